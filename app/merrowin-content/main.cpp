@@ -1,0 +1,35 @@
+// merrowin-content: packs and unpacks the table file, encodes and decodes level files.
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "ContentCommands.h"
+
+namespace {
+
+void PrintUsage(std::FILE* out) {
+    std::fputs("usage: merrowin-content <command> ...\n"
+               "  level encode IN.json [-o OUT]   write a level file from plain level JSON\n"
+               "  level decode IN [-o OUT]        print the level JSON of a level file\n"
+               "  tables pack DIR OUT             pack content/tables/<table>.json into the table file\n"
+               "  tables dump FILE [--table NAME] print the tables of a table file as JSON\n",
+               out);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty() || args[0] == "--help" || args[0] == "-h") {
+        PrintUsage(args.empty() ? stderr : stdout);
+        return args.empty() ? 2 : 0;
+    }
+    const std::string group = args[0];
+    args.erase(args.begin());
+    if (group == "level") return content::RunLevelCommand(args);
+    if (group == "tables") return content::RunTablesCommand(args);
+    std::fprintf(stderr, "merrowin-content: unknown command '%s'\n", group.c_str());
+    PrintUsage(stderr);
+    return 2;
+}

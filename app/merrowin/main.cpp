@@ -1,0 +1,7 @@
+// merrowin: the game.
+#include <cstdio>
+
+int main() {
+    std::puts("merrowin");
+    return 0;
+}
