@@ -5,7 +5,8 @@ namespace merrowin {
 void EventCollector::Clear() {
     auto dispatchers = std::move(mDispatchers);
     mDispatchers.clear();
-    for (auto& [type, dispatcher] : dispatchers) dispatcher->Dispose();
+    for (auto& [type, dispatcher] : dispatchers)
+        dispatcher->Dispose();
 }
 
 EventCollector& EventManager::Collector() {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/Reactive.h"
+
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
-
-#include "engine/Reactive.h"
 
 namespace merrowin {
 
@@ -16,8 +16,7 @@ public:
 };
 
 // The stream of one event class.
-template <class T>
-class EventDispatcher final : public IEventDispatcher {
+template <class T> class EventDispatcher final : public IEventDispatcher {
 public:
     engine::Observable<T> EventSubject() const { return mEventSubject.AsObservable(); }
     void Send(const T& evt) { mEventSubject.OnNext(evt); }
@@ -32,8 +31,7 @@ private:
 class EventCollector {
 public:
     // Every registration for the same T returns the same stream until Clear.
-    template <class T>
-    engine::Observable<T> Register() {
+    template <class T> engine::Observable<T> Register() {
         auto& slot = mDispatchers[std::type_index(typeid(T))];
         if (!slot) slot = std::make_shared<EventDispatcher<T>>();
         return static_cast<EventDispatcher<T>&>(*slot).EventSubject();
@@ -41,8 +39,7 @@ public:
 
     // Handlers run at once, in subscription order, all with this same instance. An event of a class
     // nobody has registered yet is lost.
-    template <class T>
-    void Send(const T& evt) {
+    template <class T> void Send(const T& evt) {
         const auto found = mDispatchers.find(std::type_index(typeid(T)));
         if (found == mDispatchers.end()) return;
         // Held for the whole send: a handler may Clear.
@@ -61,14 +58,8 @@ private:
 // thread. Receivers keep the subscription and tie it to their own lifetime.
 class EventManager {
 public:
-    template <class T>
-    static engine::Observable<T> Register() {
-        return Collector().Register<T>();
-    }
-    template <class T>
-    static void Send(const T& evt) {
-        Collector().Send(evt);
-    }
+    template <class T> static engine::Observable<T> Register() { return Collector().Register<T>(); }
+    template <class T> static void Send(const T& evt) { Collector().Send(evt); }
     static void Clear() { Collector().Clear(); }
 
 private:

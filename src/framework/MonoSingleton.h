@@ -1,13 +1,13 @@
 #pragma once
 
-#include <string>
-#include <typeinfo>
-
 #include "engine/Component.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Lifetime.h"
 #include "framework/Singleton.h"
+
+#include <string>
+#include <typeinfo>
 
 namespace merrowin {
 
@@ -19,8 +19,7 @@ std::string SimpleTypeName(const std::type_info& type);
 // A manager that lives as a component on a persistent scene object of the current engine's scene,
 // reached through T::Instance(). T derives from MonoSingleton<T>; a T that overrides OnDestroy or
 // OnApplicationQuit calls the base's too.
-template <class T>
-class MonoSingleton : public engine::Component, public ISingleton {
+template <class T> class MonoSingleton : public engine::Component, public ISingleton {
 public:
     // The instance, adopted from the scene or created on first use; null with no engine running and
     // once the application quits. A destroyed instance counts as missing and is replaced.

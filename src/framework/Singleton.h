@@ -22,8 +22,7 @@ concept HasNonPublicConstructor = !std::is_default_constructible_v<T>;
 // A plain manager reached through T::Instance(), created on first use and kept until the process ends.
 // T derives from Singleton<T>, keeps its constructor without arguments private or protected and
 // declares `friend class Singleton<T>;`. Nothing here calls Init: start-up does, in its own order.
-template <typename T>
-class Singleton : public ISingleton {
+template <typename T> class Singleton : public ISingleton {
 public:
     Singleton(const Singleton&) = delete;
     Singleton& operator=(const Singleton&) = delete;

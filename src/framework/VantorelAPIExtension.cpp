@@ -1,5 +1,11 @@
 #include "framework/VantorelAPIExtension.h"
 
+#include "engine/GameObject.h"
+#include "framework/PointerClickTrigger.h"
+#include "services/GameVibration.h"
+#include "shell/GameFacade.h"
+#include "shell/NotiName.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -8,15 +14,21 @@
 namespace merrowin::VantorelAPIExtension {
 namespace {
 
-bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsSpace(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 std::string_view Trim(std::string_view text) {
-    while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+    while (!text.empty() && IsSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsSpace(text.back()))
+        text.remove_suffix(1);
     return text;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 } // namespace
 
@@ -66,7 +78,8 @@ float ToFloat(std::string_view selfStr, int defaulValue) {
         ++i;
         if (i < text.size() && (text[i] == '+' || text[i] == '-')) plain += text[i++];
         const std::size_t expStart = i;
-        for (; i < text.size() && IsDigit(text[i]); ++i) plain += text[i];
+        for (; i < text.size() && IsDigit(text[i]); ++i)
+            plain += text[i];
         if (i == expStart) return fail;
     }
     if (i != text.size()) return fail;
@@ -84,6 +97,22 @@ int ToInt(float selfFloat) {
     if (selfFloat >= kLimit) return std::numeric_limits<int>::max();
     if (selfFloat < -kLimit) return std::numeric_limits<int>::min();
     return static_cast<int>(selfFloat);
+}
+
+engine::Observable<engine::Unit> OnPointerWithSoundClickAsObservable(engine::Component* component,
+                                                                     std::string_view sfxPath) {
+    (void)sfxPath;
+    if (component == nullptr) return {};
+    engine::GameObject& object = component->GetGameObject();
+    auto* trigger = object.GetComponent<PointerClickTrigger>();
+    if (trigger == nullptr) trigger = &object.AddComponent<PointerClickTrigger>();
+    trigger->OnPointerClickAsObservable()
+        .Subscribe([](const engine::Unit&) {
+            GameFacade::Instance().SendNotification(NotiName::PLAY_SOUND, std::string(UI_CLICK_SOUND));
+            GameVibration::Vibrate(1);
+        })
+        .AddTo(object);
+    return trigger->OnPointerClickAsObservable();
 }
 
 } // namespace merrowin::VantorelAPIExtension
