@@ -5,6 +5,8 @@
 #include <span>
 #include <type_traits>
 
+#include "engine/assets/Asset.h"
+#include "framework/AssetLoader.h"
 #include "level/LevelCodec.h"
 #include "shell/PathDefine.h"
 
@@ -200,7 +202,26 @@ std::string FolderOf(LevelType levelType) {
     return {};
 }
 
+// Reads, decodes and parses the level file at an asset path.
+Level LoadFrom(const std::string& assetPath) {
+    engine::AssetRequest* request = AssetLoader::LoadAsset(assetPath, engine::AssetType::Of<engine::TextAsset>());
+    const auto* asset = request->GetAsset<engine::TextAsset>();
+    const bool found = asset != nullptr;
+    const std::string text = found ? asset->Text() : std::string();
+    AssetLoader::UnloadAsset(request);
+    if (!found) throw LevelLoadError(assetPath + ": no level file");
+    return Level::FromJson(LevelCodec::Decode(text, LevelCodec::GetLevelKey(), assetPath), assetPath);
+}
+
 } // namespace
+
+Level Level::LoadLevel(LevelType levelType, int32_t levelId) { return LoadFrom(GetLevelPath(levelType, levelId)); }
+
+Level Level::LoadLevelDecompress(LevelType levelType, int32_t levelId) { return LoadLevel(levelType, levelId); }
+
+Level Level::LoadLevelForAbTest(const std::string& dirName, int32_t levelId) {
+    return LoadFrom(PathDefine::LEVEL_CFG_DIR + "/" + dirName + "/" + std::to_string(levelId) + ".json");
+}
 
 Level Level::FromJson(std::string_view json, std::string_view source) {
     Json root;
