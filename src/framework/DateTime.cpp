@@ -8,17 +8,17 @@ namespace {
 
 constexpr int64_t MS_PER_DAY = 86400000;
 
-int64_t FloorDiv(int64_t a, int64_t b) {
-    int64_t q = a / b;
-    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+// Whole days of a wall-clock reading, rounded down.
+int64_t FloorDays(int64_t wall) {
+    return std::chrono::floor<std::chrono::days>(std::chrono::milliseconds(wall)).count();
 }
 
 int64_t MillisecondsOfDay(int64_t wall) {
-    return wall - FloorDiv(wall, MS_PER_DAY) * MS_PER_DAY;
+    return wall - FloorDays(wall) * MS_PER_DAY;
 }
 
 std::chrono::year_month_day Civil(int64_t wall) {
-    return std::chrono::year_month_day{std::chrono::sys_days{std::chrono::days{FloorDiv(wall, MS_PER_DAY)}}};
+    return std::chrono::year_month_day{std::chrono::sys_days{std::chrono::days{FloorDays(wall)}}};
 }
 
 } // namespace
@@ -55,20 +55,14 @@ int DateTime::Day() const {
 int DateTime::Hour() const {
     return static_cast<int>(MillisecondsOfDay(mWallMilliseconds) / 3600000);
 }
-int DateTime::Minute() const {
-    return static_cast<int>(MillisecondsOfDay(mWallMilliseconds) / 60000 % 60);
-}
-int DateTime::Second() const {
-    return static_cast<int>(MillisecondsOfDay(mWallMilliseconds) / 1000 % 60);
-}
 
 int DateTime::DayOfWeek() const {
-    const std::chrono::sys_days day{std::chrono::days{FloorDiv(mWallMilliseconds, MS_PER_DAY)}};
+    const std::chrono::sys_days day{std::chrono::days{FloorDays(mWallMilliseconds)}};
     return static_cast<int>(std::chrono::weekday{day}.c_encoding());
 }
 
 DateTime DateTime::DatePart() const {
-    return FromWallMilliseconds(FloorDiv(mWallMilliseconds, MS_PER_DAY) * MS_PER_DAY, mKind);
+    return FromWallMilliseconds(FloorDays(mWallMilliseconds) * MS_PER_DAY, mKind);
 }
 
 } // namespace merrowin

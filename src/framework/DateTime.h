@@ -28,8 +28,6 @@ public:
     int Month() const;
     int Day() const;
     int Hour() const;
-    int Minute() const;
-    int Second() const;
     // Sunday 0 ... Saturday 6.
     int DayOfWeek() const;
     // 00:00 of the same day, same kind.

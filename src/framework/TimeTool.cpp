@@ -16,14 +16,14 @@ std::unique_ptr<DeviceClock>& Clock() {
     return clock;
 }
 
-int64_t FloorDiv(int64_t a, int64_t b) {
-    int64_t q = a / b;
-    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+// Whole seconds of a millisecond count, rounded down.
+int64_t FloorSeconds(int64_t ms) {
+    return std::chrono::floor<std::chrono::seconds>(std::chrono::milliseconds(ms)).count();
 }
 
 // Zone offset in milliseconds at a UTC instant given in milliseconds.
 int64_t OffsetMs(int64_t utcMs) {
-    return int64_t{TimeTool::GetDeviceClock().UtcOffsetSeconds(FloorDiv(utcMs, 1000))} * 1000;
+    return int64_t{TimeTool::GetDeviceClock().UtcOffsetSeconds(FloorSeconds(utcMs))} * 1000;
 }
 
 // Local wall clock of a UTC instant in milliseconds.
@@ -319,7 +319,7 @@ DateTime TimeTool::StampToDateTime(int64_t stamp) {
 int64_t TimeTool::GetTimeStamp(const DateTime& dateTime) {
     const int64_t wall = dateTime.WallMilliseconds();
     if (dateTime.Kind() == DateTimeKind::Utc) return wall / 1000;
-    const int64_t wallSeconds = FloorDiv(wall, 1000);
+    const int64_t wallSeconds = FloorSeconds(wall);
     const int64_t utcMs =
         GetDeviceClock().LocalToUtcSeconds(wallSeconds) * 1000 + (wall - wallSeconds * 1000);
     return utcMs / 1000;

@@ -11,11 +11,15 @@ namespace merrowin {
 
 namespace {
 
-// The engine's ray against box test: the slab test along the normalised direction. It passes when
-// the ray enters the box ahead of its origin or starts inside it.
-bool RayEntersBox(const AxisBox& box, glm::vec3 origin, glm::vec3 direction) {
+// The direction of the engine's rays: unit length, or zero when no longer than 1e-5.
+glm::vec3 Normalised(glm::vec3 direction) {
     const float length = glm::length(direction);
-    const glm::vec3 d = length > 1e-5f ? direction / length : glm::vec3(0.0f);
+    return length > 1e-5f ? direction / length : glm::vec3(0.0f);
+}
+
+// The engine's ray against box test: the slab test along the normalised direction d. It passes when
+// the ray enters the box ahead of its origin or starts inside it.
+bool RayEntersBox(const AxisBox& box, glm::vec3 origin, glm::vec3 d) {
     float tMin = -std::numeric_limits<float>::infinity();
     float tMax = std::numeric_limits<float>::infinity();
     for (int axis = 0; axis < 3; ++axis) {
@@ -75,6 +79,32 @@ Corners AxisCorners(const PlaneRect& rect) {
             glm::vec2(rect.xMin, yMax)};
 }
 
+// The skip rules of the nearest-hit and all-hits tests, in this order: another category than the one
+// asked for; disabled; of the excluded kind; an entity that rays pass (unless forced); the origin itself.
+bool IsCandidate(const RotatedRectangle& rect, const RayTestEntity* originVehicle, bool force,
+                 VehicleCategory category, AttachRectangleType filterRectType) {
+    if (category != VehicleCategory::Empty && rect.Vehicle->GetCell().category != category) return false;
+    if (!rect.bEnable) return false;
+    if (rect.attachRectangleType == filterRectType) return false;
+    if (!force && PassedBy(*rect.Vehicle, originVehicle)) return false;
+    return rect.Vehicle != originVehicle;
+}
+
+// Calls visit(rect, point) for every edge crossing of the rectangles that keep(rect) accepts and
+// whose box the ray enters, in list order and then edge order.
+template <class Keep, class Visit>
+void ForEachCrossing(const std::vector<RotatedRectangle>& rects, glm::vec3 rayOrigin, glm::vec3 rayDir,
+                     Keep&& keep, Visit&& visit) {
+    const glm::vec3 unit = Normalised(rayDir);
+    for (const RotatedRectangle& rect : rects) {
+        if (!keep(rect) || !RayEntersBox(rect.Bound(), rayOrigin, unit)) continue;
+        ForEachEdgeCrossing(rect.GetCorners(), rayOrigin, rayDir, [&](glm::vec2 p) {
+            visit(rect, p);
+            return true;
+        });
+    }
+}
+
 } // namespace
 
 // --- the list ---
@@ -124,38 +154,24 @@ void RaycastRectangle::EnableAttachRectWithEntity(const RayTestEntity& entity,
 
 // --- ray tests ---
 
-// The skip rules of the nearest-hit and all-hits tests, in this order: another category than the one
-// asked for; disabled; of the excluded kind; an entity that rays pass (unless forced); the origin itself.
-bool RaycastRectangle::IsCandidate(const RotatedRectangle& rect, const RayTestEntity* originVehicle,
-                                   bool force, VehicleCategory category,
-                                   AttachRectangleType filterRectType) const {
-    if (category != VehicleCategory::Empty && rect.Vehicle->GetCell().category != category) return false;
-    if (!rect.bEnable) return false;
-    if (rect.attachRectangleType == filterRectType) return false;
-    if (!force && PassedBy(*rect.Vehicle, originVehicle)) return false;
-    return rect.Vehicle != originVehicle;
-}
-
 RaycastRectangle::NearestHit
 RaycastRectangle::CheckIntersectionWithRectangles(const RayTestEntity* originVehicle, glm::vec3 rayOrigin,
                                                   glm::vec3 rayDir, bool force, VehicleCategory category,
                                                   AttachRectangleType filterRectType) const {
     NearestHit result;
     float best = std::numeric_limits<float>::infinity();
-    for (const RotatedRectangle& rect : mRectangles) {
-        if (!IsCandidate(rect, originVehicle, force, category, filterRectType)) continue;
-        if (!RayEntersBox(rect.Bound(), rayOrigin, rayDir)) continue;
-        ForEachEdgeCrossing(rect.GetCorners(), rayOrigin, rayDir, [&](glm::vec2 p) {
-            result.hit = true;
-            const float d2 = SquaredPlaneDistance(p, rayOrigin);
-            if (d2 < best) { // strict: of equal distances the one met first stays
-                best = d2;
-                result.entity = rect.Vehicle;
-                result.hitPoint = {p.x, 0.0f, p.y};
-            }
-            return true;
-        });
-    }
+    const auto keep = [&](const RotatedRectangle& rect) {
+        return IsCandidate(rect, originVehicle, force, category, filterRectType);
+    };
+    ForEachCrossing(mRectangles, rayOrigin, rayDir, keep, [&](const RotatedRectangle& rect, glm::vec2 p) {
+        result.hit = true;
+        const float d2 = SquaredPlaneDistance(p, rayOrigin);
+        if (d2 < best) { // strict: of equal distances the one met first stays
+            best = d2;
+            result.entity = rect.Vehicle;
+            result.hitPoint = {p.x, 0.0f, p.y};
+        }
+    });
     result.distance = std::sqrt(best);
     return result;
 }
@@ -165,15 +181,13 @@ RaycastRectangle::CheckIntersectionsWithRectangles(const RayTestEntity* originVe
                                                    glm::vec3 rayDir, bool force, VehicleCategory category,
                                                    AttachRectangleType filterRectType) const {
     AllHits result;
-    for (const RotatedRectangle& rect : mRectangles) {
-        if (!IsCandidate(rect, originVehicle, force, category, filterRectType)) continue;
-        if (!RayEntersBox(rect.Bound(), rayOrigin, rayDir)) continue;
-        ForEachEdgeCrossing(rect.GetCorners(), rayOrigin, rayDir, [&](glm::vec2 p) {
-            result.hits.push_back(
-                {{p.x, 0.0f, p.y}, rayOrigin, SquaredPlaneDistance(p, rayOrigin), rect.Vehicle->GetId()});
-            return true;
-        });
-    }
+    const auto keep = [&](const RotatedRectangle& rect) {
+        return IsCandidate(rect, originVehicle, force, category, filterRectType);
+    };
+    ForEachCrossing(mRectangles, rayOrigin, rayDir, keep, [&](const RotatedRectangle& rect, glm::vec2 p) {
+        result.hits.push_back(
+            {{p.x, 0.0f, p.y}, rayOrigin, SquaredPlaneDistance(p, rayOrigin), rect.Vehicle->GetId()});
+    });
     // Stable, so equal distances keep list order and every run gives the same list.
     std::stable_sort(result.hits.begin(), result.hits.end(),
                      [](const ColliderInfo& a, const ColliderInfo& b) { return a.Distance < b.Distance; });
@@ -187,9 +201,10 @@ RaycastRectangle::CheckIntersectionsWithRectangles(const RayTestEntity* originVe
 const RotatedRectangle*
 RaycastRectangle::CheckIntersectionWithRectangles(const RayTestEntity* originVehicle, glm::vec3 rayOrigin,
                                                   glm::vec3 rayDir, AttachRectangleType rectType) const {
+    const glm::vec3 unit = Normalised(rayDir);
     for (const RotatedRectangle& rect : mRectangles) {
         if (rect.attachRectangleType != rectType || PassedBy(*rect.Vehicle, originVehicle)) continue;
-        if (RayEntersBox(rect.Bound(), rayOrigin, rayDir)) return &rect;
+        if (RayEntersBox(rect.Bound(), rayOrigin, unit)) return &rect;
     }
     return nullptr;
 }
@@ -199,17 +214,15 @@ RaycastRectangle::CheckAllIntersectionWithRectangles(const RayTestEntity* origin
                                                      glm::vec3 rayDir, bool force,
                                                      VehicleCategory category) const {
     std::vector<IntersectionInfo> result;
-    for (const RotatedRectangle& rect : mRectangles) {
-        if (category != VehicleCategory::Empty && rect.Vehicle->GetCell().category != category) continue;
-        if (!force && rect.Vehicle->NeedFilterCollider()) continue;
-        if (rect.Vehicle == originVehicle) continue;
-        if (!RayEntersBox(rect.Bound(), rayOrigin, rayDir)) continue;
-        ForEachEdgeCrossing(rect.GetCorners(), rayOrigin, rayDir, [&](glm::vec2 p) {
-            result.push_back(
-                {rect.Vehicle, std::sqrt(SquaredPlaneDistance(p, rayOrigin)), {p.x, 0.0f, p.y}, rayOrigin});
-            return true;
-        });
-    }
+    const auto keep = [&](const RotatedRectangle& rect) {
+        if (category != VehicleCategory::Empty && rect.Vehicle->GetCell().category != category) return false;
+        if (!force && rect.Vehicle->NeedFilterCollider()) return false; // no fence-switch exception here
+        return rect.Vehicle != originVehicle;
+    };
+    ForEachCrossing(mRectangles, rayOrigin, rayDir, keep, [&](const RotatedRectangle& rect, glm::vec2 p) {
+        result.push_back(
+            {rect.Vehicle, std::sqrt(SquaredPlaneDistance(p, rayOrigin)), {p.x, 0.0f, p.y}, rayOrigin});
+    });
     return result;
 }
 

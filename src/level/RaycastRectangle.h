@@ -85,8 +85,6 @@ public:
                                                glm::vec3 rayDir);
 
 private:
-    bool IsCandidate(const RotatedRectangle& rect, const RayTestEntity* originVehicle, bool force,
-                     VehicleCategory category, AttachRectangleType filterRectType) const;
     RotatedRectangle* Find(const RayTestEntity& entity, AttachRectangleType attachType);
 
     std::vector<RotatedRectangle> mRectangles;

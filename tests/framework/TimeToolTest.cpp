@@ -26,13 +26,13 @@ int64_t Local(int32_t offset, int year, int month, int day, int hour = 0, int mi
 class TimeToolTest : public ::testing::Test {
 protected:
     void Pin(int64_t utcStamp, int32_t zoneOffset) {
-        auto clock = std::make_unique<ManualDeviceClock>(utcStamp * 1000, zoneOffset);
-        mClock = clock.get();
-        TimeTool::SetDeviceClock(std::move(clock));
+        mClock->SetUtcNowMilliseconds(utcStamp * 1000);
+        mClock->SetUtcOffsetSeconds(zoneOffset);
     }
     void SetUp() override {
-        mPrevious = TimeTool::SetDeviceClock(nullptr);
-        Pin(Utc(2024, 3, 6, 12), 0); // a Wednesday
+        auto clock = std::make_unique<ManualDeviceClock>(Utc(2024, 3, 6, 12) * 1000, 0); // a Wednesday
+        mClock = clock.get();
+        mPrevious = TimeTool::SetDeviceClock(std::move(clock));
         TimeTool::timeOffset = 0;
     }
     void TearDown() override {
@@ -183,8 +183,10 @@ TEST_F(TimeToolTest, TodayEndIsTheNextLocalMidnightOfTheGameClock) {
     EXPECT_EQ(TimeTool::GetRemainingSecondsToday(), 3600);
     EXPECT_EQ(TimeTool::GetTodayEnd(), Local(UTC_PLUS_0530, 2024, 3, 7));
     EXPECT_EQ(TimeTool::GetTimerFromTodayEnd(), "01:00:00");
-    TimeTool::timeOffset = 2 * HOUR; // the game clock reads 01:00 on the 7th
-    EXPECT_EQ(TimeTool::GetRemainingSecondsToday(), 23 * 3600);
+    mClock->AdvanceSeconds(1800);
+    EXPECT_EQ(TimeTool::GetTimerFromTodayEnd(), "00:30:00");
+    TimeTool::timeOffset = 2 * HOUR; // the game clock reads 01:30 on the 7th
+    EXPECT_EQ(TimeTool::GetRemainingSecondsToday(), 22 * 3600 + 1800);
     EXPECT_EQ(TimeTool::GetTodayEnd(), Local(UTC_PLUS_0530, 2024, 3, 8));
 }
 
