@@ -41,7 +41,8 @@ void AssetRequest::SetCompletedHandler(Handler handler) {
     AddCompletedHandler(std::move(handler));
 }
 
-AssetBundleManager::AssetBundleManager() = default;
+AssetBundleManager::AssetBundleManager()
+    : mPump(EnginePhase::Scheduler, [this](Engine& engine) { Pump(engine); }, [this] { DropWaitingHandlers(); }) {}
 
 AssetBundleManager::~AssetBundleManager() = default;
 
@@ -178,24 +179,15 @@ void AssetBundleManager::Load(AssetRequest& request) {
 void AssetBundleManager::Schedule(AssetRequest& request) {
     if (std::find(mScheduled.begin(), mScheduled.end(), &request) == mScheduled.end())
         mScheduled.push_back(&request);
-    HookEngine();
+    mPump.Ensure();
 }
 
-void AssetBundleManager::HookEngine() {
-    Engine* engine = Engine::TryCurrent();
-    if (!engine || (engine == mEngine && mEngineAlive.IsAlive())) return;
-    mEngine = engine;
-    mEngineAlive = engine->Lifetime().Token();
-    mPump = engine->AddSystem(EnginePhase::Scheduler, [this, engine] { Pump(*engine); });
-    // Handlers waiting when the engine goes belong to its scene; they must not run in the next one.
-    engine->Lifetime().OnCancel(mAlive.Token().Guard([this] {
-        for (AssetRequest* request : mScheduled) {
-            request->mHandlers.clear();
-            request->mFrame = -1;
-        }
-        mPump.Dispose();
-        mEngine = nullptr;
-    }));
+// Handlers waiting when their engine goes belong to its scene; they must not run in the next one.
+void AssetBundleManager::DropWaitingHandlers() {
+    for (AssetRequest* request : mScheduled) {
+        request->mHandlers.clear();
+        request->mFrame = -1;
+    }
 }
 
 void AssetBundleManager::Pump(Engine& engine) {
