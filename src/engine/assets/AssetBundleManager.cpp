@@ -147,9 +147,10 @@ std::shared_ptr<Asset> AssetBundleManager::Find(const std::string& assetPath, st
     if (const auto it = mFiles.find(assetPath); it != mFiles.end()) {
         if (auto asset = it->second.lock()) return asset;
     }
-    std::ifstream in(FileOf(assetPath), std::ios::binary);
     std::error_code ec;
-    if (!in || !std::filesystem::is_regular_file(FileOf(assetPath), ec)) {
+    std::ifstream in;
+    if (std::filesystem::is_regular_file(FileOf(assetPath), ec)) in.open(FileOf(assetPath), std::ios::binary);
+    if (!in.is_open()) {
         error = "no asset at " + assetPath;
         return nullptr;
     }
