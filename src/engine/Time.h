@@ -40,6 +40,8 @@ private:
 // Frame timing of one engine, advanced once at the start of each frame. Before the first frame
 // everything is 0. Times accumulate in double precision (timers compare against those) and are
 // read as float, like the rest of the game's arithmetic.
+class Engine;
+
 class Time {
 public:
     float DeltaTime() const { return mDeltaTime; }                 // scaled length of this frame
@@ -47,17 +49,18 @@ public:
     float TimeScale() const { return mTimeScale; }
     // 0 freezes game time (scaled timers, DeltaTime); throws std::invalid_argument below 0 or NaN.
     void SetTimeScale(float scale);
-    int FrameCount() const { return mFrameCount; }                 // 1 during the first frame
+    int FrameCount() const { return mFrameCount; }                           // 1 during the first frame
     float ScaledTime() const { return static_cast<float>(mScaledTime); }     // game time since start
     float UnscaledTime() const { return static_cast<float>(mUnscaledTime); } // unscaled time since start
     float RealtimeSinceStartup() const { return static_cast<float>(mRealtime); }
     // The exact accumulated time a timer of that kind counts against.
     double Seconds(TimeKind kind) const { return kind == TimeKind::Scaled ? mScaledTime : mUnscaledTime; }
 
-    // Engine only: starts the next frame of `unscaledDelta` seconds (negative counts as 0).
+private:
+    friend class Engine;
+    // Starts the next frame of `unscaledDelta` seconds (negative counts as 0).
     void BeginFrame(float unscaledDelta, double realtime);
 
-private:
     float mDeltaTime = 0;
     float mUnscaledDeltaTime = 0;
     float mTimeScale = 1;
