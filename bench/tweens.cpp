@@ -1,10 +1,10 @@
-#include <benchmark/benchmark.h>
-
-#include <vector>
+#include "engine/tween/Tweens.h"
 
 #include "engine/Engine.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/tween/Tweens.h"
+
+#include <benchmark/benchmark.h>
+#include <vector>
 
 using namespace merrowin::engine;
 
@@ -23,7 +23,8 @@ void BM_StepActiveTweens(benchmark::State& state) {
             .SetLoops(-1, LoopType::Yoyo);
     }
     TweenManager& manager = TweenManager::Current();
-    for (auto _ : state) manager.Update(FRAME, FRAME);
+    for (auto _ : state)
+        manager.Update(FRAME, FRAME);
     state.SetItemsProcessed(state.iterations() * TWEENS);
 }
 BENCHMARK(BM_StepActiveTweens);
@@ -42,7 +43,8 @@ void BM_StepTweensInSequences(benchmark::State& state) {
             .SetLoops(-1);
     }
     TweenManager& manager = TweenManager::Current();
-    for (auto _ : state) manager.Update(FRAME, FRAME);
+    for (auto _ : state)
+        manager.Update(FRAME, FRAME);
     benchmark::DoNotOptimize(calls);
     state.SetItemsProcessed(state.iterations() * TWEENS);
 }

@@ -11,7 +11,8 @@ void AnimationTemplateBase::AddDisposable(engine::Subscription disposable) {
 void AnimationTemplateBase::Dispose() {
     // Disposing may run code that comes back here.
     auto disposables = std::exchange(mDisposables, {});
-    for (engine::Subscription& disposable : disposables) disposable.Dispose();
+    for (engine::Subscription& disposable : disposables)
+        disposable.Dispose();
 }
 
 } // namespace merrowin

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/Disposable.h"
+
+#include <vector>
 
 namespace merrowin {
 

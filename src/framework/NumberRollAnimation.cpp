@@ -1,10 +1,10 @@
 #include "framework/NumberRollAnimation.h"
 
+#include "engine/Engine.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
-
-#include "engine/Engine.h"
 
 namespace merrowin {
 
@@ -34,8 +34,9 @@ void NumberRollAnimation::Step() {
         return;
     }
     mElapsed += engine::Engine::Current().GetTime().DeltaTime();
-    const float v = static_cast<float>(mStartNum) +
-                    std::trunc(mElapsed / mDuration * static_cast<float>(static_cast<std::int64_t>(mEndNum) - mStartNum));
+    const float v =
+        static_cast<float>(mStartNum) +
+        std::trunc(mElapsed / mDuration * static_cast<float>(static_cast<std::int64_t>(mEndNum) - mStartNum));
     const float end = static_cast<float>(mEndNum);
     const int value = static_cast<int>(mDirIsAdd ? std::min(v, end) : std::max(v, end));
     mCurNum.SetValue(value);

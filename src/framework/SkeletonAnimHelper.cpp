@@ -1,9 +1,9 @@
 #include "framework/SkeletonAnimHelper.h"
 
-#include <stdexcept>
-
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+
+#include <stdexcept>
 
 namespace merrowin {
 
@@ -19,24 +19,27 @@ std::unique_ptr<engine::Component> SkeletonAnimHelper::Clone() const {
     return copy;
 }
 
-void SkeletonAnimHelper::Awake() { mSkeletonAnim = GetGameObject().GetComponentInChildren<SkeletonAnimation>(); }
+void SkeletonAnimHelper::Awake() {
+    mSkeletonAnim = GetGameObject().GetComponentInChildren<SkeletonAnimation>();
+}
 
 void SkeletonAnimHelper::OnDestroy() {
     if (mAnimEventAdded && mSkeletonAnim) DetachForwarding();
 }
 
-TrackEntry* SkeletonAnimHelper::Play(const std::string& animName, float timeScale, AnimEvent eventCallback, bool loop,
-                                     bool clearTrack) {
-    return Start(animName, timeScale, std::move(eventCallback), loop, clearTrack, nullptr);
+TrackEntry* SkeletonAnimHelper::Play(const std::string& animName, float timeScale, AnimEvent eventCallback,
+                                     bool loop, bool clearTrack) {
+    return PlayOnTrack(animName, timeScale, std::move(eventCallback), loop, clearTrack, nullptr);
 }
 
 TrackEntry* SkeletonAnimHelper::PlayDelay(const std::string& animName, float timeScale, float delay,
                                           AnimEvent eventCallback, bool loop, bool clearTrack) {
-    return Start(animName, timeScale, std::move(eventCallback), loop, clearTrack, &delay);
+    return PlayOnTrack(animName, timeScale, std::move(eventCallback), loop, clearTrack, &delay);
 }
 
-TrackEntry* SkeletonAnimHelper::Start(const std::string& animName, float timeScale, AnimEvent eventCallback,
-                                      bool loop, bool clearTrack, const float* delay) {
+TrackEntry* SkeletonAnimHelper::PlayOnTrack(const std::string& animName, float timeScale,
+                                            AnimEvent eventCallback, bool loop, bool clearTrack,
+                                            const float* delay) {
     if (!mSkeletonAnim) {
         // Forwarding attached to a component that is gone hears nothing any more.
         DetachForwarding();
@@ -48,7 +51,8 @@ TrackEntry* SkeletonAnimHelper::Start(const std::string& animName, float timeSca
     mAnimEvent = std::move(eventCallback);
     if (clearTrack) state.ClearTracks();
     state.SetTimeScale(timeScale);
-    TrackEntry* entry = delay ? state.AddAnimation(0, animName, loop, *delay) : state.SetAnimation(0, animName, loop);
+    TrackEntry* entry =
+        delay ? state.AddAnimation(0, animName, loop, *delay) : state.SetAnimation(0, animName, loop);
     if (!mAnimEventAdded) AttachForwarding(state);
     return entry;
 }
@@ -58,13 +62,14 @@ void SkeletonAnimHelper::AttachForwarding(AnimationState& state) {
         state.EventStream().Subscribe([this](const engine::SkeletonEvent& e) { Forward(*e.entry, e.name); }));
     mForwarding.push_back(state.CompleteStream().Subscribe(
         [this](TrackEntry* entry) { Forward(*entry, std::string(EVENT_COMPLETED)); }));
-    mForwarding.push_back(
-        state.StartStream().Subscribe([this](TrackEntry* entry) { Forward(*entry, std::string(EVENT_START)); }));
+    mForwarding.push_back(state.StartStream().Subscribe(
+        [this](TrackEntry* entry) { Forward(*entry, std::string(EVENT_START)); }));
     mAnimEventAdded = true;
 }
 
 void SkeletonAnimHelper::DetachForwarding() {
-    for (engine::Subscription& subscription : mForwarding) subscription.Dispose();
+    for (engine::Subscription& subscription : mForwarding)
+        subscription.Dispose();
     mForwarding.clear();
     mAnimEventAdded = false;
 }
@@ -75,13 +80,15 @@ void SkeletonAnimHelper::Forward(const TrackEntry& entry, const std::string& eve
     callback(eventName);
 }
 
-SkeletonGraphic* SkeletonAnimHelper::Graphic() const { return GetGameObject().GetComponentInChildren<SkeletonGraphic>(); }
+SkeletonGraphic* SkeletonAnimHelper::Graphic() const {
+    return GetGameObject().GetComponentInChildren<SkeletonGraphic>();
+}
 
 SkeletonGraphic& SkeletonAnimHelper::RequireGraphic(std::string_view operation) const {
     SkeletonGraphic* graphic = Graphic();
     if (!graphic)
-        throw std::logic_error("SkeletonAnimHelper." + std::string(operation) + ": no UI skeleton graphic on \"" +
-                               GetGameObject().Name() + "\"");
+        throw std::logic_error("SkeletonAnimHelper." + std::string(operation) +
+                               ": no UI skeleton graphic on \"" + GetGameObject().Name() + "\"");
     return *graphic;
 }
 
@@ -105,13 +112,14 @@ void SkeletonAnimHelper::PlayAnimationList(const std::shared_ptr<PlaySkeletonAni
     PlaySkeletonAnimationParam entry = std::move(animationList->front());
     animationList->erase(animationList->begin());
 
-    Play(entry.AnimationName, 1.0f,
-         [this, alive = Token(), animationList, completed = entry.CompletedCallback](const std::string& name) {
-             if (name != EVENT_COMPLETED) return;
-             if (completed) completed();
-             if (alive.IsAlive()) PlayAnimationList(animationList);
-         },
-         entry.Loop, true);
+    Play(
+        entry.AnimationName, 1.0f,
+        [this, alive = Token(), animationList, completed = entry.CompletedCallback](const std::string& name) {
+            if (name != EVENT_COMPLETED) return;
+            if (completed) completed();
+            if (alive.IsAlive()) PlayAnimationList(animationList);
+        },
+        entry.Loop, true);
 
     // Timed from now, whatever the animation does meanwhile; they end with this component.
     for (SkeletonEventParam& event : entry.SkeletonEventParams) {
@@ -133,7 +141,9 @@ bool SkeletonAnimHelper::IsAnimPlaying(std::string_view animName) const {
     return current && current->AnimationName() == animName;
 }
 
-void SkeletonAnimHelper::Reset() { RequireGraphic("Reset").GetSkeleton().SetToSetupPose(); }
+void SkeletonAnimHelper::Reset() {
+    RequireGraphic("Reset").GetSkeleton().SetToSetupPose();
+}
 
 void SkeletonAnimHelper::Frozen() {
     if (SkeletonGraphic* graphic = Graphic()) graphic->SetFreeze(true);
@@ -143,9 +153,13 @@ void SkeletonAnimHelper::UnFrozen() {
     if (SkeletonGraphic* graphic = Graphic()) graphic->SetFreeze(false);
 }
 
-void SkeletonAnimHelper::SetSkin(const std::string& skinName) { RequireGraphic("SetSkin").GetSkeleton().SetSkin(skinName); }
+void SkeletonAnimHelper::SetSkin(const std::string& skinName) {
+    RequireGraphic("SetSkin").GetSkeleton().SetSkin(skinName);
+}
 
-TrackEntry* SkeletonAnimHelper::Play() { return Play(testAnimName, 1.0f, {}, true, true); }
+TrackEntry* SkeletonAnimHelper::Play() {
+    return Play(testAnimName, 1.0f, {}, true, true);
+}
 
 void SkeletonAnimHelper::Skip() {
     SkipTo(testAnimName, true);

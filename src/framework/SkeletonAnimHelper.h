@@ -1,14 +1,14 @@
 #pragma once
 
+#include "engine/Component.h"
+#include "engine/Lifetime.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/Component.h"
-#include "engine/Lifetime.h"
-#include "engine/skeleton/SkeletonAnimation.h"
 
 namespace merrowin {
 
@@ -48,8 +48,8 @@ public:
 
     // Starts `animName` on track 0 at once; null (and nothing done) without an animation component.
     // An animation the skeleton does not hold is the runtime's SkeletonDataError.
-    engine::TrackEntry* Play(const std::string& animName, float timeScale = 1.0f, AnimEvent eventCallback = {},
-                             bool loop = false, bool clearTrack = true);
+    engine::TrackEntry* Play(const std::string& animName, float timeScale = 1.0f,
+                             AnimEvent eventCallback = {}, bool loop = false, bool clearTrack = true);
     // Queues `animName` on track 0 after the current one, `delay` seconds later; otherwise as Play.
     engine::TrackEntry* PlayDelay(const std::string& animName, float timeScale = 1.0f, float delay = 0.0f,
                                   AnimEvent eventCallback = {}, bool loop = false, bool clearTrack = true);
@@ -81,8 +81,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    engine::TrackEntry* Start(const std::string& animName, float timeScale, AnimEvent eventCallback, bool loop,
-                              bool clearTrack, const float* delay);
+    engine::TrackEntry* PlayOnTrack(const std::string& animName, float timeScale, AnimEvent eventCallback,
+                                    bool loop, bool clearTrack, const float* delay);
     engine::SkeletonGraphic* Graphic() const;
     engine::SkeletonGraphic& RequireGraphic(std::string_view operation) const;
     void AttachForwarding(engine::AnimationState& state);

@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
+#include "framework/NumberRollAnimation.h"
 
 #include "engine/Engine.h"
 #include "engine/ui/Text.h"
-#include "framework/NumberRollAnimation.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 using namespace merrowin;
 using engine::GameObject;

@@ -1,13 +1,13 @@
-#include <gtest/gtest.h>
+#include "framework/SkeletonAnimHelper.h"
 
+#include "engine/Engine.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+
+#include <gtest/gtest.h>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include "engine/Engine.h"
-#include "engine/skeleton/SkeletonAnimation.h"
-#include "framework/SkeletonAnimHelper.h"
 
 using namespace merrowin;
 using engine::GameObject;
@@ -20,8 +20,8 @@ namespace {
 class SkeletonAnimHelperTest : public ::testing::Test {
 protected:
     engine::TestEngine engine{0.1f};
-    std::shared_ptr<const engine::SkeletonData> data =
-        std::make_shared<engine::SkeletonData>(engine::SkeletonData::Load(MERROWIN_FIXTURE_DIR "/skeletons/chest.json"));
+    std::shared_ptr<const engine::SkeletonData> data = std::make_shared<engine::SkeletonData>(
+        engine::SkeletonData::Load(MERROWIN_FIXTURE_DIR "/skeletons/chest.json"));
     GameObject& object = GameObject::Create("chest");
     SkeletonGraphic& graphic = object.CreateChild("skeleton").AddComponent<SkeletonGraphic>(data);
     SkeletonAnimHelper& helper = object.AddComponent<SkeletonAnimHelper>();
@@ -53,7 +53,8 @@ TEST_F(SkeletonAnimHelperTest, ALoopingAnimationCompletesEveryLoop) {
     engine.Frames(8); // two seconds of animation: four half-second loops
     const std::vector<std::string> loop = {"idle blink", "idle Complete"};
     std::vector<std::string> expected = {"idle Start"};
-    for (int i = 0; i < 4; ++i) expected.insert(expected.end(), loop.begin(), loop.end());
+    for (int i = 0; i < 4; ++i)
+        expected.insert(expected.end(), loop.begin(), loop.end());
     EXPECT_EQ(log, expected);
 }
 
@@ -67,10 +68,11 @@ TEST_F(SkeletonAnimHelperTest, PlayDelayStartsAfterItsDelay) {
 
 TEST_F(SkeletonAnimHelperTest, AnAnimationListPlaysInOrderAndIsConsumed) {
     auto list = std::make_shared<PlaySkeletonAnimationList>();
-    list->push_back({"open",
-                     [this] { log.push_back(helper.IsAnimPlaying("open") ? "open done, still open" : "open done"); },
-                     false,
-                     {{Note("timer 0.5"), 0.5f}, {Note("timer 0"), 0.0f}}});
+    list->push_back(
+        {"open",
+         [this] { log.push_back(helper.IsAnimPlaying("open") ? "open done, still open" : "open done"); },
+         false,
+         {{Note("timer 0.5"), 0.5f}, {Note("timer 0"), 0.0f}}});
     list->push_back({"close", Note("close done"), false, {}});
     list->push_back({"idle", {}, true, {}});
     helper.PlayAnimationList(list);

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/Component.h"
+
 #include <memory>
 #include <string>
-
-#include "engine/Component.h"
 
 namespace merrowin::engine {
 
