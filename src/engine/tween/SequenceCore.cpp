@@ -164,17 +164,19 @@ void SequenceCore::MoveTimeline(float from, float to, bool includeFrom) {
     else
         std::sort(marks.begin(), marks.end(), std::greater<>());
     marks.erase(std::unique(marks.begin(), marks.end()), marks.end());
-    marks.push_back(to);
 
     float previous = from;
     bool includePrevious = includeFrom;
-    for (float mark : marks) {
+    auto stepTo = [&](float mark) {
         Step(previous, mark, forward, includePrevious);
         mTimeline = mark;
-        if (Interrupted()) return;
         previous = mark;
         includePrevious = false;
-    }
+        return !Interrupted();
+    };
+    for (float mark : marks)
+        if (!stepTo(mark)) return;
+    stepTo(to);
 }
 
 void SequenceCore::Step(float previous, float current, bool forward, bool includePrevious) {
