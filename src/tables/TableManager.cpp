@@ -1,12 +1,12 @@
 #include "tables/TableManager.h"
 
-#include <fstream>
-#include <iterator>
-#include <stdexcept>
-
 #include "engine/Log.h"
 #include "engine/assets/Asset.h"
 #include "framework/AssetLoader.h"
+
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
 
 namespace merrowin {
 
@@ -45,7 +45,9 @@ void TableManager::LoadTableInEditor(const std::filesystem::path& tablePath) {
     InitTableByStream(ReadTableFile(tablePath));
 }
 
-void TableManager::Unload() { mTableInstance.reset(); }
+void TableManager::Unload() {
+    mTableInstance.reset();
+}
 
 std::vector<std::uint8_t> ReadTableFile(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
