@@ -45,9 +45,7 @@ void TableManager::LoadTableInEditor(const std::filesystem::path& tablePath) {
     InitTableByStream(ReadTableFile(tablePath));
 }
 
-void TableManager::Unload() {
-    mTableInstance.reset();
-}
+void TableManager::Unload() { mTableInstance.reset(); }
 
 std::vector<std::uint8_t> ReadTableFile(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
