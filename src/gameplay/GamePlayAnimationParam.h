@@ -1,9 +1,10 @@
 #pragma once
 
+#include "engine/Color.h"
+
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
-#include <glm/vec4.hpp>
 #include <vector>
 
 namespace merrowin {
@@ -33,13 +34,13 @@ struct VehicleFastParam {
 // Ground colours of one board theme, at the two ends of its gradient.
 struct GamePlayTheme {
     int32_t id = 0;
-    glm::vec4 groundColor{0.0f};
-    glm::vec4 groundColor2{0.0f};
+    engine::Color groundColor;
+    engine::Color groundColor2;
 };
 
 // The body colour of each vehicle colour number (element colour - 1).
 struct CarColorList {
-    std::vector<glm::vec4> colorList;
+    std::vector<engine::Color> colorList;
 };
 
 // The gameplay tuning values: the designers' positions, scales and durations of the board. Until the
