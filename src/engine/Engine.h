@@ -1,0 +1,108 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "engine/CallbackList.h"
+#include "engine/Lifetime.h"
+#include "engine/PrefabRegistry.h"
+#include "engine/Reactive.h"
+#include "engine/Scene.h"
+#include "engine/Scheduler.h"
+#include "engine/Time.h"
+
+namespace merrowin::engine {
+
+class Facade;
+
+// The phases of a frame, in the order Step runs them. Each phase first does the engine's own work
+// (Update: Start then Update of components; LateUpdate: LateUpdate of components; Scheduler: timers,
+// frame delays, per-frame streams and iterators), then the systems hooked on it, in the order added.
+enum class EnginePhase { Input, Update, LateUpdate, Scheduler, Tweens, Draw };
+inline constexpr std::size_t ENGINE_PHASE_COUNT = 6;
+
+// The one frame loop. Constructing an engine makes it the current one (Engine::Current()) until it
+// is destroyed, when the one current before it comes back; nest them only in stack order. Tests
+// make one per test (TestEngine below). Destruction cancels the engine's lifetime, destroys the
+// scene (OnDisable/OnDestroy run) and then the MVC facade.
+class Engine {
+public:
+    // Without a clock, real time is the sum of the steps (ManualClock).
+    explicit Engine(std::unique_ptr<Clock> clock = nullptr);
+    virtual ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // Throws std::logic_error when there is no engine.
+    static Engine& Current();
+    static Engine* TryCurrent();
+
+    // One frame of `unscaledDelta` seconds: time, Input, Update, LateUpdate, Scheduler, Tweens,
+    // Draw, then the end of frame (deferred destructions).
+    void Step(float unscaledDelta);
+    void StepFrames(int count, float unscaledDelta);
+    // One frame as long as the real time since the previous one (at most `maxDelta`); for the window.
+    void StepRealtime(float maxDelta = MAX_DELTA_TIME);
+
+    // Hooks `system` on a phase until the subscription is disposed.
+    Subscription AddSystem(EnginePhase phase, std::function<void()> system);
+
+    Time& GetTime() { return mTime; }
+    const Time& GetTime() const { return mTime; }
+    Scene& GetScene() { return mScene; }
+    Scheduler& GetScheduler() { return mScheduler; }
+    PrefabRegistry& GetPrefabs() { return mPrefabs; }
+    // Cancelled when the engine shuts down: the owner of things that live as long as the app.
+    LifetimeScope& Lifetime() { return mLifetime; }
+
+    // Application life cycle (from the window, the headless runner or tests). A pause change
+    // calls OnApplicationPause on the components, then emits on the pause stream; setting the
+    // state it already has does nothing. Quit, once: the quit stream emits and completes, then
+    // OnApplicationQuit runs on the components; the caller's loop then stops stepping.
+    void SetPaused(bool paused);
+    bool IsPaused() const { return mPaused; }
+    void Quit();
+    bool IsQuitting() const { return mQuitting; }
+    Subject<Unit>& QuitSubject() { return mQuit; }
+    Subject<bool>& PauseSubject() { return mPause; }
+
+    static constexpr float MAX_DELTA_TIME = 1.0f / 3.0f;
+
+private:
+    friend class Facade;
+
+    Engine* mPrevious = nullptr;
+    std::unique_ptr<Clock> mClock;
+    Time mTime;
+    double mLastRealtime = 0;
+    LifetimeScope mLifetime;
+    Subject<Unit> mQuit;
+    Subject<bool> mPause;
+    bool mPaused = false;
+    bool mQuitting = false;
+    bool mStepping = false;
+    std::unique_ptr<Facade> mFacade; // destroyed after the scene
+    Scheduler mScheduler{mTime};
+    std::array<std::unique_ptr<CallbackList>, ENGINE_PHASE_COUNT> mSystems;
+    PrefabRegistry mPrefabs;
+    Scene mScene;
+};
+
+// A headless engine for tests: fixed frame step, manual clock.
+class TestEngine : public Engine {
+public:
+    static constexpr float DEFAULT_STEP = 1.0f / 60.0f;
+    explicit TestEngine(float step = DEFAULT_STEP) : mStep(step) {}
+
+    float FrameStep() const { return mStep; }
+    void Frame() { Step(mStep); }
+    void Frames(int count) { StepFrames(count, mStep); }
+    // Steps whole frames until at least `seconds` of unscaled time have passed.
+    void Seconds(float seconds);
+
+private:
+    float mStep;
+};
+
+} // namespace merrowin::engine

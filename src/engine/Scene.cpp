@@ -1,0 +1,137 @@
+#include "engine/Scene.h"
+
+#include <algorithm>
+
+namespace merrowin::engine {
+
+using detail::CallHook;
+
+Scene::~Scene() { Clear(); }
+
+GameObject* Scene::Find(std::string_view nameOrPath) const {
+    const std::size_t slash = nameOrPath.find('/');
+    if (slash == std::string_view::npos) {
+        const GameObject* found = nullptr;
+        for (const auto& root : mRoots) {
+            root->Visit(false, [&](const GameObject& go) {
+                if (go.Name() == nameOrPath) found = &go;
+                return found != nullptr;
+            });
+            if (found) break;
+        }
+        return const_cast<GameObject*>(found);
+    }
+    const std::string_view rootName = nameOrPath.substr(0, slash);
+    const std::string_view rest = nameOrPath.substr(slash + 1);
+    for (const auto& root : mRoots) {
+        if (root->Name() != rootName || !root->ActiveInHierarchy()) continue;
+        const GameObject* at = root.get();
+        std::string_view path = rest;
+        while (at) {
+            const std::size_t cut = path.find('/');
+            const std::string_view name = path.substr(0, cut);
+            const GameObject* next = nullptr;
+            for (const auto& child : at->mChildren)
+                if (child->Name() == name && child->ActiveInHierarchy()) {
+                    next = child.get();
+                    break;
+                }
+            at = next;
+            if (cut == std::string_view::npos) break;
+            path.remove_prefix(cut + 1);
+        }
+        if (at) return const_cast<GameObject*>(at);
+    }
+    return nullptr;
+}
+
+void Scene::Unload() {
+    std::vector<GameObject*> doomed;
+    for (const auto& root : mRoots)
+        if (!root->IsPersistent()) doomed.push_back(root.get());
+    for (GameObject* root : doomed) {
+        // An earlier root's OnDestroy may already have destroyed a later one.
+        auto alive = std::find_if(mRoots.begin(), mRoots.end(), [&](const auto& r) { return r.get() == root; });
+        if (alive != mRoots.end()) root->DestroyImmediate();
+    }
+}
+
+void Scene::Clear() {
+    while (!mRoots.empty()) mRoots.back()->DestroyImmediate();
+    mPendingDestroy.clear();
+}
+
+void Scene::Register(Component& component) {
+    component.mRegistryIndex = mRegistry.size();
+    mRegistry.push_back(&component);
+}
+
+void Scene::Unregister(Component& component) {
+    if (component.mRegistryIndex < mRegistry.size() && mRegistry[component.mRegistryIndex] == &component) {
+        mRegistry[component.mRegistryIndex] = nullptr;
+        ++mRegistryHoles;
+    }
+}
+
+void Scene::RequestDestroy(LivenessToken token, GameObject* object, Component* component) {
+    mPendingDestroy.push_back({std::move(token), object, component});
+}
+
+template <class F>
+void Scene::ForEachLive(std::size_t count, F&& call) {
+    ++mIterating;
+    // Slots are read afresh each time: a hook may destroy (null) or add (append) components.
+    for (std::size_t i = 0; i < count && i < mRegistry.size(); ++i)
+        if (Component* c = mRegistry[i]; c && c->IsActiveAndEnabled() && !c->mDestroying) call(*c);
+    --mIterating;
+}
+
+void Scene::RunUpdate() {
+    const std::size_t count = mRegistry.size();
+    ForEachLive(count, [](Component& c) {
+        if (c.mStarted) return;
+        c.mStarted = true;
+        CallHook(c, "Start", [&] { c.Start(); });
+    });
+    ForEachLive(count, [](Component& c) {
+        if (c.mStarted) CallHook(c, "Update", [&] { c.Update(); });
+    });
+}
+
+void Scene::RunLateUpdate() {
+    ForEachLive(mRegistry.size(), [](Component& c) {
+        if (c.mStarted) CallHook(c, "LateUpdate", [&] { c.LateUpdate(); });
+    });
+}
+
+void Scene::BroadcastPause(bool paused) {
+    ForEachLive(mRegistry.size(), [paused](Component& c) {
+        CallHook(c, "OnApplicationPause", [&] { c.OnApplicationPause(paused); });
+    });
+}
+
+void Scene::BroadcastQuit() {
+    ForEachLive(mRegistry.size(),
+                [](Component& c) { CallHook(c, "OnApplicationQuit", [&] { c.OnApplicationQuit(); }); });
+}
+
+void Scene::EndFrame() {
+    // Destroying may request more destructions (OnDestroy hooks); those go in this frame too.
+    while (!mPendingDestroy.empty()) {
+        std::vector<PendingDestroy> batch = std::exchange(mPendingDestroy, {});
+        for (const PendingDestroy& pending : batch) {
+            if (!pending.token.IsAlive()) continue;
+            if (pending.component)
+                pending.component->DestroyImmediate();
+            else
+                pending.object->DestroyImmediate();
+        }
+    }
+    if (mIterating == 0 && mRegistryHoles > 0) {
+        std::erase(mRegistry, nullptr);
+        for (std::size_t i = 0; i < mRegistry.size(); ++i) mRegistry[i]->mRegistryIndex = i;
+        mRegistryHoles = 0;
+    }
+}
+
+} // namespace merrowin::engine

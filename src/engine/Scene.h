@@ -1,0 +1,89 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <string>
+#include <typeinfo>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+
+namespace merrowin::engine {
+
+namespace detail {
+
+// Hooks run inside engine calls (activation, destruction, the frame); one that throws is logged,
+// so the engine's bookkeeping around it always completes and one failing component does not stop
+// the others.
+template <class F>
+void CallHook(Component& component, const char* hook, F&& call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        Log::Error(std::string(hook) + " of " + typeid(component).name() + " on \"" +
+                   component.GetGameObject().Name() + "\" failed: " + e.what());
+    }
+}
+
+} // namespace detail
+
+// The roots of one engine's scene, the registry of its components (in creation order, for the
+// per-frame hooks) and the queue of end-of-frame destructions.
+class Scene {
+public:
+    Scene() = default;
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+    ~Scene();
+
+    std::size_t RootCount() const { return mRoots.size(); }
+    GameObject* GetRoot(std::size_t index) const { return index < mRoots.size() ? mRoots[index].get() : nullptr; }
+    GameObject* Find(std::string_view nameOrPath) const;
+    // The first component of type T on an active object (depth first over the roots).
+    template <class T>
+    T* FindObjectOfType() const {
+        T* found = nullptr;
+        for (const auto& root : mRoots)
+            if ((found = root->GetComponentInChildren<T>())) break;
+        return found;
+    }
+
+    // Destroys, now, every root not marked DontDestroyOnLoad (a scene change).
+    void Unload();
+    // Destroys every object now.
+    void Clear();
+
+    // Engine phases.
+    void RunUpdate();
+    void RunLateUpdate();
+    void BroadcastPause(bool paused);
+    void BroadcastQuit();
+    void EndFrame(); // deferred destructions, then registry compaction
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class Transform;
+
+    void Register(Component& component);
+    void Unregister(Component& component);
+    void RequestDestroy(LivenessToken token, GameObject* object, Component* component);
+    template <class F>
+    void ForEachLive(std::size_t count, F&& call);
+
+    struct PendingDestroy {
+        LivenessToken token;
+        GameObject* object;
+        Component* component;
+    };
+    std::vector<std::unique_ptr<GameObject>> mRoots;
+    std::vector<Component*> mRegistry;
+    std::vector<PendingDestroy> mPendingDestroy;
+    std::size_t mRegistryHoles = 0;
+    int mIterating = 0;
+};
+
+} // namespace merrowin::engine

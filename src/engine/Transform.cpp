@@ -1,0 +1,153 @@
+#include "engine/Transform.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+
+namespace merrowin::engine {
+
+glm::quat Transform::Euler(const glm::vec3& degrees) {
+    const glm::vec3 r = glm::radians(degrees);
+    return glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
+           glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+}
+
+Transform* Transform::Parent() const {
+    return mGameObject.mParent ? &mGameObject.mParent->mTransform : nullptr;
+}
+
+glm::vec3 Transform::Position() const {
+    const Transform* parent = Parent();
+    return parent ? parent->TransformPoint(mLocalPosition) : mLocalPosition;
+}
+
+void Transform::SetPosition(const glm::vec3& world) {
+    const Transform* parent = Parent();
+    mLocalPosition = parent ? parent->InverseTransformPoint(world) : world;
+}
+
+glm::quat Transform::Rotation() const {
+    const Transform* parent = Parent();
+    return parent ? parent->Rotation() * mLocalRotation : mLocalRotation;
+}
+
+void Transform::SetRotation(const glm::quat& world) {
+    const Transform* parent = Parent();
+    mLocalRotation = parent ? glm::inverse(parent->Rotation()) * world : world;
+}
+
+glm::vec3 Transform::LossyScale() const {
+    const Transform* parent = Parent();
+    return parent ? parent->LossyScale() * mLocalScale : mLocalScale;
+}
+
+glm::mat4 Transform::LocalToWorldMatrix() const {
+    glm::mat4 local = glm::translate(glm::mat4(1.0f), mLocalPosition) * glm::mat4_cast(mLocalRotation) *
+                      glm::scale(glm::mat4(1.0f), mLocalScale);
+    const Transform* parent = Parent();
+    return parent ? parent->LocalToWorldMatrix() * local : local;
+}
+
+glm::mat4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+
+glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
+    return glm::vec3(LocalToWorldMatrix() * glm::vec4(local, 1.0f));
+}
+
+glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
+    return glm::vec3(WorldToLocalMatrix() * glm::vec4(world, 1.0f));
+}
+
+glm::vec3 Transform::TransformDirection(const glm::vec3& local) const { return Rotation() * local; }
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    GameObject& self = mGameObject;
+    GameObject* newParent = parent ? &parent->mGameObject : nullptr;
+    if (newParent == self.mParent) return;
+    if (newParent) {
+        if (newParent->mScene != self.mScene)
+            throw std::logic_error("cannot parent \"" + self.mName + "\" into another world");
+        for (const GameObject* p = newParent; p; p = p->mParent)
+            if (p == &self) throw std::logic_error("cannot parent \"" + self.mName + "\" under itself");
+    } else if (!self.mScene) {
+        throw std::logic_error("a detached object cannot become a scene root");
+    }
+
+    const glm::vec3 position = Position();
+    const glm::quat rotation = Rotation();
+    const glm::vec3 scale = LossyScale();
+
+    std::unique_ptr<GameObject> owned = self.Detach();
+    if (newParent)
+        newParent->AdoptChild(std::move(owned), newParent->mChildren.size());
+    else
+        self.mScene->mRoots.push_back(std::move(owned));
+
+    if (worldPositionStays) {
+        SetPosition(position);
+        SetRotation(rotation);
+        const glm::vec3 parentScale = newParent ? newParent->mTransform.LossyScale() : glm::vec3(1.0f);
+        for (int i = 0; i < 3; ++i) mLocalScale[i] = parentScale[i] != 0.0f ? scale[i] / parentScale[i] : scale[i];
+    }
+    self.RefreshActive(newParent ? newParent->mActiveInHierarchy : true);
+}
+
+std::size_t Transform::ChildCount() const { return mGameObject.mChildren.size(); }
+
+Transform* Transform::GetChild(std::size_t index) const {
+    const auto& children = mGameObject.mChildren;
+    return index < children.size() ? &children[index]->mTransform : nullptr;
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    if (path.empty()) return nullptr;
+    const Transform* at = this;
+    while (true) {
+        const std::size_t slash = path.find('/');
+        const std::string_view name = path.substr(0, slash);
+        const Transform* next = nullptr;
+        for (const auto& child : at->mGameObject.mChildren)
+            if (child->mName == name) {
+                next = &child->mTransform;
+                break;
+            }
+        if (!next) return nullptr;
+        if (slash == std::string_view::npos) return const_cast<Transform*>(next);
+        at = next;
+        path.remove_prefix(slash + 1);
+    }
+}
+
+std::size_t Transform::GetSiblingIndex() const {
+    const auto* siblings = mGameObject.Siblings();
+    if (!siblings) return 0;
+    for (std::size_t i = 0; i < siblings->size(); ++i)
+        if ((*siblings)[i].get() == &mGameObject) return i;
+    return 0;
+}
+
+void Transform::SetSiblingIndex(std::size_t index) {
+    auto* siblings = mGameObject.Siblings();
+    if (!siblings) return;
+    const std::size_t from = GetSiblingIndex();
+    index = std::min(index, siblings->size() - 1);
+    auto owned = std::move((*siblings)[from]);
+    siblings->erase(siblings->begin() + static_cast<std::ptrdiff_t>(from));
+    siblings->insert(siblings->begin() + static_cast<std::ptrdiff_t>(index), std::move(owned));
+}
+
+void Transform::SetAsLastSibling() {
+    if (auto* siblings = mGameObject.Siblings()) SetSiblingIndex(siblings->size() - 1);
+}
+
+Transform& Transform::Root() {
+    GameObject* at = &mGameObject;
+    while (at->mParent) at = at->mParent;
+    return at->mTransform;
+}
+
+} // namespace merrowin::engine

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string_view>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace merrowin::engine {
+
+class GameObject;
+
+// Position, rotation and scale of a scene object relative to its parent, and the hierarchy
+// itself (the object owns its children). World values are computed through the parents on
+// every read. Euler angles are degrees, applied about z, then x, then y.
+class Transform {
+public:
+    GameObject& GetGameObject() const { return mGameObject; }
+
+    const glm::vec3& LocalPosition() const { return mLocalPosition; }
+    void SetLocalPosition(const glm::vec3& position) { mLocalPosition = position; }
+    const glm::quat& LocalRotation() const { return mLocalRotation; }
+    void SetLocalRotation(const glm::quat& rotation) { mLocalRotation = rotation; }
+    void SetLocalEulerAngles(const glm::vec3& degrees) { mLocalRotation = Euler(degrees); }
+    const glm::vec3& LocalScale() const { return mLocalScale; }
+    void SetLocalScale(const glm::vec3& scale) { mLocalScale = scale; }
+
+    glm::vec3 Position() const;
+    void SetPosition(const glm::vec3& world);
+    glm::quat Rotation() const;
+    void SetRotation(const glm::quat& world);
+    // The world scale, ignoring skew from rotated non-uniform parents.
+    glm::vec3 LossyScale() const;
+
+    glm::mat4 LocalToWorldMatrix() const;
+    glm::mat4 WorldToLocalMatrix() const;
+    glm::vec3 TransformPoint(const glm::vec3& local) const;
+    glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
+    glm::vec3 TransformDirection(const glm::vec3& local) const;
+
+    // Hierarchy. Null parent: a root of the scene. `worldPositionStays` keeps the world pose (the
+    // local pose is recomputed under the new parent); otherwise the local values are kept.
+    // Throws std::logic_error for a parent inside this object's own subtree or in another world
+    // (a prefab template and the scene).
+    Transform* Parent() const;
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    std::size_t ChildCount() const;
+    Transform* GetChild(std::size_t index) const; // null when out of range
+    // A descendant by relative path of names ("a/b/c"), whether active or not; null when absent.
+    Transform* Find(std::string_view path) const;
+    std::size_t GetSiblingIndex() const;
+    void SetSiblingIndex(std::size_t index); // clamped to the last place
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    Transform& Root();
+
+    static glm::quat Euler(const glm::vec3& degrees);
+
+private:
+    friend class GameObject;
+    explicit Transform(GameObject& owner) : mGameObject(owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject& mGameObject;
+    glm::vec3 mLocalPosition{0.0f};
+    glm::quat mLocalRotation = glm::identity<glm::quat>();
+    glm::vec3 mLocalScale{1.0f};
+};
+
+} // namespace merrowin::engine
