@@ -1,7 +1,100 @@
 // merrowin: the game.
-#include <cstdio>
+#include "Options.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Notification.h"
+#include "shell/GameFacade.h"
+#include "shell/LoadingPage.h"
 
-int main() {
-    std::puts("merrowin");
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <string_view>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using merrowin::app::Options;
+
+constexpr float FRAME_STEP = 1.0f / 60.0f;
+
+volatile std::sig_atomic_t gQuitRequested = 0;
+
+void RequestQuit(int) {
+    gQuitRequested = 1;
+}
+
+std::filesystem::path ExecutablePath(const char* argv0) {
+    std::error_code error;
+    auto path = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::absolute(argv0, error) : path;
+}
+
+// Fixed frame steps, so a run repeats exactly. With a frame count the frames run as fast as they can;
+// without one the run keeps real time until interrupted.
+void Run(const Options& options) {
+    merrowin::engine::Engine engine;
+    merrowin::engine::GameObject::Create("LoadingPage").AddComponent<merrowin::LoadingPage>();
+
+    if (options.frames) {
+        for (std::int64_t frame = 0; frame < *options.frames && !gQuitRequested; ++frame)
+            engine.Step(FRAME_STEP);
+    } else {
+        std::signal(SIGINT, RequestQuit);
+        std::signal(SIGTERM, RequestQuit);
+        const auto step = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<float>(FRAME_STEP));
+        auto next = std::chrono::steady_clock::now();
+        while (!gQuitRequested) {
+            engine.Step(FRAME_STEP);
+            next += step;
+            std::this_thread::sleep_until(next);
+        }
+    }
+    engine.Quit();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    Options options;
+    try {
+        options = merrowin::app::ParseOptions(
+            args, merrowin::app::DefaultDataDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")),
+            merrowin::app::DefaultAssetDir(MERROWIN_BUILD_ASSET_DIR, ExecutablePath(argv[0])));
+    } catch (const merrowin::app::OptionsError& error) {
+        std::cerr << "merrowin: " << error.what() << "\nTry 'merrowin --help'.\n";
+        return 2;
+    }
+    if (options.help) {
+        std::cout << merrowin::app::USAGE;
+        return 0;
+    }
+    if (!options.headless) std::cerr << "merrowin: no window backend is built yet; running headless\n";
+
+    std::error_code error;
+    std::filesystem::create_directories(options.dataDir, error);
+    if (error) {
+        std::cerr << "merrowin: cannot create the data folder " << options.dataDir << ": " << error.message()
+                  << '\n';
+        return 1;
+    }
+    if (options.trace)
+        merrowin::GameFacade::SetNotificationTrace([](const merrowin::engine::INotification& notification) {
+            std::cerr << notification.GetName() << '\n';
+        });
+
+    try {
+        Run(options);
+    } catch (const std::exception& failure) {
+        std::cerr << "merrowin: " << failure.what() << '\n';
+        return 1;
+    }
     return 0;
 }

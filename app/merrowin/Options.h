@@ -1,0 +1,120 @@
+#pragma once
+
+// Command line of the game. Header-only so the tests can parse with the executable's own code.
+#include <charconv>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace merrowin::app {
+
+struct Options {
+    bool help = false;
+    bool headless = false;
+    bool trace = false;
+    std::optional<std::int64_t> frames; // none: run until the application quits
+    std::filesystem::path dataDir;
+    std::filesystem::path assetDir;
+};
+
+// A bad command line; the message is meant for the player.
+class OptionsError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+inline constexpr std::string_view USAGE = R"(Usage: merrowin [options]
+
+  --help            show this help and exit
+  --headless        run without a window, frames at a fixed step
+  --frames N        stop after N frames (default: run until quit)
+  --data-dir DIR    folder of the player's saved data
+                    (default: $XDG_DATA_HOME/merrowin or ~/.local/share/merrowin)
+  --assets DIR      root of the asset tree (default: the build's asset tree)
+  --trace           print every notification name as it is sent, one per line, to stderr
+)";
+
+// $XDG_DATA_HOME/merrowin when that is an absolute path, else $HOME/.local/share/merrowin; empty when
+// neither is known.
+inline std::filesystem::path DefaultDataDir(const char* xdgDataHome, const char* home) {
+    if (xdgDataHome != nullptr && std::filesystem::path(xdgDataHome).is_absolute())
+        return std::filesystem::path(xdgDataHome) / "merrowin";
+    if (home != nullptr && *home != '\0') return std::filesystem::path(home) / ".local/share/merrowin";
+    return {};
+}
+
+// The asset tree the build wrote, or else the one installed next to the executable's folder.
+inline std::filesystem::path DefaultAssetDir(const std::filesystem::path& buildAssetDir,
+                                             const std::filesystem::path& executable) {
+    std::error_code error;
+    if (!buildAssetDir.empty() && std::filesystem::is_directory(buildAssetDir, error)) return buildAssetDir;
+    return executable.parent_path() / ".." / "assets";
+}
+
+// Parses the arguments after the program name. Options take their value as the next argument or after
+// "="; dataDir and assetDir start from the given defaults.
+inline Options ParseOptions(std::span<const std::string_view> args, std::filesystem::path defaultDataDir,
+                            std::filesystem::path defaultAssetDir) {
+    Options options;
+    options.dataDir = std::move(defaultDataDir);
+    options.assetDir = std::move(defaultAssetDir);
+
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string_view name = args[i];
+        std::optional<std::string_view> inlineValue;
+        if (const auto eq = name.find('='); name.starts_with("--") && eq != std::string_view::npos) {
+            inlineValue = name.substr(eq + 1);
+            name = name.substr(0, eq);
+        }
+        const auto flag = [&](bool& target) {
+            if (inlineValue) throw OptionsError(std::string(name) + " takes no value");
+            target = true;
+        };
+        const auto value = [&]() -> std::string_view {
+            if (inlineValue) return *inlineValue;
+            if (i + 1 >= args.size()) throw OptionsError(std::string(name) + " needs a value");
+            return args[++i];
+        };
+        const auto folder = [&]() {
+            const std::string_view text = value();
+            if (text.empty()) throw OptionsError(std::string(name) + " needs a folder");
+            return std::filesystem::path(text);
+        };
+
+        if (name == "--help" || name == "-h") {
+            flag(options.help);
+        } else if (name == "--headless") {
+            flag(options.headless);
+        } else if (name == "--trace") {
+            flag(options.trace);
+        } else if (name == "--frames") {
+            const std::string_view text = value();
+            std::int64_t frames = 0;
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), frames);
+            if (error != std::errc() || end != text.data() + text.size() || frames < 0)
+                throw OptionsError("--frames needs a whole number of frames, 0 or more, not '" +
+                                   std::string(text) + "'");
+            options.frames = frames;
+        } else if (name == "--data-dir") {
+            options.dataDir = folder();
+        } else if (name == "--assets") {
+            options.assetDir = folder();
+            std::error_code error;
+            if (!std::filesystem::is_directory(options.assetDir, error))
+                throw OptionsError("--assets: no such folder: " + options.assetDir.string());
+        } else if (name.starts_with("-")) {
+            throw OptionsError("unknown option " + std::string(name));
+        } else {
+            throw OptionsError("unexpected argument '" + std::string(name) + "'");
+        }
+    }
+    if (!options.help && options.dataDir.empty())
+        throw OptionsError("no data folder: set HOME or XDG_DATA_HOME, or pass --data-dir");
+    return options;
+}
+
+} // namespace merrowin::app

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/Asset.h"
+
+namespace merrowin::engine {
+
+enum class SpriteShape { Rectangle, RoundedRectangle, Ellipse };
+
+// Our sprites are drawn, not decoded: a named size (pixels), colour (RGBA 0..1) and shape.
+class Sprite final : public Asset {
+public:
+    Sprite(std::string name, glm::vec2 size, glm::vec4 color, SpriteShape shape = SpriteShape::Rectangle,
+           float cornerRadius = 0)
+        : mName(std::move(name)), mSize(size), mColor(color), mShape(shape), mCornerRadius(cornerRadius) {}
+
+    const std::string& Name() const { return mName; }
+    glm::vec2 Size() const { return mSize; }
+    glm::vec4 Color() const { return mColor; }
+    SpriteShape Shape() const { return mShape; }
+    float CornerRadius() const { return mCornerRadius; }
+
+private:
+    std::string mName;
+    glm::vec2 mSize;
+    glm::vec4 mColor;
+    SpriteShape mShape;
+    float mCornerRadius;
+};
+
+// Sprites by name. A later sprite of the same name replaces the earlier one.
+class SpriteAtlas final : public Asset {
+public:
+    explicit SpriteAtlas(std::vector<Sprite> sprites);
+
+    // The sprite of that name, or null.
+    const Sprite* GetSprite(std::string_view name) const;
+    std::size_t SpriteCount() const { return mSprites.size(); }
+
+private:
+    std::map<std::string, Sprite, std::less<>> mSprites;
+};
+
+} // namespace merrowin::engine

@@ -1,0 +1,86 @@
+#include "../../app/merrowin/Options.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string_view>
+#include <vector>
+
+using namespace merrowin::app;
+namespace fs = std::filesystem;
+
+namespace {
+
+Options Parse(std::vector<std::string_view> args) {
+    return ParseOptions(args, "/data/default", "/assets/default");
+}
+
+} // namespace
+
+TEST(Options, ReadsEveryOptionInBothSpellings) {
+    const fs::path assets = MERROWIN_SOURCE_DIR;
+    const auto spaced = Parse(
+        {"--headless", "--frames", "10", "--trace", "--data-dir", "/tmp/d", "--assets", MERROWIN_SOURCE_DIR});
+    const auto joined =
+        Parse({"--headless", "--frames=10", "--trace", "--data-dir=/tmp/d", "--assets=" MERROWIN_SOURCE_DIR});
+    for (const auto& options : {spaced, joined}) {
+        EXPECT_TRUE(options.headless);
+        EXPECT_TRUE(options.trace);
+        EXPECT_EQ(options.frames, 10);
+        EXPECT_EQ(options.dataDir, "/tmp/d");
+        EXPECT_EQ(options.assetDir, assets);
+    }
+}
+
+TEST(Options, DefaultsRunWindowedUntilQuitWithTheGivenFolders) {
+    const auto options = Parse({});
+    EXPECT_FALSE(options.headless || options.trace || options.help);
+    EXPECT_FALSE(options.frames.has_value());
+    EXPECT_EQ(options.dataDir, "/data/default");
+    EXPECT_EQ(options.assetDir, "/assets/default");
+}
+
+TEST(Options, BadArgumentsAreRefusedWithAMessageNamingThem) {
+    struct Case {
+        std::vector<std::string_view> args;
+        std::string_view fragment;
+    };
+    const Case cases[] = {
+        {{"--frames"}, "--frames needs a value"},
+        {{"--frames", "ten"}, "'ten'"},
+        {{"--frames", "-1"}, "'-1'"},
+        {{"--frames", "5x"}, "'5x'"},
+        {{"--fast"}, "unknown option --fast"},
+        {{"level1"}, "unexpected argument 'level1'"},
+        {{"--headless=yes"}, "--headless takes no value"},
+        {{"--data-dir="}, "--data-dir needs a folder"},
+        {{"--assets", "/no/such/folder"}, "no such folder: /no/such/folder"},
+    };
+    for (const auto& c : cases) {
+        try {
+            Parse(c.args);
+            ADD_FAILURE() << "accepted " << c.args.front();
+        } catch (const OptionsError& error) {
+            EXPECT_NE(std::string_view(error.what()).find(c.fragment), std::string_view::npos)
+                << error.what();
+        }
+    }
+}
+
+TEST(Options, WithoutAnyHomeADataFolderMustBeGiven) {
+    const std::vector<std::string_view> none;
+    EXPECT_THROW(ParseOptions(none, "", "/a"), OptionsError);
+    const std::vector<std::string_view> given = {"--data-dir", "/tmp/d"};
+    EXPECT_EQ(ParseOptions(given, "", "/a").dataDir, "/tmp/d");
+}
+
+TEST(Options, DataFolderFollowsXdgThenHome) {
+    EXPECT_EQ(DefaultDataDir("/xdg", "/home/p"), fs::path("/xdg/merrowin"));
+    EXPECT_EQ(DefaultDataDir("relative", "/home/p"), fs::path("/home/p/.local/share/merrowin"));
+    EXPECT_EQ(DefaultDataDir(nullptr, "/home/p"), fs::path("/home/p/.local/share/merrowin"));
+    EXPECT_EQ(DefaultDataDir(nullptr, nullptr), fs::path());
+}
+
+TEST(Options, AssetTreeIsTheBuildsWhenPresentElseBesideTheExecutable) {
+    EXPECT_EQ(DefaultAssetDir(MERROWIN_SOURCE_DIR, "/opt/m/bin/merrowin"), fs::path(MERROWIN_SOURCE_DIR));
+    EXPECT_EQ(DefaultAssetDir("/no/such/tree", "/opt/m/bin/merrowin"), fs::path("/opt/m/bin/../assets"));
+}
