@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Notification.h"
+#include "engine/assets/AssetBundleManager.h"
 #include "shell/GameFacade.h"
 #include "shell/LoadingPage.h"
 
@@ -39,6 +40,9 @@ std::filesystem::path ExecutablePath(const char* argv0) {
 // without one the run keeps real time until interrupted.
 void Run(const Options& options) {
     merrowin::engine::Engine engine;
+    auto& assets = merrowin::engine::AssetBundleManager::Instance();
+    assets.SetAssetRoot(options.assetDir);
+    assets.SetDataFolder(options.dataDir);
     merrowin::engine::GameObject::Create("LoadingPage").AddComponent<merrowin::LoadingPage>();
 
     if (options.frames) {

@@ -1,14 +1,15 @@
 #include "engine/CallbackList.h"
 
+#include "engine/Log.h"
+
 #include <algorithm>
 #include <exception>
-
-#include "engine/Log.h"
 
 namespace merrowin::engine {
 
 Subscription CallbackList::Add(std::function<bool()> step) {
-    auto entry = std::make_shared<Entry>(Entry{std::make_shared<detail::SubscriptionCore>(), std::move(step)});
+    auto entry =
+        std::make_shared<Entry>(Entry{std::make_shared<detail::SubscriptionCore>(), std::move(step)});
     mEntries.push_back(entry);
     return Subscription(entry->core);
 }
@@ -33,8 +34,8 @@ void CallbackList::Run() {
 }
 
 std::size_t CallbackList::Count() const {
-    return static_cast<std::size_t>(std::count_if(mEntries.begin(), mEntries.end(),
-                                                  [](const auto& e) { return e->core->IsLive(); }));
+    return static_cast<std::size_t>(
+        std::count_if(mEntries.begin(), mEntries.end(), [](const auto& e) { return e->core->IsLive(); }));
 }
 
 } // namespace merrowin::engine

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/Disposable.h"
+
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "engine/Disposable.h"
 
 namespace merrowin::engine {
 

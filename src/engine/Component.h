@@ -1,9 +1,10 @@
 #pragma once
 
-#include <memory>
-#include <unordered_map>
-
 #include "engine/Lifetime.h"
+
+#include <memory>
+#include <string>
+#include <unordered_map>
 
 namespace merrowin::engine {
 
@@ -14,8 +15,7 @@ class Transform;
 // Anything outside the original tree maps to itself, so references to shared objects survive.
 class CloneMap {
 public:
-    template <class T>
-    T* Map(T* original) const {
+    template <class T> T* Map(T* original) const {
         if (!original) return nullptr;
         auto it = mMap.find(static_cast<const void*>(original));
         return it == mMap.end() ? original : static_cast<T*>(const_cast<void*>(it->second));
@@ -56,6 +56,8 @@ public:
     // Timers and subscriptions tied to this component: cancelled when it or its object is destroyed.
     LifetimeScope& Lifetime() { return mLifetime; }
     LivenessToken Token() const { return mAlive.Token(); }
+    // The component's class name, for messages.
+    std::string TypeName() const;
 
     // Removes the component at the end of the frame / now. Must not be called from the
     // component's own hooks with the immediate form.

@@ -1,8 +1,8 @@
 #include "engine/Disposable.h"
 
-#include <algorithm>
-
 #include "engine/Lifetime.h"
+
+#include <algorithm>
 
 namespace merrowin::engine {
 
@@ -39,16 +39,24 @@ Subscription& Subscription::operator=(Subscription&& other) noexcept {
     return *this;
 }
 
-Subscription::~Subscription() { Dispose(); }
+Subscription::~Subscription() {
+    Dispose();
+}
 
 void Subscription::Dispose() {
     if (auto core = std::move(mCore)) core->Dispose();
 }
 
-bool Subscription::IsActive() const { return mCore && mCore->IsLive(); }
+bool Subscription::IsActive() const {
+    return mCore && mCore->IsLive();
+}
 
-void Subscription::AddTo(CompositeDisposable& owner) && { owner.Add(std::move(*this)); }
-void Subscription::AddTo(LifetimeScope& owner) && { owner.Add(std::move(*this)); }
+void Subscription::AddTo(CompositeDisposable& owner) && {
+    owner.Add(std::move(*this));
+}
+void Subscription::AddTo(LifetimeScope& owner) && {
+    owner.Add(std::move(*this));
+}
 
 CompositeDisposable& CompositeDisposable::operator=(CompositeDisposable&& other) noexcept {
     if (this != &other) {
@@ -60,7 +68,9 @@ CompositeDisposable& CompositeDisposable::operator=(CompositeDisposable&& other)
     return *this;
 }
 
-CompositeDisposable::~CompositeDisposable() { Dispose(); }
+CompositeDisposable::~CompositeDisposable() {
+    Dispose();
+}
 
 void CompositeDisposable::Add(Subscription subscription) {
     if (mDisposed) {
@@ -82,7 +92,8 @@ void CompositeDisposable::Dispose() {
     // Disposing may add to this owner again (and be disposed at once); take the list first.
     auto items = std::move(mItems);
     mItems.clear();
-    for (auto& item : items) item.Dispose();
+    for (auto& item : items)
+        item.Dispose();
 }
 
 std::size_t CompositeDisposable::ActiveCount() const {

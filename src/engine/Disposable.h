@@ -77,8 +77,9 @@ public:
     void Add(Subscription subscription);
     void Dispose() override;
     bool IsDisposed() const { return mDisposed; }
-    // Subscriptions held that are still active.
+    // Subscriptions held that are still active / held at all (ended ones are dropped as it grows).
     std::size_t ActiveCount() const;
+    std::size_t HeldCount() const { return mItems.size(); }
 
 private:
     void Prune();

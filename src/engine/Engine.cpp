@@ -1,10 +1,10 @@
 #include "engine/Engine.h"
 
+#include "engine/Facade.h"
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
-
-#include "engine/Facade.h"
 
 namespace merrowin::engine {
 
@@ -14,10 +14,11 @@ Engine* gCurrent = nullptr;
 
 Engine::Engine(std::unique_ptr<Clock> clock)
     : mPrevious(gCurrent), mClock(clock ? std::move(clock) : std::make_unique<ManualClock>()) {
-    static constexpr const char* PHASE_NAMES[ENGINE_PHASE_COUNT] = {"input system",     "update system",
+    static constexpr const char* PHASE_NAMES[ENGINE_PHASE_COUNT] = {"input system",       "update system",
                                                                     "late-update system", "scheduler system",
-                                                                    "tween system",     "draw system"};
-    for (std::size_t i = 0; i < ENGINE_PHASE_COUNT; ++i) mSystems[i] = std::make_unique<CallbackList>(PHASE_NAMES[i]);
+                                                                    "tween system",       "draw system"};
+    for (std::size_t i = 0; i < ENGINE_PHASE_COUNT; ++i)
+        mSystems[i] = std::make_unique<CallbackList>(PHASE_NAMES[i]);
     mLastRealtime = mClock->Seconds();
     gCurrent = this;
 }
@@ -34,7 +35,9 @@ Engine& Engine::Current() {
     return *gCurrent;
 }
 
-Engine* Engine::TryCurrent() { return gCurrent; }
+Engine* Engine::TryCurrent() {
+    return gCurrent;
+}
 
 Subscription Engine::AddSystem(EnginePhase phase, std::function<void()> system) {
     return mSystems[static_cast<std::size_t>(phase)]->Add([system = std::move(system)] {
@@ -70,7 +73,8 @@ void Engine::Step(float unscaledDelta) {
 }
 
 void Engine::StepFrames(int count, float unscaledDelta) {
-    for (int i = 0; i < count; ++i) Step(unscaledDelta);
+    for (int i = 0; i < count; ++i)
+        Step(unscaledDelta);
 }
 
 void Engine::StepRealtime(float maxDelta) {
@@ -95,7 +99,8 @@ void Engine::Quit() {
 
 void TestEngine::Seconds(float seconds) {
     const double end = GetTime().Seconds(TimeKind::Unscaled) + seconds;
-    while (GetTime().Seconds(TimeKind::Unscaled) < end) Frame();
+    while (GetTime().Seconds(TimeKind::Unscaled) < end)
+        Frame();
 }
 
 } // namespace merrowin::engine

@@ -1,9 +1,5 @@
 #pragma once
 
-#include <array>
-#include <functional>
-#include <memory>
-
 #include "engine/CallbackList.h"
 #include "engine/Lifetime.h"
 #include "engine/PrefabRegistry.h"
@@ -11,6 +7,10 @@
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
 #include "engine/Time.h"
+
+#include <array>
+#include <functional>
+#include <memory>
 
 namespace merrowin::engine {
 

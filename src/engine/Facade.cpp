@@ -1,8 +1,8 @@
 #include "engine/Facade.h"
 
-#include <stdexcept>
-
 #include "engine/Engine.h"
+
+#include <stdexcept>
 
 namespace merrowin::engine {
 
@@ -70,7 +70,9 @@ Proxy* Facade::RetrieveProxy(std::string_view name) const {
     return it == mProxies.end() ? nullptr : it->second.get();
 }
 
-bool Facade::HasProxy(std::string_view name) const { return mProxies.find(name) != mProxies.end(); }
+bool Facade::HasProxy(std::string_view name) const {
+    return mProxies.find(name) != mProxies.end();
+}
 
 bool Facade::RemoveProxy(std::string_view name) {
     auto it = mProxies.find(name);
@@ -98,7 +100,9 @@ Mediator* Facade::RetrieveMediator(std::string_view name) const {
     return it == mMediators.end() ? nullptr : it->second.get();
 }
 
-bool Facade::HasMediator(std::string_view name) const { return mMediators.find(name) != mMediators.end(); }
+bool Facade::HasMediator(std::string_view name) const {
+    return mMediators.find(name) != mMediators.end();
+}
 
 bool Facade::RemoveMediator(std::string_view name) {
     auto it = mMediators.find(name);
@@ -117,7 +121,9 @@ void Facade::RegisterCommand(const std::string& name, CommandFactory factory) {
     mCommands[name] = std::move(factory);
 }
 
-bool Facade::HasCommand(std::string_view name) const { return mCommands.find(name) != mCommands.end(); }
+bool Facade::HasCommand(std::string_view name) const {
+    return mCommands.find(name) != mCommands.end();
+}
 
 void Facade::RemoveCommand(std::string_view name) {
     auto command = mCommands.find(name);

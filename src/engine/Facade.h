@@ -1,5 +1,10 @@
 #pragma once
 
+#include "engine/Mediator.h"
+#include "engine/Notification.h"
+#include "engine/Proxy.h"
+#include "engine/SimpleCommand.h"
+
 #include <any>
 #include <functional>
 #include <map>
@@ -7,11 +12,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/Mediator.h"
-#include "engine/Notification.h"
-#include "engine/Proxy.h"
-#include "engine/SimpleCommand.h"
 
 namespace merrowin::engine {
 
@@ -44,8 +44,7 @@ public:
     // Proxies. Registering a name already taken replaces (and destroys) the old proxy.
     void RegisterProxy(std::unique_ptr<Proxy> proxy);
     Proxy* RetrieveProxy(std::string_view name) const;
-    template <class T>
-    T* RetrieveProxy(std::string_view name) const {
+    template <class T> T* RetrieveProxy(std::string_view name) const {
         return dynamic_cast<T*>(RetrieveProxy(name));
     }
     bool HasProxy(std::string_view name) const;
@@ -56,8 +55,7 @@ public:
     // (returns false).
     bool RegisterMediator(std::unique_ptr<Mediator> mediator);
     Mediator* RetrieveMediator(std::string_view name) const;
-    template <class T>
-    T* RetrieveMediator(std::string_view name) const {
+    template <class T> T* RetrieveMediator(std::string_view name) const {
         return dynamic_cast<T*>(RetrieveMediator(name));
     }
     bool HasMediator(std::string_view name) const;
@@ -67,8 +65,7 @@ public:
 
     // Commands: a later registration of the same name replaces the factory.
     void RegisterCommand(const std::string& name, CommandFactory factory);
-    template <class T>
-    void RegisterCommand(const std::string& name) {
+    template <class T> void RegisterCommand(const std::string& name) {
         RegisterCommand(name, [] { return std::make_unique<T>(); });
     }
     bool HasCommand(std::string_view name) const;

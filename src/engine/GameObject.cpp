@@ -1,10 +1,12 @@
 #include "engine/GameObject.h"
 
-#include <stdexcept>
-#include <typeinfo>
-
 #include "engine/Engine.h"
 #include "engine/Scene.h"
+
+#include <cstdlib>
+#include <cxxabi.h>
+#include <stdexcept>
+#include <typeinfo>
 
 namespace merrowin::engine {
 
@@ -36,7 +38,9 @@ std::unique_ptr<GameObject> GameObject::CreateDetached(std::string name) {
     return std::unique_ptr<GameObject>(new GameObject(std::move(name), nullptr));
 }
 
-GameObject* GameObject::Find(std::string_view nameOrPath) { return Engine::Current().GetScene().Find(nameOrPath); }
+GameObject* GameObject::Find(std::string_view nameOrPath) {
+    return Engine::Current().GetScene().Find(nameOrPath);
+}
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
     component->mGameObject = this;
@@ -79,7 +83,8 @@ void GameObject::RefreshActive(bool parentActive) {
             }
         }
     }
-    for (std::size_t i = 0; i < mChildren.size(); ++i) mChildren[i]->RefreshActive(mActiveInHierarchy);
+    for (std::size_t i = 0; i < mChildren.size(); ++i)
+        mChildren[i]->RefreshActive(mActiveInHierarchy);
 }
 
 void GameObject::Visit(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const {
@@ -192,13 +197,13 @@ std::unique_ptr<GameObject> GameObject::CloneTree(CloneMap& map) const {
     for (const auto& c : mComponents) {
         std::unique_ptr<Component> clone = c->Clone();
         if (!clone)
-            throw std::runtime_error(std::string("cannot clone component ") + typeid(*c).name() + " of \"" + mName +
-                                     "\"");
+            throw std::runtime_error("cannot clone component " + c->TypeName() + " of \"" + mName + "\"");
         clone->mGameObject = copy.get();
         map.Add(c.get(), clone.get());
         copy->mComponents.push_back(std::move(clone));
     }
-    for (const auto& child : mChildren) copy->AdoptChild(child->CloneTree(map), copy->mChildren.size());
+    for (const auto& child : mChildren)
+        copy->AdoptChild(child->CloneTree(map), copy->mChildren.size());
     return copy;
 }
 
@@ -211,7 +216,8 @@ void GameObject::EnterWorld(Scene* scene, bool parentActive) {
             scene->Register(c);
             if (mActiveInHierarchy) RunEnableHooks(c);
         }
-    for (std::size_t i = 0; i < mChildren.size(); ++i) mChildren[i]->EnterWorld(scene, mActiveInHierarchy);
+    for (std::size_t i = 0; i < mChildren.size(); ++i)
+        mChildren[i]->EnterWorld(scene, mActiveInHierarchy);
 }
 
 GameObject& GameObject::Instantiate(const GameObject& original, Transform* parent) {
@@ -220,7 +226,8 @@ GameObject& GameObject::Instantiate(const GameObject& original, Transform* paren
     std::unique_ptr<GameObject> copy = original.CloneTree(map);
     copy->mName += "(Clone)";
     copy->Visit(true, [&](const GameObject& go) {
-        for (const auto& c : go.mComponents) c->OnAfterClone(map);
+        for (const auto& c : go.mComponents)
+            c->OnAfterClone(map);
         return false;
     });
     GameObject& created = *copy;
@@ -236,9 +243,21 @@ GameObject& GameObject::Instantiate(const GameObject& original, Transform* paren
     return created;
 }
 
-Transform& Component::GetTransform() const { return mGameObject->GetTransform(); }
+std::string Component::TypeName() const {
+    const char* mangled = typeid(*this).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                    std::free);
+    return status == 0 && readable ? std::string(readable.get()) : std::string(mangled);
+}
 
-bool Component::IsActiveAndEnabled() const { return mEnabled && mGameObject->ActiveInHierarchy(); }
+Transform& Component::GetTransform() const {
+    return mGameObject->GetTransform();
+}
+
+bool Component::IsActiveAndEnabled() const {
+    return mEnabled && mGameObject->ActiveInHierarchy();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (mEnabled == enabled) return;
@@ -261,9 +280,15 @@ void Component::Destroy() {
         DestroyImmediate();
 }
 
-void Component::DestroyImmediate() { mGameObject->DestroyComponentNow(*this); }
+void Component::DestroyImmediate() {
+    mGameObject->DestroyComponentNow(*this);
+}
 
-void Subscription::AddTo(GameObject& owner) && { owner.Lifetime().Add(std::move(*this)); }
-void Subscription::AddTo(Component& owner) && { owner.Lifetime().Add(std::move(*this)); }
+void Subscription::AddTo(GameObject& owner) && {
+    owner.Lifetime().Add(std::move(*this));
+}
+void Subscription::AddTo(Component& owner) && {
+    owner.Lifetime().Add(std::move(*this));
+}
 
 } // namespace merrowin::engine

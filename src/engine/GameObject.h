@@ -1,15 +1,15 @@
 #pragma once
 
+#include "engine/Component.h"
+#include "engine/Lifetime.h"
+#include "engine/Transform.h"
+
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
-
-#include "engine/Component.h"
-#include "engine/Lifetime.h"
-#include "engine/Transform.h"
 
 namespace merrowin::engine {
 
@@ -60,45 +60,41 @@ public:
     void DontDestroyOnLoad() { mPersistent = true; }
     bool IsPersistent() const { return mPersistent; }
 
-    template <class T, class... Args>
-    T& AddComponent(Args&&... args) {
+    template <class T, class... Args> T& AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>, "components derive from Component");
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& added = *component;
         Attach(std::move(component));
         return added;
     }
-    template <class T>
-    T* GetComponent() const {
+    template <class T> T* GetComponent() const {
         for (const auto& c : mComponents)
             if (auto* found = dynamic_cast<T*>(c.get())) return found;
         return nullptr;
     }
-    template <class T>
-    std::vector<T*> GetComponents() const {
+    template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& c : mComponents)
             if (auto* f = dynamic_cast<T*>(c.get())) found.push_back(f);
         return found;
     }
     // This object first, then its descendants depth first; inactive objects are skipped unless asked.
-    template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const {
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
         T* found = nullptr;
-        Visit(includeInactive, [&](const GameObject& go) { return (found = go.GetComponent<T>()) != nullptr; });
+        Visit(includeInactive,
+              [&](const GameObject& go) { return (found = go.GetComponent<T>()) != nullptr; });
         return found;
     }
-    template <class T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> found;
         Visit(includeInactive, [&](const GameObject& go) {
-            for (T* c : go.GetComponents<T>()) found.push_back(c);
+            for (T* c : go.GetComponents<T>())
+                found.push_back(c);
             return false;
         });
         return found;
     }
-    template <class T>
-    T* GetComponentInParent() const {
+    template <class T> T* GetComponentInParent() const {
         for (const GameObject* go = this; go; go = go->mParent)
             if (T* found = go->GetComponent<T>()) return found;
         return nullptr;

@@ -1,11 +1,11 @@
 #include "engine/Iterator.h"
 
+#include "engine/Engine.h"
+#include "engine/Log.h"
+
 #include <algorithm>
 #include <memory>
 #include <vector>
-
-#include "engine/Engine.h"
-#include "engine/Log.h"
 
 namespace merrowin::engine {
 
@@ -73,10 +73,14 @@ public:
 
     bool WaitIsOver() const {
         switch (mWait->GetKind()) {
-        case Wait::Kind::NextFrame: return mTime.FrameCount() > mFrame;
-        case Wait::Kind::Frames: return mTime.FrameCount() >= mFrame + mWait->FrameCount();
-        case Wait::Kind::Seconds: return mTime.Seconds(mWait->GetTimeKind()) >= mDue;
-        case Wait::Kind::Until: return !mWait->Condition() || mWait->Condition()();
+        case Wait::Kind::NextFrame:
+            return mTime.FrameCount() > mFrame;
+        case Wait::Kind::Frames:
+            return mTime.FrameCount() >= mFrame + mWait->FrameCount();
+        case Wait::Kind::Seconds:
+            return mTime.Seconds(mWait->GetTimeKind()) >= mDue;
+        case Wait::Kind::Until:
+            return !mWait->Condition() || mWait->Condition()();
         }
         return true;
     }

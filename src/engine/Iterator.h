@@ -1,13 +1,13 @@
 #pragma once
 
+#include "engine/Disposable.h"
+#include "engine/Time.h"
+
 #include <coroutine>
 #include <exception>
 #include <functional>
 #include <optional>
 #include <utility>
-
-#include "engine/Disposable.h"
-#include "engine/Time.h"
 
 namespace merrowin::engine {
 

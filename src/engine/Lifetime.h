@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/Disposable.h"
+
 #include <functional>
 #include <memory>
 #include <utility>
-
-#include "engine/Disposable.h"
 
 namespace merrowin::engine {
 
@@ -17,8 +17,7 @@ public:
     explicit operator bool() const { return IsAlive(); }
 
     // Wraps a callback so that it does nothing once the token's owner is gone.
-    template <class F>
-    auto Guard(F callback) const {
+    template <class F> auto Guard(F callback) const {
         return [token = *this, callback = std::move(callback)](auto&&... args) mutable {
             if (token.IsAlive()) callback(std::forward<decltype(args)>(args)...);
         };
@@ -62,6 +61,7 @@ public:
     void Cancel();
     void Dispose() override { Cancel(); }
     std::size_t ActiveCount() const { return mItems.ActiveCount(); }
+    std::size_t HeldCount() const { return mItems.HeldCount(); }
 
 private:
     CompositeDisposable mItems;
@@ -70,8 +70,7 @@ private:
 
 // A pointer to a scene object or component that reads as null once its target is destroyed.
 // T is anything with `LivenessToken Token() const` (GameObject, Component and its subclasses).
-template <class T>
-class WeakRef {
+template <class T> class WeakRef {
 public:
     WeakRef() = default;
     WeakRef(T* target) : mTarget(target), mToken(target ? target->Token() : LivenessToken()) {}

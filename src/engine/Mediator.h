@@ -1,12 +1,12 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "engine/Component.h"
 #include "engine/Lifetime.h"
 #include "engine/Notification.h"
 #include "engine/Notifier.h"
+
+#include <string>
+#include <vector>
 
 namespace merrowin::engine {
 
@@ -22,10 +22,7 @@ public:
     Component* GetViewComponent() const { return mViewComponent.Get(); }
     void SetViewComponent(Component* viewComponent) { mViewComponent = viewComponent; }
     // The view component as a T, or null when absent or of another type.
-    template <class T>
-    T* ViewAs() const {
-        return dynamic_cast<T*>(GetViewComponent());
-    }
+    template <class T> T* ViewAs() const { return dynamic_cast<T*>(GetViewComponent()); }
 
     virtual std::vector<std::string> ListNotificationInterests() const { return {}; }
     virtual void HandleNotification(const INotification& notification) { (void)notification; }

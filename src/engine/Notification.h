@@ -14,10 +14,7 @@ public:
     virtual const std::string& GetType() const = 0;
 
     // The body as a T, or null when it is empty or of another type.
-    template <class T>
-    const T* BodyAs() const {
-        return std::any_cast<T>(&GetBody());
-    }
+    template <class T> const T* BodyAs() const { return std::any_cast<T>(&GetBody()); }
 };
 
 class Notification final : public INotification {

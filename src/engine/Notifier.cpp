@@ -8,6 +8,8 @@ void Notifier::SendNotification(const std::string& name, std::any body, const st
     GetFacade().SendNotification(name, std::move(body), type);
 }
 
-Facade& Notifier::GetFacade() const { return Facade::Instance(); }
+Facade& Notifier::GetFacade() const {
+    return Facade::Instance();
+}
 
 } // namespace merrowin::engine

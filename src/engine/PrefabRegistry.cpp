@@ -8,7 +8,9 @@ void PrefabRegistry::Register(std::string assetPath, Builder builder) {
     entry.prefab.reset();
 }
 
-bool PrefabRegistry::Has(std::string_view assetPath) const { return mEntries.find(assetPath) != mEntries.end(); }
+bool PrefabRegistry::Has(std::string_view assetPath) const {
+    return mEntries.find(assetPath) != mEntries.end();
+}
 
 const GameObject* PrefabRegistry::Load(std::string_view assetPath) {
     auto it = mEntries.find(assetPath);

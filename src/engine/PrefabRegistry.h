@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/GameObject.h"
+
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
-
-#include "engine/GameObject.h"
 
 namespace merrowin::engine {
 

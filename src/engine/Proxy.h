@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "engine/Notifier.h"
+
+#include <string>
 
 namespace merrowin::engine {
 

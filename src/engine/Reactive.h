@@ -1,15 +1,15 @@
 #pragma once
 
+#include "engine/Disposable.h"
+#include "engine/Lifetime.h"
+#include "engine/Time.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <utility>
 #include <vector>
-
-#include "engine/Disposable.h"
-#include "engine/Lifetime.h"
-#include "engine/Time.h"
 
 namespace merrowin::engine {
 
@@ -24,8 +24,7 @@ public:
     using std::logic_error::logic_error;
 };
 
-template <class T>
-struct Observer {
+template <class T> struct Observer {
     std::function<void(const T&)> OnNext;
     std::function<void()> OnCompleted;
 };
@@ -35,8 +34,7 @@ struct Observer {
 // handlers never run after it is disposed, and that nothing runs after OnCompleted.
 // A source written with Create must keep the observer alive while it calls it (hold it in shared
 // state and call through a local copy of the pointer), since a handler may dispose itself.
-template <class T>
-class Observable {
+template <class T> class Observable {
 public:
     using SubscribeFn = std::function<Subscription(const Observer<T>&)>;
 
@@ -45,7 +43,8 @@ public:
     explicit Observable(SubscribeFn subscribe) : mSubscribe(std::move(subscribe)) {}
     static Observable Create(SubscribeFn subscribe) { return Observable(std::move(subscribe)); }
 
-    Subscription Subscribe(std::function<void(const T&)> onNext, std::function<void()> onCompleted = {}) const;
+    Subscription Subscribe(std::function<void(const T&)> onNext,
+                           std::function<void()> onCompleted = {}) const;
 
 private:
     SubscribeFn mSubscribe;
@@ -58,8 +57,7 @@ private:
 // after it miss that value and the subject stays usable. After OnCompleted nothing more is
 // delivered and new subscribers complete at once. After Dispose nothing more is delivered and
 // Subscribe throws ObjectDisposedError.
-template <class T>
-class Subject {
+template <class T> class Subject {
 public:
     Subject() : mState(std::make_shared<State>()) {}
     Subject(const Subject&) = delete;
@@ -71,7 +69,8 @@ public:
     bool HasObservers() const { return !mState->nodes.empty(); }
     bool IsDisposed() const { return mState->disposed; }
 
-    Subscription Subscribe(std::function<void(const T&)> onNext, std::function<void()> onCompleted = {}) const {
+    Subscription Subscribe(std::function<void(const T&)> onNext,
+                           std::function<void()> onCompleted = {}) const {
         return AsObservable().Subscribe(std::move(onNext), std::move(onCompleted));
     }
     Observable<T> AsObservable() const;
@@ -91,8 +90,7 @@ private:
 
 // A value with a change stream. Subscribers get the current value at once, then every change;
 // setting an equal value (==) notifies nobody.
-template <class T>
-class ReactiveProperty {
+template <class T> class ReactiveProperty {
 public:
     explicit ReactiveProperty(T initial = T{}) : mState(std::make_shared<State>(std::move(initial))) {}
     ReactiveProperty(const ReactiveProperty&) = delete;
@@ -129,8 +127,7 @@ Observable<std::int64_t> EveryUpdate();
 // emits once for each. A period of 0 or less emits once per frame.
 Observable<std::int64_t> Interval(float period, TimeKind kind = TimeKind::Scaled);
 // Emits once when every stream has completed, then completes; at once for an empty list.
-template <class T>
-Observable<Unit> WhenAll(std::vector<Observable<T>> streams);
+template <class T> Observable<Unit> WhenAll(std::vector<Observable<T>> streams);
 // The current engine's quit signal: emits once when the application quits, then completes.
 // Subscribing after the quit completes at once.
 Observable<Unit> OnApplicationQuitAsObservable();
@@ -162,8 +159,7 @@ Subscription Observable<T>::Subscribe(std::function<void(const T&)> onNext,
     return Subscription(core);
 }
 
-template <class T>
-void Subject<T>::OnNext(const T& value) {
+template <class T> void Subject<T>::OnNext(const T& value) {
     auto state = mState; // a handler may destroy this subject
     if (state->completed || state->disposed) return;
     auto snapshot = state->nodes;
@@ -171,8 +167,7 @@ void Subject<T>::OnNext(const T& value) {
         if (!node->removed && !state->disposed) node->observer.OnNext(value);
 }
 
-template <class T>
-void Subject<T>::OnCompleted() {
+template <class T> void Subject<T>::OnCompleted() {
     auto state = mState;
     if (state->completed || state->disposed) return;
     state->completed = true;
@@ -184,15 +179,14 @@ void Subject<T>::OnCompleted() {
         }
 }
 
-template <class T>
-void Subject<T>::Dispose() {
+template <class T> void Subject<T>::Dispose() {
     mState->disposed = true;
-    for (auto& node : mState->nodes) node->removed = true;
+    for (auto& node : mState->nodes)
+        node->removed = true;
     mState->nodes.clear();
 }
 
-template <class T>
-Observable<T> Subject<T>::AsObservable() const {
+template <class T> Observable<T> Subject<T>::AsObservable() const {
     return Observable<T>([state = mState](const Observer<T>& observer) {
         if (state->disposed) throw ObjectDisposedError("subscribing to a disposed subject");
         if (state->completed) {
@@ -208,24 +202,21 @@ Observable<T> Subject<T>::AsObservable() const {
     });
 }
 
-template <class T>
-void ReactiveProperty<T>::SetValue(T value) {
+template <class T> void ReactiveProperty<T>::SetValue(T value) {
     if (mState->value == value) return;
     mState->value = std::move(value);
     auto state = mState;
     state->changed.OnNext(state->value);
 }
 
-template <class T>
-Observable<T> ReactiveProperty<T>::AsObservable() const {
+template <class T> Observable<T> ReactiveProperty<T>::AsObservable() const {
     return Observable<T>([state = mState](const Observer<T>& observer) {
         if (observer.OnNext) observer.OnNext(state->value);
         return state->changed.AsObservable().Subscribe(observer.OnNext, observer.OnCompleted);
     });
 }
 
-template <class T>
-Observable<Unit> WhenAll(std::vector<Observable<T>> streams) {
+template <class T> Observable<Unit> WhenAll(std::vector<Observable<T>> streams) {
     return Observable<Unit>([streams = std::move(streams)](const Observer<Unit>& observer) {
         struct Wait {
             Observer<Unit> observer;

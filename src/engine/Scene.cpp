@@ -6,7 +6,9 @@ namespace merrowin::engine {
 
 using detail::CallHook;
 
-Scene::~Scene() { Clear(); }
+Scene::~Scene() {
+    Clear();
+}
 
 GameObject* Scene::Find(std::string_view nameOrPath) const {
     const std::size_t slash = nameOrPath.find('/');
@@ -51,13 +53,15 @@ void Scene::Unload() {
         if (!root->IsPersistent()) doomed.push_back(root.get());
     for (GameObject* root : doomed) {
         // An earlier root's OnDestroy may already have destroyed a later one.
-        auto alive = std::find_if(mRoots.begin(), mRoots.end(), [&](const auto& r) { return r.get() == root; });
+        auto alive =
+            std::find_if(mRoots.begin(), mRoots.end(), [&](const auto& r) { return r.get() == root; });
         if (alive != mRoots.end()) root->DestroyImmediate();
     }
 }
 
 void Scene::Clear() {
-    while (!mRoots.empty()) mRoots.back()->DestroyImmediate();
+    while (!mRoots.empty())
+        mRoots.back()->DestroyImmediate();
     mPendingDestroy.clear();
 }
 
@@ -77,8 +81,7 @@ void Scene::RequestDestroy(LivenessToken token, GameObject* object, Component* c
     mPendingDestroy.push_back({std::move(token), object, component});
 }
 
-template <class F>
-void Scene::ForEachLive(std::size_t count, F&& call) {
+template <class F> void Scene::ForEachLive(std::size_t count, F&& call) {
     ++mIterating;
     // Slots are read afresh each time: a hook may destroy (null) or add (append) components.
     for (std::size_t i = 0; i < count && i < mRegistry.size(); ++i)
@@ -129,7 +132,8 @@ void Scene::EndFrame() {
     }
     if (mIterating == 0 && mRegistryHoles > 0) {
         std::erase(mRegistry, nullptr);
-        for (std::size_t i = 0; i < mRegistry.size(); ++i) mRegistry[i]->mRegistryIndex = i;
+        for (std::size_t i = 0; i < mRegistry.size(); ++i)
+            mRegistry[i]->mRegistryIndex = i;
         mRegistryHoles = 0;
     }
 }

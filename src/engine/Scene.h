@@ -1,15 +1,14 @@
 #pragma once
 
-#include <exception>
-#include <functional>
-#include <string>
-#include <typeinfo>
-#include <memory>
-#include <string_view>
-#include <vector>
-
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace merrowin::engine {
 
@@ -18,12 +17,11 @@ namespace detail {
 // Hooks run inside engine calls (activation, destruction, the frame); one that throws is logged,
 // so the engine's bookkeeping around it always completes and one failing component does not stop
 // the others.
-template <class F>
-void CallHook(Component& component, const char* hook, F&& call) {
+template <class F> void CallHook(Component& component, const char* hook, F&& call) {
     try {
         call();
     } catch (const std::exception& e) {
-        Log::Error(std::string(hook) + " of " + typeid(component).name() + " on \"" +
+        Log::Error(std::string(hook) + " of " + component.TypeName() + " on \"" +
                    component.GetGameObject().Name() + "\" failed: " + e.what());
     }
 }
@@ -40,11 +38,12 @@ public:
     ~Scene();
 
     std::size_t RootCount() const { return mRoots.size(); }
-    GameObject* GetRoot(std::size_t index) const { return index < mRoots.size() ? mRoots[index].get() : nullptr; }
+    GameObject* GetRoot(std::size_t index) const {
+        return index < mRoots.size() ? mRoots[index].get() : nullptr;
+    }
     GameObject* Find(std::string_view nameOrPath) const;
     // The first component of type T on an active object (depth first over the roots).
-    template <class T>
-    T* FindObjectOfType() const {
+    template <class T> T* FindObjectOfType() const {
         T* found = nullptr;
         for (const auto& root : mRoots)
             if ((found = root->GetComponentInChildren<T>())) break;
@@ -71,8 +70,7 @@ private:
     void Register(Component& component);
     void Unregister(Component& component);
     void RequestDestroy(LivenessToken token, GameObject* object, Component* component);
-    template <class F>
-    void ForEachLive(std::size_t count, F&& call);
+    template <class F> void ForEachLive(std::size_t count, F&& call);
 
     struct PendingDestroy {
         LivenessToken token;

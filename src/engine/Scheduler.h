@@ -1,9 +1,9 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/CallbackList.h"
 #include "engine/Time.h"
+
+#include <functional>
 
 namespace merrowin::engine {
 

@@ -47,7 +47,7 @@ public:
     float TimeScale() const { return mTimeScale; }
     // 0 freezes game time (scaled timers, DeltaTime); throws std::invalid_argument below 0 or NaN.
     void SetTimeScale(float scale);
-    int FrameCount() const { return mFrameCount; }                 // 1 during the first frame
+    int FrameCount() const { return mFrameCount; }                           // 1 during the first frame
     float ScaledTime() const { return static_cast<float>(mScaledTime); }     // game time since start
     float UnscaledTime() const { return static_cast<float>(mUnscaledTime); } // unscaled time since start
     float RealtimeSinceStartup() const { return static_cast<float>(mRealtime); }

@@ -1,12 +1,11 @@
 #include "engine/Transform.h"
 
-#include <algorithm>
-#include <stdexcept>
-
-#include <glm/gtc/matrix_transform.hpp>
-
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+#include <stdexcept>
 
 namespace merrowin::engine {
 
@@ -52,7 +51,9 @@ glm::mat4 Transform::LocalToWorldMatrix() const {
     return parent ? parent->LocalToWorldMatrix() * local : local;
 }
 
-glm::mat4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+glm::mat4 Transform::WorldToLocalMatrix() const {
+    return glm::inverse(LocalToWorldMatrix());
+}
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
     return glm::vec3(LocalToWorldMatrix() * glm::vec4(local, 1.0f));
@@ -62,7 +63,9 @@ glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
     return glm::vec3(WorldToLocalMatrix() * glm::vec4(world, 1.0f));
 }
 
-glm::vec3 Transform::TransformDirection(const glm::vec3& local) const { return Rotation() * local; }
+glm::vec3 Transform::TransformDirection(const glm::vec3& local) const {
+    return Rotation() * local;
+}
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     GameObject& self = mGameObject;
@@ -91,12 +94,15 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetPosition(position);
         SetRotation(rotation);
         const glm::vec3 parentScale = newParent ? newParent->mTransform.LossyScale() : glm::vec3(1.0f);
-        for (int i = 0; i < 3; ++i) mLocalScale[i] = parentScale[i] != 0.0f ? scale[i] / parentScale[i] : scale[i];
+        for (int i = 0; i < 3; ++i)
+            mLocalScale[i] = parentScale[i] != 0.0f ? scale[i] / parentScale[i] : scale[i];
     }
     self.RefreshActive(newParent ? newParent->mActiveInHierarchy : true);
 }
 
-std::size_t Transform::ChildCount() const { return mGameObject.mChildren.size(); }
+std::size_t Transform::ChildCount() const {
+    return mGameObject.mChildren.size();
+}
 
 Transform* Transform::GetChild(std::size_t index) const {
     const auto& children = mGameObject.mChildren;
@@ -146,7 +152,8 @@ void Transform::SetAsLastSibling() {
 
 Transform& Transform::Root() {
     GameObject* at = &mGameObject;
-    while (at->mParent) at = at->mParent;
+    while (at->mParent)
+        at = at->mParent;
     return at->mTransform;
 }
 

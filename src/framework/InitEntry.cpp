@@ -1,6 +1,7 @@
 #include "framework/InitEntry.h"
 
 #include "engine/Engine.h"
+#include "engine/assets/AssetBundleManager.h"
 #include "framework/AudioManager.h"
 #include "framework/CommonUtils.h"
 #include "framework/ResManager.h"
@@ -9,9 +10,10 @@
 
 namespace merrowin {
 
-// No asset-bundle manager is wired in yet, so there is nothing to wait for.
 std::function<bool()> GameBootServices::InitializeAssetManager() {
-    return [] { return true; };
+    // The manager keeps its initialisation request for good.
+    engine::AssetRequest* request = engine::AssetBundleManager::Instance().Initialize();
+    return [request] { return request->IsDone(); };
 }
 
 void GameBootServices::InitAudioManager() {

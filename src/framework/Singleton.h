@@ -10,7 +10,7 @@ namespace merrowin {
 class ISingleton {
 public:
     virtual ~ISingleton() = default;
-    // Runs once on a new instance, before anyone else can reach it.
+    // Runs once on a new or adopted instance, before Instance hands it out.
     virtual void OnSingletonCreate() = 0;
 };
 

@@ -34,7 +34,7 @@ inline constexpr const char* UI_CLICK_SOUND = "Assets/Game/GameRes/Audios/sound_
 // The click stream of the component's scene object (its click trigger is added when missing), wired
 // so that each click first plays the UI click sound through the facade ("play.sound") and vibrates
 // with vibration row 1; handlers subscribed to the returned stream run after that. The sound is wired
-// now, whether or not anyone subscribes, for as long as the object lives; wiring an object twice
+// now, whether or not anyone subscribes, for the lifetime of the object; wiring an object twice
 // sounds twice. Every element plays the same sound: sfxPath is not used. A null component gives a
 // stream that never fires.
 engine::Observable<engine::Unit> OnPointerWithSoundClickAsObservable(engine::Component* component,
