@@ -97,6 +97,10 @@ void Engine::Quit() {
     mScene.BroadcastQuit();
 }
 
+TestEngine::TestEngine(float step) : mStep(step) {
+    if (!(step > 0)) throw std::invalid_argument("a test engine needs a frame step above 0");
+}
+
 void TestEngine::Seconds(float seconds) {
     const double end = GetTime().Seconds(TimeKind::Unscaled) + seconds;
     while (GetTime().Seconds(TimeKind::Unscaled) < end)

@@ -64,8 +64,9 @@ public:
     bool IsPaused() const { return mPaused; }
     void Quit();
     bool IsQuitting() const { return mQuitting; }
-    Subject<Unit>& QuitSubject() { return mQuit; }
-    Subject<bool>& PauseSubject() { return mPause; }
+    // The streams behind OnApplicationQuitAsObservable / OnApplicationPauseAsObservable.
+    Observable<Unit> QuitStream() const { return mQuit.AsObservable(); }
+    Observable<bool> PauseStream() const { return mPause.AsObservable(); }
 
     static constexpr float MAX_DELTA_TIME = 1.0f / 3.0f;
 
@@ -93,7 +94,8 @@ private:
 class TestEngine : public Engine {
 public:
     static constexpr float DEFAULT_STEP = 1.0f / 60.0f;
-    explicit TestEngine(float step = DEFAULT_STEP) : mStep(step) {}
+    // Throws std::invalid_argument for a step that is not above 0.
+    explicit TestEngine(float step = DEFAULT_STEP);
 
     float FrameStep() const { return mStep; }
     void Frame() { Step(mStep); }

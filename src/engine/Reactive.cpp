@@ -55,13 +55,13 @@ Observable<std::int64_t> Interval(float period, TimeKind kind) {
 
 Observable<Unit> OnApplicationQuitAsObservable() {
     return Observable<Unit>([](const Observer<Unit>& observer) {
-        return Engine::Current().QuitSubject().Subscribe(observer.OnNext, observer.OnCompleted);
+        return Engine::Current().QuitStream().Subscribe(observer.OnNext, observer.OnCompleted);
     });
 }
 
 Observable<bool> OnApplicationPauseAsObservable() {
     return Observable<bool>([](const Observer<bool>& observer) {
-        return Engine::Current().PauseSubject().Subscribe(observer.OnNext, observer.OnCompleted);
+        return Engine::Current().PauseStream().Subscribe(observer.OnNext, observer.OnCompleted);
     });
 }
 

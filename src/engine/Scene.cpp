@@ -119,6 +119,7 @@ void Scene::BroadcastQuit() {
 }
 
 void Scene::EndFrame() {
+    if (std::exchange(mUnloadRequested, false)) Unload();
     // Destroying may request more destructions (OnDestroy hooks); those go in this frame too.
     while (!mPendingDestroy.empty()) {
         std::vector<PendingDestroy> batch = std::exchange(mPendingDestroy, {});

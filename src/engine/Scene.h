@@ -50,19 +50,16 @@ public:
         return found;
     }
 
-    // Destroys, now, every root not marked DontDestroyOnLoad (a scene change).
+    // A scene change: destroys every root not marked DontDestroyOnLoad. Unload destroys now (never
+    // from a hook of an object it destroys); RequestUnload at the end of the frame, before the
+    // objects marked with Destroy.
     void Unload();
+    void RequestUnload() { mUnloadRequested = true; }
     // Destroys every object now.
     void Clear();
 
-    // Engine phases.
-    void RunUpdate();
-    void RunLateUpdate();
-    void BroadcastPause(bool paused);
-    void BroadcastQuit();
-    void EndFrame(); // deferred destructions, then registry compaction
-
 private:
+    friend class Engine;
     friend class GameObject;
     friend class Component;
     friend class Transform;
@@ -71,6 +68,13 @@ private:
     void Unregister(Component& component);
     void RequestDestroy(LivenessToken token, GameObject* object, Component* component);
     template <class F> void ForEachLive(std::size_t count, F&& call);
+
+    // The engine's phases.
+    void RunUpdate();
+    void RunLateUpdate();
+    void BroadcastPause(bool paused);
+    void BroadcastQuit();
+    void EndFrame(); // the requested unload, deferred destructions, then registry compaction
 
     struct PendingDestroy {
         LivenessToken token;
@@ -82,6 +86,7 @@ private:
     std::vector<PendingDestroy> mPendingDestroy;
     std::size_t mRegistryHoles = 0;
     int mIterating = 0;
+    bool mUnloadRequested = false;
 };
 
 } // namespace merrowin::engine

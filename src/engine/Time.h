@@ -40,6 +40,8 @@ private:
 // Frame timing of one engine, advanced once at the start of each frame. Before the first frame
 // everything is 0. Times accumulate in double precision (timers compare against those) and are
 // read as float, like the rest of the game's arithmetic.
+class Engine;
+
 class Time {
 public:
     float DeltaTime() const { return mDeltaTime; }                 // scaled length of this frame
@@ -54,10 +56,11 @@ public:
     // The exact accumulated time a timer of that kind counts against.
     double Seconds(TimeKind kind) const { return kind == TimeKind::Scaled ? mScaledTime : mUnscaledTime; }
 
-    // Engine only: starts the next frame of `unscaledDelta` seconds (negative counts as 0).
+private:
+    friend class Engine;
+    // Starts the next frame of `unscaledDelta` seconds (negative counts as 0).
     void BeginFrame(float unscaledDelta, double realtime);
 
-private:
     float mDeltaTime = 0;
     float mUnscaledDeltaTime = 0;
     float mTimeScale = 1;

@@ -79,6 +79,8 @@ TEST(Engine, TimeAdvancesWithScaleAndFrames) {
     EXPECT_FLOAT_EQ(time.RealtimeSinceStartup(), 0.3f);
 
     EXPECT_THROW(engine.GetTime().SetTimeScale(-1), std::invalid_argument);
+    EXPECT_THROW(TestEngine(0), std::invalid_argument);
+    EXPECT_EQ(&Engine::Current(), &engine);
     EXPECT_FLOAT_EQ(time.TimeScale(), 0.5f);
 
     // A bad step from a broken clock counts as an empty frame.

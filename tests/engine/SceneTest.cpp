@@ -267,6 +267,25 @@ TEST(Scene, UnloadKeepsOnlyPersistentRoots) {
     EXPECT_EQ(fired, 0);
 }
 
+TEST(Scene, RequestedUnloadWaitsForEndOfFrame) {
+    TestEngine engine;
+    class LoadingPage : public Component {
+        // The page asks for the scene change from its own Update, which an immediate unload
+        // could not survive.
+        void Update() override {
+            GetGameObject().SetName("unloading");
+            GetGameObject().GetScene()->RequestUnload();
+        }
+    };
+    GameObject& page = GameObject::Create("LoadingPage");
+    page.AddComponent<LoadingPage>();
+    GameObject::Create("Entry").DontDestroyOnLoad();
+    engine.Frame();
+    EXPECT_EQ(GameObject::Find("unloading"), nullptr);
+    EXPECT_NE(GameObject::Find("Entry"), nullptr);
+    EXPECT_EQ(engine.GetScene().RootCount(), 1u);
+}
+
 TEST(Transform, WorldPoseThroughParents) {
     TestEngine engine;
     GameObject& parent = GameObject::Create("parent");
