@@ -42,7 +42,8 @@ int32_t ABTestManager::GetGroupId(const std::string& abTestName) const {
 }
 
 void ABTestManager::ChangeABTest(int32_t groupId) {
-    for (auto& test : mProcessingABTests) test.groupId = groupId;
+    for (auto& test : mProcessingABTests)
+        test.groupId = groupId;
     ++mRevision;
     SaveABTests();
 }

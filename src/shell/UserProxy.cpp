@@ -35,14 +35,18 @@ constexpr int32_t HEART = 7;
 constexpr int64_t SECONDS_PER_DAY = 86400;
 constexpr int32_t SNAPSHOT_RECOVERIES_PER_DAY = 3;
 
-int64_t Now() { return TimeTool::GetCurTimeStamp(); }
+int64_t Now() {
+    return TimeTool::GetCurTimeStamp();
+}
 
 int32_t Saturated(int64_t value) {
     return static_cast<int32_t>(
         std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
-int64_t LocalDay(int64_t stamp) { return TimeTool::GetLocalTimeStampDays(TimeTool::UnixTimeStampToDateTime(stamp)); }
+int64_t LocalDay(int64_t stamp) {
+    return TimeTool::GetLocalTimeStampDays(TimeTool::UnixTimeStampToDateTime(stamp));
+}
 
 // An item list of the global configuration; a text that is not one is logged and gives nothing.
 ItemList GlobalItemList(const std::string Tab_Globalconfig::*setting, const char* name) {
@@ -62,7 +66,8 @@ ItemList GlobalItemList(const std::string Tab_Globalconfig::*setting, const char
 std::optional<double> ParseRevenue(const std::string& text) {
     double value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
     return value;
 }
 
@@ -72,12 +77,24 @@ std::string FormatRevenue(double value) {
     return error == std::errc() ? std::string(text, end) : std::string("0");
 }
 
+template <class Value> bool Contains(const std::vector<Value>& list, const Value& value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+// False when the value was there already.
+template <class Value> bool AppendOnce(std::vector<Value>& list, const Value& value) {
+    if (Contains(list, value)) return false;
+    list.push_back(value);
+    return true;
+}
+
 void TrimToLastThree(std::vector<float>& consumes) {
     if (consumes.size() > 3) consumes.erase(consumes.begin(), consumes.end() - 3);
 }
 
 template <class Record>
-void SaveRecord(const char* key, const Record& record, const engine::SaveSettings& settings, const char* what) {
+void SaveRecord(const char* key, const Record& record, const engine::SaveSettings& settings,
+                const char* what) {
     try {
         engine::SaveFile::Save(key, engine::ToJson(record), settings);
     } catch (const engine::SaveFileError& e) {
@@ -103,8 +120,9 @@ bool LoadRecord(const char* key, Record& record, const engine::SaveSettings& set
         engine::MergeFromJson(*stored, fresh);
     } catch (const engine::RecordError& e) {
         std::filesystem::path copy = engine::SaveFile::KeepAside(settings);
-        engine::Log::Error(std::string(what) + " could not be read, starting with a new one: " + e.what() +
-                           (copy.empty() ? std::string() : "; the file is kept as \"" + copy.filename().string() + "\""));
+        engine::Log::Error(
+            std::string(what) + " could not be read, starting with a new one: " + e.what() +
+            (copy.empty() ? std::string() : "; the file is kept as \"" + copy.filename().string() + "\""));
         return false;
     }
     record = std::move(fresh);
@@ -113,7 +131,8 @@ bool LoadRecord(const char* key, Record& record, const engine::SaveSettings& set
 
 } // namespace
 
-UserProxy::UserProxy() : engine::Proxy(NAME), mNewTaichiSettings(engine::SaveSettings::File(NEW_TAICHI_DATA_FILE)) {}
+UserProxy::UserProxy()
+    : engine::Proxy(NAME), mNewTaichiSettings(engine::SaveSettings::File(NEW_TAICHI_DATA_FILE)) {}
 
 UserProxy* UserProxy::Instance() {
     engine::Facade* facade = engine::Facade::TryInstance();
@@ -142,7 +161,8 @@ void UserProxy::InternalInit() {
         SetUserName("Player" + id.substr(id.size() > 4 ? id.size() - 4 : 0));
     }
     if (mUserData.lastLogoutTimeStamp == 0) mUserData.lastLogoutTimeStamp = now;
-    mUserData.lastLoginTimeStamp = mUserData.recentlyLoginTimeStamp >= 1 ? mUserData.recentlyLoginTimeStamp : now;
+    mUserData.lastLoginTimeStamp =
+        mUserData.recentlyLoginTimeStamp >= 1 ? mUserData.recentlyLoginTimeStamp : now;
     mUserData.recentlyLoginTimeStamp = now;
     mUserData.loginTimesToday =
         LocalDay(mUserData.lastLoginTimeStamp) == LocalDay(now) ? mUserData.loginTimesToday + 1 : 1;
@@ -150,17 +170,27 @@ void UserProxy::InternalInit() {
     GameLogManager::Instance().SendAttributionSessionStart();
 }
 
-void UserProxy::Tick() { FetchLastLogoutTimeStamp(); }
+void UserProxy::Tick() {
+    FetchLastLogoutTimeStamp();
+}
 
-void UserProxy::FetchLastLogoutTimeStamp() { mUserData.lastLogoutTimeStamp = Now(); }
+void UserProxy::FetchLastLogoutTimeStamp() {
+    mUserData.lastLogoutTimeStamp = Now();
+}
 
 // --- saving and loading ---
 
-void UserProxy::SaveUserData2Local() { SaveRecord(USER_DATA_SAVE_KEY, mUserData, {}, "player record"); }
+void UserProxy::SaveUserData2Local() {
+    SaveRecord(USER_DATA_SAVE_KEY, mUserData, {}, "player record");
+}
 
-void UserProxy::SaveSettingData() { SaveRecord(SETTING_DATA_SAVE_KEY, mSettingData, {}, "settings"); }
+void UserProxy::SaveSettingData() {
+    SaveRecord(SETTING_DATA_SAVE_KEY, mSettingData, {}, "settings");
+}
 
-void UserProxy::SaveLogData() { SaveRecord(LOG_DATA_SAVE_KEY, mLogData, {}, "analytics log"); }
+void UserProxy::SaveLogData() {
+    SaveRecord(LOG_DATA_SAVE_KEY, mLogData, {}, "analytics log");
+}
 
 void UserProxy::SaveTaichiData() {
     SaveRecord(NEW_TAICHI_DATA_SAVE_KEY, mTaichiData, mNewTaichiSettings, "ad revenue record");
@@ -181,9 +211,13 @@ void UserProxy::LoadUserDataFromLocal() {
         if (pair.size() >= 2) AddItem(pair[0], pair[1]);
 }
 
-void UserProxy::LoadSettingData() { LoadRecord(SETTING_DATA_SAVE_KEY, mSettingData, {}, "settings"); }
+void UserProxy::LoadSettingData() {
+    LoadRecord(SETTING_DATA_SAVE_KEY, mSettingData, {}, "settings");
+}
 
-void UserProxy::LoadLogData() { LoadRecord(LOG_DATA_SAVE_KEY, mLogData, {}, "analytics log"); }
+void UserProxy::LoadLogData() {
+    LoadRecord(LOG_DATA_SAVE_KEY, mLogData, {}, "analytics log");
+}
 
 void UserProxy::LoadTaichiData() {
     LoadRecord(NEW_TAICHI_DATA_SAVE_KEY, mTaichiData, mNewTaichiSettings, "ad revenue record");
@@ -209,11 +243,6 @@ void UserProxy::SetCurLevel(int32_t level) {
     SaveUserData2Local();
 }
 
-void UserProxy::SetCurLevelIndex(int32_t index) {
-    mUserData.levelIndex = index;
-    SaveUserData2Local();
-}
-
 void UserProxy::SetCurBonusLevel(int32_t level) {
     const int32_t last = ConstDefine::CUR_MAX_BONUS_LEVEL;
     mUserData.bonusLevel = static_cast<int32_t>(std::min<int64_t>(level, int64_t{last} + 1));
@@ -224,11 +253,6 @@ void UserProxy::SetCurBonusLevel(int32_t level) {
         if (drawn == mUserData.nextBonusLevel) drawn = drawn == 1 ? last : drawn - 1;
         mUserData.nextBonusLevel = drawn;
     }
-    SaveUserData2Local();
-}
-
-void UserProxy::SetLastLevelType(LevelType type) {
-    mUserData.lastCompletedType = type;
     SaveUserData2Local();
 }
 
@@ -300,7 +324,9 @@ int64_t UserProxy::GetLimitedItemEndStamp(ItemType itemType) const {
     return it == mUserData.limitedItemAttr.end() ? 0 : it->second;
 }
 
-bool UserProxy::IsInItemEffect(ItemType itemType) const { return Now() < GetLimitedItemEndStamp(itemType); }
+bool UserProxy::IsInItemEffect(ItemType itemType) const {
+    return Now() < GetLimitedItemEndStamp(itemType);
+}
 
 int64_t UserProxy::GetItemEffectRemainingSeconds(ItemType itemType) const {
     return std::max<int64_t>(0, GetLimitedItemEndStamp(itemType) - Now());
@@ -311,7 +337,9 @@ void UserProxy::ConsumeItem(int32_t itemId, int32_t count) {
     if (held >= count) UpdateItemCount(itemId, held - count);
 }
 
-bool UserProxy::IsItemEnough(int32_t itemId, int32_t count) const { return GetItemCount(itemId) >= count; }
+bool UserProxy::IsItemEnough(int32_t itemId, int32_t count) const {
+    return GetItemCount(itemId) >= count;
+}
 
 bool UserProxy::IsPurchasable(int32_t itemId, int32_t count) const {
     const Tab_Item* item = TableManager::GetItemByID(itemId);
@@ -331,13 +359,17 @@ void UserProxy::RecordItemUsedCount(int32_t itemId) {
 
 // --- VIP privilege ---
 
-bool UserProxy::IsPrivilegeExpired() const { return mUserData.privilegeVo.IsExpired(Now()); }
+bool UserProxy::IsPrivilegeExpired() const {
+    return mUserData.privilegeVo.IsExpired(Now());
+}
 
 int32_t UserProxy::GetMaxPowerCount() const {
     return IsPrivilegeExpired() ? DEFAULT_MAX_POWER : mUserData.privilegeVo.maxPowerLimit;
 }
 
-int32_t UserProxy::VipParkingCount() const { return IsPrivilegeExpired() ? 0 : mUserData.privilegeVo.extraVipParking; }
+int32_t UserProxy::VipParkingCount() const {
+    return IsPrivilegeExpired() ? 0 : mUserData.privilegeVo.extraVipParking;
+}
 
 void UserProxy::ActivePrivilege(int64_t endTimestamp) {
     PrivilegeVo& vo = mUserData.privilegeVo;
@@ -386,118 +418,28 @@ void UserProxy::ChapterRewardDataSaveAndLog(ItemList& rewards, const std::string
         const Tab_Item* item = TableManager::GetItemByID(pair[0]);
         if (item->ItemType == static_cast<int32_t>(ItemType::Collection_Pack)) packs.push_back(pair);
     }
-    if (!packs.empty() && openPack) UIManager::Instance().OpenUIWindow<UICollectionCardPackView>()->Refresh({packs});
+    if (!packs.empty() && openPack)
+        UIManager::Instance().OpenUIWindow<UICollectionCardPackView>()->Refresh({packs});
 }
 
 void UserProxy::ChapterRewardDataLog(const ItemList& rewards, const std::string& pos) const {
     for (const auto& pair : rewards) {
         if (pair.size() < 2) continue;
-        if (pair[0] == COIN) GameLogManager::Instance().SendGetCoinsLog(pair[1], pos);
-        else GameLogManager::Instance().SendGetToolsLog(pair[0], pair[1], pos);
+        if (pair[0] == COIN)
+            GameLogManager::Instance().SendGetCoinsLog(pair[1], pos);
+        else
+            GameLogManager::Instance().SendGetToolsLog(pair[0], pair[1], pos);
     }
 }
 
 // --- profile and counters ---
 
-void UserProxy::SetUserId(const std::string& value) {
-    mUserData.userId = value;
-    SaveUserData2Local();
-}
-
-void UserProxy::SetUserName(const std::string& value) {
-    mUserData.userName = value;
-    SaveUserData2Local();
-}
-
-void UserProxy::SetAvatarId(int32_t value) {
-    mUserData.avatarId = value;
-    SaveUserData2Local();
-}
-
-void UserProxy::SetAvatarFrameId(int32_t value) {
-    mUserData.avatarFrameId = value;
-    SaveUserData2Local();
-}
-
-void UserProxy::SetAvatarBadgeId(int32_t value) {
-    mUserData.avatarBadgeId = value;
-    SaveUserData2Local();
-}
-
-void UserProxy::SetCampaign(const std::string& value) {
-    mUserData.campaign = value;
-    SaveUserData2Local();
-}
-
-void UserProxy::SetRegTimeStamp(int64_t value) {
-    mUserData.regTimeStamp = value;
-    SaveUserData2Local();
-}
-
-void UserProxy::SetLastLoginTimeStamp(int64_t value) {
-    mUserData.lastLoginTimeStamp = value;
-    SaveUserData2Local();
-}
-
-void UserProxy::SetPowerBeatTimeStamp(int64_t value) {
-    mUserData.powerBeatTimeStamp = value;
-    SaveUserData2Local();
-}
-
-void UserProxy::SetInterAdWatched(int32_t value) {
-    mUserData.interAdWatched = value;
-    SaveUserData2Local();
-}
-
-void UserProxy::SetRvAdWatched(int32_t value) {
-    mUserData.rvAdWatched = value;
-    SaveUserData2Local();
-}
-
-bool UserProxy::HasPurchasedRemoveAds() const { return mUserData.hasPurchasedRemoveAds || IsInIceBreakNoAdsTime(); }
-
-void UserProxy::SetHasPurchasedRemoveAds(bool value) {
-    mUserData.hasPurchasedRemoveAds = value;
-    SaveUserData2Local();
-}
-
-void UserProxy::SetCanInterAdsShow(bool value) {
-    mUserData.canInterAdsShow = value;
-    SaveUserData2Local();
-}
-
-void UserProxy::SetFirstEnterGame(bool value) {
-    mUserData.firstEnterGame = value;
-    SaveUserData2Local();
-}
-
-void UserProxy::SetCurBoxProgress(int32_t value) {
-    mUserData.curBoxProgress = value;
-    SaveUserData2Local();
-}
-
-void UserProxy::SetLastOpenDayLoginTime(int64_t value) {
-    mUserData.lastOpenDayLoginTime = value;
-    SaveUserData2Local();
+bool UserProxy::HasPurchasedRemoveAds() const {
+    return mUserData.hasPurchasedRemoveAds || IsInIceBreakNoAdsTime();
 }
 
 void UserProxy::SetCurDayLoginIndex(int32_t value) {
     mUserData.curDayLoginIndex = value >= 8 ? 1 : value;
-    SaveUserData2Local();
-}
-
-void UserProxy::SetLastOpenWheelTime(int64_t value) {
-    mUserData.luckySpinVo.lastOpenWheelTime = value;
-    SaveUserData2Local();
-}
-
-void UserProxy::SetFailCountBeforeLevel5(int32_t value) {
-    mUserData.failCountBeforeLevel5 = value;
-    SaveUserData2Local();
-}
-
-void UserProxy::SetLastAttributionLogTime(int64_t value) {
-    mUserData.lastAttributionSessionLog = value;
     SaveUserData2Local();
 }
 
@@ -527,115 +469,17 @@ void UserProxy::SetNotiOpened(bool value) {
     SaveSettingData();
 }
 
-void UserProxy::SetVibrateOpened(bool value) {
-    mSettingData.vibrate = value;
-    SaveSettingData();
-}
-
-void UserProxy::SetAnimType(merrowin::AnimType value) {
-    mSettingData.animType = value;
-    SaveSettingData();
-}
-
-void UserProxy::SetPopGDPR(bool value) {
-    mSettingData.popGDPR = value;
-    SaveSettingData();
-}
-
-void UserProxy::SetPopNoti(bool value) {
-    mSettingData.popNoti = value;
-    SaveSettingData();
-}
-
-void UserProxy::SetPopProfile(bool value) {
-    mSettingData.popProfile = value;
-    SaveSettingData();
-}
-
-void UserProxy::SetPopRate(bool value) {
-    mSettingData.popRate = value;
-    SaveSettingData();
-}
-
-void UserProxy::SetHasHardTipPop(bool value) {
-    mSettingData.popHardTip = value;
-    SaveSettingData();
-}
-
-void UserProxy::SetNeedShowNextDayBubble(bool value) {
-    mSettingData.needShowNextDayBubble = value;
-    SaveSettingData();
-}
-
-void UserProxy::SetBoxOpenCount(int32_t value) {
-    mSettingData.boxOpenCount = value;
-    SaveSettingData();
-}
-
 void UserProxy::SetLevelStartTimes(int32_t value) {
     mSettingData.levelStartTimes = value;
     GameLogManager::Instance().SendStartTimesEventWhenRegisterTimeLess7days(value);
     SaveSettingData();
 }
 
-void UserProxy::SetLevel1GuideEnd(bool value) {
-    mSettingData.level1GuideEnd = value;
-    SaveSettingData();
-}
-
-void UserProxy::SetLevel6GuideEnd(bool value) {
-    mSettingData.level6GuideEnd = value;
-    SaveSettingData();
-}
-
-void UserProxy::SetLevel10GuideEnd(bool value) {
-    mSettingData.level10GuideEnd = value;
-    SaveSettingData();
-}
-
-void UserProxy::SetLevel12GuideEnd(bool value) {
-    mSettingData.level12GuideEnd = value;
-    SaveSettingData();
-}
-
-void UserProxy::SetLevel14GuideEnd(bool value) {
-    mSettingData.level14GuideEnd = value;
-    SaveSettingData();
-}
-
-void UserProxy::SetLevel16GuideEnd(bool value) {
-    mSettingData.level16GuideEnd = value;
-    SaveSettingData();
-}
-
-void UserProxy::SetLevel21GuideEnd(bool value) {
-    mSettingData.level21GuideEnd = value;
-    SaveSettingData();
-}
-
-void UserProxy::SetLevelKeyLockGuideEnd(bool value) {
-    mSettingData.levelKeyLockGuideEnd = value;
-    SaveSettingData();
-}
-
-void UserProxy::SetLevelBombGuideEnd(bool value) {
-    mSettingData.levelBombGuideEnd = value;
-    SaveSettingData();
-}
-
-void UserProxy::SetLevelConjoinedGuideEnd(bool value) {
-    mSettingData.levelConjoinedEnd = value;
-    SaveSettingData();
-}
-
-void UserProxy::SetLevel16GuideStep(int32_t value) {
-    mSettingData.level16GuideStep = value;
-    SaveSettingData();
-}
-
 // --- computed queries ---
 
-bool UserProxy::IsInIceBreakNoAdsTime() const { return Now() < GetLimitedItemEndStamp(ItemType::RemoveAds); }
+bool UserProxy::IsInIceBreakNoAdsTime() const {
+    return Now() < GetLimitedItemEndStamp(ItemType::RemoveAds);
+}
 
 int32_t UserProxy::RvTodayWatched() const {
     auto it = mUserData.todayRvWatched.find(TimeTool::GetLocalTodayKey());
@@ -696,7 +540,9 @@ bool UserProxy::HasBeenRegisteredForDays(int32_t days) const {
     return Now() - mUserData.regTimeStamp > int64_t{days} * SECONDS_PER_DAY;
 }
 
-bool UserProxy::IsNewBeeForPurchase() const { return mUserData.payTotal <= 0 && HasBeenRegisteredForDays(7); }
+bool UserProxy::IsNewBeeForPurchase() const {
+    return mUserData.payTotal <= 0 && HasBeenRegisteredForDays(7);
+}
 
 int32_t UserProxy::DaysSinceLastLogin() const {
     return Saturated((mUserData.recentlyLoginTimeStamp - mUserData.lastLogoutTimeStamp) / SECONDS_PER_DAY);
@@ -721,36 +567,27 @@ void UserProxy::AddTotalPlayingSeconds(int64_t seconds) {
 // --- tutorial guides and one-time logs ---
 
 bool UserProxy::IsGuideCompletedById(int32_t id) const {
-    const auto& list = mSettingData.guideCompletedList;
-    return std::find(list.begin(), list.end(), id) != list.end();
+    return Contains(mSettingData.guideCompletedList, id);
 }
 
 void UserProxy::CompletedGuide(int32_t id) {
-    if (IsGuideCompletedById(id)) return;
-    mSettingData.guideCompletedList.push_back(id);
-    SaveSettingData();
+    if (AppendOnce(mSettingData.guideCompletedList, id)) SaveSettingData();
 }
 
 bool UserProxy::HasGuideLog(const std::string& eventKey) const {
-    const auto& log = mLogData.guideLog;
-    return std::find(log.begin(), log.end(), eventKey) != log.end();
+    return Contains(mLogData.guideLog, eventKey);
 }
 
 void UserProxy::AddGuideLog(const std::string& eventKey) {
-    if (HasGuideLog(eventKey)) return;
-    mLogData.guideLog.push_back(eventKey);
-    SaveLogData();
+    if (AppendOnce(mLogData.guideLog, eventKey)) SaveLogData();
 }
 
 bool UserProxy::HasLoginLog(const std::string& eventKey) const {
-    const auto& log = mLogData.loginLog;
-    return std::find(log.begin(), log.end(), eventKey) != log.end();
+    return Contains(mLogData.loginLog, eventKey);
 }
 
 void UserProxy::AddLoginLog(const std::string& eventKey) {
-    if (HasLoginLog(eventKey)) return;
-    mLogData.loginLog.push_back(eventKey);
-    SaveLogData();
+    if (AppendOnce(mLogData.loginLog, eventKey)) SaveLogData();
 }
 
 // --- ad revenue ---
@@ -762,7 +599,8 @@ float UserProxy::TaichiAdsRevenue() const {
 void UserProxy::AddTaichiRevenue(double adRevenue) {
     std::optional<double> held = ParseRevenue(mTaichiData.revenue);
     // A text that is not a number would otherwise swallow every later amount.
-    if (!held) engine::Log::Warning("ad revenue text \"" + mTaichiData.revenue + "\" is not a number; counted as 0");
+    if (!held)
+        engine::Log::Warning("ad revenue text \"" + mTaichiData.revenue + "\" is not a number; counted as 0");
     mTaichiData.revenue = FormatRevenue(held.value_or(0) + adRevenue);
 }
 
