@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Color.h"
 #include "engine/assets/Asset.h"
 #include "engine/tween/AnimationCurve.h"
 #include "framework/AnimationParam.h"
@@ -7,7 +8,6 @@
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
-#include <glm/vec4.hpp>
 #include <vector>
 
 namespace merrowin {
@@ -37,13 +37,13 @@ struct VehicleFastParam {
 // Ground colours of one board theme, at the two ends of its gradient.
 struct GamePlayTheme {
     int32_t id = 0;
-    glm::vec4 groundColor{0.0f};
-    glm::vec4 groundColor2{0.0f};
+    engine::Color groundColor;
+    engine::Color groundColor2;
 };
 
 // The body colour of each vehicle colour number (element colour - 1).
 struct CarColorList {
-    std::vector<glm::vec4> colorList;
+    std::vector<engine::Color> colorList;
 };
 
 // A placement of the map camera.
@@ -116,7 +116,8 @@ struct WinningStreakAnimationParam {
 
 // The gameplay tuning values: the designers' positions, scales, speeds and durations of the level, a
 // configuration asset at "Assets/Game/GameRes/Configs/GamePlayAnimationConfig.asset". Until that asset
-// is loaded the game reads the built-in values below, chosen to fit the 30 by 40 board.
+// is loaded the game reads the built-in values below: the board's chosen to fit the 30 by 40 board, the
+// rest the record's defaults.
 class GamePlayAnimationParam : public engine::Asset {
 public:
     // The loaded asset, or the built-in values before one is loaded.
@@ -171,7 +172,7 @@ public:
     AnimationParam CameraMove;
     GarageGeneratorParam GarageGenerator;
     float FastVehicleDelay = 0;
-    glm::vec4 blockWarningColor{0.0f};
+    engine::Color blockWarningColor;
     CollectGoldAnimationParam collectGoldParam;
     CollectKeyAnimationParam collectKeyParam;
     TunnelGeneratorParam TunnelGenerator;
