@@ -1,15 +1,10 @@
 // A level's colour and passenger queues from its seed, as each level start, shuffle and bot run makes
-// them: a 70-passenger fixture level in one and in two lines.
+// them: 60 vehicles of mixed sizes (about 400 passengers) in one and in two lines.
 #include "framework/FixedSeedRandom.h"
 #include "gameplay/ColorPeopleQueueGenerator.h"
 #include "gameplay/ColorQueueGenerator.h"
-#include "level/Level.h"
-#include "level/LevelFlattening.h"
 
 #include <benchmark/benchmark.h>
-#include <fstream>
-#include <sstream>
-#include <string>
 #include <vector>
 
 using namespace merrowin;
@@ -17,28 +12,27 @@ using namespace merrowin;
 namespace {
 
 std::vector<LevelCell> Vehicles() {
-    std::ifstream file(std::string(MERROWIN_FIXTURE_DIR) + "/levels/queues.json");
-    std::stringstream text;
-    text << file.rdbuf();
-    Level level = Level::FromJson(text.str(), "queues.json");
-    std::vector<LevelCell> vehicles;
-    for (const LevelCell& cell : SortPathIndex(level))
-        if (cell.category >= VehicleCategory::Vehicle4 && cell.category <= VehicleCategory::Vehicle10 &&
-            !cell.fireTruck && !cell.ambulance)
-            vehicles.push_back(cell);
+    const VehicleCategory sizes[] = {VehicleCategory::Vehicle4, VehicleCategory::Vehicle6,
+                                     VehicleCategory::Vehicle10, VehicleCategory::Vehicle6};
+    std::vector<LevelCell> vehicles(60);
+    for (size_t i = 0; i < vehicles.size(); ++i) {
+        vehicles[i].category = sizes[i % 4];
+        vehicles[i].VIPSeat = i % 7 == 0;
+        vehicles[i].pathIndex = static_cast<int32_t>(i) + 1;
+    }
     return vehicles;
 }
 
 void BM_LevelQueues(benchmark::State& state) {
     const std::vector<LevelCell> vehicles = Vehicles();
     Tab_Levelconfig row;
-    row.Id = 3801;
-    row.ColorBaseWeights = "[[3,5],[2,3],[1,2]]";
-    row.CarColorWeights = "[3,4,2,1]";
-    row.CarNumShuffle = "[[30,40,30],[2,3,1],[0,2,3,1],[0,0,2,3]]";
-    row.QueueSplitWeights = "[[3,2,1],[2,2,2,1,1,1],[1,1,1,1,1,1,1,1,1,1,1,1,1]]";
-    row.QueueRearrangeWeights = "[[30,20],[70,50],[100,80]]";
-    row.DoubleQueueWeights = state.range(0) == 2 ? "[[100],[2,3,1]]" : "";
+    row.Id = 9001;
+    row.ColorBaseWeights = "[[4,5],[3,3],[2,2]]";
+    row.CarColorWeights = "[2,4,3,1]";
+    row.CarNumShuffle = "[[20,50,30],[1,3,2],[0,1,3,2],[0,0,1,3,2]]";
+    row.QueueSplitWeights = "[[1,2,1],[1,2,2,1,1,1],[1,1,2,2,1,1,1,1,1,1,1,1,1]]";
+    row.QueueRearrangeWeights = "[[40,30],[80,60],[100,90]]";
+    row.DoubleQueueWeights = state.range(0) == 2 ? "[[100],[1,3,2]]" : "";
     int32_t seed = 1;
     for (auto _ : state) {
         FixedSeedRandom::SetSeed(seed++);
