@@ -1,6 +1,7 @@
+#include "engine/render/Camera.h"
+
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/render/Camera.h"
 #include "engine/render/CanvasScaler.h"
 
 #include <cmath>
@@ -37,11 +38,11 @@ TEST(Camera, ATopDownViewMapsTheBoardPlaneOntoTheScreen) {
         glm::vec3 screen; // pixels from the bottom-left, and the depth in front of the camera
     };
     const Case cases[] = {
-        {{0, 0, 0}, {500, 1000, 20}},   // the centre of the view
-        {{3, 0, -4}, {800, 600, 20}},   // +x to the right, +z up the screen
-        {{-5, 0, 10}, {0, 2000, 20}},   // the top-left corner of the screen
-        {{1, 5, 1}, {600, 1100, 15}},   // height changes only the depth
-        {{0, 25, 0}, {500, 1000, -5}},  // behind the camera
+        {{0, 0, 0}, {500, 1000, 20}},  // the centre of the view
+        {{3, 0, -4}, {800, 600, 20}},  // +x to the right, +z up the screen
+        {{-5, 0, 10}, {0, 2000, 20}},  // the top-left corner of the screen
+        {{1, 5, 1}, {600, 1100, 15}},  // height changes only the depth
+        {{0, 25, 0}, {500, 1000, -5}}, // behind the camera
     };
     const OrthographicView view = BoardView();
     for (const auto& c : cases) {
@@ -131,15 +132,16 @@ TEST(CanvasScaler, OneCanvasUnitIsTheScreenToReferenceRatioBlendedByTheMatch) {
     };
     const Case cases[] = {
         {{1080, 1920}, 0, 1},
-        {{540, 960}, 0.5f, 0.5f},       // same shape, half size
-        {{1080, 2400}, 0, 1},           // a taller phone, width matched
-        {{1080, 2400}, 1, 1.25f},       // height matched
+        {{540, 960}, 0.5f, 0.5f}, // same shape, half size
+        {{1080, 2400}, 0, 1},     // a taller phone, width matched
+        {{1080, 2400}, 1, 1.25f}, // height matched
         {{1080, 2400}, 0.5f, std::sqrt(1.25f)},
         {{2160, 1920}, 0.5f, std::sqrt(2.0f)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.screen.x << "x" << c.screen.y << " match " << c.match);
-        EXPECT_NEAR(CanvasScaler::ScaleFactor(c.screen, CanvasScaler::DEFAULT_REFERENCE, c.match), c.scale, 1e-5f);
+        EXPECT_NEAR(CanvasScaler::ScaleFactor(c.screen, CanvasScaler::DEFAULT_REFERENCE, c.match), c.scale,
+                    1e-5f);
     }
 
     TestEngine engine;

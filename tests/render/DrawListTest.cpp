@@ -1,5 +1,6 @@
-#include "engine/backend/headless/RecordingBackend.h"
 #include "engine/render/DrawList.h"
+
+#include "engine/backend/headless/RecordingBackend.h"
 #include "engine/render/Shapes.h"
 
 #include <gmock/gmock.h>

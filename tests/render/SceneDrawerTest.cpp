@@ -1,9 +1,10 @@
+#include "engine/render/SceneDrawer.h"
+
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/backend/headless/RecordingBackend.h"
 #include "engine/render/Camera.h"
-#include "engine/render/SceneDrawer.h"
 #include "engine/render/ShapeRenderer.h"
 
 #include <algorithm>

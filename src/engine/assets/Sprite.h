@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/assets/Asset.h"
+
 #include <filesystem>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
@@ -7,8 +9,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/assets/Asset.h"
 
 namespace merrowin::engine {
 

@@ -18,8 +18,8 @@ glm::vec3 OrthographicView::WorldToScreen(const glm::vec3& world) const {
 
 glm::vec3 OrthographicView::ScreenToWorld(const glm::vec3& screenPoint) const {
     const glm::vec2 scale = PixelsPerUnit();
-    const glm::vec3 local((screenPoint.x - screen.x * 0.5f) / scale.x, (screenPoint.y - screen.y * 0.5f) / scale.y,
-                          screenPoint.z);
+    const glm::vec3 local((screenPoint.x - screen.x * 0.5f) / scale.x,
+                          (screenPoint.y - screen.y * 0.5f) / scale.y, screenPoint.z);
     return position + rotation * local;
 }
 

@@ -50,7 +50,9 @@ public:
 
     OrthographicView View() const;
     glm::vec3 WorldToScreenPoint(const glm::vec3& world) const { return View().WorldToScreen(world); }
-    glm::vec3 ScreenToWorldPoint(const glm::vec3& screenPoint) const { return View().ScreenToWorld(screenPoint); }
+    glm::vec3 ScreenToWorldPoint(const glm::vec3& screenPoint) const {
+        return View().ScreenToWorld(screenPoint);
+    }
 
     std::unique_ptr<Component> Clone() const override { return std::make_unique<Camera>(*this); }
 

@@ -2,7 +2,6 @@
 
 #include "engine/render/Screen.h"
 
-
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>

@@ -65,8 +65,7 @@ void DrawList::PushClip(const Rect& rect) {
 void DrawList::PopClip() {
     if (mClips.empty()) throw std::logic_error("PopClip without a clip pushed");
     mClips.pop_back();
-    mCommands.emplace_back(
-        draw::PopClip{mClips.empty() ? std::nullopt : std::optional<Rect>(mClips.back())});
+    mCommands.emplace_back(draw::PopClip{mClips.empty() ? std::nullopt : std::optional<Rect>(mClips.back())});
 }
 
 void DrawList::PopClipsTo(std::size_t depth) {

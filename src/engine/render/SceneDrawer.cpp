@@ -13,7 +13,8 @@
 namespace merrowin::engine {
 
 SceneDrawer::SceneDrawer(Engine& engine, RenderBackend& backend)
-    : mEngine(engine), mBackend(backend), mHook(engine.AddSystem(EnginePhase::Draw, [this] { DrawFrame(); })) {}
+    : mEngine(engine), mBackend(backend),
+      mHook(engine.AddSystem(EnginePhase::Draw, [this] { DrawFrame(); })) {}
 
 std::size_t SceneDrawer::LayerRank(const std::string& name) {
     const auto rank = [this](std::string_view layer) {

@@ -1,7 +1,8 @@
+#include "engine/input/PointerInput.h"
+
 #include "engine/Component.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/input/PointerInput.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

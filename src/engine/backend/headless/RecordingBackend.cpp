@@ -19,7 +19,8 @@ glm::vec2 RecordingBackend::MeasureText(std::string_view text, float size) const
             longest = std::max(longest, ++current);
         }
     }
-    return {static_cast<float>(longest) * size * CHARACTER_WIDTH, static_cast<float>(lines) * size * LINE_HEIGHT};
+    return {static_cast<float>(longest) * size * CHARACTER_WIDTH,
+            static_cast<float>(lines) * size * LINE_HEIGHT};
 }
 
 } // namespace merrowin::engine
