@@ -73,8 +73,9 @@ void RewardDataWrapper::ConvertCardPacks(ItemList& rewards) {
         rewards.erase(rewards.begin() + static_cast<std::ptrdiff_t>(i));
     }
     for (const auto& [itemId, amount] : totals) {
-        auto same = std::find_if(rewards.begin(), rewards.end(),
-                                 [&](const auto& entry) { return IsEntry(entry) && entry[0] == itemId; });
+        auto same = std::find_if(rewards.begin(), rewards.end(), [&, id = itemId](const auto& entry) {
+            return IsEntry(entry) && entry[0] == id;
+        });
         if (same != rewards.end()) (*same)[1] = Saturated((*same)[1] + amount);
         else rewards.push_back({itemId, Saturated(amount)});
     }
