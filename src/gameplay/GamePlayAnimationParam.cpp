@@ -4,8 +4,13 @@
 
 namespace merrowin {
 
+GamePlayAnimationParam& GamePlayAnimationParam::Instance() {
+    static GamePlayAnimationParam instance;
+    return instance;
+}
+
 void GamePlayAnimationParam::Init() {
-    if (!mInstance) mInstance = ScriptableObjectManager::Instance().GetGamePlayAnimationParam();
+    if (const auto asset = ScriptableObjectManager::Instance().GetGamePlayAnimationParam()) Instance() = *asset;
 }
 
 } // namespace merrowin

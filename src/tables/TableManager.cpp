@@ -1,10 +1,38 @@
 #include "tables/TableManager.h"
 
+#include "engine/Log.h"
+#include "engine/assets/Asset.h"
+#include "framework/AssetLoader.h"
+
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 
 namespace merrowin {
+
+void TableManager::LoadTableFromBundle(std::string_view tablePath, std::function<void()> tableLoaded,
+                                       LoadFailed loadFailed) {
+    AssetLoader::LoadAssetAsync<engine::TextAsset>(
+        tablePath, [path = std::string(tablePath), tableLoaded = std::move(tableLoaded),
+                    loadFailed = std::move(loadFailed)](engine::TextAsset* asset) {
+            std::string error;
+            if (asset == nullptr) {
+                error = "no table file at " + path;
+            } else {
+                try {
+                    InitTableByStream(asset->Bytes());
+                } catch (const TableFormatError& failure) {
+                    error = "the table file " + path + " is malformed: " + failure.what();
+                }
+            }
+            if (error.empty()) {
+                if (tableLoaded) tableLoaded();
+                return;
+            }
+            engine::Log::Error(error);
+            if (loadFailed) loadFailed(error);
+        });
+}
 
 void TableManager::InitTableByStream(std::span<const std::uint8_t> bytes) {
     auto table = std::make_unique<Table>();

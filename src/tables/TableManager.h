@@ -1,12 +1,15 @@
 #pragma once
 
+#include "tables/Table.h"
+
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
-
-#include "tables/Table.h"
 
 namespace merrowin {
 
@@ -18,6 +21,14 @@ namespace merrowin {
 // force.
 class TableManager {
 public:
+    using LoadFailed = std::function<void(const std::string& error)>;
+
+    // Loads the table file at an asset path (the game's is "Assets/Game/GameRes/Texts/TableBytes/
+    // MerrowinTable.bytes") through the asset loader and returns at once. On a later frame, when the
+    // file has arrived and read cleanly, `tableLoaded` runs (when set). A missing file or a malformed
+    // one is logged and handed to `loadFailed` (when set) instead, and the tables in force stay.
+    static void LoadTableFromBundle(std::string_view tablePath, std::function<void()> tableLoaded,
+                                    LoadFailed loadFailed = nullptr);
     // Reads a whole table file held in memory. Throws TableFormatError.
     static void InitTableByStream(std::span<const std::uint8_t> bytes);
     // Reads the table file at `tablePath` (tools and tests). Throws std::runtime_error when the file
@@ -31,14 +42,18 @@ public:
     // Changes with every load and unload, so what is derived from the rows can be cached.
     static std::uint64_t GetLoadGeneration() { return mLoadGeneration; }
 
-#define MERROWIN_KEYED_TABLE(Name, X, Key)                                                    \
-    static const Tab_##X* Get##X##ByID(TableIndex<Tab_##X>::KeyArg key) {                    \
-        return mTableInstance ? mTableInstance->Get##X##ByID(key) : nullptr;                  \
-    }                                                                                         \
-    static const TableIndex<Tab_##X>* Get##X() { return mTableInstance ? &mTableInstance->Get##X() : nullptr; }
+#define MERROWIN_KEYED_TABLE(Name, X, Key)                                                                   \
+    static const Tab_##X* Get##X##ByID(TableIndex<Tab_##X>::KeyArg key) {                                    \
+        return mTableInstance ? mTableInstance->Get##X##ByID(key) : nullptr;                                 \
+    }                                                                                                        \
+    static const TableIndex<Tab_##X>* Get##X() {                                                             \
+        return mTableInstance ? &mTableInstance->Get##X() : nullptr;                                         \
+    }
     // Row 0 of a global-configuration table; null before a load, std::out_of_range when it has no row.
-#define MERROWIN_LIST_TABLE(Name, X) \
-    static const Tab_##X* GetKeyValue##X() { return mTableInstance ? &mTableInstance->GetKeyValue##X() : nullptr; }
+#define MERROWIN_LIST_TABLE(Name, X)                                                                         \
+    static const Tab_##X* GetKeyValue##X() {                                                                 \
+        return mTableInstance ? &mTableInstance->GetKeyValue##X() : nullptr;                                 \
+    }
 #include "tables/TableSchema.def"
 
 private:

@@ -81,22 +81,34 @@ TEST_F(ScriptableObjectManagerTest, AddedWindowPathsChangeTheLoadedMapInMemory) 
               "Assets/Game/GameRes/Prefabs/UI/ShopView.prefab");
 }
 
-TEST_F(ScriptableObjectManagerTest, TheSharedParametersAreLoadedOnceTheyAreThere) {
+TEST_F(ScriptableObjectManagerTest, TheWindowAnimationsAreLoadedOnceTheyAreThere) {
     GameAnimationParam::Init();
-    GamePlayAnimationParam::Init();
     EXPECT_EQ(GameAnimationParam::Instance(), nullptr);
-    EXPECT_EQ(GamePlayAnimationParam::Instance(), nullptr);
 
     auto animation = std::make_shared<GameAnimationParam>();
-    auto gameplay = std::make_shared<GamePlayAnimationParam>();
     assets.Register(ANIMATION, animation);
-    assets.Register(GAMEPLAY, gameplay);
     GameAnimationParam::Init();
-    GamePlayAnimationParam::Init();
     EXPECT_EQ(GameAnimationParam::Instance(), animation.get());
-    EXPECT_EQ(GamePlayAnimationParam::Instance(), gameplay.get());
 
     assets.Register(ANIMATION, std::make_shared<GameAnimationParam>());
     GameAnimationParam::Init();
     EXPECT_EQ(GameAnimationParam::Instance(), animation.get()) << "the first one stays";
+}
+
+TEST_F(ScriptableObjectManagerTest, TheBoardTuningTakesTheAssetsValuesWhenThereIsOne) {
+    GamePlayAnimationParam& shared = GamePlayAnimationParam::Instance();
+    const GamePlayAnimationParam builtIn = shared;
+    GamePlayAnimationParam::Init();
+    EXPECT_EQ(shared.VehicleRayCastPointScale, builtIn.VehicleRayCastPointScale) << "no asset: built-in values";
+
+    auto tuned = std::make_shared<GamePlayAnimationParam>();
+    tuned->VehicleRayCastPointScale = 0.75f;
+    tuned->Themes = {{3, {}, {}}};
+    assets.Register(GAMEPLAY, tuned);
+    GamePlayAnimationParam::Init();
+    EXPECT_EQ(&GamePlayAnimationParam::Instance(), &shared);
+    EXPECT_EQ(shared.VehicleRayCastPointScale, 0.75f);
+    ASSERT_EQ(shared.Themes.size(), 1u);
+    EXPECT_EQ(shared.Themes[0].id, 3);
+    shared = builtIn;
 }
