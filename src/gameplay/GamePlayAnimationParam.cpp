@@ -10,7 +10,8 @@ GamePlayAnimationParam& GamePlayAnimationParam::Instance() {
 }
 
 void GamePlayAnimationParam::Init() {
-    if (const auto asset = ScriptableObjectManager::Instance().GetGamePlayAnimationParam()) Instance() = *asset;
+    if (const auto asset = ScriptableObjectManager::Instance().GetGamePlayAnimationParam())
+        Instance() = *asset;
 }
 
 } // namespace merrowin
