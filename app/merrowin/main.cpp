@@ -71,12 +71,14 @@ void RunHeadless(const Options& options) {
     } else {
         std::signal(SIGINT, RequestQuit);
         std::signal(SIGTERM, RequestQuit);
-        const auto step = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-            std::chrono::duration<float>(FRAME_STEP));
         auto next = std::chrono::steady_clock::now();
         while (!gQuitRequested) {
-            engine.Step(FRAME_STEP);
-            next += step;
+            // The game sets its frame rate once it starts; until then the loop's own applies.
+            const int rate = engine.TargetFrameRate();
+            const float step = rate > 0 ? 1.0f / static_cast<float>(rate) : FRAME_STEP;
+            engine.Step(step);
+            next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                std::chrono::duration<float>(step));
             std::this_thread::sleep_until(next);
         }
     }
