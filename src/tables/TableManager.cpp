@@ -1,0 +1,30 @@
+#include "tables/TableManager.h"
+
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+namespace merrowin {
+
+void TableManager::InitTableByStream(std::span<const std::uint8_t> bytes) {
+    auto table = std::make_unique<Table>();
+    TableReader reader(bytes);
+    table->Deserialize(reader);
+    mTableInstance = std::move(table);
+}
+
+void TableManager::LoadTableInEditor(const std::filesystem::path& tablePath) {
+    InitTableByStream(ReadTableFile(tablePath));
+}
+
+void TableManager::Unload() { mTableInstance.reset(); }
+
+std::vector<std::uint8_t> ReadTableFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) throw std::runtime_error("cannot open the table file " + path.string());
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (file.bad()) throw std::runtime_error("cannot read the table file " + path.string());
+    return bytes;
+}
+
+} // namespace merrowin

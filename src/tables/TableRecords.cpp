@@ -1,0 +1,9 @@
+#include "tables/TableRecords.h"
+
+namespace merrowin {
+
+#define MERROWIN_END_RECORD(X) \
+    void Tab_##X::Deserialize(TableReader& reader) { ReadRecord(reader, *this); }
+#include "tables/TableSchema.def"
+
+} // namespace merrowin
