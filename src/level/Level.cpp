@@ -1,5 +1,6 @@
 #include "level/Level.h"
 
+#include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <span>
@@ -52,7 +53,8 @@ void ReadValue(T& target, const Json& value) {
         if (!value.is_boolean()) Mismatch("true or false", value);
         target = value.get<bool>();
     } else if constexpr (std::is_same_v<T, float>) {
-        if (!value.is_number()) Mismatch("a number", value);
+        if (!value.is_number() || std::abs(value.get<double>()) > std::numeric_limits<float>::max())
+            Mismatch("a number in the float range", value);
         target = static_cast<float>(value.get<double>());
     } else if constexpr (std::is_same_v<T, int32_t> || std::is_enum_v<T>) {
         constexpr int64_t MIN = std::numeric_limits<int32_t>::min(), MAX = std::numeric_limits<int32_t>::max();

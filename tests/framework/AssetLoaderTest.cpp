@@ -69,7 +69,7 @@ TEST_F(AssetLoaderTest, SpriteFoundNowhereGivesNullAndOneErrorLine) {
 }
 
 TEST_F(AssetLoaderTest, PreloadCallsBackAtOnceWhenCachedLaterOtherwiseNeverForNothing) {
-    AssetLoader::LoadSprite("ui_coin_3"); // caches the common atlases that exist
+    AssetLoader::LoadSprite("pass_star"); // caches atlas_common and atlas_pass on the way
     ResPool::Push(MerrowinConst::Res::ATLAS_TILES_1, AtlasOf({}));
     ResPool::Push(MerrowinConst::Res::ATLAS_BACKGROUND, AtlasOf({}));
     int calls = 0;

@@ -108,6 +108,7 @@ TEST(LevelJson, MisfitsNameTheFileAndTheCell) {
         {R"({"cells":[{"y":1.5}]})", "cells[0].y: expected a 32-bit integer, got 1.5"},
         {R"({"cells":[{"hide":1}]})", "cells[0].hide: expected true or false, got 1"},
         {R"({"cells":[{"angle":"90"}]})", "cells[0].angle: expected a number"},
+        {R"({"cells":[{"xOffset":-1e39}]})", "cells[0].xOffset: expected a number in the float range, got -1e+39"},
         {R"({"cells":[{"category":null}]})", "cells[0].category: expected a 32-bit integer, got null"},
         {R"({"cells":[{},{},{"garageParam":{"VehicleParam":[{},{"AmbuParam":{"step":true}}]}}]})",
          "cells[2].garageParam.VehicleParam[1].AmbuParam.step: expected a 32-bit integer, got true"},

@@ -41,7 +41,8 @@ void AssetRequest::SetCompletedHandler(Handler handler) {
     AddCompletedHandler(std::move(handler));
 }
 
-AssetBundleManager::AssetBundleManager() = default;
+AssetBundleManager::AssetBundleManager()
+    : mPump(EnginePhase::Scheduler, [this](Engine& engine) { Pump(engine); }, [this] { DropWaitingHandlers(); }) {}
 
 AssetBundleManager::~AssetBundleManager() = default;
 
@@ -146,9 +147,10 @@ std::shared_ptr<Asset> AssetBundleManager::Find(const std::string& assetPath, st
     if (const auto it = mFiles.find(assetPath); it != mFiles.end()) {
         if (auto asset = it->second.lock()) return asset;
     }
-    std::ifstream in(FileOf(assetPath), std::ios::binary);
     std::error_code ec;
-    if (!in || !std::filesystem::is_regular_file(FileOf(assetPath), ec)) {
+    std::ifstream in;
+    if (std::filesystem::is_regular_file(FileOf(assetPath), ec)) in.open(FileOf(assetPath), std::ios::binary);
+    if (!in.is_open()) {
         error = "no asset at " + assetPath;
         return nullptr;
     }
@@ -178,24 +180,15 @@ void AssetBundleManager::Load(AssetRequest& request) {
 void AssetBundleManager::Schedule(AssetRequest& request) {
     if (std::find(mScheduled.begin(), mScheduled.end(), &request) == mScheduled.end())
         mScheduled.push_back(&request);
-    HookEngine();
+    mPump.Ensure();
 }
 
-void AssetBundleManager::HookEngine() {
-    Engine* engine = Engine::TryCurrent();
-    if (!engine || (engine == mEngine && mEngineAlive.IsAlive())) return;
-    mEngine = engine;
-    mEngineAlive = engine->Lifetime().Token();
-    mPump = engine->AddSystem(EnginePhase::Scheduler, [this, engine] { Pump(*engine); });
-    // Handlers waiting when the engine goes belong to its scene; they must not run in the next one.
-    engine->Lifetime().OnCancel(mAlive.Token().Guard([this] {
-        for (AssetRequest* request : mScheduled) {
-            request->mHandlers.clear();
-            request->mFrame = -1;
-        }
-        mPump.Dispose();
-        mEngine = nullptr;
-    }));
+// Handlers waiting when their engine goes belong to its scene; they must not run in the next one.
+void AssetBundleManager::DropWaitingHandlers() {
+    for (AssetRequest* request : mScheduled) {
+        request->mHandlers.clear();
+        request->mFrame = -1;
+    }
 }
 
 void AssetBundleManager::Pump(Engine& engine) {

@@ -8,10 +8,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/Disposable.h"
-#include "engine/Lifetime.h"
 #include "engine/assets/Asset.h"
 #include "engine/assets/AssetRequest.h"
+#include "engine/assets/CurrentEngineSystem.h"
 
 namespace merrowin::engine {
 
@@ -77,8 +76,8 @@ private:
     std::shared_ptr<Asset> Find(const std::string& assetPath, std::string& error);
     std::filesystem::path FileOf(std::string_view assetPath) const;
     void Schedule(AssetRequest& request);
-    void HookEngine();
     void Pump(Engine& engine);
+    void DropWaitingHandlers();
     void Destroy(AssetRequest* request);
 
     std::filesystem::path mAssetRoot;
@@ -89,11 +88,8 @@ private:
     std::vector<AssetRequest*> mScheduled; // requests with handlers to run, in the order scheduled
     std::map<std::string, std::shared_ptr<Asset>, std::less<>> mRegistered;
     std::map<std::string, std::weak_ptr<Asset>, std::less<>> mFiles; // read files still in use
-    Engine* mEngine = nullptr; // the engine whose frames run the handlers
-    LivenessToken mEngineAlive;
-    Subscription mPump;
     uint64_t mNextSerial = 1;
-    LivenessFlag mAlive;
+    CurrentEngineSystem mPump;
 };
 
 } // namespace merrowin::engine
