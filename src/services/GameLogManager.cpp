@@ -2,13 +2,12 @@
 
 #include "engine/Log.h"
 #include "framework/TimeTool.h"
-#include "shell/GameFacade.h"
 #include "shell/UserProxy.h"
 
 namespace merrowin {
 namespace {
 
-UserProxy* User() { return GameFacade::Instance().GetUserProxy(); }
+UserProxy* User() { return UserProxy::Instance(); }
 
 nlohmann::json Holdings(const UserProxy& user) {
     return {{"res_undo", user.UndoItemNum()},

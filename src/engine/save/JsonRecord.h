@@ -172,13 +172,16 @@ template <class T> void Read(const nlohmann::json& json, T& value, const std::st
 
 } // namespace detail
 
-template <JsonRecord T> nlohmann::json ToJson(const T& record) {
-    return detail::Write(record);
+// A record, or a list or map of records, or a plain value.
+template <class T>
+nlohmann::json ToJson(const T& value) {
+    return detail::Write(value);
 }
 
-// Merges `json` into `record` (see above). Throws RecordError.
-template <JsonRecord T> void MergeFromJson(const nlohmann::json& json, T& record) {
-    detail::Read(json, record, "");
+// Merges `json` into `value` (see above). Throws RecordError.
+template <class T>
+void MergeFromJson(const nlohmann::json& json, T& value) {
+    detail::Read(json, value, "");
 }
 
 } // namespace merrowin::engine
