@@ -1,12 +1,11 @@
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "engine/Engine.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
 
 using namespace merrowin::engine;
 
@@ -21,19 +20,23 @@ class Recorder {
 public:
     explicit Recorder(AnimationState& state) {
         mSubscriptions.push_back(state.StartStream().Subscribe([this](TrackEntry* e) { Add("start", e); }));
-        mSubscriptions.push_back(state.CompleteStream().Subscribe([this](TrackEntry* e) { Add("complete", e); }));
         mSubscriptions.push_back(
-            state.EventStream().Subscribe([this](const SkeletonEvent& e) { log.push_back("event " + e.name); }));
+            state.CompleteStream().Subscribe([this](TrackEntry* e) { Add("complete", e); }));
+        mSubscriptions.push_back(state.EventStream().Subscribe(
+            [this](const SkeletonEvent& e) { log.push_back("event " + e.name); }));
     }
     std::vector<std::string> log;
 
 private:
-    void Add(const char* what, TrackEntry* entry) { log.push_back(std::string(what) + " " + entry->AnimationName()); }
+    void Add(const char* what, TrackEntry* entry) {
+        log.push_back(std::string(what) + " " + entry->AnimationName());
+    }
     std::vector<Subscription> mSubscriptions;
 };
 
 void Play(AnimationState& state, float seconds, float frame) {
-    for (float left = seconds; left > 1e-6f; left -= frame) state.Update(std::min(frame, left));
+    for (float left = seconds; left > 1e-6f; left -= frame)
+        state.Update(std::min(frame, left));
 }
 
 } // namespace
@@ -83,8 +86,8 @@ TEST(SkeletonData, BadFilesAreReportedWithTheirNameAndProblem) {
 
 TEST(SkeletonAnimationState, AQueueWithDelaysReportsInOrderWhateverTheFrameLength) {
     const std::vector<std::string> expected = {
-        "start open", "event lid",  "event sparkle", "complete open", "start idle",     "event blink",
-        "complete idle", "event blink", "complete idle", "start close", "complete close"};
+        "start open",    "event lid",   "event sparkle", "complete open", "start idle",    "event blink",
+        "complete idle", "event blink", "complete idle", "start close",   "complete close"};
     for (float frame : {1.0f / 60.0f, 0.1f, 0.3f, 5.0f}) {
         SCOPED_TRACE(frame);
         AnimationState state(Chest());
@@ -123,7 +126,8 @@ TEST(SkeletonAnimationState, SettingReplacesTheTrackAndSilencesTheOldEntry) {
     state.SetAnimation(0, "close", false);
     EXPECT_FALSE(open);
     state.Update(1.0f);
-    EXPECT_EQ(recorder.log, (std::vector<std::string>{"start open", "event lid", "start close", "complete close"}));
+    EXPECT_EQ(recorder.log,
+              (std::vector<std::string>{"start open", "event lid", "start close", "complete close"}));
     state.ClearTracks();
     EXPECT_EQ(state.GetCurrent(0), nullptr);
     EXPECT_THROW(state.SetAnimation(0, "missing", false), SkeletonDataError);
@@ -137,12 +141,14 @@ TEST(SkeletonAnimationState, ListenersMayChangeTheTracksWhileBeingTold) {
         if (e->AnimationName() == "open") state.SetAnimation(0, "close", false);
         if (e->AnimationName() == "close") state.ClearTracks();
     });
-    Subscription starts = state.StartStream().Subscribe([&](TrackEntry* e) { log.push_back("start " + e->AnimationName()); });
+    Subscription starts =
+        state.StartStream().Subscribe([&](TrackEntry* e) { log.push_back("start " + e->AnimationName()); });
     state.SetAnimation(0, "open", false);
     state.Update(5.0f); // "close" begins on the next update
     state.Update(5.0f);
     state.Update(5.0f);
-    EXPECT_EQ(log, (std::vector<std::string>{"start open", "complete open", "start close", "complete close"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"start open", "complete open", "start close", "complete close"}));
     EXPECT_EQ(state.GetCurrent(0), nullptr);
 }
 
@@ -156,8 +162,8 @@ TEST(SkeletonAnimationState, TimeScaleAndZeroLengthAnimations) {
     state.SetAnimation(1, "flash", false);
     state.Update(0.0f);
     state.Update(0.15f);
-    EXPECT_EQ(recorder.log, (std::vector<std::string>{"start open", "event lid", "start flash", "complete flash",
-                                                      "event sparkle"}));
+    EXPECT_EQ(recorder.log, (std::vector<std::string>{"start open", "event lid", "start flash",
+                                                      "complete flash", "event sparkle"}));
     EXPECT_THROW(state.SetTimeScale(-1.0f), std::invalid_argument);
 }
 

@@ -1,21 +1,20 @@
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <stdexcept>
-
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Ease.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <stdexcept>
 
 using namespace merrowin::engine;
 
 namespace {
 
 const Ease ALL_EASES[] = {
-    Ease::Linear,     Ease::InSine,    Ease::OutSine,      Ease::InOutSine, Ease::InQuad,     Ease::OutQuad,
-    Ease::InOutQuad,  Ease::InCubic,   Ease::OutCubic,     Ease::InOutCubic, Ease::InQuart,   Ease::OutQuart,
-    Ease::InOutQuart, Ease::InQuint,   Ease::OutQuint,     Ease::InOutQuint, Ease::InExpo,    Ease::OutExpo,
-    Ease::InOutExpo,  Ease::InCirc,    Ease::OutCirc,      Ease::InOutCirc,  Ease::InElastic, Ease::OutElastic,
-    Ease::InOutElastic, Ease::InBack,  Ease::OutBack,      Ease::InOutBack,  Ease::InBounce,  Ease::OutBounce,
+    Ease::Linear,       Ease::InSine,  Ease::OutSine,  Ease::InOutSine,  Ease::InQuad,    Ease::OutQuad,
+    Ease::InOutQuad,    Ease::InCubic, Ease::OutCubic, Ease::InOutCubic, Ease::InQuart,   Ease::OutQuart,
+    Ease::InOutQuart,   Ease::InQuint, Ease::OutQuint, Ease::InOutQuint, Ease::InExpo,    Ease::OutExpo,
+    Ease::InOutExpo,    Ease::InCirc,  Ease::OutCirc,  Ease::InOutCirc,  Ease::InElastic, Ease::OutElastic,
+    Ease::InOutElastic, Ease::InBack,  Ease::OutBack,  Ease::InOutBack,  Ease::InBounce,  Ease::OutBounce,
     Ease::InOutBounce,
 };
 
@@ -39,15 +38,24 @@ TEST(TweenEase, Midpoints) {
         float expected;
     };
     const Case cases[] = {
-        {Ease::Linear, 0.3f, 0.3f},           {Ease::InQuad, 0.5f, 0.25f},
-        {Ease::OutQuad, 0.5f, 0.75f},         {Ease::InOutQuad, 0.25f, 0.125f},
-        {Ease::InOutQuad, 0.75f, 0.875f},     {Ease::InCubic, 0.5f, 0.125f},
-        {Ease::OutCubic, 0.5f, 0.875f},       {Ease::InOutCubic, 0.25f, 0.0625f},
-        {Ease::InSine, 0.5f, 0.29289322f},    {Ease::OutSine, 0.5f, 0.70710678f},
-        {Ease::InOutSine, 0.25f, 0.14644661f}, {Ease::OutBounce, 0.5f, 0.765625f},
-        {Ease::InBounce, 0.5f, 0.234375f},    {Ease::OutElastic, 0.5f, 1.015625f},
-        {Ease::OutQuint, 0.5f, 0.96875f},     {Ease::InQuint, 0.5f, 0.03125f},
-        {Ease::OutQuart, 0.5f, 0.9375f},      {Ease::OutCirc, 0.5f, 0.8660254f},
+        {Ease::Linear, 0.3f, 0.3f},
+        {Ease::InQuad, 0.5f, 0.25f},
+        {Ease::OutQuad, 0.5f, 0.75f},
+        {Ease::InOutQuad, 0.25f, 0.125f},
+        {Ease::InOutQuad, 0.75f, 0.875f},
+        {Ease::InCubic, 0.5f, 0.125f},
+        {Ease::OutCubic, 0.5f, 0.875f},
+        {Ease::InOutCubic, 0.25f, 0.0625f},
+        {Ease::InSine, 0.5f, 0.29289322f},
+        {Ease::OutSine, 0.5f, 0.70710678f},
+        {Ease::InOutSine, 0.25f, 0.14644661f},
+        {Ease::OutBounce, 0.5f, 0.765625f},
+        {Ease::InBounce, 0.5f, 0.234375f},
+        {Ease::OutElastic, 0.5f, 1.015625f},
+        {Ease::OutQuint, 0.5f, 0.96875f},
+        {Ease::InQuint, 0.5f, 0.03125f},
+        {Ease::OutQuart, 0.5f, 0.9375f},
+        {Ease::OutCirc, 0.5f, 0.8660254f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.ease));
@@ -57,11 +65,16 @@ TEST(TweenEase, Midpoints) {
 
 TEST(TweenEase, OutIsInMirroredAndInOutIsSymmetric) {
     const Ease pairs[][3] = {
-        {Ease::InSine, Ease::OutSine, Ease::InOutSine},       {Ease::InQuad, Ease::OutQuad, Ease::InOutQuad},
-        {Ease::InCubic, Ease::OutCubic, Ease::InOutCubic},    {Ease::InQuart, Ease::OutQuart, Ease::InOutQuart},
-        {Ease::InQuint, Ease::OutQuint, Ease::InOutQuint},    {Ease::InExpo, Ease::OutExpo, Ease::InOutExpo},
-        {Ease::InCirc, Ease::OutCirc, Ease::InOutCirc},       {Ease::InBack, Ease::OutBack, Ease::InOutBack},
-        {Ease::InBounce, Ease::OutBounce, Ease::InOutBounce}, {Ease::InElastic, Ease::OutElastic, Ease::InOutElastic},
+        {Ease::InSine, Ease::OutSine, Ease::InOutSine},
+        {Ease::InQuad, Ease::OutQuad, Ease::InOutQuad},
+        {Ease::InCubic, Ease::OutCubic, Ease::InOutCubic},
+        {Ease::InQuart, Ease::OutQuart, Ease::InOutQuart},
+        {Ease::InQuint, Ease::OutQuint, Ease::InOutQuint},
+        {Ease::InExpo, Ease::OutExpo, Ease::InOutExpo},
+        {Ease::InCirc, Ease::OutCirc, Ease::InOutCirc},
+        {Ease::InBack, Ease::OutBack, Ease::InOutBack},
+        {Ease::InBounce, Ease::OutBounce, Ease::InOutBounce},
+        {Ease::InElastic, Ease::OutElastic, Ease::InOutElastic},
     };
     for (const auto& family : pairs) {
         SCOPED_TRACE(static_cast<int>(family[0]));

@@ -1,12 +1,11 @@
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "engine/Engine.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
 
 using namespace merrowin::engine;
 
@@ -108,7 +107,8 @@ TEST_F(TweenLifetimeTest, CancellingAScopeEndsTheTweensLinkedToIt) {
     LifetimeScope level;
     GameObject& object = GameObject::Create("passenger");
     float value = 0.0f;
-    Tween value1 = Noisy(Tweens::Value(level.Token(), 0.0f, 1.0f, 1.0f, [&](float v) { value = v; }), "value");
+    Tween value1 =
+        Noisy(Tweens::Value(level.Token(), 0.0f, 1.0f, 1.0f, [&](float v) { value = v; }), "value");
     Tween move = Noisy(Tweens::LocalMoveX(object.GetTransform(), 1.0f, 1.0f), "move").SetLink(level.Token());
     engine.Step(0.5f);
     log.clear();

@@ -1,11 +1,10 @@
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/tween/Tweens.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 using namespace merrowin::engine;
 
@@ -22,20 +21,23 @@ protected:
         return [this, what] { log.push_back(what); };
     }
     Tween Move(int axis, float to, float duration, const std::string& name) {
-        Tween tween = axis == 0 ? Tweens::LocalMoveX(transform, to, duration) : Tweens::LocalMoveY(transform, to, duration);
+        Tween tween = axis == 0 ? Tweens::LocalMoveX(transform, to, duration)
+                                : Tweens::LocalMoveY(transform, to, duration);
         return tween.SetEase(Ease::Linear).OnStart(Note(name + " start")).OnComplete(Note(name + " done"));
     }
     // Steps frames of `frame` seconds until `seconds` have passed (the last one shorter).
     void Run(float seconds, float frame) {
-        for (float left = seconds; left > 1e-6f; left -= frame) engine.Step(std::min(frame, left));
+        for (float left = seconds; left > 1e-6f; left -= frame)
+            engine.Step(std::min(frame, left));
     }
 };
 
 } // namespace
 
 TEST_F(TweenSequenceTest, EventsComeInTimeOrderWhateverTheFrameLength) {
-    const std::vector<std::string> expected = {"a start", "b start", "b done", "c0",      "a done",   "c1",
-                                               "c start", "c done",  "c2",     "sequence", "sequence killed"};
+    const std::vector<std::string> expected = {"a start", "b start",  "b done",         "c0",
+                                               "a done",  "c1",       "c start",        "c done",
+                                               "c2",      "sequence", "sequence killed"};
     for (float frame : {1.0f / 60.0f, 0.1f, 0.3f, 0.7f, 10.0f}) {
         SCOPED_TRACE(frame);
         log.clear();
@@ -92,8 +94,8 @@ TEST_F(TweenSequenceTest, RestartLoopsReplayFromTheStartAndCallBackOncePerLoop) 
     engine.Step(1.0f); // into the second loop
     EXPECT_FLOAT_EQ(transform.LocalPosition().x, 0.25f);
     engine.Step(5.0f);
-    EXPECT_EQ(log, (std::vector<std::string>{"begin", "x start", "x done", "end", "begin", "x done", "end", "begin",
-                                             "x done", "end", "sequence"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"begin", "x start", "x done", "end", "begin", "x done", "end",
+                                             "begin", "x done", "end", "sequence"}));
     EXPECT_EQ(transform.LocalPosition().x, 1.0f);
 }
 
@@ -113,7 +115,8 @@ TEST_F(TweenSequenceTest, YoyoLoopsPlayBackwardsAndPassEveryCallbackOnTheWayBack
     EXPECT_EQ(transform.LocalPosition().y, 0.0f);
     engine.Step(1.0f);
     EXPECT_EQ(transform.LocalPosition(), glm::vec3(0.0f));
-    EXPECT_EQ(log, (std::vector<std::string>{"s", "x start", "x done", "m", "y start", "y done", "e", "m", "s"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"s", "x start", "x done", "m", "y start", "y done", "e", "m", "s"}));
 }
 
 TEST_F(TweenSequenceTest, AnEndlessSequenceRepeatsFromItsStart) {
@@ -125,7 +128,8 @@ TEST_F(TweenSequenceTest, AnEndlessSequenceRepeatsFromItsStart) {
         .Append(Tweens::LocalMoveX(transform, 1.0f, 0.5f).SetEase(Ease::Linear))
         .AppendCallback([&] { ++turns; })
         .SetLoops(-1);
-    for (int frame = 0; frame < 3840; ++frame) engine.Step(1.0f / 64.0f); // 60 loops
+    for (int frame = 0; frame < 3840; ++frame)
+        engine.Step(1.0f / 64.0f); // 60 loops
     EXPECT_EQ(turns, 60);
     EXPECT_NEAR(transform.LocalPosition().x, 1.0f, 1e-3f);
     engine.Step(0.25f);
@@ -143,8 +147,8 @@ TEST_F(TweenSequenceTest, CompletingRunsTheRestInOrderAlsoFromItsOwnCallback) {
         .OnKill(Note("killed"));
     engine.Step(0.5f);
     sequence.Complete();
-    EXPECT_EQ(log, (std::vector<std::string>{"x start", "x done", "middle", "y start", "y done", "end", "sequence",
-                                             "killed"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"x start", "x done", "middle", "y start", "y done", "end",
+                                             "sequence", "killed"}));
     EXPECT_EQ(transform.LocalPosition(), glm::vec3(1.0f, 1.0f, 0.0f));
 
     log.clear();

@@ -1,13 +1,12 @@
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 using namespace merrowin::engine;
 
@@ -74,8 +73,10 @@ TEST_F(TweenTest, RestartAndYoyoLoops) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.at);
         transform.SetLocalPosition(glm::vec3(0.0f));
-        Tween tween = Tweens::LocalMoveX(transform, 10.0f, 1.0f).SetEase(Ease::Linear).SetLoops(c.loops, c.type);
-        for (float t = 0.0f; t + 0.125f <= c.at; t += 0.125f) engine.Step(0.125f);
+        Tween tween =
+            Tweens::LocalMoveX(transform, 10.0f, 1.0f).SetEase(Ease::Linear).SetLoops(c.loops, c.type);
+        for (float t = 0.0f; t + 0.125f <= c.at; t += 0.125f)
+            engine.Step(0.125f);
         EXPECT_NEAR(X(), c.expected, 1e-4f);
         EXPECT_EQ(tween.IsActive(), c.loops < 0 || c.at < static_cast<float>(c.loops));
         tween.Kill();
@@ -163,7 +164,8 @@ TEST_F(TweenTest, RelativeSpeedBasedAndFrom) {
     EXPECT_FALSE(walk.IsActive());
 
     float fill = 0.9f;
-    Tween tween = Tweens::To<float>(object.Token(), [&] { return fill; }, [&](float v) { fill = v; }, 1.0f, 1.0f)
+    Tween tween = Tweens::To<float>(
+                      object.Token(), [&] { return fill; }, [&](float v) { fill = v; }, 1.0f, 1.0f)
                       .SetEase(Ease::Linear)
                       .From(0.5f);
     EXPECT_FLOAT_EQ(fill, 0.5f);
@@ -188,14 +190,16 @@ TEST_F(TweenTest, AnEasingCurveDrivesTheValueAndMayEndShortOfTheTarget) {
 
 TEST_F(TweenTest, ColourAndAlphaThroughGetterAndSetter) {
     Color color{1.0f, 0.5f, 0.0f, 1.0f};
-    Tweens::ToAlpha(object.Token(), [&] { return color; }, [&](const Color& c) { color = c; }, 0.0f, 1.0f)
+    Tweens::ToAlpha(
+        object.Token(), [&] { return color; }, [&](const Color& c) { color = c; }, 0.0f, 1.0f)
         .SetEase(Ease::Linear);
     engine.Step(0.5f);
     color.r = 0.25f; // the other channels are read live
     engine.Step(0.25f);
     EXPECT_EQ(color, (Color{0.25f, 0.5f, 0.0f, 0.25f}));
-    Tweens::To<Color>(object.Token(), [&] { return color; }, [&](const Color& c) { color = c; },
-                      Color{0.0f, 0.0f, 1.0f, 1.0f}, 1.0f)
+    Tweens::To<Color>(
+        object.Token(), [&] { return color; }, [&](const Color& c) { color = c; },
+        Color{0.0f, 0.0f, 1.0f, 1.0f}, 1.0f)
         .SetEase(Ease::Linear);
     engine.Step(0.25f); // the alpha tween ends, the colour tween sets out
     engine.Step(1.0f);
@@ -213,9 +217,11 @@ TEST_F(TweenTest, RotationModes) {
 
     // Beyond 360: two full turns about z pass through half a turn at a quarter of the time.
     transform.SetLocalRotation(glm::identity<glm::quat>());
-    Tweens::LocalRotate(transform, {0.0f, 0.0f, 720.0f}, 1.0f, RotateMode::FastBeyond360).SetEase(Ease::Linear);
+    Tweens::LocalRotate(transform, {0.0f, 0.0f, 720.0f}, 1.0f, RotateMode::FastBeyond360)
+        .SetEase(Ease::Linear);
     engine.Step(0.25f);
-    EXPECT_NEAR(glm::distance(transform.LocalRotation() * glm::vec3(1, 0, 0), glm::vec3(-1, 0, 0)), 0.0f, 1e-5f);
+    EXPECT_NEAR(glm::distance(transform.LocalRotation() * glm::vec3(1, 0, 0), glm::vec3(-1, 0, 0)), 0.0f,
+                1e-5f);
     engine.Step(0.75f);
 
     // Added about the own axis, together with another rotation.
@@ -226,7 +232,8 @@ TEST_F(TweenTest, RotationModes) {
     const glm::quat tilted = Transform::Euler({0.0f, 90.0f, 0.0f}) * Transform::Euler({30.0f, 0.0f, 0.0f});
     EXPECT_NEAR(glm::abs(glm::dot(transform.LocalRotation(), tilted)), 1.0f, 1e-5f);
     engine.Step(1.0f);
-    EXPECT_NEAR(glm::abs(glm::dot(transform.LocalRotation(), Transform::Euler({0.0f, 90.0f, 0.0f}))), 1.0f, 1e-5f);
+    EXPECT_NEAR(glm::abs(glm::dot(transform.LocalRotation(), Transform::Euler({0.0f, 90.0f, 0.0f}))), 1.0f,
+                1e-5f);
 }
 
 TEST_F(TweenTest, ShakesStayWithinTheirStrengthAndEndWhereTheyStarted) {
@@ -277,7 +284,8 @@ TEST_F(TweenTest, PunchesSwingTowardsThePunchFirstAndComeBack) {
 
 TEST_F(TweenTest, AThrowingCallbackEndsOnlyItsOwnTween) {
     ScopedLogCapture capture;
-    Tween failing = Tweens::LocalMoveX(transform, 1.0f, 1.0f).OnUpdate([] { throw std::runtime_error("boom"); });
+    Tween failing =
+        Tweens::LocalMoveX(transform, 1.0f, 1.0f).OnUpdate([] { throw std::runtime_error("boom"); });
     Tween fine = Tweens::LocalMoveY(transform, 1.0f, 1.0f).SetEase(Ease::Linear);
     engine.Step(0.5f);
     EXPECT_FALSE(failing.IsActive());

@@ -24,7 +24,8 @@ const SkeletonAnimationData& AnimationState::Find(std::string_view animation) co
 
 AnimationState::Track& AnimationState::TrackAt(int track) {
     if (track < 0) throw std::invalid_argument("track index below 0");
-    if (static_cast<std::size_t>(track) >= mTracks.size()) mTracks.resize(static_cast<std::size_t>(track) + 1);
+    if (static_cast<std::size_t>(track) >= mTracks.size())
+        mTracks.resize(static_cast<std::size_t>(track) + 1);
     return mTracks[static_cast<std::size_t>(track)];
 }
 
@@ -75,7 +76,8 @@ void AnimationState::ClearTrack(int track) {
 }
 
 void AnimationState::ClearTracks() {
-    for (Track& track : mTracks) RetireTrack(track);
+    for (Track& track : mTracks)
+        RetireTrack(track);
 }
 
 void AnimationState::SetTimeScale(float scale) {
@@ -101,7 +103,8 @@ void AnimationState::Update(float deltaTime) {
         }
     } pass(*this);
     const float delta = (std::isfinite(deltaTime) ? std::max(deltaTime, 0.0f) : 0.0f) * mTimeScale;
-    for (std::size_t i = 0; i < mTracks.size(); ++i) UpdateTrack(i, delta);
+    for (std::size_t i = 0; i < mTracks.size(); ++i)
+        UpdateTrack(i, delta);
 }
 
 void AnimationState::UpdateTrack(std::size_t index, float delta) {
@@ -183,7 +186,8 @@ void AnimationState::Apply(Skeleton& skeleton) const {
     std::vector<SkeletonPoseEntry> pose;
     for (const Track& track : mTracks)
         if (track.current && track.current->mStarted)
-            pose.push_back({track.current->mTrack, track.current->AnimationName(), track.current->AnimationTime()});
+            pose.push_back(
+                {track.current->mTrack, track.current->AnimationName(), track.current->AnimationTime()});
     skeleton.SetPose(std::move(pose));
 }
 

@@ -1,16 +1,16 @@
 #pragma once
 
+#include "engine/Lifetime.h"
+#include "engine/Reactive.h"
+#include "engine/skeleton/Skeleton.h"
+#include "engine/skeleton/SkeletonData.h"
+
 #include <deque>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/Lifetime.h"
-#include "engine/Reactive.h"
-#include "engine/skeleton/Skeleton.h"
-#include "engine/skeleton/SkeletonData.h"
 
 namespace merrowin::engine {
 

@@ -10,7 +10,8 @@ Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : mData(std::move(d
 }
 
 void Skeleton::SetSkin(std::string_view name) {
-    if (!mData->HasSkin(name)) throw SkeletonDataError("skeleton data has no skin \"" + std::string(name) + "\"");
+    if (!mData->HasSkin(name))
+        throw SkeletonDataError("skeleton data has no skin \"" + std::string(name) + "\"");
     mSkin = std::string(name);
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/skeleton/SkeletonData.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/skeleton/SkeletonData.h"
 
 namespace merrowin::engine {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/Component.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/Skeleton.h"
+
+#include <memory>
 
 namespace merrowin::engine {
 

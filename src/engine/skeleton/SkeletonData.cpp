@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 namespace merrowin::engine {
 
@@ -14,8 +13,8 @@ namespace {
 using Json = nlohmann::json;
 
 [[noreturn]] void Fail(std::string_view source, const std::string& what) {
-    throw SkeletonDataError("skeleton data" + (source.empty() ? std::string() : " " + std::string(source)) + ": " +
-                            what);
+    throw SkeletonDataError("skeleton data" + (source.empty() ? std::string() : " " + std::string(source)) +
+                            ": " + what);
 }
 
 float ReadSeconds(const Json& object, const char* key, std::string_view source, const std::string& where) {
@@ -49,8 +48,7 @@ SkeletonData::SkeletonData(std::vector<std::string> skins, std::vector<SkeletonA
         const std::string where = "animation \"" + animation.name + "\"";
         if (animation.name.empty()) Fail(source, "an animation without a name");
         for (std::size_t j = 0; j < i; ++j)
-            if (mAnimations[j].name == animation.name)
-                Fail(source, where + " is defined twice");
+            if (mAnimations[j].name == animation.name) Fail(source, where + " is defined twice");
         if (!std::isfinite(animation.duration) || animation.duration < 0.0f)
             Fail(source, where + " has a bad duration");
         for (const SkeletonEventData& event : animation.events) {
@@ -58,8 +56,9 @@ SkeletonData::SkeletonData(std::vector<std::string> skins, std::vector<SkeletonA
             if (!(event.time >= 0.0f && event.time <= animation.duration))
                 Fail(source, "event \"" + event.name + "\" lies outside " + where);
         }
-        std::stable_sort(animation.events.begin(), animation.events.end(),
-                         [](const SkeletonEventData& a, const SkeletonEventData& b) { return a.time < b.time; });
+        std::stable_sort(
+            animation.events.begin(), animation.events.end(),
+            [](const SkeletonEventData& a, const SkeletonEventData& b) { return a.time < b.time; });
     }
 }
 
@@ -75,11 +74,13 @@ SkeletonData SkeletonData::Parse(std::string_view json, std::string_view source)
     std::vector<std::string> skins;
     if (const auto it = root.find("skins"); it != root.end()) {
         if (!it->is_array()) Fail(source, "\"skins\" must be a list of names");
-        for (const Json& skin : *it) skins.push_back(ReadName(skin, source, "a skin"));
+        for (const Json& skin : *it)
+            skins.push_back(ReadName(skin, source, "a skin"));
     }
 
     const auto animationsIt = root.find("animations");
-    if (animationsIt == root.end() || !animationsIt->is_object()) Fail(source, "\"animations\" must be an object");
+    if (animationsIt == root.end() || !animationsIt->is_object())
+        Fail(source, "\"animations\" must be an object");
     std::vector<SkeletonAnimationData> animations;
     for (const auto& [name, body] : animationsIt->items()) {
         const std::string where = "animation \"" + name + "\"";
@@ -90,8 +91,8 @@ SkeletonData SkeletonData::Parse(std::string_view json, std::string_view source)
             for (const Json& event : *events) {
                 if (!event.is_object() || !event.contains("name"))
                     Fail(source, where + ": an event needs a \"name\" and a \"time\"");
-                animation.events.push_back(
-                    {ReadName(event["name"], source, where + ": an event name"), ReadSeconds(event, "time", source, where)});
+                animation.events.push_back({ReadName(event["name"], source, where + ": an event name"),
+                                            ReadSeconds(event, "time", source, where)});
             }
         }
         animations.push_back(std::move(animation));

@@ -1,10 +1,10 @@
 #include "engine/tween/SequenceCore.h"
 
+#include "engine/Log.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
-
-#include "engine/Log.h"
 
 namespace merrowin::engine {
 
@@ -24,7 +24,8 @@ bool SequenceCore::CanChange(std::string_view what) const {
 bool SequenceCore::Adopt(const std::shared_ptr<TweenCore>& tween, float start) {
     if (!CanChange("adding a tween")) return false;
     bool ancestor = false;
-    for (const TweenCore* p = this; p; p = p->mParent) ancestor = ancestor || p == tween.get();
+    for (const TweenCore* p = this; p; p = p->mParent)
+        ancestor = ancestor || p == tween.get();
     if (!tween || ancestor || tween->mParent || tween->mStarted || tween->mKilled) {
         Log::Warning("Sequence: a tween that is missing, started, killed or already nested cannot join");
         return false;
@@ -55,7 +56,9 @@ bool SequenceCore::Append(const std::shared_ptr<TweenCore>& tween) {
     return true;
 }
 
-bool SequenceCore::Join(const std::shared_ptr<TweenCore>& tween) { return Adopt(tween, mLastStart); }
+bool SequenceCore::Join(const std::shared_ptr<TweenCore>& tween) {
+    return Adopt(tween, mLastStart);
+}
 
 bool SequenceCore::Insert(float time, const std::shared_ptr<TweenCore>& tween) {
     const float start = std::max(time, 0.0f);
@@ -71,7 +74,8 @@ void SequenceCore::AppendInterval(float seconds) {
 void SequenceCore::PrependInterval(float seconds) {
     if (!CanChange("PrependInterval")) return;
     const float shift = std::max(seconds, 0.0f);
-    for (Item& item : mItems) item.start += shift;
+    for (Item& item : mItems)
+        item.start += shift;
     mLastStart += shift;
     mDuration += shift;
 }
@@ -160,17 +164,19 @@ void SequenceCore::MoveTimeline(float from, float to, bool includeFrom) {
     else
         std::sort(marks.begin(), marks.end(), std::greater<>());
     marks.erase(std::unique(marks.begin(), marks.end()), marks.end());
-    marks.push_back(to);
 
     float previous = from;
     bool includePrevious = includeFrom;
-    for (float mark : marks) {
+    auto stepTo = [&](float mark) {
         Step(previous, mark, forward, includePrevious);
         mTimeline = mark;
-        if (Interrupted()) return;
         previous = mark;
         includePrevious = false;
-    }
+        return !Interrupted();
+    };
+    for (float mark : marks)
+        if (!stepTo(mark)) return;
+    stepTo(to);
 }
 
 void SequenceCore::Step(float previous, float current, bool forward, bool includePrevious) {

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/tween/TweenCore.h"
+
 #include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
-
-#include "engine/tween/TweenCore.h"
 
 namespace merrowin::engine {
 

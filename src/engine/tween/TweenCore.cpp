@@ -1,10 +1,10 @@
 #include "engine/tween/TweenCore.h"
 
+#include "engine/Log.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
-
-#include "engine/Log.h"
 
 namespace merrowin::engine {
 
@@ -17,7 +17,9 @@ void TweenCore::SetEase(Ease ease) {
     mCurve.reset();
 }
 
-void TweenCore::SetEase(AnimationCurve curve) { mCurve = std::move(curve); }
+void TweenCore::SetEase(AnimationCurve curve) {
+    mCurve = std::move(curve);
+}
 
 void TweenCore::SetDelay(float seconds) {
     if (Refuse("SetDelay")) return;
@@ -40,16 +42,22 @@ void TweenCore::SetSpeedBased(bool speedBased) {
     mSpeedBased = speedBased;
 }
 
-void TweenCore::SetDuration(float seconds) { mDuration = std::isfinite(seconds) ? std::max(seconds, 0.0f) : 0.0f; }
+void TweenCore::SetDuration(float seconds) {
+    mDuration = std::isfinite(seconds) ? std::max(seconds, 0.0f) : 0.0f;
+}
 
 void TweenCore::SetDurationFromSpeed(float distance) {
     const float speed = mDuration;
     SetDuration(speed > 0.0f ? distance / speed : 0.0f);
 }
 
-float TweenCore::PlayLength() const { return mLoops < 0 ? INFINITE : mDuration * static_cast<float>(mLoops); }
+float TweenCore::PlayLength() const {
+    return mLoops < 0 ? INFINITE : mDuration * static_cast<float>(mLoops);
+}
 
-float TweenCore::FullDuration() const { return mDelay + PlayLength(); }
+float TweenCore::FullDuration() const {
+    return mDelay + PlayLength();
+}
 
 bool TweenCore::LinksAlive() const {
     for (const LivenessToken& link : mLinks)
@@ -63,7 +71,9 @@ bool TweenCore::Refuse(std::string_view what) const {
     return true;
 }
 
-float TweenCore::EaseAt(float t) const { return mCurve ? mCurve->Evaluate(t) : EvaluateEase(mEase, t); }
+float TweenCore::EaseAt(float t) const {
+    return mCurve ? mCurve->Evaluate(t) : EvaluateEase(mEase, t);
+}
 
 float TweenCore::ProgressAt(float position) const {
     int loop = 0;

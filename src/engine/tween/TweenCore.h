@@ -1,15 +1,15 @@
 #pragma once
 
+#include "engine/Lifetime.h"
+#include "engine/Time.h"
+#include "engine/tween/AnimationCurve.h"
+#include "engine/tween/Ease.h"
+
 #include <functional>
 #include <limits>
 #include <optional>
 #include <string_view>
 #include <vector>
-
-#include "engine/Lifetime.h"
-#include "engine/Time.h"
-#include "engine/tween/AnimationCurve.h"
-#include "engine/tween/Ease.h"
 
 namespace merrowin::engine {
 
@@ -49,8 +49,8 @@ public:
     void OnKill(std::function<void()> callback) { mOnKill = std::move(callback); }
 
     // ---- queries ----
-    // Not killed, not finished, and every owner still alive.
-    bool IsActive() const { return !mKilled && LinksAlive(); }
+    // Not killed, every owner still alive, and (nested) its sequence active.
+    bool IsActive() const { return !mKilled && LinksAlive() && (!mParent || mParent->IsActive()); }
     // Active, not paused and not complete (a tween waiting out its delay is playing).
     bool IsPlaying() const { return IsActive() && !mPaused && !mComplete; }
     bool IsComplete() const { return mComplete; }
@@ -138,7 +138,7 @@ private:
     std::function<void()> mOnComplete;
     std::function<void()> mOnKill;
 
-    SequenceCore* mParent = nullptr;
+    TweenCore* mParent = nullptr; // the sequence it is nested in
     float mDelayElapsed = 0.0f;
     float mPosition = 0.0f;
     bool mStarted = false;

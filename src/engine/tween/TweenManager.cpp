@@ -1,12 +1,12 @@
 #include "engine/tween/TweenManager.h"
 
+#include "engine/Engine.h"
+#include "engine/Log.h"
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
-
-#include "engine/Engine.h"
-#include "engine/Log.h"
 
 namespace merrowin::engine {
 
@@ -103,12 +103,12 @@ void TweenManager::Compact() {
                                                     std::make_move_iterator(mTweens.end()));
     mTweens.erase(ended, mTweens.end());
     auto added = std::exchange(mAdded, {});
-    for (auto& tween : added) mTweens.push_back(std::move(tween));
+    for (auto& tween : added)
+        mTweens.push_back(std::move(tween));
     // `dropped` dies here, after the lists are consistent.
 }
 
-template <class F>
-void TweenManager::ForEachLive(F&& visit) const {
+template <class F> void TweenManager::ForEachLive(F&& visit) const {
     // Only the tweens present now: a callback run by `visit` may add more.
     for (const auto* list : {&mTweens, &mAdded}) {
         const std::size_t count = list->size();

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/tween/TweenCore.h"
+
 #include <cstddef>
 #include <memory>
 #include <vector>
-
-#include "engine/tween/TweenCore.h"
 
 namespace merrowin::engine {
 
@@ -45,8 +45,7 @@ public:
     float TimeScale() const { return mTimeScale; }
 
 private:
-    template <class F>
-    void ForEachLive(F&& visit) const;
+    template <class F> void ForEachLive(F&& visit) const;
     void Compact();
 
     std::vector<std::shared_ptr<TweenCore>> mTweens;

@@ -1,13 +1,13 @@
 #include "engine/tween/Tweens.h"
 
-#include <algorithm>
-#include <cmath>
-#include <vector>
-
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Transform.h"
 #include "engine/tween/TweenManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace merrowin::engine::Tweens {
 
@@ -26,7 +26,8 @@ public:
 protected:
     void Startup() override { mCapture(); }
     void Render(float position, bool) override {
-        const float along = std::clamp(ProgressAt(position), 0.0f, 1.0f) * static_cast<float>(mPoints.size() - 1);
+        const float along =
+            std::clamp(ProgressAt(position), 0.0f, 1.0f) * static_cast<float>(mPoints.size() - 1);
         const std::size_t i = std::min(static_cast<std::size_t>(along), mPoints.size() - 2);
         const float f = along - static_cast<float>(i);
         mApply(mPoints[i] * (1.0f - f) + mPoints[i + 1] * f);
@@ -39,7 +40,8 @@ private:
 };
 
 glm::vec3 Mask(const glm::vec3& v, const glm::vec3& strength) {
-    return {strength.x != 0.0f ? v.x : 0.0f, strength.y != 0.0f ? v.y : 0.0f, strength.z != 0.0f ? v.z : 0.0f};
+    return {strength.x != 0.0f ? v.x : 0.0f, strength.y != 0.0f ? v.y : 0.0f,
+            strength.z != 0.0f ? v.z : 0.0f};
 }
 
 glm::vec3 RandomDirection(const glm::vec3& strength) {
@@ -126,8 +128,8 @@ Tween TransformTween(Transform& transform, std::function<T()> getter, std::funct
 }
 
 // One axis of a vector property, writing back the current values of the other axes.
-Tween AxisTween(Transform& transform, std::function<glm::vec3()> get, std::function<void(const glm::vec3&)> set,
-                int axis, float end, float duration) {
+Tween AxisTween(Transform& transform, std::function<glm::vec3()> get,
+                std::function<void(const glm::vec3&)> set, int axis, float end, float duration) {
     return TransformTween<float>(
         transform, [get, axis] { return get()[axis]; },
         [get, set, axis](const float& v) {
@@ -140,7 +142,8 @@ Tween AxisTween(Transform& transform, std::function<glm::vec3()> get, std::funct
 
 Tween WorldAxis(Transform& t, int axis, float end, float duration) {
     return AxisTween(
-        t, [&t] { return t.Position(); }, [&t](const glm::vec3& p) { t.SetPosition(p); }, axis, end, duration);
+        t, [&t] { return t.Position(); }, [&t](const glm::vec3& p) { t.SetPosition(p); }, axis, end,
+        duration);
 }
 
 Tween LocalAxis(Transform& t, int axis, float end, float duration) {
@@ -151,19 +154,22 @@ Tween LocalAxis(Transform& t, int axis, float end, float duration) {
 
 Tween ScaleAxis(Transform& t, int axis, float end, float duration) {
     return AxisTween(
-        t, [&t] { return t.LocalScale(); }, [&t](const glm::vec3& s) { t.SetLocalScale(s); }, axis, end, duration);
+        t, [&t] { return t.LocalScale(); }, [&t](const glm::vec3& s) { t.SetLocalScale(s); }, axis, end,
+        duration);
 }
 
 Tween RotateTween(Transform& t, bool world, const glm::vec3& degrees, float duration, RotateMode mode) {
     auto get = [&t, world] { return world ? t.Rotation() : t.LocalRotation(); };
     auto set = [&t, world](const glm::quat& q) { world ? t.SetRotation(q) : t.SetLocalRotation(q); };
     switch (mode) {
-    case RotateMode::Fast: return TransformTween<glm::quat>(t, get, set, Transform::Euler(degrees), duration);
+    case RotateMode::Fast:
+        return TransformTween<glm::quat>(t, get, set, Transform::Euler(degrees), duration);
     case RotateMode::FastBeyond360:
         return TransformTween<glm::vec3>(
-            t, [get] { return EulerOf(get()); }, [set](const glm::vec3& e) { set(Transform::Euler(e)); }, degrees,
-            duration);
-    case RotateMode::LocalAxisAdd: break;
+            t, [get] { return EulerOf(get()); }, [set](const glm::vec3& e) { set(Transform::Euler(e)); },
+            degrees, duration);
+    case RotateMode::LocalAxisAdd:
+        break;
     }
     // Turns by the change since the last update, so other rotations of the object add up with it
     // and a restarted loop turns back first.
@@ -198,15 +204,17 @@ Tween OffsetOnTransform(Transform& t, Channel channel, std::vector<glm::vec3> po
         break;
     case Channel::Rotation:
         capture = [&t, start] { start->rotation = t.LocalRotation(); };
-        apply = [&t, start](const glm::vec3& o) { t.SetLocalRotation(start->rotation * Transform::Euler(o)); };
+        apply = [&t, start](const glm::vec3& o) {
+            t.SetLocalRotation(start->rotation * Transform::Euler(o));
+        };
         break;
     case Channel::Scale:
         capture = [&t, start] { start->vector = t.LocalScale(); };
         apply = [&t, start](const glm::vec3& o) { t.SetLocalScale(start->vector + o); };
         break;
     }
-    return OnTransform(t, std::make_shared<OffsetTween>(std::move(capture), std::move(apply), std::move(points),
-                                                        duration));
+    return OnTransform(
+        t, std::make_shared<OffsetTween>(std::move(capture), std::move(apply), std::move(points), duration));
 }
 
 } // namespace
@@ -221,17 +229,18 @@ Tween Register(std::shared_ptr<TweenCore> core, const LivenessToken& owner, cons
 }
 } // namespace detail
 
-Tween Value(const LivenessToken& owner, float from, float to, float duration, std::function<void(float)> onValue) {
+Tween Value(const LivenessToken& owner, float from, float to, float duration,
+            std::function<void(float)> onValue) {
     return To<float>(
         owner, [from] { return from; }, [onValue = std::move(onValue)](const float& v) { onValue(v); }, to,
         duration);
 }
 
-Tween ToAlpha(const LivenessToken& owner, std::function<Color()> getter, std::function<void(const Color&)> setter,
-              float alpha, float duration) {
+Tween ToAlpha(const LivenessToken& owner, std::function<Color()> getter,
+              std::function<void(const Color&)> setter, float alpha, float duration) {
     return To<float>(
-        owner, [getter] { return getter().a; }, [getter, setter](const float& a) { setter(getter().WithAlpha(a)); },
-        alpha, duration);
+        owner, [getter] { return getter().a; },
+        [getter, setter](const float& a) { setter(getter().WithAlpha(a)); }, alpha, duration);
 }
 
 Sequence NewSequence(const LivenessToken& owner) {
@@ -246,27 +255,48 @@ Tween Move(Transform& t, const glm::vec3& position, float duration) {
     return TransformTween<glm::vec3>(
         t, [&t] { return t.Position(); }, [&t](const glm::vec3& p) { t.SetPosition(p); }, position, duration);
 }
-Tween MoveX(Transform& t, float x, float duration) { return WorldAxis(t, 0, x, duration); }
-Tween MoveY(Transform& t, float y, float duration) { return WorldAxis(t, 1, y, duration); }
-Tween MoveZ(Transform& t, float z, float duration) { return WorldAxis(t, 2, z, duration); }
+Tween MoveX(Transform& t, float x, float duration) {
+    return WorldAxis(t, 0, x, duration);
+}
+Tween MoveY(Transform& t, float y, float duration) {
+    return WorldAxis(t, 1, y, duration);
+}
+Tween MoveZ(Transform& t, float z, float duration) {
+    return WorldAxis(t, 2, z, duration);
+}
 
 Tween LocalMove(Transform& t, const glm::vec3& position, float duration) {
     return TransformTween<glm::vec3>(
         t, [&t] { return t.LocalPosition(); }, [&t](const glm::vec3& p) { t.SetLocalPosition(p); }, position,
         duration);
 }
-Tween LocalMoveX(Transform& t, float x, float duration) { return LocalAxis(t, 0, x, duration); }
-Tween LocalMoveY(Transform& t, float y, float duration) { return LocalAxis(t, 1, y, duration); }
-Tween LocalMoveZ(Transform& t, float z, float duration) { return LocalAxis(t, 2, z, duration); }
+Tween LocalMoveX(Transform& t, float x, float duration) {
+    return LocalAxis(t, 0, x, duration);
+}
+Tween LocalMoveY(Transform& t, float y, float duration) {
+    return LocalAxis(t, 1, y, duration);
+}
+Tween LocalMoveZ(Transform& t, float z, float duration) {
+    return LocalAxis(t, 2, z, duration);
+}
 
 Tween Scale(Transform& t, const glm::vec3& scale, float duration) {
     return TransformTween<glm::vec3>(
-        t, [&t] { return t.LocalScale(); }, [&t](const glm::vec3& s) { t.SetLocalScale(s); }, scale, duration);
+        t, [&t] { return t.LocalScale(); }, [&t](const glm::vec3& s) { t.SetLocalScale(s); }, scale,
+        duration);
 }
-Tween Scale(Transform& t, float scale, float duration) { return Scale(t, glm::vec3(scale), duration); }
-Tween ScaleX(Transform& t, float x, float duration) { return ScaleAxis(t, 0, x, duration); }
-Tween ScaleY(Transform& t, float y, float duration) { return ScaleAxis(t, 1, y, duration); }
-Tween ScaleZ(Transform& t, float z, float duration) { return ScaleAxis(t, 2, z, duration); }
+Tween Scale(Transform& t, float scale, float duration) {
+    return Scale(t, glm::vec3(scale), duration);
+}
+Tween ScaleX(Transform& t, float x, float duration) {
+    return ScaleAxis(t, 0, x, duration);
+}
+Tween ScaleY(Transform& t, float y, float duration) {
+    return ScaleAxis(t, 1, y, duration);
+}
+Tween ScaleZ(Transform& t, float z, float duration) {
+    return ScaleAxis(t, 2, z, duration);
+}
 
 Tween Rotate(Transform& t, const glm::vec3& degrees, float duration, RotateMode mode) {
     return RotateTween(t, true, degrees, duration, mode);
@@ -286,13 +316,13 @@ Tween LocalRotateQuaternion(Transform& t, const glm::quat& rotation, float durat
 
 Tween ShakePosition(Transform& t, float duration, const glm::vec3& strength, int vibrato, float randomness,
                     bool fadeOut) {
-    return OffsetOnTransform(t, Channel::Position, ShakePoints(duration, strength, vibrato, randomness, fadeOut),
-                             duration);
+    return OffsetOnTransform(t, Channel::Position,
+                             ShakePoints(duration, strength, vibrato, randomness, fadeOut), duration);
 }
 Tween ShakeRotation(Transform& t, float duration, const glm::vec3& strength, int vibrato, float randomness,
                     bool fadeOut) {
-    return OffsetOnTransform(t, Channel::Rotation, ShakePoints(duration, strength, vibrato, randomness, fadeOut),
-                             duration);
+    return OffsetOnTransform(t, Channel::Rotation,
+                             ShakePoints(duration, strength, vibrato, randomness, fadeOut), duration);
 }
 Tween ShakeScale(Transform& t, float duration, const glm::vec3& strength, int vibrato, float randomness,
                  bool fadeOut) {
@@ -301,10 +331,12 @@ Tween ShakeScale(Transform& t, float duration, const glm::vec3& strength, int vi
 }
 
 Tween PunchPosition(Transform& t, const glm::vec3& punch, float duration, int vibrato, float elasticity) {
-    return OffsetOnTransform(t, Channel::Position, PunchPoints(duration, punch, vibrato, elasticity), duration);
+    return OffsetOnTransform(t, Channel::Position, PunchPoints(duration, punch, vibrato, elasticity),
+                             duration);
 }
 Tween PunchRotation(Transform& t, const glm::vec3& punch, float duration, int vibrato, float elasticity) {
-    return OffsetOnTransform(t, Channel::Rotation, PunchPoints(duration, punch, vibrato, elasticity), duration);
+    return OffsetOnTransform(t, Channel::Rotation, PunchPoints(duration, punch, vibrato, elasticity),
+                             duration);
 }
 Tween PunchScale(Transform& t, const glm::vec3& punch, float duration, int vibrato, float elasticity) {
     return OffsetOnTransform(t, Channel::Scale, PunchPoints(duration, punch, vibrato, elasticity), duration);
@@ -320,8 +352,14 @@ bool IsTweening(const void* target) {
     return manager && manager->IsTweening(target);
 }
 
-void SetTweensCapacity(int tweens, int sequences) { TweenManager::Current().SetCapacity(tweens, sequences); }
-void SetTimeScale(float scale) { TweenManager::Current().SetTimeScale(scale); }
-float TimeScale() { return TweenManager::Current().TimeScale(); }
+void SetTweensCapacity(int tweens, int sequences) {
+    TweenManager::Current().SetCapacity(tweens, sequences);
+}
+void SetTimeScale(float scale) {
+    TweenManager::Current().SetTimeScale(scale);
+}
+float TimeScale() {
+    return TweenManager::Current().TimeScale();
+}
 
 } // namespace merrowin::engine::Tweens

@@ -1,16 +1,15 @@
 #pragma once
 
-#include <concepts>
-#include <functional>
-#include <memory>
-#include <type_traits>
-
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
-
 #include "engine/Color.h"
 #include "engine/Lifetime.h"
 #include "engine/tween/Tween.h"
+
+#include <concepts>
+#include <functional>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <memory>
+#include <type_traits>
 
 namespace merrowin::engine {
 
@@ -19,7 +18,8 @@ class Transform;
 // How a rotation tween turns.
 enum class RotateMode {
     Fast,          // to the target orientation, the shorter way round
-    FastBeyond360, // through the Euler angles from the current ones to the target, so 720 about z is two turns
+    FastBeyond360, // through the Euler angles from the current ones to the target, so 720 about z is two
+                   // turns
     LocalAxisAdd,  // by the angles given, about the object's own axes, added to whatever else turns it
 };
 
@@ -46,7 +46,7 @@ concept FillHolder = requires(T& holder, float amount) {
 
 template <class T>
 concept Tweenable = std::same_as<T, float> || std::same_as<T, glm::vec2> || std::same_as<T, glm::vec3> ||
-                    std::same_as<T, glm::vec4> || std::same_as<T, glm::quat> || std::same_as<T, Color>;
+    std::same_as<T, glm::vec4> || std::same_as<T, glm::quat> || std::same_as<T, Color>;
 
 // Making tweens. Every tween is owned by something: a transform's tween by its scene object (it
 // dies with it), a holder's by the holder, the others by the owner token passed in. The transform
@@ -62,15 +62,16 @@ Tween Register(std::shared_ptr<TweenCore> core, const LivenessToken& owner, cons
 template <Tweenable T>
 Tween To(const LivenessToken& owner, std::type_identity_t<std::function<T()>> getter,
          std::type_identity_t<std::function<void(const T&)>> setter, const T& end, float duration) {
-    return detail::Register(std::make_shared<ValueTween<T>>(std::move(getter), std::move(setter), end, duration),
-                           owner, nullptr);
+    return detail::Register(
+        std::make_shared<ValueTween<T>>(std::move(getter), std::move(setter), end, duration), owner, nullptr);
 }
 // A float from `from` to `to`, handed to `onValue` on every update.
-Tween Value(const LivenessToken& owner, float from, float to, float duration, std::function<void(float)> onValue);
+Tween Value(const LivenessToken& owner, float from, float to, float duration,
+            std::function<void(float)> onValue);
 // The alpha of a colour read and written through a getter and a setter; the other channels are
 // read afresh on every update.
-Tween ToAlpha(const LivenessToken& owner, std::function<Color()> getter, std::function<void(const Color&)> setter,
-              float alpha, float duration);
+Tween ToAlpha(const LivenessToken& owner, std::function<Color()> getter,
+              std::function<void(const Color&)> setter, float alpha, float duration);
 // An empty sequence, to build with Append, Join, Insert and the rest.
 Sequence NewSequence(const LivenessToken& owner);
 
@@ -89,7 +90,8 @@ Tween ScaleX(Transform& transform, float x, float duration);
 Tween ScaleY(Transform& transform, float y, float duration);
 Tween ScaleZ(Transform& transform, float z, float duration);
 // Euler angles in degrees, in the transform's order (z, then x, then y).
-Tween Rotate(Transform& transform, const glm::vec3& degrees, float duration, RotateMode mode = RotateMode::Fast);
+Tween Rotate(Transform& transform, const glm::vec3& degrees, float duration,
+             RotateMode mode = RotateMode::Fast);
 Tween LocalRotate(Transform& transform, const glm::vec3& degrees, float duration,
                   RotateMode mode = RotateMode::Fast);
 Tween RotateQuaternion(Transform& transform, const glm::quat& rotation, float duration);
@@ -116,28 +118,28 @@ Tween PunchScale(Transform& transform, const glm::vec3& punch, float duration, i
                  float elasticity = 1.0f);
 
 // ---- colour, alpha and fill holders ----
-template <ColorHolder H>
-Tween Fade(H& holder, float alpha, float duration) {
-    return ToAlpha(holder.Token(), [&holder] { return Color(holder.GetColor()); },
-                   [&holder](const Color& c) { holder.SetColor(c); }, alpha, duration)
+template <ColorHolder H> Tween Fade(H& holder, float alpha, float duration) {
+    return ToAlpha(
+               holder.Token(), [&holder] { return Color(holder.GetColor()); },
+               [&holder](const Color& c) { holder.SetColor(c); }, alpha, duration)
         .SetTarget(&holder);
 }
-template <AlphaHolder H>
-Tween Fade(H& holder, float alpha, float duration) {
-    return To<float>(holder.Token(), [&holder] { return float(holder.GetAlpha()); },
-                     [&holder](float a) { holder.SetAlpha(a); }, alpha, duration)
+template <AlphaHolder H> Tween Fade(H& holder, float alpha, float duration) {
+    return To<float>(
+               holder.Token(), [&holder] { return float(holder.GetAlpha()); },
+               [&holder](float a) { holder.SetAlpha(a); }, alpha, duration)
         .SetTarget(&holder);
 }
-template <ColorHolder H>
-Tween ToColor(H& holder, const Color& color, float duration) {
-    return To<Color>(holder.Token(), [&holder] { return Color(holder.GetColor()); },
-                     [&holder](const Color& c) { holder.SetColor(c); }, color, duration)
+template <ColorHolder H> Tween ToColor(H& holder, const Color& color, float duration) {
+    return To<Color>(
+               holder.Token(), [&holder] { return Color(holder.GetColor()); },
+               [&holder](const Color& c) { holder.SetColor(c); }, color, duration)
         .SetTarget(&holder);
 }
-template <FillHolder H>
-Tween FillAmount(H& holder, float amount, float duration) {
-    return To<float>(holder.Token(), [&holder] { return float(holder.GetFillAmount()); },
-                     [&holder](float a) { holder.SetFillAmount(a); }, amount, duration)
+template <FillHolder H> Tween FillAmount(H& holder, float amount, float duration) {
+    return To<float>(
+               holder.Token(), [&holder] { return float(holder.GetFillAmount()); },
+               [&holder](float a) { holder.SetFillAmount(a); }, amount, duration)
         .SetTarget(&holder);
 }
 

@@ -1,21 +1,19 @@
 #pragma once
 
-#include <cmath>
-#include <functional>
-#include <optional>
-
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
-
 #include "engine/Color.h"
 #include "engine/tween/TweenCore.h"
+
+#include <cmath>
+#include <functional>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <optional>
 
 namespace merrowin::engine {
 
 // How a tweened type is blended, added (relative tweens) and measured (speed-based tweens). The
 // blend is written a * (1 - p) + b * p so that progress 0 and 1 give the ends exactly.
-template <class T>
-struct TweenValue {
+template <class T> struct TweenValue {
     static T Lerp(const T& a, const T& b, float p) { return a * (1.0f - p) + b * p; }
     static T Add(const T& a, const T& b) { return a + b; }
     static float Distance(const T& a, const T& b) {
@@ -26,8 +24,7 @@ struct TweenValue {
     }
 };
 
-template <>
-struct TweenValue<glm::quat> {
+template <> struct TweenValue<glm::quat> {
     static glm::quat Lerp(const glm::quat& a, const glm::quat& b, float p) {
         if (p == 0.0f) return a;
         if (p == 1.0f) return b;
@@ -39,8 +36,7 @@ struct TweenValue<glm::quat> {
     }
 };
 
-template <>
-struct TweenValue<Color> {
+template <> struct TweenValue<Color> {
     static Color Lerp(const Color& a, const Color& b, float p) {
         const float q = 1.0f - p;
         return {a.r * q + b.r * p, a.g * q + b.g * p, a.b * q + b.b * p, a.a * q + b.a * p};
@@ -53,8 +49,7 @@ struct TweenValue<Color> {
 
 // A tween of one value read and written through a getter and a setter. The start value is read
 // when the tween starts (after its delay), unless given with SetFrom.
-template <class T>
-class ValueTween final : public TweenCore {
+template <class T> class ValueTween final : public TweenCore {
 public:
     using Getter = std::function<T()>;
     using Setter = std::function<void(const T&)>;
@@ -77,7 +72,9 @@ protected:
         mEnd = IsRelative() ? TweenValue<T>::Add(mStart, mEndSetting) : mEndSetting;
         if (IsSpeedBased()) SetDurationFromSpeed(TweenValue<T>::Distance(mStart, mEnd));
     }
-    void Render(float position, bool) override { mSetter(TweenValue<T>::Lerp(mStart, mEnd, ProgressAt(position))); }
+    void Render(float position, bool) override {
+        mSetter(TweenValue<T>::Lerp(mStart, mEnd, ProgressAt(position)));
+    }
 
 private:
     Getter mGetter;
