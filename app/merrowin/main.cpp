@@ -3,7 +3,12 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Notification.h"
+#include "engine/Random.h"
 #include "engine/assets/AssetBundleManager.h"
+#include "engine/save/SaveFile.h"
+#include "framework/DeviceClock.h"
+#include "framework/FixedSeedRandom.h"
+#include "framework/TimeTool.h"
 #include "shell/GameFacade.h"
 #include "shell/LoadingPage.h"
 
@@ -13,6 +18,9 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string_view>
 #include <system_error>
 #include <thread>
@@ -36,27 +44,62 @@ std::filesystem::path ExecutablePath(const char* argv0) {
     return error ? std::filesystem::absolute(argv0, error) : path;
 }
 
+// A pinned game clock moves with the frames, so a pinned run repeats exactly.
+class PinnedClock {
+public:
+    explicit PinnedClock(std::int64_t startSeconds) : mStartMilliseconds(startSeconds * 1000) {
+        auto clock = std::make_unique<merrowin::ManualDeviceClock>(mStartMilliseconds, 0);
+        mClock = clock.get();
+        merrowin::TimeTool::SetDeviceClock(std::move(clock));
+    }
+    void AtFrame(std::int64_t frame) {
+        mClock->SetUtcNowMilliseconds(mStartMilliseconds +
+                                      static_cast<std::int64_t>(static_cast<double>(frame) * FRAME_STEP * 1000.0));
+    }
+
+private:
+    std::int64_t mStartMilliseconds;
+    merrowin::ManualDeviceClock* mClock; // owned by TimeTool
+};
+
 // Fixed frame steps, so a run repeats exactly. With a frame count the frames run as fast as they can;
-// without one the run keeps real time until interrupted.
+// without one the run keeps real time until interrupted. A start-up that stops ends the run with its
+// reason.
 void Run(const Options& options) {
     merrowin::engine::Engine engine;
+    std::optional<PinnedClock> clock;
+    if (options.now) clock.emplace(*options.now);
+    if (options.seed) {
+        merrowin::engine::Random::InitState(*options.seed);
+        merrowin::FixedSeedRandom::SetSeed(static_cast<std::int32_t>(*options.seed));
+    }
     auto& assets = merrowin::engine::AssetBundleManager::Instance();
     assets.SetAssetRoot(options.assetDir);
     assets.SetDataFolder(options.dataDir);
-    merrowin::engine::GameObject::Create("LoadingPage").AddComponent<merrowin::LoadingPage>();
+    merrowin::engine::SaveFile::SetDataFolder(options.dataDir);
+    auto& loading = merrowin::engine::GameObject::Create("LoadingPage");
+    auto& page = loading.AddComponent<merrowin::LoadingPage>();
+    page.SetCanvas(&loading);
+    const merrowin::engine::WeakRef<merrowin::LoadingPage> pageRef(&page);
+    const auto step = [&](std::int64_t frame) {
+        if (clock) clock->AtFrame(frame);
+        engine.Step(FRAME_STEP);
+        if (const merrowin::LoadingPage* shown = pageRef.Get(); shown && !shown->StartupError().empty())
+            throw std::runtime_error("start-up stopped: " + shown->StartupError());
+    };
 
     if (options.frames) {
         for (std::int64_t frame = 0; frame < *options.frames && !gQuitRequested; ++frame)
-            engine.Step(FRAME_STEP);
+            step(frame);
     } else {
         std::signal(SIGINT, RequestQuit);
         std::signal(SIGTERM, RequestQuit);
-        const auto step = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        const auto frameLength = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
             std::chrono::duration<float>(FRAME_STEP));
         auto next = std::chrono::steady_clock::now();
-        while (!gQuitRequested) {
-            engine.Step(FRAME_STEP);
-            next += step;
+        for (std::int64_t frame = 0; !gQuitRequested; ++frame) {
+            step(frame);
+            next += frameLength;
             std::this_thread::sleep_until(next);
         }
     }

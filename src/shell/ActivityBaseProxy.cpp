@@ -16,10 +16,18 @@ ActivityExclusiveProxy& Exclusive() {
 }
 
 void SaveUserData() {
-    if (UserProxy* user = UserProxy::Instance()) user->SaveUserData2Local();
+    UserProxy* user = UserProxy::Instance();
+    if (user == nullptr) throw std::logic_error("UserProxy is not registered");
+    user->SaveUserData2Local();
 }
 
 } // namespace
+
+UserData& ActivityProxyCore::PlayerRecord() {
+    UserProxy* user = UserProxy::Instance();
+    if (user == nullptr) throw std::logic_error("UserProxy is not registered");
+    return user->GetUserData();
+}
 
 ActivityProxyCore::ActivityProxyCore(int32_t activityId, std::string proxyName)
     : engine::Proxy(std::move(proxyName)), mId(activityId) {}

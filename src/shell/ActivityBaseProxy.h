@@ -10,6 +10,7 @@
 namespace merrowin {
 
 struct Tab_Activity;
+class UserData;
 
 enum class ActivityState : int32_t { None = 0, Locked = 1, Running = 2, Completed = 3, Closed = 4 };
 
@@ -57,6 +58,9 @@ public:
     int32_t GetId() const;
 
 protected:
+    // The player record that holds the cycle records; throws std::logic_error before "init.proxies".
+    static UserData& PlayerRecord();
+
     int32_t mId;
     ActivityState mState = ActivityState::None;
     ActivityVo* mVo = nullptr;           // borrowed from the player record

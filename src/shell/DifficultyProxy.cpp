@@ -122,7 +122,9 @@ void DifficultyConfig::Check(const Table& tables) {
 }
 
 DifficultyConfig DifficultyProxy::Config() {
-    return DifficultyConfig::Read(TableHelper::GetKeyValueGlobalconfig(), "globalconfig");
+    const Tab_Globalconfig* row = TableHelper::GetKeyValueGlobalconfig();
+    if (row == nullptr) throw std::logic_error("the difficulty rules ran before the tables loaded");
+    return DifficultyConfig::Read(*row, "globalconfig");
 }
 
 const DifficultyConfig::Range* DifficultyProxy::FixedRanges(const DifficultyConfig& config, int32_t level) {

@@ -6,7 +6,7 @@
 
 namespace merrowin {
 
-// The key challenge cycle record, saved inside the player record. Its own fields come with the feature.
+// The key challenge cycle record, saved inside the player record. Its other fields come with the feature.
 struct KeyChallengeVo : ActivityVo {
     int32_t nextLevelValue = 2; // seeds the activity group's difficulty on the first start
 

@@ -6,7 +6,7 @@
 
 namespace merrowin {
 
-// The win streak cycle record, saved inside the player record. Its own fields come with the feature.
+// The win streak cycle record, saved inside the player record. Its other fields come with the feature.
 struct WinStreakActivityVo : ActivityVo {
     int32_t nextLevelValue = 2; // seeds the activity group's difficulty on the first start
 
