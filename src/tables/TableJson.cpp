@@ -1,11 +1,11 @@
 #include "tables/TableJson.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <unordered_map>
 
 namespace merrowin {
 
@@ -60,12 +60,16 @@ struct JsonValue<float> {
         if (!(std::fabs(number) < LIMIT)) throw BadValue{value.dump() + " is outside the float range"};
         return static_cast<float>(number);
     }
-    // The shortest decimal that reads back as the same float, so 0.1 stays 0.1.
+    // The shortest decimal that reads back as the same float, so 0.1 stays 0.1. JSON numbers are read
+    // as doubles, and for a few floats the shortest decimal rounds twice to a neighbour: those are
+    // written as their exact value.
     static ordered_json To(float value) {
+        if (!std::isfinite(value)) throw BadValue{"the float " + std::to_string(value) + " has no JSON form"};
         char text[32];
         const auto written = std::to_chars(text, text + sizeof(text) - 1, value);
         *written.ptr = '\0';
-        return std::strtod(text, nullptr);
+        const double shortest = std::strtod(text, nullptr);
+        return static_cast<float>(shortest) == value ? shortest : static_cast<double>(value);
     }
 };
 
@@ -168,14 +172,19 @@ void WriteRows(TableWriter& writer, std::string_view table, const json& rows, st
 }
 
 template <class Rows>
-ordered_json RowsToJson(const Rows& rows) {
+ordered_json RowsToJson(const Rows& rows, std::string_view table) {
     ordered_json array = ordered_json::array();
     for (const auto& row : rows) {
         using Record = std::remove_cvref_t<decltype(row)>;
         ordered_json object = ordered_json::object();
         ForEachColumn<Record>([&](const auto& column, std::size_t) {
             using Field = typename std::remove_cvref_t<decltype(column)>::FieldType;
-            object[std::string(column.name)] = JsonValue<Field>::To(row.*(column.member));
+            try {
+                object[std::string(column.name)] = JsonValue<Field>::To(row.*(column.member));
+            } catch (const BadValue& bad) {
+                throw TableJsonError("table \"" + std::string(table) + "\", row " + std::to_string(array.size()) +
+                                     ": column \"" + std::string(column.name) + "\": " + bad.problem);
+            }
         });
         array.push_back(std::move(object));
     }
@@ -191,19 +200,28 @@ struct TableEntry {
 const std::vector<TableEntry>& Entries() {
     static const std::vector<TableEntry> ENTRIES = {
 #define MERROWIN_KEYED_TABLE(Name, X, Key) \
-    {Name, &WriteRows<Tab_##X, true>, [](const Table& tables) { return RowsToJson(tables.Get##X()); }},
+    {Name, &WriteRows<Tab_##X, true>, [](const Table& tables) { return RowsToJson(tables.Get##X(), Name); }},
 #define MERROWIN_LIST_TABLE(Name, X) \
-    {Name, &WriteRows<Tab_##X, false>, [](const Table& tables) { return RowsToJson(tables.Get##X##List()); }},
+    {Name, &WriteRows<Tab_##X, false>, [](const Table& tables) { return RowsToJson(tables.Get##X##List(), Name); }},
 #include "tables/TableSchema.def"
     };
     return ENTRIES;
 }
 
+const TableEntry* FindEntry(std::string_view table) {
+    static const std::unordered_map<std::string_view, const TableEntry*> BY_NAME = [] {
+        std::unordered_map<std::string_view, const TableEntry*> byName;
+        for (const TableEntry& entry : Entries()) byName.emplace(entry.name, &entry);
+        return byName;
+    }();
+    const auto found = BY_NAME.find(table);
+    return found == BY_NAME.end() ? nullptr : found->second;
+}
+
 const TableEntry& EntryOf(std::string_view table) {
-    const auto& entries = Entries();
-    const auto found = std::find_if(entries.begin(), entries.end(), [&](const TableEntry& entry) { return entry.name == table; });
-    if (found == entries.end()) throw TableJsonError("unknown table \"" + std::string(table) + "\"");
-    return *found;
+    const TableEntry* entry = FindEntry(table);
+    if (!entry) throw TableJsonError("unknown table \"" + std::string(table) + "\"");
+    return *entry;
 }
 
 } // namespace
@@ -219,10 +237,7 @@ const std::vector<std::string_view>& GetTableNames() {
     return NAMES;
 }
 
-bool IsTableName(std::string_view name) {
-    const auto& names = GetTableNames();
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
+bool IsTableName(std::string_view name) { return FindEntry(name) != nullptr; }
 
 void WriteTable(TableWriter& writer, std::string_view table, const json& rows, std::string_view source) {
     EntryOf(table).write(writer, table, rows, source);

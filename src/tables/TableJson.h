@@ -32,7 +32,8 @@ bool IsTableName(std::string_view name);
 void WriteTable(TableWriter& writer, std::string_view table, const nlohmann::json& rows, std::string_view source);
 
 // The rows of `table` as the game sees them (each index in its enumeration order, each row with all
-// its columns), in the shape of the content sources.
+// its columns), in the shape of the content sources. Throws TableJsonError for a float that JSON cannot
+// express (infinite or not a number), which a packed file can hold but no source can.
 nlohmann::ordered_json DumpTable(const Table& tables, std::string_view table);
 
 } // namespace TableJson

@@ -4,7 +4,35 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "engine/Log.h"
+#include "engine/assets/Asset.h"
+#include "framework/AssetLoader.h"
+
 namespace merrowin {
+
+void TableManager::LoadTableFromBundle(std::string_view tablePath, std::function<void()> tableLoaded,
+                                       LoadFailed loadFailed) {
+    AssetLoader::LoadAssetAsync<engine::TextAsset>(
+        tablePath, [path = std::string(tablePath), tableLoaded = std::move(tableLoaded),
+                    loadFailed = std::move(loadFailed)](engine::TextAsset* asset) {
+            std::string error;
+            if (asset == nullptr) {
+                error = "no table file at " + path;
+            } else {
+                try {
+                    InitTableByStream(asset->Bytes());
+                } catch (const TableFormatError& failure) {
+                    error = "the table file " + path + " is malformed: " + failure.what();
+                }
+            }
+            if (error.empty()) {
+                if (tableLoaded) tableLoaded();
+                return;
+            }
+            engine::Log::Error(error);
+            if (loadFailed) loadFailed(error);
+        });
+}
 
 void TableManager::InitTableByStream(std::span<const std::uint8_t> bytes) {
     auto table = std::make_unique<Table>();

@@ -2,8 +2,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "tables/Table.h"
@@ -18,6 +21,14 @@ namespace merrowin {
 // force.
 class TableManager {
 public:
+    using LoadFailed = std::function<void(const std::string& error)>;
+
+    // Loads the table file at an asset path (the game's is "Assets/Game/GameRes/Texts/TableBytes/
+    // MerrowinTable.bytes") through the asset loader and returns at once. On a later frame, when the
+    // file has arrived and read cleanly, `tableLoaded` runs (when set). A missing file or a malformed
+    // one is logged and handed to `loadFailed` (when set) instead, and the tables in force stay.
+    static void LoadTableFromBundle(std::string_view tablePath, std::function<void()> tableLoaded,
+                                    LoadFailed loadFailed = nullptr);
     // Reads a whole table file held in memory. Throws TableFormatError.
     static void InitTableByStream(std::span<const std::uint8_t> bytes);
     // Reads the table file at `tablePath` (tools and tests). Throws std::runtime_error when the file

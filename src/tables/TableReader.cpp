@@ -17,48 +17,58 @@ std::string ComposeMessage(TableFormatError::Kind kind, std::uint64_t offset, st
 
 constexpr std::string_view REPLACEMENT = "\xEF\xBF\xBD"; // U+FFFD
 
-// Each maximal ill-formed subsequence becomes one U+FFFD, as the Unicode standard recommends.
+// The length of the well-formed sequence that starts at bytes[at] (not ASCII), or 0 with `skip` set to
+// the length of its maximal ill-formed subpart.
+std::size_t SequenceLength(const std::uint8_t* bytes, std::size_t size, std::size_t at, std::size_t& skip) {
+    const std::uint8_t lead = bytes[at];
+    std::size_t continuations = 0;
+    std::uint8_t low = 0x80, high = 0xBF; // allowed range of the first continuation byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        continuations = 1;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        continuations = 2;
+        if (lead == 0xE0) low = 0xA0;  // no overlong forms
+        if (lead == 0xED) high = 0x9F; // no surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        continuations = 3;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F; // nothing above U+10FFFF
+    }
+    std::size_t end = at + 1;
+    while (end - at <= continuations && end < size && bytes[end] >= low && bytes[end] <= high) {
+        low = 0x80;
+        high = 0xBF;
+        ++end;
+    }
+    if (continuations > 0 && end - at == continuations + 1) return end - at;
+    skip = end - at;
+    return 0;
+}
+
+// Each maximal ill-formed subpart becomes one U+FFFD, as the Unicode standard recommends.
 std::string DecodeUtf8(const std::uint8_t* bytes, std::size_t size) {
+    const auto* chars = reinterpret_cast<const char*>(bytes);
+    std::string text;
+    std::size_t copied = 0; // bytes[copied, i) are well-formed and not yet in `text`
     std::size_t i = 0;
-    while (i < size && bytes[i] < 0x80) ++i;
-    std::string text(reinterpret_cast<const char*>(bytes), i);
-    if (i == size) return text;
-    text.reserve(size + 8);
     while (i < size) {
-        const std::uint8_t lead = bytes[i];
-        if (lead < 0x80) {
-            text.push_back(static_cast<char>(lead));
+        if (bytes[i] < 0x80) {
             ++i;
             continue;
         }
-        int continuations = 0;
-        std::uint8_t low = 0x80, high = 0xBF; // allowed range of the first continuation byte
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            continuations = 1;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            continuations = 2;
-            if (lead == 0xE0) low = 0xA0;       // no overlong forms
-            if (lead == 0xED) high = 0x9F;      // no surrogates
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            continuations = 3;
-            if (lead == 0xF0) low = 0x90;
-            if (lead == 0xF4) high = 0x8F;      // nothing above U+10FFFF
+        std::size_t skip = 0;
+        const std::size_t length = SequenceLength(bytes, size, i, skip);
+        if (length > 0) {
+            i += length;
+            continue;
         }
-        std::size_t end = i + 1;
-        int found = 0;
-        while (found < continuations && end < size && bytes[end] >= low && bytes[end] <= high) {
-            low = 0x80;
-            high = 0xBF;
-            ++end;
-            ++found;
-        }
-        if (continuations > 0 && found == continuations) {
-            text.append(reinterpret_cast<const char*>(bytes + i), end - i);
-        } else {
-            text.append(REPLACEMENT);
-        }
-        i = end;
+        text.append(chars + copied, i - copied);
+        text.append(REPLACEMENT);
+        i += skip;
+        copied = i;
     }
+    if (copied == 0) return std::string(chars, size);
+    text.append(chars + copied, size - copied);
     return text;
 }
 

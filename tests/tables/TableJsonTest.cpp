@@ -1,6 +1,8 @@
 // Table content as JSON: sources packed into the table file and dumped back.
+#include <bit>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <string>
 
@@ -66,6 +68,32 @@ TEST(TableJson, PackingADumpGivesTheSameFile) {
     std::map<std::string, ordered_json> dumps;
     for (const auto& [table, rows] : FixtureSources()) dumps[table] = TableJson::DumpTable(*tables, table);
     EXPECT_EQ(Pack(dumps), packed);
+}
+
+std::vector<std::uint8_t> FileWithPayRange(const std::vector<float>& range) {
+    TableWriter writer;
+    writer.BeginTable("rewardvideo_limit_control", 1);
+    WriteRecord(writer, Tab_RewardvideoLimitControl{.Id = 1, .TotalPayRange = range});
+    return writer.TakeBytes();
+}
+
+TEST(TableJson, FloatsComeBackBitForBitThroughADump) {
+    // 0x1.5c87fap-84 prints shortest as 7.038531e-26, which read as a double rounds to a neighbour.
+    const std::vector<float> range = {0x1.5c87fap-84f, -0x1.5c87fap-84f, 0.1f, std::numeric_limits<float>::max(),
+                                      std::numeric_limits<float>::denorm_min(), 16777217.0f};
+    const auto tables = test::ReadTables(FileWithPayRange(range));
+    TableWriter writer;
+    TableJson::WriteTable(writer, "rewardvideo_limit_control", json(TableJson::DumpTable(*tables, "rewardvideo_limit_control")), "dump");
+    const auto again = test::ReadTables(writer.GetBytes());
+    const auto& values = again->GetRewardvideoLimitControlByID(1)->TotalPayRange;
+    ASSERT_EQ(values.size(), range.size());
+    for (std::size_t i = 0; i < range.size(); ++i) EXPECT_EQ(std::bit_cast<std::uint32_t>(values[i]), std::bit_cast<std::uint32_t>(range[i])) << i;
+}
+
+TEST(TableJson, FloatsWithoutAJsonFormFailTheDump) {
+    const auto tables = test::ReadTables(FileWithPayRange({1.0f, std::numeric_limits<float>::quiet_NaN()}));
+    EXPECT_THAT([&] { TableJson::DumpTable(*tables, "rewardvideo_limit_control"); },
+                testing::ThrowsMessage<TableJsonError>(testing::HasSubstr("row 0: column \"TotalPayRange\": the float nan has no JSON form")));
 }
 
 TEST(TableJson, BadSourcesAreReportedWithFileRowAndColumn) {

@@ -32,7 +32,7 @@ void PutItems(TableWriter& writer, const std::vector<ItemRow>& rows) {
 
 void PutLevelconfig(TableWriter& writer, std::string_view table, const std::vector<std::pair<std::int32_t, std::int32_t>>& idAndTimer) {
     writer.BeginTable(table, static_cast<std::uint32_t>(idAndTimer.size()));
-    for (const auto& [id, timer] : idAndTimer) writer.WriteRow([&] { PutInt(writer, 0, id); PutInt(writer, 2, timer); });
+    for (const auto& row : idAndTimer) writer.WriteRow([&] { PutInt(writer, 0, row.first); PutInt(writer, 2, row.second); });
 }
 
 void PutGlobalconfig(TableWriter& writer, std::string_view table, const std::vector<std::int32_t>& mainLineMaxLevels) {
