@@ -53,7 +53,8 @@ void ABTestManager::CheckOutofDataABTests() {
 }
 
 void ABTestManager::ChangeABTest(int32_t groupId) {
-    for (auto& test : mProcessingABTests) test.groupId = groupId;
+    for (auto& test : mProcessingABTests)
+        test.groupId = groupId;
     ++mRevision;
     SaveABTests();
 }

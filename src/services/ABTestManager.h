@@ -20,8 +20,7 @@ struct ABTestParam {
 
     std::string ToString() const { return abTestName + "_" + std::to_string(groupId); }
 
-    template <class Self, class Visit>
-    static void VisitFields(Self& self, Visit&& visit) {
+    template <class Self, class Visit> static void VisitFields(Self& self, Visit&& visit) {
         visit("abTestName", self.abTestName);
         visit("groupId", self.groupId);
         visit("startTime", self.startTime);

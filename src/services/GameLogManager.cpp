@@ -3,11 +3,14 @@
 #include "engine/Log.h"
 #include "framework/TimeTool.h"
 #include "shell/UserProxy.h"
+#include "tables/TableManager.h"
 
 namespace merrowin {
 namespace {
 
-UserProxy* User() { return UserProxy::Instance(); }
+UserProxy* User() {
+    return UserProxy::Instance();
+}
 
 nlohmann::json Holdings(const UserProxy& user) {
     return {{"res_undo", user.UndoItemNum()},
@@ -19,7 +22,8 @@ nlohmann::json Holdings(const UserProxy& user) {
 } // namespace
 
 bool GameLogManager::IsReportedTool(int32_t toolId) {
-    return (toolId >= 2 && toolId <= 6) || (toolId >= 22 && toolId <= 25) || (toolId >= 30001 && toolId <= 30005);
+    return (toolId >= 2 && toolId <= 6) || (toolId >= 22 && toolId <= 25) ||
+           (toolId >= 30001 && toolId <= 30005);
 }
 
 void GameLogManager::LogEvent(const std::string& name, const nlohmann::json& params) {
@@ -74,19 +78,32 @@ void GameLogManager::SendAttributionSessionStart() {
     user->SetLastAttributionLogTime(now);
 }
 
-void GameLogManager::LogSoundState(bool isOpen) { LogEvent(isOpen ? "click_sound_on" : "click_sound_off"); }
+void GameLogManager::LogSoundState(bool isOpen) {
+    LogEvent(isOpen ? "click_sound_on" : "click_sound_off");
+}
 
-void GameLogManager::LogMusicState(bool isOpen) { LogEvent(isOpen ? "click_music_on" : "click_music_off"); }
+void GameLogManager::LogMusicState(bool isOpen) {
+    LogEvent(isOpen ? "click_music_on" : "click_music_off");
+}
 
 void GameLogManager::SendStartTimesEventWhenRegisterTimeLess7days(int32_t count) {
     UserProxy* user = User();
     if (!user || !user->HasBeenRegisteredInDays(7)) return;
     switch (count) {
-    case 40: LogEvent("CPE_7d_StartTimes_40_20p"); break;
-    case 55: LogEvent("CPE_7d_StartTimes_55_15p"); break;
-    case 70: LogEvent("CPE_7d_StartTimes_70_12p"); break;
-    case 80: LogEvent("CPE_7d_StartTimes_80_10p"); break;
-    default: break;
+    case 40:
+        LogEvent("CPE_7d_StartTimes_40_20p");
+        break;
+    case 55:
+        LogEvent("CPE_7d_StartTimes_55_15p");
+        break;
+    case 70:
+        LogEvent("CPE_7d_StartTimes_70_12p");
+        break;
+    case 80:
+        LogEvent("CPE_7d_StartTimes_80_10p");
+        break;
+    default:
+        break;
     }
 }
 
@@ -95,7 +112,9 @@ void GameLogManager::SendTotalPlayingSecondsInSeven(int64_t seconds1, int64_t se
     if (!user || !user->HasBeenRegisteredInDays(7)) return;
     int64_t before = seconds1 - seconds1 % 1000;
     int64_t after = seconds2 - seconds2 % 1000;
-    if (after > before) LogEvent("CPE_7d_levelspendtime_" + std::to_string(after));
+    if (after <= before) return;
+    const std::string name = "CPE_7d_levelspendtime_" + std::to_string(after);
+    if (TableManager::GetLogParamByID(name)) LogEvent(name);
 }
 
 } // namespace merrowin

@@ -2,9 +2,8 @@
 
 #include "framework/Singleton.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace merrowin {

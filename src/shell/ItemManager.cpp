@@ -57,7 +57,9 @@ bool ItemManager::UseItem(int32_t itemType, int32_t count) {
     return true;
 }
 
-void ItemManager::NotEnoughItemHandler(int32_t) { UIManager::Instance().OpenUIWindow<ShopView>(); }
+void ItemManager::NotEnoughItemHandler(int32_t) {
+    UIManager::Instance().OpenUIWindow<ShopView>();
+}
 
 int32_t ItemManager::TotalValue(bool boostersAndCoinsOnly) const {
     UserProxy* user = UserProxy::Instance();
@@ -72,8 +74,12 @@ int32_t ItemManager::TotalValue(bool boostersAndCoinsOnly) const {
         std::clamp<int64_t>(total, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
-int32_t ItemManager::GetItemTotalValue() const { return TotalValue(false); }
+int32_t ItemManager::GetItemTotalValue() const {
+    return TotalValue(false);
+}
 
-int32_t ItemManager::GetItemTotalValueWithoutRVTicket() const { return TotalValue(true); }
+int32_t ItemManager::GetItemTotalValueWithoutRVTicket() const {
+    return TotalValue(true);
+}
 
 } // namespace merrowin

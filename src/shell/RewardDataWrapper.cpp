@@ -23,13 +23,18 @@ int32_t Saturated(int64_t value) {
         std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
-bool IsEntry(const std::vector<int32_t>& entry) { return entry.size() >= 2; }
+bool IsEntry(const std::vector<int32_t>& entry) {
+    return entry.size() >= 2;
+}
 
 } // namespace
 
-RewardDataWrapper::RewardDataWrapper(const std::vector<std::pair<int32_t, uint16_t>>& pairs, bool doubleFlag)
-    : canDouble(doubleFlag) {
-    for (const auto& [id, count] : pairs) items.push_back({id, count});
+RewardDataWrapper RewardDataWrapper::FromPairs(const std::vector<std::pair<int32_t, uint16_t>>& pairs,
+                                               bool doubleFlag) {
+    RewardDataWrapper wrapper({}, doubleFlag);
+    for (const auto& [id, count] : pairs)
+        wrapper.items.push_back({id, count});
+    return wrapper;
 }
 
 RewardDataWrapper::RewardDataWrapper(int32_t it, uint16_t num, bool canDouble)
@@ -52,7 +57,8 @@ void RewardDataWrapper::ConvertCardPacks(ItemList& rewards) {
     try {
         worth = StringTool::ParseItemList(config->PackActivityItemValue);
     } catch (const ItemListFormatError& e) {
-        engine::Log::Error(std::string("globalconfig PackActivityItemValue: ") + e.what() + "; card packs kept");
+        engine::Log::Error(std::string("globalconfig PackActivityItemValue: ") + e.what() +
+                           "; card packs kept");
         return;
     }
 
@@ -67,7 +73,8 @@ void RewardDataWrapper::ConvertCardPacks(ItemList& rewards) {
             continue;
         }
         const int32_t itemId = worth[pack][0];
-        auto total = std::find_if(totals.begin(), totals.end(), [&](const auto& t) { return t.first == itemId; });
+        auto total =
+            std::find_if(totals.begin(), totals.end(), [&](const auto& t) { return t.first == itemId; });
         if (total == totals.end()) total = totals.insert(totals.end(), {itemId, 0});
         total->second += int64_t{worth[pack][1]} * entry[1];
         rewards.erase(rewards.begin() + static_cast<std::ptrdiff_t>(i));
@@ -75,8 +82,10 @@ void RewardDataWrapper::ConvertCardPacks(ItemList& rewards) {
     for (const auto& [itemId, amount] : totals) {
         auto same = std::find_if(rewards.begin(), rewards.end(),
                                  [&](const auto& entry) { return IsEntry(entry) && entry[0] == itemId; });
-        if (same != rewards.end()) (*same)[1] = Saturated((*same)[1] + amount);
-        else rewards.push_back({itemId, Saturated(amount)});
+        if (same != rewards.end())
+            (*same)[1] = Saturated((*same)[1] + amount);
+        else
+            rewards.push_back({itemId, Saturated(amount)});
     }
 }
 
@@ -93,11 +102,14 @@ std::vector<std::pair<int32_t, int32_t>> RewardDataWrapper::GetRewardTupples() {
         if (!IsEntry(entry)) continue;
         const Tab_Item* item = TableManager::GetItemByID(entry[0]);
         if (!item) {
-            engine::Log::Error("reward item " + std::to_string(entry[0]) + " is not in the item table; left out");
+            engine::Log::Error("reward item " + std::to_string(entry[0]) +
+                               " is not in the item table; left out");
             continue;
         }
-        if (entry[0] == COIN) coins = coins.value_or(0) + entry[1];
-        else shown.push_back({{entry[0], entry[1]}, item->ItemType});
+        if (entry[0] == COIN)
+            coins = coins.value_or(0) + entry[1];
+        else
+            shown.push_back({{entry[0], entry[1]}, item->ItemType});
     }
     if (coins) shown.push_back({{COIN, Saturated(*coins)}, TableManager::GetItemByID(COIN)->ItemType});
 
@@ -108,7 +120,8 @@ std::vector<std::pair<int32_t, int32_t>> RewardDataWrapper::GetRewardTupples() {
         auto at = std::find(priority.begin(), priority.end(), s.itemType);
         const int64_t place = at == priority.end() ? -1 : at - priority.begin();
         // Card packs among themselves go by item id.
-        const int32_t pack = s.itemType == static_cast<int32_t>(ItemType::Collection_Pack) ? s.entry.first : 0;
+        const int32_t pack =
+            s.itemType == static_cast<int32_t>(ItemType::Collection_Pack) ? s.entry.first : 0;
         return std::pair{place, pack};
     };
     std::stable_sort(shown.begin(), shown.end(),
@@ -116,7 +129,8 @@ std::vector<std::pair<int32_t, int32_t>> RewardDataWrapper::GetRewardTupples() {
 
     std::vector<std::pair<int32_t, int32_t>> result;
     if (IsEntry(mExtraItem)) result.emplace_back(mExtraItem[0], mExtraItem[1]);
-    for (const Shown& s : shown) result.push_back(s.entry);
+    for (const Shown& s : shown)
+        result.push_back(s.entry);
     return result;
 }
 

@@ -16,8 +16,10 @@ public:
     RewardDataWrapper() = default;
     // The entries are copied.
     RewardDataWrapper(ItemList items, bool doubleFlag) : canDouble(doubleFlag), items(std::move(items)) {}
-    RewardDataWrapper(const std::vector<std::pair<int32_t, uint16_t>>& pairs, bool doubleFlag);
     RewardDataWrapper(int32_t it, uint16_t num, bool canDouble);
+    // One entry per (item id, count) pair, in order.
+    static RewardDataWrapper FromPairs(const std::vector<std::pair<int32_t, uint16_t>>& pairs,
+                                       bool doubleFlag);
 
     void AssignItemNum(int32_t itemId, uint16_t num) { items.push_back({itemId, num}); }
     void SetExtraInfo(std::string info) { extraInfo = std::move(info); }

@@ -21,11 +21,16 @@ bool IsAdRoasCampaign() {
 // The unlock ids of the boosters, by item id and item type alike (2 to 5).
 const char* BoosterUnlockId(int32_t idOrType) {
     switch (idOrType) {
-    case 2: return "item_undo";
-    case 3: return "item_exchange";
-    case 4: return "item_shuffle";
-    case 5: return "item_expansion";
-    default: return nullptr;
+    case 2:
+        return "item_undo";
+    case 3:
+        return "item_exchange";
+    case 4:
+        return "item_shuffle";
+    case 5:
+        return "item_expansion";
+    default:
+        return nullptr;
     }
 }
 
@@ -53,7 +58,9 @@ bool UnlockHelper::IsShowWhenUnlocked(std::string_view id) {
     return show != 0 && CurrentLevel() >= show;
 }
 
-bool UnlockHelper::IsReviveShopUnlock() { return CurrentLevel() >= GetReviveShopUnlockLevel(); }
+bool UnlockHelper::IsReviveShopUnlock() {
+    return CurrentLevel() >= GetReviveShopUnlockLevel();
+}
 
 int32_t UnlockHelper::GetItemUnlockedLevel(ItemType itemType) {
     if (IsAdRoasCampaign()) return 2;

@@ -35,14 +35,18 @@ constexpr int32_t HEART = 7;
 constexpr int64_t SECONDS_PER_DAY = 86400;
 constexpr int32_t SNAPSHOT_RECOVERIES_PER_DAY = 3;
 
-int64_t Now() { return TimeTool::GetCurTimeStamp(); }
+int64_t Now() {
+    return TimeTool::GetCurTimeStamp();
+}
 
 int32_t Saturated(int64_t value) {
     return static_cast<int32_t>(
         std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
-int64_t LocalDay(int64_t stamp) { return TimeTool::GetLocalTimeStampDays(TimeTool::UnixTimeStampToDateTime(stamp)); }
+int64_t LocalDay(int64_t stamp) {
+    return TimeTool::GetLocalTimeStampDays(TimeTool::UnixTimeStampToDateTime(stamp));
+}
 
 // An item list of the global configuration; a text that is not one is logged and gives nothing.
 ItemList GlobalItemList(const std::string Tab_Globalconfig::*setting, const char* name) {
@@ -62,7 +66,8 @@ ItemList GlobalItemList(const std::string Tab_Globalconfig::*setting, const char
 std::optional<double> ParseRevenue(const std::string& text) {
     double value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
     return value;
 }
 
@@ -77,7 +82,8 @@ void TrimToLastThree(std::vector<float>& consumes) {
 }
 
 template <class Record>
-void SaveRecord(const char* key, const Record& record, const engine::SaveSettings& settings, const char* what) {
+void SaveRecord(const char* key, const Record& record, const engine::SaveSettings& settings,
+                const char* what) {
     try {
         engine::SaveFile::Save(key, engine::ToJson(record), settings);
     } catch (const engine::SaveFileError& e) {
@@ -103,8 +109,9 @@ bool LoadRecord(const char* key, Record& record, const engine::SaveSettings& set
         engine::MergeFromJson(*stored, fresh);
     } catch (const engine::RecordError& e) {
         std::filesystem::path copy = engine::SaveFile::KeepAside(settings);
-        engine::Log::Error(std::string(what) + " could not be read, starting with a new one: " + e.what() +
-                           (copy.empty() ? std::string() : "; the file is kept as \"" + copy.filename().string() + "\""));
+        engine::Log::Error(
+            std::string(what) + " could not be read, starting with a new one: " + e.what() +
+            (copy.empty() ? std::string() : "; the file is kept as \"" + copy.filename().string() + "\""));
         return false;
     }
     record = std::move(fresh);
@@ -113,7 +120,8 @@ bool LoadRecord(const char* key, Record& record, const engine::SaveSettings& set
 
 } // namespace
 
-UserProxy::UserProxy() : engine::Proxy(NAME), mNewTaichiSettings(engine::SaveSettings::File(NEW_TAICHI_DATA_FILE)) {}
+UserProxy::UserProxy()
+    : engine::Proxy(NAME), mNewTaichiSettings(engine::SaveSettings::File(NEW_TAICHI_DATA_FILE)) {}
 
 UserProxy* UserProxy::Instance() {
     engine::Facade* facade = engine::Facade::TryInstance();
@@ -142,7 +150,8 @@ void UserProxy::InternalInit() {
         SetUserName("Player" + id.substr(id.size() > 4 ? id.size() - 4 : 0));
     }
     if (mUserData.lastLogoutTimeStamp == 0) mUserData.lastLogoutTimeStamp = now;
-    mUserData.lastLoginTimeStamp = mUserData.recentlyLoginTimeStamp >= 1 ? mUserData.recentlyLoginTimeStamp : now;
+    mUserData.lastLoginTimeStamp =
+        mUserData.recentlyLoginTimeStamp >= 1 ? mUserData.recentlyLoginTimeStamp : now;
     mUserData.recentlyLoginTimeStamp = now;
     mUserData.loginTimesToday =
         LocalDay(mUserData.lastLoginTimeStamp) == LocalDay(now) ? mUserData.loginTimesToday + 1 : 1;
@@ -150,17 +159,27 @@ void UserProxy::InternalInit() {
     GameLogManager::Instance().SendAttributionSessionStart();
 }
 
-void UserProxy::Tick() { FetchLastLogoutTimeStamp(); }
+void UserProxy::Tick() {
+    FetchLastLogoutTimeStamp();
+}
 
-void UserProxy::FetchLastLogoutTimeStamp() { mUserData.lastLogoutTimeStamp = Now(); }
+void UserProxy::FetchLastLogoutTimeStamp() {
+    mUserData.lastLogoutTimeStamp = Now();
+}
 
 // --- saving and loading ---
 
-void UserProxy::SaveUserData2Local() { SaveRecord(USER_DATA_SAVE_KEY, mUserData, {}, "player record"); }
+void UserProxy::SaveUserData2Local() {
+    SaveRecord(USER_DATA_SAVE_KEY, mUserData, {}, "player record");
+}
 
-void UserProxy::SaveSettingData() { SaveRecord(SETTING_DATA_SAVE_KEY, mSettingData, {}, "settings"); }
+void UserProxy::SaveSettingData() {
+    SaveRecord(SETTING_DATA_SAVE_KEY, mSettingData, {}, "settings");
+}
 
-void UserProxy::SaveLogData() { SaveRecord(LOG_DATA_SAVE_KEY, mLogData, {}, "analytics log"); }
+void UserProxy::SaveLogData() {
+    SaveRecord(LOG_DATA_SAVE_KEY, mLogData, {}, "analytics log");
+}
 
 void UserProxy::SaveTaichiData() {
     SaveRecord(NEW_TAICHI_DATA_SAVE_KEY, mTaichiData, mNewTaichiSettings, "ad revenue record");
@@ -181,9 +200,13 @@ void UserProxy::LoadUserDataFromLocal() {
         if (pair.size() >= 2) AddItem(pair[0], pair[1]);
 }
 
-void UserProxy::LoadSettingData() { LoadRecord(SETTING_DATA_SAVE_KEY, mSettingData, {}, "settings"); }
+void UserProxy::LoadSettingData() {
+    LoadRecord(SETTING_DATA_SAVE_KEY, mSettingData, {}, "settings");
+}
 
-void UserProxy::LoadLogData() { LoadRecord(LOG_DATA_SAVE_KEY, mLogData, {}, "analytics log"); }
+void UserProxy::LoadLogData() {
+    LoadRecord(LOG_DATA_SAVE_KEY, mLogData, {}, "analytics log");
+}
 
 void UserProxy::LoadTaichiData() {
     LoadRecord(NEW_TAICHI_DATA_SAVE_KEY, mTaichiData, mNewTaichiSettings, "ad revenue record");
@@ -300,7 +323,9 @@ int64_t UserProxy::GetLimitedItemEndStamp(ItemType itemType) const {
     return it == mUserData.limitedItemAttr.end() ? 0 : it->second;
 }
 
-bool UserProxy::IsInItemEffect(ItemType itemType) const { return Now() < GetLimitedItemEndStamp(itemType); }
+bool UserProxy::IsInItemEffect(ItemType itemType) const {
+    return Now() < GetLimitedItemEndStamp(itemType);
+}
 
 int64_t UserProxy::GetItemEffectRemainingSeconds(ItemType itemType) const {
     return std::max<int64_t>(0, GetLimitedItemEndStamp(itemType) - Now());
@@ -311,7 +336,9 @@ void UserProxy::ConsumeItem(int32_t itemId, int32_t count) {
     if (held >= count) UpdateItemCount(itemId, held - count);
 }
 
-bool UserProxy::IsItemEnough(int32_t itemId, int32_t count) const { return GetItemCount(itemId) >= count; }
+bool UserProxy::IsItemEnough(int32_t itemId, int32_t count) const {
+    return GetItemCount(itemId) >= count;
+}
 
 bool UserProxy::IsPurchasable(int32_t itemId, int32_t count) const {
     const Tab_Item* item = TableManager::GetItemByID(itemId);
@@ -331,13 +358,17 @@ void UserProxy::RecordItemUsedCount(int32_t itemId) {
 
 // --- VIP privilege ---
 
-bool UserProxy::IsPrivilegeExpired() const { return mUserData.privilegeVo.IsExpired(Now()); }
+bool UserProxy::IsPrivilegeExpired() const {
+    return mUserData.privilegeVo.IsExpired(Now());
+}
 
 int32_t UserProxy::GetMaxPowerCount() const {
     return IsPrivilegeExpired() ? DEFAULT_MAX_POWER : mUserData.privilegeVo.maxPowerLimit;
 }
 
-int32_t UserProxy::VipParkingCount() const { return IsPrivilegeExpired() ? 0 : mUserData.privilegeVo.extraVipParking; }
+int32_t UserProxy::VipParkingCount() const {
+    return IsPrivilegeExpired() ? 0 : mUserData.privilegeVo.extraVipParking;
+}
 
 void UserProxy::ActivePrivilege(int64_t endTimestamp) {
     PrivilegeVo& vo = mUserData.privilegeVo;
@@ -386,14 +417,17 @@ void UserProxy::ChapterRewardDataSaveAndLog(ItemList& rewards, const std::string
         const Tab_Item* item = TableManager::GetItemByID(pair[0]);
         if (item->ItemType == static_cast<int32_t>(ItemType::Collection_Pack)) packs.push_back(pair);
     }
-    if (!packs.empty() && openPack) UIManager::Instance().OpenUIWindow<UICollectionCardPackView>()->Refresh({packs});
+    if (!packs.empty() && openPack)
+        UIManager::Instance().OpenUIWindow<UICollectionCardPackView>()->Refresh({packs});
 }
 
 void UserProxy::ChapterRewardDataLog(const ItemList& rewards, const std::string& pos) const {
     for (const auto& pair : rewards) {
         if (pair.size() < 2) continue;
-        if (pair[0] == COIN) GameLogManager::Instance().SendGetCoinsLog(pair[1], pos);
-        else GameLogManager::Instance().SendGetToolsLog(pair[0], pair[1], pos);
+        if (pair[0] == COIN)
+            GameLogManager::Instance().SendGetCoinsLog(pair[1], pos);
+        else
+            GameLogManager::Instance().SendGetToolsLog(pair[0], pair[1], pos);
     }
 }
 
@@ -454,7 +488,9 @@ void UserProxy::SetRvAdWatched(int32_t value) {
     SaveUserData2Local();
 }
 
-bool UserProxy::HasPurchasedRemoveAds() const { return mUserData.hasPurchasedRemoveAds || IsInIceBreakNoAdsTime(); }
+bool UserProxy::HasPurchasedRemoveAds() const {
+    return mUserData.hasPurchasedRemoveAds || IsInIceBreakNoAdsTime();
+}
 
 void UserProxy::SetHasPurchasedRemoveAds(bool value) {
     mUserData.hasPurchasedRemoveAds = value;
@@ -635,7 +671,9 @@ void UserProxy::SetLevel16GuideStep(int32_t value) {
 
 // --- computed queries ---
 
-bool UserProxy::IsInIceBreakNoAdsTime() const { return Now() < GetLimitedItemEndStamp(ItemType::RemoveAds); }
+bool UserProxy::IsInIceBreakNoAdsTime() const {
+    return Now() < GetLimitedItemEndStamp(ItemType::RemoveAds);
+}
 
 int32_t UserProxy::RvTodayWatched() const {
     auto it = mUserData.todayRvWatched.find(TimeTool::GetLocalTodayKey());
@@ -696,7 +734,9 @@ bool UserProxy::HasBeenRegisteredForDays(int32_t days) const {
     return Now() - mUserData.regTimeStamp > int64_t{days} * SECONDS_PER_DAY;
 }
 
-bool UserProxy::IsNewBeeForPurchase() const { return mUserData.payTotal <= 0 && HasBeenRegisteredForDays(7); }
+bool UserProxy::IsNewBeeForPurchase() const {
+    return mUserData.payTotal <= 0 && HasBeenRegisteredForDays(7);
+}
 
 int32_t UserProxy::DaysSinceLastLogin() const {
     return Saturated((mUserData.recentlyLoginTimeStamp - mUserData.lastLogoutTimeStamp) / SECONDS_PER_DAY);
@@ -762,7 +802,8 @@ float UserProxy::TaichiAdsRevenue() const {
 void UserProxy::AddTaichiRevenue(double adRevenue) {
     std::optional<double> held = ParseRevenue(mTaichiData.revenue);
     // A text that is not a number would otherwise swallow every later amount.
-    if (!held) engine::Log::Warning("ad revenue text \"" + mTaichiData.revenue + "\" is not a number; counted as 0");
+    if (!held)
+        engine::Log::Warning("ad revenue text \"" + mTaichiData.revenue + "\" is not a number; counted as 0");
     mTaichiData.revenue = FormatRevenue(held.value_or(0) + adRevenue);
 }
 

@@ -30,8 +30,7 @@ bool IsAndroid(const std::string& platform) {
 
 // The first row, in table order, with an entry that the campaign contains (ignoring case), among the
 // rows for this platform.
-template <class Row>
-Match FindMatch(const TableIndex<Row>* table, const std::string& campaign) {
+template <class Row> Match FindMatch(const TableIndex<Row>* table, const std::string& campaign) {
     if (!table) return {};
     for (const Row& row : *table) {
         if (!IsAndroid(row.Platform)) continue;
@@ -72,7 +71,8 @@ const Tab_CampaignControl* Choose(const std::string& campaign, Choice& choice) {
 
     const ABTestManager& tests = ABTestManager::Instance();
     Match match;
-    if (tests.IsInAbTest20260520Group1()) match = FindMatch(TableManager::GetCampaignControlAbtest20260520(), campaign);
+    if (tests.IsInAbTest20260520Group1())
+        match = FindMatch(TableManager::GetCampaignControlAbtest20260520(), campaign);
     if (!match.row && tests.IsInAbTest20260624Group1())
         match = FindMatch(TableManager::GetCampaignControlAbtest202606241(), campaign);
     if (!match.row && tests.IsInAbTest20260624Group2())
@@ -90,8 +90,7 @@ const Tab_CampaignControl* Choose(const std::string& campaign, Choice& choice) {
     return choice.copies.back().get();
 }
 
-template <class Variant>
-const Tab_Globalconfig* FirstRow(const std::vector<Variant>& rows) {
+template <class Variant> const Tab_Globalconfig* FirstRow(const std::vector<Variant>& rows) {
     return rows.empty() ? nullptr : &rows[0];
 }
 
@@ -129,9 +128,12 @@ const Tab_Globalconfig* TableHelper::GetKeyValueGlobalconfig() {
     const Tab_CampaignControl* control = GetCampaignControl();
     const std::string variant = control ? control->GlobalConfigControl : std::string();
     const Tab_Globalconfig* row = nullptr;
-    if (variant == "globalconfig_control1") row = FirstRow(tables->GetGlobalconfigControl1List());
-    else if (variant == "globalconfig_control2") row = FirstRow(tables->GetGlobalconfigControl2List());
-    else if (variant == "globalconfig_control3") row = FirstRow(tables->GetGlobalconfigControl3List());
+    if (variant == "globalconfig_control1")
+        row = FirstRow(tables->GetGlobalconfigControl1List());
+    else if (variant == "globalconfig_control2")
+        row = FirstRow(tables->GetGlobalconfigControl2List());
+    else if (variant == "globalconfig_control3")
+        row = FirstRow(tables->GetGlobalconfigControl3List());
     return row ? row : FirstRow(tables->GetGlobalconfigList());
 }
 
@@ -139,9 +141,12 @@ const Tab_Levelconfig* TableHelper::GetLevelconfigByID(int32_t id) {
     const Tab_CampaignControl* control = GetCampaignControl();
     const std::string variant = control ? control->LevelConfigControl : std::string();
     const Tab_Levelconfig* row = nullptr;
-    if (variant == "levelconfig_abtest20260520") row = TableManager::GetLevelconfigAbtest20260520ByID(id);
-    else if (variant == "levelconfig_bldtest20260520") row = TableManager::GetLevelconfigBldtest20260520ByID(id);
-    else if (variant == "levelconfig_abtest20260624") row = TableManager::GetLevelconfigAbtest20260624ByID(id);
+    if (variant == "levelconfig_abtest20260520")
+        row = TableManager::GetLevelconfigAbtest20260520ByID(id);
+    else if (variant == "levelconfig_bldtest20260520")
+        row = TableManager::GetLevelconfigBldtest20260520ByID(id);
+    else if (variant == "levelconfig_abtest20260624")
+        row = TableManager::GetLevelconfigAbtest20260624ByID(id);
     return row ? row : TableManager::GetLevelconfigByID(id);
 }
 
@@ -175,19 +180,20 @@ int32_t TableHelper::GetShowLevel(const Tab_Unlock& tab) {
 
 const std::string& TableHelper::GetProductContent(const Tab_Shopconfig& tab) {
     const Tab_CampaignControl* control = GetCampaignControl();
-    return control && control->ShopConfigControl1 == "ProductContent_1" ? tab.ProductContent1 : tab.ProductContent;
+    return control && control->ShopConfigControl1 == "ProductContent_1" ? tab.ProductContent1
+                                                                        : tab.ProductContent;
 }
 
 const std::string& TableHelper::GetProductFreeContent(const Tab_Shopconfig& tab) {
     const Tab_CampaignControl* control = GetCampaignControl();
     return control && control->ShopConfigControl2 == "ProductFreeContent_1" ? tab.ProductFreeContent1
-                                                                             : tab.ProductFreeContent;
+                                                                            : tab.ProductFreeContent;
 }
 
 const std::string& TableHelper::GetNoAdsProductContent(const Tab_Shopconfig& tab) {
     const Tab_CampaignControl* control = GetCampaignControl();
     return control && control->ShopConfigControl3 == "NoAdsProductContent_1" ? tab.NoAdsProductContent1
-                                                                              : tab.NoAdsProductContent;
+                                                                             : tab.NoAdsProductContent;
 }
 
 int32_t TableHelper::GetDiscount(const Tab_Shopconfig& tab) {
@@ -204,7 +210,8 @@ const Tab_RewardvideoLimitControl* TableHelper::GetRvControl() {
     for (int32_t id : control->RewardLimitControl) {
         const Tab_RewardvideoLimitControl* row = TableManager::GetRewardvideoLimitControlByID(id);
         if (!row) continue;
-        if (InRange(paid, row->TotalPayRange) && InRange(ItemManager::Instance().GetItemTotalValue(), row->CurrentItemValue))
+        if (InRange(paid, row->TotalPayRange) &&
+            InRange(ItemManager::Instance().GetItemTotalValue(), row->CurrentItemValue))
             return row;
     }
     return fallback;
@@ -217,7 +224,8 @@ int32_t TableHelper::GetFreeRewardRvLimit() {
     try {
         limits = StringTool::ParseItemList(rv->FreeRewardRvLimit);
     } catch (const ItemListFormatError& e) {
-        engine::Log::Error("rewardvideo_limit_control " + std::to_string(rv->Id) + ": FreeRewardRvLimit: " + e.what());
+        engine::Log::Error("rewardvideo_limit_control " + std::to_string(rv->Id) +
+                           ": FreeRewardRvLimit: " + e.what());
         return -1;
     }
     UserProxy* user = UserProxy::Instance();

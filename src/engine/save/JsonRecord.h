@@ -173,14 +173,12 @@ template <class T> void Read(const nlohmann::json& json, T& value, const std::st
 } // namespace detail
 
 // A record, or a list or map of records, or a plain value.
-template <class T>
-nlohmann::json ToJson(const T& value) {
+template <class T> nlohmann::json ToJson(const T& value) {
     return detail::Write(value);
 }
 
 // Merges `json` into `value` (see above). Throws RecordError.
-template <class T>
-void MergeFromJson(const nlohmann::json& json, T& value) {
+template <class T> void MergeFromJson(const nlohmann::json& json, T& value) {
     detail::Read(json, value, "");
 }
 

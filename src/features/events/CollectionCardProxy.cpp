@@ -24,7 +24,8 @@ int64_t CollectionCardProxy::GetRemainingSeconds() const {
     const CollectionCardVo* vo = GetActivityVo();
     const Tab_Globalconfig* config = TableHelper::GetKeyValueGlobalconfig();
     if (!vo || vo->unlockTime == 0 || !config) return 0;
-    return std::max<int64_t>(0, vo->unlockTime + config->PackActivityLimittimeEvent1 - TimeTool::GetCurTimeStamp());
+    return std::max<int64_t>(0, vo->unlockTime + config->PackActivityLimittimeEvent1 -
+                                    TimeTool::GetCurTimeStamp());
 }
 
 bool CollectionCardProxy::IsUnlock() const {

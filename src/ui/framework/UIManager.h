@@ -14,22 +14,20 @@ namespace merrowin {
 class UIManager : public Singleton<UIManager> {
 public:
     // The window of class T, opened (reusing its instance when there is one).
-    template <class T>
-    T* OpenUIWindow() {
+    template <class T> T* OpenUIWindow() {
         Slot& slot = mWindows[std::type_index(typeid(T))];
         if (!slot.window) slot.window = std::make_unique<T>();
         slot.open = true;
         return static_cast<T*>(slot.window.get());
     }
 
-    template <class T>
-    void CloseUIWindow() {
-        if (auto it = mWindows.find(std::type_index(typeid(T))); it != mWindows.end()) it->second.open = false;
+    template <class T> void CloseUIWindow() {
+        if (auto it = mWindows.find(std::type_index(typeid(T))); it != mWindows.end())
+            it->second.open = false;
     }
 
     // The open window of class T, or null.
-    template <class T>
-    T* GetUI() const {
+    template <class T> T* GetUI() const {
         auto it = mWindows.find(std::type_index(typeid(T)));
         return it != mWindows.end() && it->second.open ? static_cast<T*>(it->second.window.get()) : nullptr;
     }
