@@ -65,7 +65,8 @@ template <class T> T WholeNumber(std::string_view option, std::string_view text,
     T number{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (error != std::errc() || end != text.data() + text.size())
-        throw OptionsError(std::string(option) + " needs " + std::string(what) + ", not '" + std::string(text) + "'");
+        throw OptionsError(std::string(option) + " needs " + std::string(what) + ", not '" +
+                           std::string(text) + "'");
     return number;
 }
 

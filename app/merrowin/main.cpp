@@ -53,8 +53,8 @@ public:
         merrowin::TimeTool::SetDeviceClock(std::move(clock));
     }
     void AtFrame(std::int64_t frame) {
-        mClock->SetUtcNowMilliseconds(mStartMilliseconds +
-                                      static_cast<std::int64_t>(static_cast<double>(frame) * FRAME_STEP * 1000.0));
+        mClock->SetUtcNowMilliseconds(
+            mStartMilliseconds + static_cast<std::int64_t>(static_cast<double>(frame) * FRAME_STEP * 1000.0));
     }
 
 private:

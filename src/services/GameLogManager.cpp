@@ -38,7 +38,9 @@ void GameLogManager::SendGuideLog(const std::string& key) {
     user->AddGuideLog(key);
 }
 
-void GameLogManager::SendFirstGameSceneOpen() { LogEvent("FirstGameSceneOpen"); }
+void GameLogManager::SendFirstGameSceneOpen() {
+    LogEvent("FirstGameSceneOpen");
+}
 
 void GameLogManager::SendGetPowerLog(int32_t getCount, int32_t getType) {
     nlohmann::json params = {{"get_count", getCount}, {"type", getType}};
@@ -46,7 +48,9 @@ void GameLogManager::SendGetPowerLog(int32_t getCount, int32_t getType) {
     LogEvent("GetPower", params);
 }
 
-void GameLogManager::ProcessRecover(int32_t stage) { LogEvent("ProcessRecover", {{"stage", stage}}); }
+void GameLogManager::ProcessRecover(int32_t stage) {
+    LogEvent("ProcessRecover", {{"stage", stage}});
+}
 
 void GameLogManager::SendGetCoinsLog(int32_t count, const std::string& pos) {
     nlohmann::json params = {{"get_count", count}, {"pos", pos}};

@@ -63,7 +63,7 @@ protected:
 
     int32_t mId;
     ActivityState mState = ActivityState::None;
-    ActivityVo* mVo = nullptr;           // borrowed from the player record
+    ActivityVo* mVo = nullptr;          // borrowed from the player record
     const Tab_Activity* mTab = nullptr; // borrowed from the loaded tables
     int32_t mRewardMultiple = 1;
 };

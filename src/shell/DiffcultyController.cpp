@@ -60,7 +60,8 @@ void DiffcultyController::LoadLoseCount() {
 
 void DiffcultyController::SaveLoseCount() const {
     nlohmann::json counts = nlohmann::json::object();
-    for (const auto& [level, count] : mLevelLoseCountDict) counts[std::to_string(level)] = count;
+    for (const auto& [level, count] : mLevelLoseCountDict)
+        counts[std::to_string(level)] = count;
     engine::SaveFile::Save(LOSE_COUNT_KEY, counts);
 }
 

@@ -27,33 +27,37 @@ std::string Setting(std::string_view table, std::string_view setting) {
     return std::string(table) + " " + std::string(setting);
 }
 
-std::vector<std::vector<int32_t>> ParseList(std::string_view table, std::string_view setting, const std::string& text) {
+std::vector<std::vector<int32_t>> ParseList(std::string_view table, std::string_view setting,
+                                            const std::string& text) {
     try {
         return StringTool::ParseItemList(text);
     } catch (const std::exception& error) {
-        throw DifficultyConfigError(Setting(table, setting) + " is not a list of number lists: " + error.what());
+        throw DifficultyConfigError(Setting(table, setting) +
+                                    " is not a list of number lists: " + error.what());
     }
 }
 
 // `count` entries of at least `width` numbers each.
 std::vector<std::vector<int32_t>> ParseEntries(std::string_view table, std::string_view setting,
-                                               const std::string& text, std::size_t count, std::size_t width) {
+                                               const std::string& text, std::size_t count,
+                                               std::size_t width) {
     auto entries = ParseList(table, setting, text);
     if (entries.size() < count)
         throw DifficultyConfigError(Setting(table, setting) + " has " + std::to_string(entries.size()) +
                                     " entries; the difficulty rules read " + std::to_string(count));
     for (std::size_t i = 0; i < entries.size(); ++i)
         if (entries[i].size() < width)
-            throw DifficultyConfigError(Setting(table, setting) + " entry " + std::to_string(i + 1) + " has " +
-                                        std::to_string(entries[i].size()) + " numbers; the difficulty rules read " +
-                                        std::to_string(width));
+            throw DifficultyConfigError(Setting(table, setting) + " entry " + std::to_string(i + 1) +
+                                        " has " + std::to_string(entries[i].size()) +
+                                        " numbers; the difficulty rules read " + std::to_string(width));
     return entries;
 }
 
 void ReadRanges(DifficultyConfig::Range (&ranges)[2], std::string_view table, std::string_view setting,
                 const std::string& text) {
     const auto entries = ParseEntries(table, setting, text, 2, 3);
-    for (std::size_t i = 0; i < 2; ++i) ranges[i] = {entries[i][0], entries[i][1], entries[i][2]};
+    for (std::size_t i = 0; i < 2; ++i)
+        ranges[i] = {entries[i][0], entries[i][1], entries[i][2]};
 }
 
 std::vector<DifficultyConfig::Pair> ReadLimits(std::string_view table, const std::string& text) {
@@ -100,10 +104,13 @@ DifficultyConfig DifficultyConfig::Read(const Tab_Globalconfig& row, std::string
     if (config.baseScores.size() < BASE_SCORES_READ)
         throw DifficultyConfigError(Setting(table, "LevelDiffficultyControlBasescore") + " has " +
                                     std::to_string(config.baseScores.size()) +
-                                    " entries; the difficulty rules read " + std::to_string(BASE_SCORES_READ));
+                                    " entries; the difficulty rules read " +
+                                    std::to_string(BASE_SCORES_READ));
     config.limits = ReadLimits(table, row.LevelDiffficultyControlLimitAndroid);
-    const auto des1 = ParseEntries(table, "LevelDiffficultyControlDes1", row.LevelDiffficultyControlDes1, 2, 2);
-    for (std::size_t i = 0; i < 2; ++i) config.des1[i] = {des1[i][0], des1[i][1]};
+    const auto des1 =
+        ParseEntries(table, "LevelDiffficultyControlDes1", row.LevelDiffficultyControlDes1, 2, 2);
+    for (std::size_t i = 0; i < 2; ++i)
+        config.des1[i] = {des1[i][0], des1[i][1]};
     ReadRanges(config.des2, table, "LevelDiffficultyControlDes2", row.LevelDiffficultyControlDes2);
     ReadRanges(config.des2Abtest1021, table, "LevelDiffficultyControlDes2Abtest1021",
                row.LevelDiffficultyControlDes2Abtest1021);

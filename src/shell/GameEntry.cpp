@@ -101,14 +101,15 @@ void GameEntry::MainSceneLoad() {
                  GameLogManager, UIManager, UIOrderedPopupHelper>();
     // A server proxy always comes right before the activity it simulates opponents for.
     InitProxies<PickOneActivityProxy, LimitGiftActivityProxy, PiggyBankProxy, OnePlusOneActivityProxy,
-         ActivityGroupDiffControllerProxy, WinStreakProxy, WinningStreakProxy, RiseUpProxy, FlowerCrazeProxy,
-                PassProxy, EveryDayRvProxy, LuckySpinProxy, KeyChallengeProxy, PassengerClubProxy, TempleGoldProxy,
-                DailyOfferProxy, GiftRemoveAdsProxy, BonanzaGiftProxy, JungleAdventureProxy, ServerProxy,
-         BalloonRaceServerProxy, BalloonRaceActivityProxy, LevelRaceServerProxy, LevelRaceActivityProxy,
-         TrophyRushServerProxy, TrophyRushActivityProxy, SuperMoverServerProxy, SuperMoverActivityProxy,
-         LeaderboardServerProxy, LeaderboardProxy, SaveGameProxy, EndlessSaleProxy, HiddenTreasureProxy,
-         SpaceTreasureProxy, GiftIceBreakNoAdsProxy, DailyChallengeProxy, CollectionCardProxy,
-         FestivalSaleActivityProxy>();
+                ActivityGroupDiffControllerProxy, WinStreakProxy, WinningStreakProxy, RiseUpProxy,
+                FlowerCrazeProxy, PassProxy, EveryDayRvProxy, LuckySpinProxy, KeyChallengeProxy,
+                PassengerClubProxy, TempleGoldProxy, DailyOfferProxy, GiftRemoveAdsProxy, BonanzaGiftProxy,
+                JungleAdventureProxy, ServerProxy, BalloonRaceServerProxy, BalloonRaceActivityProxy,
+                LevelRaceServerProxy, LevelRaceActivityProxy, TrophyRushServerProxy, TrophyRushActivityProxy,
+                SuperMoverServerProxy, SuperMoverActivityProxy, LeaderboardServerProxy, LeaderboardProxy,
+                SaveGameProxy, EndlessSaleProxy, HiddenTreasureProxy, SpaceTreasureProxy,
+                GiftIceBreakNoAdsProxy, DailyChallengeProxy, CollectionCardProxy,
+                FestivalSaleActivityProxy>();
     InitManagers<GameAnimationParam>();
 
     UserProxy& user = Registered<UserProxy>();
@@ -130,14 +131,15 @@ void GameEntry::MainSceneLoad() {
 void GameEntry::TickEveryOneSecond() {
     using namespace ProxySteps;
     TickProxies<UserProxy, PowerProxy, PickOneActivityProxy, OnePlusOneActivityProxy, LimitGiftActivityProxy,
-         WinStreakProxy, WinningStreakProxy, RiseUpProxy, BalloonRaceServerProxy, BalloonRaceActivityProxy,
-         LevelRaceServerProxy, LevelRaceActivityProxy, TrophyRushServerProxy, TrophyRushActivityProxy,
-         SuperMoverServerProxy, SuperMoverActivityProxy>();
+                WinStreakProxy, WinningStreakProxy, RiseUpProxy, BalloonRaceServerProxy,
+                BalloonRaceActivityProxy, LevelRaceServerProxy, LevelRaceActivityProxy, TrophyRushServerProxy,
+                TrophyRushActivityProxy, SuperMoverServerProxy, SuperMoverActivityProxy>();
     Step("ABTestManager.CheckOutofDataABTests", [] { ABTestManager::Instance().CheckOutofDataABTests(); });
-    TickProxies<DecorateProxy, FlowerCrazeProxy, PassProxy, EveryDayRvProxy, KeyChallengeProxy, PassengerClubProxy,
-         TempleGoldProxy, DailyOfferProxy, GiftRemoveAdsProxy, BonanzaGiftProxy, LeaderboardServerProxy,
-         LeaderboardProxy, EndlessSaleProxy, HiddenTreasureProxy, SpaceTreasureProxy, GiftIceBreakNoAdsProxy,
-         DailyChallengeProxy, CollectionCardProxy, JungleAdventureProxy, FestivalSaleActivityProxy>();
+    TickProxies<DecorateProxy, FlowerCrazeProxy, PassProxy, EveryDayRvProxy, KeyChallengeProxy,
+                PassengerClubProxy, TempleGoldProxy, DailyOfferProxy, GiftRemoveAdsProxy, BonanzaGiftProxy,
+                LeaderboardServerProxy, LeaderboardProxy, EndlessSaleProxy, HiddenTreasureProxy,
+                SpaceTreasureProxy, GiftIceBreakNoAdsProxy, DailyChallengeProxy, CollectionCardProxy,
+                JungleAdventureProxy, FestivalSaleActivityProxy>();
 }
 
 void GameEntry::Update() {

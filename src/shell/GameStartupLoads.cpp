@@ -1,24 +1,21 @@
-#include "shell/StartupCommand.h"
-
-#include "engine/assets/Asset.h"
 #include "framework/AssetLoader.h"
-#include "framework/CommonUtils.h"
-#include "engine/Engine.h"
+#include "framework/PoolManager.h"
+#include "shell/StartupCommand.h"
 #include "tables/TableManager.h"
+
+#include <stdexcept>
 
 namespace merrowin {
 
-// INTERIM until PoolManager and TableManager::LoadTableFromBundle land.
 void GameStartupLoads::InitPool(std::function<void()> completed) {
-    CommonUtils::DelayFrame(1, std::move(completed)).AddTo(engine::Engine::Current().Lifetime());
+    PoolManager* pools = PoolManager::Instance();
+    if (pools == nullptr) throw std::logic_error("the object pools need a running engine");
+    pools->InitPool(std::move(completed));
 }
 
-void GameStartupLoads::LoadTables(const std::string& tablePath, std::function<void()> loaded) {
-    AssetLoader::LoadAssetAsync<engine::TextAsset>(tablePath, [loaded = std::move(loaded)](engine::TextAsset* asset) {
-        if (asset == nullptr) return;
-        TableManager::InitTableByStream(asset->Bytes());
-        if (loaded) loaded();
-    });
+void GameStartupLoads::LoadTables(const std::string& tablePath, std::function<void()> loaded,
+                                  std::function<void(const std::string&)> failed) {
+    TableManager::LoadTableFromBundle(tablePath, std::move(loaded), std::move(failed));
 }
 
 void GameStartupLoads::PreloadSpriteAtlas(std::function<void()> loaded) {

@@ -62,12 +62,12 @@ void InitProxyCommand::Execute(const engine::INotification&) {
              PiggyBankProxy, WinStreakProxy, WinningStreakProxy, RiseUpProxy, DifficultyProxy, ServerProxy,
              BalloonRaceServerProxy, BalloonRaceActivityProxy, LevelRaceActivityProxy, LevelRaceServerProxy,
              TrophyRushServerProxy, TrophyRushActivityProxy, ActivityGroupDiffControllerProxy,
-             ActivityExclusiveProxy, DecorateProxy, FlowerCrazeProxy, SaveGameProxy, PassProxy, LuckySpinProxy,
-             EveryDayRvProxy, KeyChallengeProxy, PassengerClubProxy, TempleGoldProxy, DailyOfferProxy,
-             BonanzaGiftProxy, GiftRemoveAdsProxy, LeaderboardServerProxy, LeaderboardProxy, EndlessSaleProxy,
-             HiddenTreasureProxy, SpaceTreasureProxy, SuperMoverServerProxy, SuperMoverActivityProxy,
-             GiftIceBreakNoAdsProxy, DailyChallengeProxy, CollectionCardProxy, JungleAdventureProxy,
-             FestivalSaleActivityProxy>(GetFacade());
+             ActivityExclusiveProxy, DecorateProxy, FlowerCrazeProxy, SaveGameProxy, PassProxy,
+             LuckySpinProxy, EveryDayRvProxy, KeyChallengeProxy, PassengerClubProxy, TempleGoldProxy,
+             DailyOfferProxy, BonanzaGiftProxy, GiftRemoveAdsProxy, LeaderboardServerProxy, LeaderboardProxy,
+             EndlessSaleProxy, HiddenTreasureProxy, SpaceTreasureProxy, SuperMoverServerProxy,
+             SuperMoverActivityProxy, GiftIceBreakNoAdsProxy, DailyChallengeProxy, CollectionCardProxy,
+             JungleAdventureProxy, FestivalSaleActivityProxy>(GetFacade());
 }
 
 } // namespace merrowin

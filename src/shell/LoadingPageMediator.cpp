@@ -21,7 +21,8 @@ void LoadingPageMediator::HandleNotification(const engine::INotification& notifi
     if (increment == nullptr) return;
     mCurProgressVal += *increment;
     // Once the page is gone the increments change nothing visible.
-    if (LoadingPage* page = ViewAs<LoadingPage>(); page != nullptr && mCurProgressVal >= page->FinalProgress())
+    if (LoadingPage* page = ViewAs<LoadingPage>();
+        page != nullptr && mCurProgressVal >= page->FinalProgress())
         page->UpdateProgressValue(mCurProgressVal);
 }
 

@@ -48,7 +48,8 @@ void PowerProxy::Tick() {
     const int64_t stamp = user.PowerBeatTimeStamp();
     const int64_t elapsed = TimeTool::GetCurTimeStamp() - stamp;
     if (elapsed < REGENERATION_SECONDS) return;
-    const auto regained = static_cast<int32_t>(std::min<int64_t>(elapsed / REGENERATION_SECONDS, LeakCount()));
+    const auto regained =
+        static_cast<int32_t>(std::min<int64_t>(elapsed / REGENERATION_SECONDS, LeakCount()));
     ItemManager::Instance().AddItem(POWER_ITEM_ID, static_cast<uint16_t>(regained));
     GameLogManager::Instance().SendGetPowerLog(regained, 1);
     if (IsFull())
@@ -84,7 +85,8 @@ int32_t PowerProxy::LeakCount() const {
 }
 
 int32_t PowerProxy::GetRemainingSeconds() const {
-    return static_cast<int32_t>(User().PowerBeatTimeStamp() + REGENERATION_SECONDS - TimeTool::GetCurTimeStamp());
+    return static_cast<int32_t>(User().PowerBeatTimeStamp() + REGENERATION_SECONDS -
+                                TimeTool::GetCurTimeStamp());
 }
 
 int64_t PowerProxy::GetRemainingFreeSeconds() const {

@@ -19,7 +19,8 @@ template <class T> T& Registered() {
 }
 
 template <class T> void Report(std::string_view operation) {
-    if (StepTrace::IsWatched()) StepTrace::Report(detail::SimpleTypeName(typeid(T)) + "." + std::string(operation));
+    if (StepTrace::IsWatched())
+        StepTrace::Report(detail::SimpleTypeName(typeid(T)) + "." + std::string(operation));
 }
 
 // Init of each registered proxy, in the order given.

@@ -44,12 +44,14 @@ void SaveGameProxy::Init() {
     if (user->GetUserData().playingId != mSnapData.playingId) return;
 
     if (mSnapData.consumeHeartCount > 0)
-        ItemManager::Instance().AddItem(PowerProxy::POWER_ITEM_ID, static_cast<uint16_t>(mSnapData.consumeHeartCount));
+        ItemManager::Instance().AddItem(PowerProxy::POWER_ITEM_ID,
+                                        static_cast<uint16_t>(mSnapData.consumeHeartCount));
     if (WinStreakProxy* winStreak = WinStreakProxy::Instance();
         winStreak != nullptr && winStreak->IsRunning() && winStreak->GetId() == mSnapData.winStreakId)
         winStreak->FetchWinStreak(mSnapData.winStreakLast);
     if (TrophyRushActivityProxy* trophyRush = TrophyRushActivityProxy::Instance();
-        trophyRush != nullptr && trophyRush->IsRunning() && trophyRush->GetVersion() == mSnapData.trophyVersion)
+        trophyRush != nullptr && trophyRush->IsRunning() &&
+        trophyRush->GetVersion() == mSnapData.trophyVersion)
         trophyRush->FetchWinStreak(mSnapData.trophyWinStreakLast);
     if (WinningStreakProxy* winningStreak = WinningStreakProxy::Instance();
         winningStreak != nullptr && winningStreak->IsUnlock() && mSnapData.winningStreakLast > 0)
@@ -79,13 +81,14 @@ void SaveGameProxy::Load() {
     }
 }
 
-void SaveGameProxy::SetSnapData(int32_t playingId, int32_t consumeHeart, int32_t winStreakId, int32_t lastWinStreak,
-                                int32_t trophyVersion, int32_t lastTrophyWinStreak, int32_t templeGoldId,
-                                int32_t templeLastWinStreak, int32_t spaceTreasureId,
+void SaveGameProxy::SetSnapData(int32_t playingId, int32_t consumeHeart, int32_t winStreakId,
+                                int32_t lastWinStreak, int32_t trophyVersion, int32_t lastTrophyWinStreak,
+                                int32_t templeGoldId, int32_t templeLastWinStreak, int32_t spaceTreasureId,
                                 int32_t spaceTreasureWinStreakLast, int32_t lastWinningStreak) {
-    mSnapData = {playingId,    consumeHeart,        winStreakId,     lastWinStreak,
-                 trophyVersion, lastTrophyWinStreak, templeGoldId,    templeLastWinStreak,
-                 spaceTreasureId, spaceTreasureWinStreakLast, lastWinningStreak};
+    mSnapData = {
+        playingId,           consumeHeart, winStreakId,         lastWinStreak,   trophyVersion,
+        lastTrophyWinStreak, templeGoldId, templeLastWinStreak, spaceTreasureId, spaceTreasureWinStreakLast,
+        lastWinningStreak};
 }
 
 void SaveGameProxy::Save() {

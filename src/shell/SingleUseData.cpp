@@ -11,7 +11,8 @@ namespace {
 
 ItemType KindOf(int32_t itemId) {
     const Tab_Item* row = TableManager::GetItemByID(itemId);
-    if (row == nullptr) throw std::runtime_error("item table: no row for used item " + std::to_string(itemId));
+    if (row == nullptr)
+        throw std::runtime_error("item table: no row for used item " + std::to_string(itemId));
     return static_cast<ItemType>(row->ItemType);
 }
 

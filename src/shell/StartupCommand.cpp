@@ -32,17 +32,21 @@ void ReportProgress(float increment) {
     Facade().SendNotification(NotiName::LOADING_PROGRESS_UPDATE, increment);
 }
 
-// A step of the chain that throws stops the chain; the loading page shows why.
+// The chain stops; the loading page shows why.
+void Stop(const std::string& reason) {
+    auto* mediator = Facade().RetrieveMediator<LoadingPageMediator>(LoadingPageMediator::NAME);
+    LoadingPage* page = mediator ? mediator->ViewAs<LoadingPage>() : nullptr;
+    if (page == nullptr) throw std::runtime_error(reason);
+    page->ShowStartupError(reason);
+}
+
+// A step of the chain that throws stops the chain.
 template <class Step> auto Guarded(Step step) {
     return [step = std::move(step)] {
         try {
             step();
         } catch (const std::exception& failure) {
-            auto* mediator = Facade().RetrieveMediator<LoadingPageMediator>(LoadingPageMediator::NAME);
-            if (LoadingPage* page = mediator ? mediator->ViewAs<LoadingPage>() : nullptr)
-                page->ShowStartupError(failure.what());
-            else
-                throw;
+            Stop(failure.what());
         }
     };
 }
@@ -71,8 +75,9 @@ void StartupCommand::LoadTables(std::function<void()> tableLoaded) {
 }
 
 void StartupCommand::LoadTablesFormBundle(std::function<void()> tableLoaded) {
-    Loads().LoadTables(std::string(PathDefine::TABLE_PATH_PRE) + "/" + std::string(ConstDefine::TABLE_CONFIG_NAME),
-                       std::move(tableLoaded));
+    Loads().LoadTables(std::string(PathDefine::TABLE_PATH_PRE) + "/" +
+                           std::string(ConstDefine::TABLE_CONFIG_NAME),
+                       std::move(tableLoaded), Stop);
 }
 
 void StartupCommand::TablesLoaded() {

@@ -14,8 +14,10 @@ public:
     virtual ~IStartupLoads() = default;
     // The launch preload of the object pools.
     virtual void InitPool(std::function<void()> completed) = 0;
-    // The packed table file at `tablePath`, read into the table manager.
-    virtual void LoadTables(const std::string& tablePath, std::function<void()> loaded) = 0;
+    // The packed table file at `tablePath`, read into the table manager; a file that is missing or
+    // cannot be read goes to `failed` with the reason instead.
+    virtual void LoadTables(const std::string& tablePath, std::function<void()> loaded,
+                            std::function<void(const std::string&)> failed) = 0;
     // The preloaded sprite atlases.
     virtual void PreloadSpriteAtlas(std::function<void()> loaded) = 0;
 };
@@ -23,7 +25,8 @@ public:
 class GameStartupLoads final : public IStartupLoads {
 public:
     void InitPool(std::function<void()> completed) override;
-    void LoadTables(const std::string& tablePath, std::function<void()> loaded) override;
+    void LoadTables(const std::string& tablePath, std::function<void()> loaded,
+                    std::function<void(const std::string&)> failed) override;
     void PreloadSpriteAtlas(std::function<void()> loaded) override;
 };
 

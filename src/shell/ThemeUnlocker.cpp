@@ -20,6 +20,8 @@ int32_t CurLevel() {
 } // namespace
 
 void ThemeUnlocker::Init() {
+    mUnlockBgList.clear();
+    mCurUnlockIndex = 0;
     BuildLevelBgIndexList();
     if (mUnlockBgList.empty()) {
         engine::Log::Error("theme table has no rows; the first background theme stays");
@@ -30,7 +32,8 @@ void ThemeUnlocker::Init() {
 
 void ThemeUnlocker::BuildLevelBgIndexList() {
     if (const auto* themes = TableManager::GetThemeconfig())
-        for (const Tab_Themeconfig& theme : *themes) mUnlockBgList.push_back(theme.UnLockLevel);
+        for (const Tab_Themeconfig& theme : *themes)
+            mUnlockBgList.push_back(theme.UnLockLevel);
 }
 
 int32_t ThemeUnlocker::ComputeCurrentBgIndex() const {
@@ -38,7 +41,8 @@ int32_t ThemeUnlocker::ComputeCurrentBgIndex() const {
     const auto n = static_cast<int32_t>(mUnlockBgList.size());
     if (mUnlockBgList.back() < level) return n - 1;
     for (int32_t i = n - 2; i >= 0; --i)
-        if (mUnlockBgList[static_cast<std::size_t>(i)] < level && level <= mUnlockBgList[static_cast<std::size_t>(i) + 1])
+        if (mUnlockBgList[static_cast<std::size_t>(i)] < level &&
+            level <= mUnlockBgList[static_cast<std::size_t>(i) + 1])
             return i;
     return 0;
 }

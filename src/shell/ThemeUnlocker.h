@@ -11,6 +11,7 @@ namespace merrowin {
 // Maps the current main level to a background-theme index of the theme table, once at start-up.
 class ThemeUnlocker : public Singleton<ThemeUnlocker> {
 public:
+    // Builds the unlock list from the theme table and finds the current theme.
     void Init() override;
     // Appends the unlock level of every theme row, in table order.
     void BuildLevelBgIndexList();

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "shop/BonanzaGiftVo.h"
 #include "shell/ActivityBaseProxy.h"
 #include "shell/UserData.h"
+#include "shop/BonanzaGiftVo.h"
 
 #include <cstdint>
 
 namespace merrowin {
 
-// The bonanza gift offer (activity 14). It keeps its cycle record in the player record; its offer rules come with the shop, and until
-// then it stays locked.
+// The bonanza gift offer (activity 14). It keeps its cycle record in the player record; its offer rules come
+// with the shop, and until then it stays locked.
 class BonanzaGiftProxy : public ActivityBaseProxy<BonanzaGiftProxy, BonanzaGiftVo> {
 public:
     static constexpr const char* NAME = "BonanzaGiftProxy";

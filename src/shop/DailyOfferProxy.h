@@ -1,15 +1,15 @@
 #pragma once
 
-#include "shop/DailyOfferVo.h"
 #include "shell/ActivityBaseProxy.h"
 #include "shell/UserData.h"
+#include "shop/DailyOfferVo.h"
 
 #include <cstdint>
 
 namespace merrowin {
 
-// The daily offer of three deals (activity 13). It keeps its cycle record in the player record; its offer rules come with the shop, and until
-// then it stays locked.
+// The daily offer of three deals (activity 13). It keeps its cycle record in the player record; its offer
+// rules come with the shop, and until then it stays locked.
 class DailyOfferProxy : public ActivityBaseProxy<DailyOfferProxy, DailyOfferVo> {
 public:
     static constexpr const char* NAME = "DailyOfferProxy";

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "shop/EndlessSaleVo.h"
 #include "shell/ActivityBaseProxy.h"
 #include "shell/UserData.h"
+#include "shop/EndlessSaleVo.h"
 
 #include <cstdint>
 
 namespace merrowin {
 
-// The endless sale (activity 17). It keeps its cycle record in the player record; its offer rules come with the shop, and until
-// then it stays locked.
+// The endless sale (activity 17). It keeps its cycle record in the player record; its offer rules come with
+// the shop, and until then it stays locked.
 class EndlessSaleProxy : public ActivityBaseProxy<EndlessSaleProxy, EndlessSaleVo> {
 public:
     static constexpr const char* NAME = "EndlessSaleProxy";

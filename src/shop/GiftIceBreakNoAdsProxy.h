@@ -1,15 +1,15 @@
 #pragma once
 
-#include "shop/GiftIceBreakNoAdsVo.h"
 #include "shell/ActivityBaseProxy.h"
 #include "shell/UserData.h"
+#include "shop/GiftIceBreakNoAdsVo.h"
 
 #include <cstdint>
 
 namespace merrowin {
 
-// The ice-break no-ads gift offer (activity 22). It keeps its cycle record in the player record; its offer rules come with the shop, and until
-// then it stays locked.
+// The ice-break no-ads gift offer (activity 22). It keeps its cycle record in the player record; its offer
+// rules come with the shop, and until then it stays locked.
 class GiftIceBreakNoAdsProxy : public ActivityBaseProxy<GiftIceBreakNoAdsProxy, GiftIceBreakNoAdsVo> {
 public:
     static constexpr const char* NAME = "GiftIceBreakNoAdsProxy";

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "shop/GiftRemoveAdsVo.h"
 #include "shell/ActivityBaseProxy.h"
 #include "shell/UserData.h"
+#include "shop/GiftRemoveAdsVo.h"
 
 #include <cstdint>
 
 namespace merrowin {
 
-// The remove-ads gift offer (activity 15). It keeps its cycle record in the player record; its offer rules come with the shop, and until
-// then it stays locked.
+// The remove-ads gift offer (activity 15). It keeps its cycle record in the player record; its offer rules
+// come with the shop, and until then it stays locked.
 class GiftRemoveAdsProxy : public ActivityBaseProxy<GiftRemoveAdsProxy, GiftRemoveAdsVo> {
 public:
     static constexpr const char* NAME = "GiftRemoveAdsProxy";

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "shop/OnePlusOneActivityVo.h"
 #include "shell/ActivityBaseProxy.h"
 #include "shell/UserData.h"
+#include "shop/OnePlusOneActivityVo.h"
 
 #include <cstdint>
 
 namespace merrowin {
 
-// The one-plus-one offer (activity 8). It keeps its cycle record in the player record; its offer rules come with the shop, and until
-// then it stays locked.
+// The one-plus-one offer (activity 8). It keeps its cycle record in the player record; its offer rules come
+// with the shop, and until then it stays locked.
 class OnePlusOneActivityProxy : public ActivityBaseProxy<OnePlusOneActivityProxy, OnePlusOneActivityVo> {
 public:
     static constexpr const char* NAME = "OnePlusOneActivityProxy";

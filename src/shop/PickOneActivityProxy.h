@@ -1,15 +1,15 @@
 #pragma once
 
-#include "shop/PickOneActivityVo.h"
 #include "shell/ActivityBaseProxy.h"
 #include "shell/UserData.h"
+#include "shop/PickOneActivityVo.h"
 
 #include <cstdint>
 
 namespace merrowin {
 
-// The pick-one gift offer (activity 1). It keeps its cycle record in the player record; its offer rules come with the shop, and until
-// then it stays locked.
+// The pick-one gift offer (activity 1). It keeps its cycle record in the player record; its offer rules come
+// with the shop, and until then it stays locked.
 class PickOneActivityProxy : public ActivityBaseProxy<PickOneActivityProxy, PickOneActivityVo> {
 public:
     static constexpr const char* NAME = "PickOneActivityProxy";

@@ -8,8 +8,8 @@
 
 namespace merrowin {
 
-// The season pass (activity 10). It keeps its cycle record in the player record; its tracks and points come with the pass, and until
-// then it stays locked.
+// The season pass (activity 10). It keeps its cycle record in the player record; its tracks and points come
+// with the pass, and until then it stays locked.
 class PassProxy : public ActivityBaseProxy<PassProxy, PassActivityVo> {
 public:
     static constexpr const char* NAME = "PassActivityProxy";

@@ -8,8 +8,8 @@
 
 namespace merrowin {
 
-// The flower-craze event (activity 9). It keeps its cycle record in the player record; its rules come with the event, and until
-// then it stays locked.
+// The flower-craze event (activity 9). It keeps its cycle record in the player record; its rules come with
+// the event, and until then it stays locked.
 class FlowerCrazeProxy : public ActivityBaseProxy<FlowerCrazeProxy, FlowerCrazeVo> {
 public:
     static constexpr const char* NAME = "FlowerCrazeProxy";

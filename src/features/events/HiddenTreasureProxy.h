@@ -8,8 +8,8 @@
 
 namespace merrowin {
 
-// The hidden-treasure event (activity 19). It keeps its cycle record in the player record; its rules come with the event, and until
-// then it stays locked.
+// The hidden-treasure event (activity 19). It keeps its cycle record in the player record; its rules come
+// with the event, and until then it stays locked.
 class HiddenTreasureProxy : public ActivityBaseProxy<HiddenTreasureProxy, HiddenTreasureVo> {
 public:
     static constexpr const char* NAME = "HiddenTreasureProxy";

@@ -8,8 +8,8 @@
 
 namespace merrowin {
 
-// The jungle-adventure event (activity 23). It keeps its cycle record in the player record; its rules come with the event, and until
-// then it stays locked.
+// The jungle-adventure event (activity 23). It keeps its cycle record in the player record; its rules come
+// with the event, and until then it stays locked.
 class JungleAdventureProxy : public ActivityBaseProxy<JungleAdventureProxy, JungleAdventureVo> {
 public:
     static constexpr const char* NAME = "JungleAdventureProxy";

@@ -8,8 +8,8 @@
 
 namespace merrowin {
 
-// The key challenge (activity 11). It keeps its cycle record in the player record; its rules come with the event, and until
-// then it stays locked.
+// The key challenge (activity 11). It keeps its cycle record in the player record; its rules come with the
+// event, and until then it stays locked.
 class KeyChallengeProxy : public ActivityBaseProxy<KeyChallengeProxy, KeyChallengeVo> {
 public:
     static constexpr const char* NAME = "KeyChallengeProxy";

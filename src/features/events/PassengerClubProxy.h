@@ -8,8 +8,8 @@
 
 namespace merrowin {
 
-// The passenger club (activity 18). It keeps its cycle record in the player record; its rules come with the event, and until
-// then it stays locked.
+// The passenger club (activity 18). It keeps its cycle record in the player record; its rules come with the
+// event, and until then it stays locked.
 class PassengerClubProxy : public ActivityBaseProxy<PassengerClubProxy, PassengerClubVo> {
 public:
     static constexpr const char* NAME = "PassengerClubProxy";

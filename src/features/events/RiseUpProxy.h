@@ -8,8 +8,8 @@
 
 namespace merrowin {
 
-// The rise-up event (activity 4). It keeps its cycle record in the player record; its rules come with the event, and until
-// then it stays locked.
+// The rise-up event (activity 4). It keeps its cycle record in the player record; its rules come with the
+// event, and until then it stays locked.
 class RiseUpProxy : public ActivityBaseProxy<RiseUpProxy, RiseUpVo> {
 public:
     static constexpr const char* NAME = "RiseUpProxy";

@@ -8,8 +8,8 @@
 
 namespace merrowin {
 
-// The space-treasure event (activity 20). It keeps its cycle record in the player record; its rules come with the event, and until
-// then it stays locked.
+// The space-treasure event (activity 20). It keeps its cycle record in the player record; its rules come with
+// the event, and until then it stays locked.
 class SpaceTreasureProxy : public ActivityBaseProxy<SpaceTreasureProxy, SpaceTreasureVo> {
 public:
     static constexpr const char* NAME = "SpaceTreasureProxy";

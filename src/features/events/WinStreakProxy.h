@@ -8,8 +8,8 @@
 
 namespace merrowin {
 
-// The win-streak event (activity 3). It keeps its cycle record in the player record; its rules come with the event, and until
-// then it stays locked.
+// The win-streak event (activity 3). It keeps its cycle record in the player record; its rules come with the
+// event, and until then it stays locked.
 class WinStreakProxy : public ActivityBaseProxy<WinStreakProxy, WinStreakActivityVo> {
 public:
     static constexpr const char* NAME = "WinStreakProxy";

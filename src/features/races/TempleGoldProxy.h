@@ -8,8 +8,8 @@
 
 namespace merrowin {
 
-// The temple-gold race (activity 12). It keeps its cycle record in the player record; its rules come with the race, and until
-// then it stays locked.
+// The temple-gold race (activity 12). It keeps its cycle record in the player record; its rules come with the
+// race, and until then it stays locked.
 class TempleGoldProxy : public ActivityBaseProxy<TempleGoldProxy, TempleGoldVo> {
 public:
     static constexpr const char* NAME = "TempleGold";

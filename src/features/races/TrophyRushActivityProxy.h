@@ -6,7 +6,8 @@
 
 namespace merrowin {
 
-// The player's side of the trophy rush. Its rules come with the race; until then the player is never signed up.
+// The player's side of the trophy rush. Its rules come with the race; until then the player is never signed
+// up.
 class TrophyRushActivityProxy : public GameProxy<TrophyRushActivityProxy> {
 public:
     static constexpr const char* NAME = "TrophyRushActivityProxy";

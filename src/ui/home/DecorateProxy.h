@@ -1,15 +1,15 @@
 #pragma once
 
-#include "ui/home/DecorateVo.h"
 #include "shell/ActivityBaseProxy.h"
 #include "shell/UserData.h"
+#include "ui/home/DecorateVo.h"
 
 #include <cstdint>
 
 namespace merrowin {
 
-// The decoration meta-game (activity 7). It keeps its cycle record in the player record; its scenes and stars come with the decoration, and until
-// then it stays locked.
+// The decoration meta-game (activity 7). It keeps its cycle record in the player record; its scenes and stars
+// come with the decoration, and until then it stays locked.
 class DecorateProxy : public ActivityBaseProxy<DecorateProxy, DecorateVo> {
 public:
     static constexpr const char* NAME = "DecorateProxy";
