@@ -1,13 +1,12 @@
 // Loading the packed table file: a synthetic file of realistic size and shape, and the built asset
 // when the tree has table content.
+#include "tables/TableManager.h"
+#include "tables/TableWriter.h"
+
+#include <benchmark/benchmark.h>
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include <benchmark/benchmark.h>
-
-#include "tables/TableManager.h"
-#include "tables/TableWriter.h"
 
 namespace {
 
@@ -39,13 +38,14 @@ std::vector<std::uint8_t> SyntheticTableFile() {
         row.LevelReward = "[[1,20]]";
         row.LevelSeed = i * 7919;
     });
-    static const char* LANGUAGES[] = {"Tap a car to drive it to a free parking slot",
-                                      "Tippe auf ein Auto, um es zu einem freien Platz zu fahren",
-                                      "\xE7\xA9\xBA\xE3\x81\x84\xE3\x81\xA6\xE3\x81\x84\xE3\x82\x8B\xE5\xA0\xB4\xE6\x89\x80"};
+    static const char* LANGUAGES[] = {
+        "Tap a car to drive it to a free parking slot",
+        "Tippe auf ein Auto, um es zu einem freien Platz zu fahren",
+        "\xE7\xA9\xBA\xE3\x81\x84\xE3\x81\xA6\xE3\x81\x84\xE3\x82\x8B\xE5\xA0\xB4\xE6\x89\x80"};
     WriteTable<Tab_I18n>(writer, "i18n", 3000, [](Tab_I18n& row, int i) {
         row.Id = "UI_TEXT_KEY_" + std::to_string(i);
-        for (std::string* text : {&row.En, &row.De, &row.Fr, &row.Ja, &row.Es, &row.Pt, &row.Ru, &row.Tr, &row.Hi,
-                                  &row.Th, &row.Vi, &row.Idn, &row.Ko}) {
+        for (std::string* text : {&row.En, &row.De, &row.Fr, &row.Ja, &row.Es, &row.Pt, &row.Ru, &row.Tr,
+                                  &row.Hi, &row.Th, &row.Vi, &row.Idn, &row.Ko}) {
             *text = LANGUAGES[(text - &row.En + i) % 3];
         }
     });
@@ -80,8 +80,9 @@ std::vector<std::uint8_t> SyntheticTableFile() {
 
 void ReportPerByte(benchmark::State& state, std::size_t bytes) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
-    state.counters["time_per_byte"] = benchmark::Counter(static_cast<double>(bytes),
-                                                         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["time_per_byte"] =
+        benchmark::Counter(static_cast<double>(bytes),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // The game loads once and keeps the tables, so freeing the previous load is left out of the time.
@@ -104,7 +105,8 @@ void LoadSyntheticTableFile(benchmark::State& state) {
 BENCHMARK(LoadSyntheticTableFile)->Unit(benchmark::kMillisecond);
 
 void LoadBuiltTableAsset(benchmark::State& state) {
-    const auto path = std::filesystem::path(MERROWIN_ASSET_DIR) / "Assets/Game/GameRes/Texts/TableBytes/MerrowinTable.bytes";
+    const auto path = std::filesystem::path(MERROWIN_ASSET_DIR) /
+                      "Assets/Game/GameRes/Texts/TableBytes/MerrowinTable.bytes";
     if (!std::filesystem::exists(path)) {
         state.SkipWithError("no built table asset in this tree");
         return;

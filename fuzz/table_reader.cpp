@@ -1,10 +1,10 @@
 // The table file reader on arbitrary bytes: it either loads or throws TableFormatError, never reads
 // out of bounds. A file that loads must also survive a JSON dump and re-pack unchanged.
+#include "tables/TableJson.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <span>
-
-#include "tables/TableJson.h"
 
 namespace {
 

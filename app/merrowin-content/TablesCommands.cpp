@@ -1,5 +1,9 @@
 // tables pack DIR OUT: DIR/<table>.json -> the packed table file OUT.
 // tables dump FILE [--table NAME]: the tables of a packed file as JSON on stdout.
+#include "ContentCommands.h"
+#include "tables/TableJson.h"
+#include "tables/TableManager.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -10,10 +14,6 @@
 #include <stdexcept>
 #include <string>
 #include <system_error>
-
-#include "ContentCommands.h"
-#include "tables/TableJson.h"
-#include "tables/TableManager.h"
 
 namespace content {
 
@@ -68,7 +68,8 @@ int Pack(const fs::path& directory, const fs::path& output) {
         if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
         const std::string table = entry.path().stem().string();
         if (!merrowin::TableJson::IsTableName(table)) {
-            throw std::runtime_error(entry.path().filename().string() + ": no table is called \"" + table + "\"");
+            throw std::runtime_error(entry.path().filename().string() + ": no table is called \"" + table +
+                                     "\"");
         }
         sources.emplace(table, entry.path());
     }
@@ -76,14 +77,16 @@ int Pack(const fs::path& directory, const fs::path& output) {
     for (std::string_view table : GetTableNames()) {
         const auto source = sources.find(std::string(table));
         if (source == sources.end()) continue;
-        merrowin::TableJson::WriteTable(writer, table, ParseJsonFile(source->second), source->second.filename().string());
+        merrowin::TableJson::WriteTable(writer, table, ParseJsonFile(source->second),
+                                        source->second.filename().string());
     }
     WriteFileAtomically(output, writer.GetBytes());
     return 0;
 }
 
 int Dump(const fs::path& file, const std::optional<std::string>& table) {
-    if (table && !merrowin::TableJson::IsTableName(*table)) throw UsageError("no table is called \"" + *table + "\"");
+    if (table && !merrowin::TableJson::IsTableName(*table))
+        throw UsageError("no table is called \"" + *table + "\"");
     merrowin::TableManager::LoadTableInEditor(file);
     const merrowin::Table& tables = *merrowin::TableManager::GetTableInstance();
     nlohmann::ordered_json output;

@@ -79,13 +79,13 @@ void RewardDataWrapper::ConvertCardPacks(ItemList& rewards) {
         total->second += int64_t{worth[pack][1]} * entry[1];
         rewards.erase(rewards.begin() + static_cast<std::ptrdiff_t>(i));
     }
-    for (const auto& [itemId, amount] : totals) {
+    for (const auto& total : totals) {
         auto same = std::find_if(rewards.begin(), rewards.end(),
-                                 [&](const auto& entry) { return IsEntry(entry) && entry[0] == itemId; });
+                                 [&](const auto& entry) { return IsEntry(entry) && entry[0] == total.first; });
         if (same != rewards.end())
-            (*same)[1] = Saturated((*same)[1] + amount);
+            (*same)[1] = Saturated((*same)[1] + total.second);
         else
-            rewards.push_back({itemId, Saturated(amount)});
+            rewards.push_back({total.first, Saturated(total.second)});
     }
 }
 

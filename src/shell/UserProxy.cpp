@@ -77,6 +77,17 @@ std::string FormatRevenue(double value) {
     return error == std::errc() ? std::string(text, end) : std::string("0");
 }
 
+template <class Value> bool Contains(const std::vector<Value>& list, const Value& value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+// False when the value was there already.
+template <class Value> bool AppendOnce(std::vector<Value>& list, const Value& value) {
+    if (Contains(list, value)) return false;
+    list.push_back(value);
+    return true;
+}
+
 void TrimToLastThree(std::vector<float>& consumes) {
     if (consumes.size() > 3) consumes.erase(consumes.begin(), consumes.end() - 3);
 }
@@ -232,11 +243,6 @@ void UserProxy::SetCurLevel(int32_t level) {
     SaveUserData2Local();
 }
 
-void UserProxy::SetCurLevelIndex(int32_t index) {
-    mUserData.levelIndex = index;
-    SaveUserData2Local();
-}
-
 void UserProxy::SetCurBonusLevel(int32_t level) {
     const int32_t last = ConstDefine::CUR_MAX_BONUS_LEVEL;
     mUserData.bonusLevel = static_cast<int32_t>(std::min<int64_t>(level, int64_t{last} + 1));
@@ -247,11 +253,6 @@ void UserProxy::SetCurBonusLevel(int32_t level) {
         if (drawn == mUserData.nextBonusLevel) drawn = drawn == 1 ? last : drawn - 1;
         mUserData.nextBonusLevel = drawn;
     }
-    SaveUserData2Local();
-}
-
-void UserProxy::SetLastLevelType(LevelType type) {
-    mUserData.lastCompletedType = type;
     SaveUserData2Local();
 }
 
@@ -433,107 +434,12 @@ void UserProxy::ChapterRewardDataLog(const ItemList& rewards, const std::string&
 
 // --- profile and counters ---
 
-void UserProxy::SetUserId(const std::string& value) {
-    mUserData.userId = value;
-    SaveUserData2Local();
-}
-
-void UserProxy::SetUserName(const std::string& value) {
-    mUserData.userName = value;
-    SaveUserData2Local();
-}
-
-void UserProxy::SetAvatarId(int32_t value) {
-    mUserData.avatarId = value;
-    SaveUserData2Local();
-}
-
-void UserProxy::SetAvatarFrameId(int32_t value) {
-    mUserData.avatarFrameId = value;
-    SaveUserData2Local();
-}
-
-void UserProxy::SetAvatarBadgeId(int32_t value) {
-    mUserData.avatarBadgeId = value;
-    SaveUserData2Local();
-}
-
-void UserProxy::SetCampaign(const std::string& value) {
-    mUserData.campaign = value;
-    SaveUserData2Local();
-}
-
-void UserProxy::SetRegTimeStamp(int64_t value) {
-    mUserData.regTimeStamp = value;
-    SaveUserData2Local();
-}
-
-void UserProxy::SetLastLoginTimeStamp(int64_t value) {
-    mUserData.lastLoginTimeStamp = value;
-    SaveUserData2Local();
-}
-
-void UserProxy::SetPowerBeatTimeStamp(int64_t value) {
-    mUserData.powerBeatTimeStamp = value;
-    SaveUserData2Local();
-}
-
-void UserProxy::SetInterAdWatched(int32_t value) {
-    mUserData.interAdWatched = value;
-    SaveUserData2Local();
-}
-
-void UserProxy::SetRvAdWatched(int32_t value) {
-    mUserData.rvAdWatched = value;
-    SaveUserData2Local();
-}
-
 bool UserProxy::HasPurchasedRemoveAds() const {
     return mUserData.hasPurchasedRemoveAds || IsInIceBreakNoAdsTime();
 }
 
-void UserProxy::SetHasPurchasedRemoveAds(bool value) {
-    mUserData.hasPurchasedRemoveAds = value;
-    SaveUserData2Local();
-}
-
-void UserProxy::SetCanInterAdsShow(bool value) {
-    mUserData.canInterAdsShow = value;
-    SaveUserData2Local();
-}
-
-void UserProxy::SetFirstEnterGame(bool value) {
-    mUserData.firstEnterGame = value;
-    SaveUserData2Local();
-}
-
-void UserProxy::SetCurBoxProgress(int32_t value) {
-    mUserData.curBoxProgress = value;
-    SaveUserData2Local();
-}
-
-void UserProxy::SetLastOpenDayLoginTime(int64_t value) {
-    mUserData.lastOpenDayLoginTime = value;
-    SaveUserData2Local();
-}
-
 void UserProxy::SetCurDayLoginIndex(int32_t value) {
     mUserData.curDayLoginIndex = value >= 8 ? 1 : value;
-    SaveUserData2Local();
-}
-
-void UserProxy::SetLastOpenWheelTime(int64_t value) {
-    mUserData.luckySpinVo.lastOpenWheelTime = value;
-    SaveUserData2Local();
-}
-
-void UserProxy::SetFailCountBeforeLevel5(int32_t value) {
-    mUserData.failCountBeforeLevel5 = value;
-    SaveUserData2Local();
-}
-
-void UserProxy::SetLastAttributionLogTime(int64_t value) {
-    mUserData.lastAttributionSessionLog = value;
     SaveUserData2Local();
 }
 
@@ -563,109 +469,9 @@ void UserProxy::SetNotiOpened(bool value) {
     SaveSettingData();
 }
 
-void UserProxy::SetVibrateOpened(bool value) {
-    mSettingData.vibrate = value;
-    SaveSettingData();
-}
-
-void UserProxy::SetAnimType(merrowin::AnimType value) {
-    mSettingData.animType = value;
-    SaveSettingData();
-}
-
-void UserProxy::SetPopGDPR(bool value) {
-    mSettingData.popGDPR = value;
-    SaveSettingData();
-}
-
-void UserProxy::SetPopNoti(bool value) {
-    mSettingData.popNoti = value;
-    SaveSettingData();
-}
-
-void UserProxy::SetPopProfile(bool value) {
-    mSettingData.popProfile = value;
-    SaveSettingData();
-}
-
-void UserProxy::SetPopRate(bool value) {
-    mSettingData.popRate = value;
-    SaveSettingData();
-}
-
-void UserProxy::SetHasHardTipPop(bool value) {
-    mSettingData.popHardTip = value;
-    SaveSettingData();
-}
-
-void UserProxy::SetNeedShowNextDayBubble(bool value) {
-    mSettingData.needShowNextDayBubble = value;
-    SaveSettingData();
-}
-
-void UserProxy::SetBoxOpenCount(int32_t value) {
-    mSettingData.boxOpenCount = value;
-    SaveSettingData();
-}
-
 void UserProxy::SetLevelStartTimes(int32_t value) {
     mSettingData.levelStartTimes = value;
     GameLogManager::Instance().SendStartTimesEventWhenRegisterTimeLess7days(value);
-    SaveSettingData();
-}
-
-void UserProxy::SetLevel1GuideEnd(bool value) {
-    mSettingData.level1GuideEnd = value;
-    SaveSettingData();
-}
-
-void UserProxy::SetLevel6GuideEnd(bool value) {
-    mSettingData.level6GuideEnd = value;
-    SaveSettingData();
-}
-
-void UserProxy::SetLevel10GuideEnd(bool value) {
-    mSettingData.level10GuideEnd = value;
-    SaveSettingData();
-}
-
-void UserProxy::SetLevel12GuideEnd(bool value) {
-    mSettingData.level12GuideEnd = value;
-    SaveSettingData();
-}
-
-void UserProxy::SetLevel14GuideEnd(bool value) {
-    mSettingData.level14GuideEnd = value;
-    SaveSettingData();
-}
-
-void UserProxy::SetLevel16GuideEnd(bool value) {
-    mSettingData.level16GuideEnd = value;
-    SaveSettingData();
-}
-
-void UserProxy::SetLevel21GuideEnd(bool value) {
-    mSettingData.level21GuideEnd = value;
-    SaveSettingData();
-}
-
-void UserProxy::SetLevelKeyLockGuideEnd(bool value) {
-    mSettingData.levelKeyLockGuideEnd = value;
-    SaveSettingData();
-}
-
-void UserProxy::SetLevelBombGuideEnd(bool value) {
-    mSettingData.levelBombGuideEnd = value;
-    SaveSettingData();
-}
-
-void UserProxy::SetLevelConjoinedGuideEnd(bool value) {
-    mSettingData.levelConjoinedEnd = value;
-    SaveSettingData();
-}
-
-void UserProxy::SetLevel16GuideStep(int32_t value) {
-    mSettingData.level16GuideStep = value;
     SaveSettingData();
 }
 
@@ -761,36 +567,27 @@ void UserProxy::AddTotalPlayingSeconds(int64_t seconds) {
 // --- tutorial guides and one-time logs ---
 
 bool UserProxy::IsGuideCompletedById(int32_t id) const {
-    const auto& list = mSettingData.guideCompletedList;
-    return std::find(list.begin(), list.end(), id) != list.end();
+    return Contains(mSettingData.guideCompletedList, id);
 }
 
 void UserProxy::CompletedGuide(int32_t id) {
-    if (IsGuideCompletedById(id)) return;
-    mSettingData.guideCompletedList.push_back(id);
-    SaveSettingData();
+    if (AppendOnce(mSettingData.guideCompletedList, id)) SaveSettingData();
 }
 
 bool UserProxy::HasGuideLog(const std::string& eventKey) const {
-    const auto& log = mLogData.guideLog;
-    return std::find(log.begin(), log.end(), eventKey) != log.end();
+    return Contains(mLogData.guideLog, eventKey);
 }
 
 void UserProxy::AddGuideLog(const std::string& eventKey) {
-    if (HasGuideLog(eventKey)) return;
-    mLogData.guideLog.push_back(eventKey);
-    SaveLogData();
+    if (AppendOnce(mLogData.guideLog, eventKey)) SaveLogData();
 }
 
 bool UserProxy::HasLoginLog(const std::string& eventKey) const {
-    const auto& log = mLogData.loginLog;
-    return std::find(log.begin(), log.end(), eventKey) != log.end();
+    return Contains(mLogData.loginLog, eventKey);
 }
 
 void UserProxy::AddLoginLog(const std::string& eventKey) {
-    if (HasLoginLog(eventKey)) return;
-    mLogData.loginLog.push_back(eventKey);
-    SaveLogData();
+    if (AppendOnce(mLogData.loginLog, eventKey)) SaveLogData();
 }
 
 // --- ad revenue ---

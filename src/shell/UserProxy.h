@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace merrowin {
@@ -66,13 +67,13 @@ public:
     void SetCurLevel(int32_t level);
     int32_t NextLevel() const { return mUserData.nextLevel; }
     int32_t CurLevelIndex() const { return mUserData.levelIndex; }
-    void SetCurLevelIndex(int32_t index);
+    void SetCurLevelIndex(int32_t index) { ChangeUserData(mUserData.levelIndex, index); }
     int32_t CurBonusLevel() const { return mUserData.bonusLevel; }
     void SetCurBonusLevel(int32_t level);
     int32_t NextBonusLevel() const { return mUserData.nextBonusLevel; }
     LevelType GetNextLevelType() const { return LevelType::Main; }
     LevelType LastLevelType() const { return mUserData.lastCompletedType; }
-    void SetLastLevelType(LevelType type);
+    void SetLastLevelType(LevelType type) { ChangeUserData(mUserData.lastCompletedType, type); }
     bool IsNextBonusLevel(int32_t curLevel) const;
 
     // --- items ---
@@ -116,47 +117,51 @@ public:
 
     // --- profile and counters (saved with the player record) ---
     const std::string& UserId() const { return mUserData.userId; }
-    void SetUserId(const std::string& value);
+    void SetUserId(const std::string& value) { ChangeUserData(mUserData.userId, value); }
     const std::string& UserName() const { return mUserData.userName; }
-    void SetUserName(const std::string& value);
+    void SetUserName(const std::string& value) { ChangeUserData(mUserData.userName, value); }
     int32_t AvatarId() const { return mUserData.avatarId; }
-    void SetAvatarId(int32_t value);
+    void SetAvatarId(int32_t value) { ChangeUserData(mUserData.avatarId, value); }
     int32_t AvatarFrameId() const { return mUserData.avatarFrameId; }
-    void SetAvatarFrameId(int32_t value);
+    void SetAvatarFrameId(int32_t value) { ChangeUserData(mUserData.avatarFrameId, value); }
     int32_t AvatarBadgeId() const { return mUserData.avatarBadgeId; }
-    void SetAvatarBadgeId(int32_t value);
+    void SetAvatarBadgeId(int32_t value) { ChangeUserData(mUserData.avatarBadgeId, value); }
     const std::string& Campaign() const { return mUserData.campaign; }
-    void SetCampaign(const std::string& value);
+    void SetCampaign(const std::string& value) { ChangeUserData(mUserData.campaign, value); }
     int64_t RegTimeStamp() const { return mUserData.regTimeStamp; }
-    void SetRegTimeStamp(int64_t value);
+    void SetRegTimeStamp(int64_t value) { ChangeUserData(mUserData.regTimeStamp, value); }
     int64_t LastLoginTimeStamp() const { return mUserData.lastLoginTimeStamp; }
-    void SetLastLoginTimeStamp(int64_t value);
+    void SetLastLoginTimeStamp(int64_t value) { ChangeUserData(mUserData.lastLoginTimeStamp, value); }
     int64_t PowerBeatTimeStamp() const { return mUserData.powerBeatTimeStamp; }
-    void SetPowerBeatTimeStamp(int64_t value);
+    void SetPowerBeatTimeStamp(int64_t value) { ChangeUserData(mUserData.powerBeatTimeStamp, value); }
     int32_t InterAdWatched() const { return mUserData.interAdWatched; }
-    void SetInterAdWatched(int32_t value);
+    void SetInterAdWatched(int32_t value) { ChangeUserData(mUserData.interAdWatched, value); }
     int32_t RvAdWatched() const { return mUserData.rvAdWatched; }
-    void SetRvAdWatched(int32_t value);
+    void SetRvAdWatched(int32_t value) { ChangeUserData(mUserData.rvAdWatched, value); }
     // Also true during the no-ads period of the starter gift.
     bool HasPurchasedRemoveAds() const;
-    void SetHasPurchasedRemoveAds(bool value);
+    void SetHasPurchasedRemoveAds(bool value) { ChangeUserData(mUserData.hasPurchasedRemoveAds, value); }
     bool CanInterAdsShow() const { return mUserData.canInterAdsShow; }
-    void SetCanInterAdsShow(bool value);
+    void SetCanInterAdsShow(bool value) { ChangeUserData(mUserData.canInterAdsShow, value); }
     bool FirstEnterGame() const { return mUserData.firstEnterGame; }
-    void SetFirstEnterGame(bool value);
+    void SetFirstEnterGame(bool value) { ChangeUserData(mUserData.firstEnterGame, value); }
     int32_t CurBoxProgress() const { return mUserData.curBoxProgress; }
-    void SetCurBoxProgress(int32_t value);
+    void SetCurBoxProgress(int32_t value) { ChangeUserData(mUserData.curBoxProgress, value); }
     int64_t LastOpenDayLoginTime() const { return mUserData.lastOpenDayLoginTime; }
-    void SetLastOpenDayLoginTime(int64_t value);
+    void SetLastOpenDayLoginTime(int64_t value) { ChangeUserData(mUserData.lastOpenDayLoginTime, value); }
     int32_t CurDayLoginIndex() const { return mUserData.curDayLoginIndex; }
     // 8 or more starts the 7-day calendar again at 1.
     void SetCurDayLoginIndex(int32_t value);
     int64_t LastOpenWheelTime() const { return mUserData.luckySpinVo.lastOpenWheelTime; }
-    void SetLastOpenWheelTime(int64_t value);
+    void SetLastOpenWheelTime(int64_t value) {
+        ChangeUserData(mUserData.luckySpinVo.lastOpenWheelTime, value);
+    }
     int32_t FailCountBeforeLevel5() const { return mUserData.failCountBeforeLevel5; }
-    void SetFailCountBeforeLevel5(int32_t value);
+    void SetFailCountBeforeLevel5(int32_t value) { ChangeUserData(mUserData.failCountBeforeLevel5, value); }
     int64_t LastAttributionLogTime() const { return mUserData.lastAttributionSessionLog; }
-    void SetLastAttributionLogTime(int64_t value);
+    void SetLastAttributionLogTime(int64_t value) {
+        ChangeUserData(mUserData.lastAttributionSessionLog, value);
+    }
     int32_t TimeOffset() const { return mUserData.timeOffset; }
     // Also moves the game clock at once.
     void SetTimeOffset(int32_t value);
@@ -169,47 +174,49 @@ public:
     bool NotiOpened() const { return mSettingData.notiOpened; }
     void SetNotiOpened(bool value);
     bool VibrateOpened() const { return mSettingData.vibrate; }
-    void SetVibrateOpened(bool value);
+    void SetVibrateOpened(bool value) { ChangeSettingData(mSettingData.vibrate, value); }
     merrowin::AnimType AnimType() const { return mSettingData.animType; }
-    void SetAnimType(merrowin::AnimType value);
+    void SetAnimType(merrowin::AnimType value) { ChangeSettingData(mSettingData.animType, value); }
     bool PopGDPR() const { return mSettingData.popGDPR; }
-    void SetPopGDPR(bool value);
+    void SetPopGDPR(bool value) { ChangeSettingData(mSettingData.popGDPR, value); }
     bool PopNoti() const { return mSettingData.popNoti; }
-    void SetPopNoti(bool value);
+    void SetPopNoti(bool value) { ChangeSettingData(mSettingData.popNoti, value); }
     bool PopProfile() const { return mSettingData.popProfile; }
-    void SetPopProfile(bool value);
+    void SetPopProfile(bool value) { ChangeSettingData(mSettingData.popProfile, value); }
     bool PopRate() const { return mSettingData.popRate; }
-    void SetPopRate(bool value);
+    void SetPopRate(bool value) { ChangeSettingData(mSettingData.popRate, value); }
     bool HasHardTipPop() const { return mSettingData.popHardTip; }
-    void SetHasHardTipPop(bool value);
+    void SetHasHardTipPop(bool value) { ChangeSettingData(mSettingData.popHardTip, value); }
     bool NeedShowNextDayBubble() const { return mSettingData.needShowNextDayBubble; }
-    void SetNeedShowNextDayBubble(bool value);
+    void SetNeedShowNextDayBubble(bool value) {
+        ChangeSettingData(mSettingData.needShowNextDayBubble, value);
+    }
     int32_t BoxOpenCount() const { return mSettingData.boxOpenCount; }
-    void SetBoxOpenCount(int32_t value);
+    void SetBoxOpenCount(int32_t value) { ChangeSettingData(mSettingData.boxOpenCount, value); }
     int32_t LevelStartTimes() const { return mSettingData.levelStartTimes; }
     void SetLevelStartTimes(int32_t value);
     bool Level1GuideEnd() const { return mSettingData.level1GuideEnd; }
-    void SetLevel1GuideEnd(bool value);
+    void SetLevel1GuideEnd(bool value) { ChangeSettingData(mSettingData.level1GuideEnd, value); }
     bool Level6GuideEnd() const { return mSettingData.level6GuideEnd; }
-    void SetLevel6GuideEnd(bool value);
+    void SetLevel6GuideEnd(bool value) { ChangeSettingData(mSettingData.level6GuideEnd, value); }
     bool Level10GuideEnd() const { return mSettingData.level10GuideEnd; }
-    void SetLevel10GuideEnd(bool value);
+    void SetLevel10GuideEnd(bool value) { ChangeSettingData(mSettingData.level10GuideEnd, value); }
     bool Level12GuideEnd() const { return mSettingData.level12GuideEnd; }
-    void SetLevel12GuideEnd(bool value);
+    void SetLevel12GuideEnd(bool value) { ChangeSettingData(mSettingData.level12GuideEnd, value); }
     bool Level14GuideEnd() const { return mSettingData.level14GuideEnd; }
-    void SetLevel14GuideEnd(bool value);
+    void SetLevel14GuideEnd(bool value) { ChangeSettingData(mSettingData.level14GuideEnd, value); }
     bool Level16GuideEnd() const { return mSettingData.level16GuideEnd; }
-    void SetLevel16GuideEnd(bool value);
+    void SetLevel16GuideEnd(bool value) { ChangeSettingData(mSettingData.level16GuideEnd, value); }
     bool Level21GuideEnd() const { return mSettingData.level21GuideEnd; }
-    void SetLevel21GuideEnd(bool value);
+    void SetLevel21GuideEnd(bool value) { ChangeSettingData(mSettingData.level21GuideEnd, value); }
     bool LevelKeyLockGuideEnd() const { return mSettingData.levelKeyLockGuideEnd; }
-    void SetLevelKeyLockGuideEnd(bool value);
+    void SetLevelKeyLockGuideEnd(bool value) { ChangeSettingData(mSettingData.levelKeyLockGuideEnd, value); }
     bool LevelBombGuideEnd() const { return mSettingData.levelBombGuideEnd; }
-    void SetLevelBombGuideEnd(bool value);
+    void SetLevelBombGuideEnd(bool value) { ChangeSettingData(mSettingData.levelBombGuideEnd, value); }
     bool LevelConjoinedGuideEnd() const { return mSettingData.levelConjoinedEnd; }
-    void SetLevelConjoinedGuideEnd(bool value);
+    void SetLevelConjoinedGuideEnd(bool value) { ChangeSettingData(mSettingData.levelConjoinedEnd, value); }
     int32_t Level16GuideStep() const { return mSettingData.level16GuideStep; }
-    void SetLevel16GuideStep(int32_t value);
+    void SetLevel16GuideStep(int32_t value) { ChangeSettingData(mSettingData.level16GuideStep, value); }
 
     // --- computed queries ---
     float PayTotal() const { return mUserData.payTotal; }
@@ -265,6 +272,15 @@ public:
     bool homeSceneLevelWin = false;
 
 private:
+    template <class Field, class Value> void ChangeUserData(Field& field, Value&& value) {
+        field = std::forward<Value>(value);
+        SaveUserData2Local();
+    }
+    template <class Field, class Value> void ChangeSettingData(Field& field, Value&& value) {
+        field = std::forward<Value>(value);
+        SaveSettingData();
+    }
+
     void InternalInit();
     void FetchLastLogoutTimeStamp();
 

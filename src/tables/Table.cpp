@@ -8,7 +8,9 @@ namespace merrowin {
 
 namespace {
 
-std::string SectionContext(std::string_view table) { return "table \"" + std::string(table) + "\""; }
+std::string SectionContext(std::string_view table) {
+    return "table \"" + std::string(table) + "\"";
+}
 
 // Reads a section's rows, handing each record to `store` in file order.
 template <class Row, class Store>
@@ -26,13 +28,11 @@ void ReadSectionRows(TableReader& reader, std::string_view table, Store&& store)
     }
 }
 
-template <class Row>
-void ReadIndexed(TableReader& reader, std::string_view table, TableIndex<Row>& index) {
+template <class Row> void ReadIndexed(TableReader& reader, std::string_view table, TableIndex<Row>& index) {
     ReadSectionRows<Row>(reader, table, [&](Row&& row) { index.Put(std::move(row)); });
 }
 
-template <class Row>
-void ReadList(TableReader& reader, std::string_view table, std::vector<Row>& list) {
+template <class Row> void ReadList(TableReader& reader, std::string_view table, std::vector<Row>& list) {
     std::vector<Row> rows;
     ReadSectionRows<Row>(reader, table, [&](Row&& row) { rows.push_back(std::move(row)); });
     list = std::move(rows);
@@ -43,9 +43,9 @@ void ReadList(TableReader& reader, std::string_view table, std::vector<Row>& lis
 void Table::Deserialize(TableReader& reader) {
     using ReadSection = void (*)(Table&, TableReader&);
     static const std::unordered_map<std::string_view, ReadSection> SECTIONS = {
-#define MERROWIN_KEYED_TABLE(Name, X, Key) \
+#define MERROWIN_KEYED_TABLE(Name, X, Key)                                                                   \
     {Name, [](Table& table, TableReader& r) { ReadIndexed(r, Name, table.m##X##By##Key); }},
-#define MERROWIN_LIST_TABLE(Name, X) \
+#define MERROWIN_LIST_TABLE(Name, X)                                                                         \
     {Name, [](Table& table, TableReader& r) { ReadList(r, Name, table.m##X##List); }},
 #include "tables/TableSchema.def"
     };
@@ -70,8 +70,9 @@ void Table::Deserialize(TableReader& reader) {
 }
 
 // The key column named in the schema must be the record's column 0.
-#define MERROWIN_KEYED_TABLE(Name, X, Key) \
-    static_assert(std::get<0>(TABLE_COLUMNS<Tab_##X>).name == #Key, "the key of \"" Name "\" is not its column 0");
+#define MERROWIN_KEYED_TABLE(Name, X, Key)                                                                   \
+    static_assert(std::get<0>(TABLE_COLUMNS<Tab_##X>).name == #Key,                                          \
+                  "the key of \"" Name "\" is not its column 0");
 #include "tables/TableSchema.def"
 
 } // namespace merrowin

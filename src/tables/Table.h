@@ -1,9 +1,9 @@
 #pragma once
 
-#include <vector>
-
 #include "tables/TableIndex.h"
 #include "tables/TableRecords.h"
+
+#include <vector>
 
 namespace merrowin {
 
@@ -18,13 +18,21 @@ public:
     void Deserialize(TableReader& reader);
 
     // Lookups: Get<X>ByID(key) gives the row or null; Get<X>() the whole index.
-#define MERROWIN_KEYED_TABLE(Name, X, Key)                                                                     \
-    const Tab_##X* Get##X##ByID(TableIndex<Tab_##X>::KeyArg key) const { return m##X##By##Key.Find(key); } \
-    const TableIndex<Tab_##X>& Get##X() const { return m##X##By##Key; }
+#define MERROWIN_KEYED_TABLE(Name, X, Key)                                                                   \
+    const Tab_##X* Get##X##ByID(TableIndex<Tab_##X>::KeyArg key) const {                                     \
+        return m##X##By##Key.Find(key);                                                                      \
+    }                                                                                                        \
+    const TableIndex<Tab_##X>& Get##X() const {                                                              \
+        return m##X##By##Key;                                                                                \
+    }
     // GetKeyValue<X>() gives row 0 and throws std::out_of_range when the table has no row.
-#define MERROWIN_LIST_TABLE(Name, X)                                            \
-    const Tab_##X& GetKeyValue##X() const { return m##X##List.at(0); } \
-    const std::vector<Tab_##X>& Get##X##List() const { return m##X##List; }
+#define MERROWIN_LIST_TABLE(Name, X)                                                                         \
+    const Tab_##X& GetKeyValue##X() const {                                                                  \
+        return m##X##List.at(0);                                                                             \
+    }                                                                                                        \
+    const std::vector<Tab_##X>& Get##X##List() const {                                                       \
+        return m##X##List;                                                                                   \
+    }
 #include "tables/TableSchema.def"
 
 private:

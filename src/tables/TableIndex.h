@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tables/TableColumns.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -8,15 +10,12 @@
 #include <unordered_map>
 #include <vector>
 
-#include "tables/TableColumns.h"
-
 namespace merrowin {
 
 // The index of a keyed table: rows by their column 0, enumerated in the order in which their keys
 // first appeared. A later row with a key seen before replaces the earlier row at the earlier row's
 // place (callers that walk a table rely on that order). Text keys compare exactly.
-template <class Row>
-class TableIndex {
+template <class Row> class TableIndex {
 public:
     using Key = RecordKey<Row>;
     using KeyArg = std::conditional_t<std::is_same_v<Key, std::string>, std::string_view, Key>;

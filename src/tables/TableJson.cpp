@@ -27,22 +27,22 @@ std::string Shown(const json& value) {
     return value.dump();
 }
 
-template <class T>
-struct JsonValue;
+template <class T> struct JsonValue;
 
-template <>
-struct JsonValue<std::int32_t> {
+template <> struct JsonValue<std::int32_t> {
     static std::int32_t From(const json& value) {
         constexpr auto LOW = std::numeric_limits<std::int32_t>::min();
         constexpr auto HIGH = std::numeric_limits<std::int32_t>::max();
         if (value.is_number_unsigned()) {
             const auto number = value.get<std::uint64_t>();
-            if (number > static_cast<std::uint64_t>(HIGH)) throw BadValue{value.dump() + " is outside the 32-bit integer range"};
+            if (number > static_cast<std::uint64_t>(HIGH))
+                throw BadValue{value.dump() + " is outside the 32-bit integer range"};
             return static_cast<std::int32_t>(number);
         }
         if (value.is_number_integer()) {
             const auto number = value.get<std::int64_t>();
-            if (number < LOW || number > HIGH) throw BadValue{value.dump() + " is outside the 32-bit integer range"};
+            if (number < LOW || number > HIGH)
+                throw BadValue{value.dump() + " is outside the 32-bit integer range"};
             return static_cast<std::int32_t>(number);
         }
         throw BadValue{"expected an integer, found " + Shown(value)};
@@ -50,8 +50,7 @@ struct JsonValue<std::int32_t> {
     static ordered_json To(std::int32_t value) { return value; }
 };
 
-template <>
-struct JsonValue<float> {
+template <> struct JsonValue<float> {
     static float From(const json& value) {
         if (!value.is_number()) throw BadValue{"expected a number, found " + Shown(value)};
         // Anything below FLT_MAX plus half an ulp rounds to a finite float.
@@ -73,8 +72,7 @@ struct JsonValue<float> {
     }
 };
 
-template <>
-struct JsonValue<std::string> {
+template <> struct JsonValue<std::string> {
     static std::string From(const json& value) {
         if (!value.is_string()) throw BadValue{"expected a string, found " + Shown(value)};
         return value.get<std::string>();
@@ -82,8 +80,7 @@ struct JsonValue<std::string> {
     static ordered_json To(const std::string& value) { return value; }
 };
 
-template <class Element>
-struct JsonValue<std::vector<Element>> {
+template <class Element> struct JsonValue<std::vector<Element>> {
     static std::vector<Element> From(const json& value) {
         if (!value.is_array()) throw BadValue{"expected an array, found " + Shown(value)};
         std::vector<Element> list;
@@ -99,7 +96,8 @@ struct JsonValue<std::vector<Element>> {
     }
     static ordered_json To(const std::vector<Element>& list) {
         ordered_json array = ordered_json::array();
-        for (const Element& element : list) array.push_back(JsonValue<Element>::To(element));
+        for (const Element& element : list)
+            array.push_back(JsonValue<Element>::To(element));
         return array;
     }
 };
@@ -120,15 +118,13 @@ struct RowPlace {
     }
 };
 
-template <class Record>
-bool HasColumn(std::string_view name) {
+template <class Record> bool HasColumn(std::string_view name) {
     bool found = false;
     ForEachColumn<Record>([&](const auto& column, std::size_t) { found = found || column.name == name; });
     return found;
 }
 
-template <class Record>
-Record RecordFromJson(const json& object, const RowPlace& place) {
+template <class Record> Record RecordFromJson(const json& object, const RowPlace& place) {
     if (!object.is_object()) place.Fail({}, "expected an object of columns, found " + Shown(object));
     for (const auto& [name, value] : object.items()) {
         if (!HasColumn<Record>(name)) place.Fail(name, "unknown column");
@@ -148,8 +144,7 @@ Record RecordFromJson(const json& object, const RowPlace& place) {
 }
 
 // The key of a row for error messages, as written in the source.
-template <class Record>
-std::string KeyText(const json& object) {
+template <class Record> std::string KeyText(const json& object) {
     const std::string name(std::get<0>(TABLE_COLUMNS<Record>).name);
     if (!object.is_object()) return {};
     const auto found = object.find(name);
@@ -158,8 +153,10 @@ std::string KeyText(const json& object) {
 
 template <class Record, bool KEYED>
 void WriteRows(TableWriter& writer, std::string_view table, const json& rows, std::string_view source) {
-    if (!rows.is_array()) throw TableJsonError(std::string(source) + ": expected an array of rows, found " + Shown(rows));
-    if (rows.size() > std::numeric_limits<std::uint32_t>::max()) throw TableJsonError(std::string(source) + ": too many rows");
+    if (!rows.is_array())
+        throw TableJsonError(std::string(source) + ": expected an array of rows, found " + Shown(rows));
+    if (rows.size() > std::numeric_limits<std::uint32_t>::max())
+        throw TableJsonError(std::string(source) + ": too many rows");
     // Every row is checked before anything is written.
     std::vector<Record> records;
     records.reserve(rows.size());
@@ -168,11 +165,11 @@ void WriteRows(TableWriter& writer, std::string_view table, const json& rows, st
         records.push_back(RecordFromJson<Record>(rows[i], place));
     }
     writer.BeginTable(table, static_cast<std::uint32_t>(records.size()));
-    for (const Record& record : records) WriteRecord(writer, record);
+    for (const Record& record : records)
+        WriteRecord(writer, record);
 }
 
-template <class Rows>
-ordered_json RowsToJson(const Rows& rows, std::string_view table) {
+template <class Rows> ordered_json RowsToJson(const Rows& rows, std::string_view table) {
     ordered_json array = ordered_json::array();
     for (const auto& row : rows) {
         using Record = std::remove_cvref_t<decltype(row)>;
@@ -182,8 +179,9 @@ ordered_json RowsToJson(const Rows& rows, std::string_view table) {
             try {
                 object[std::string(column.name)] = JsonValue<Field>::To(row.*(column.member));
             } catch (const BadValue& bad) {
-                throw TableJsonError("table \"" + std::string(table) + "\", row " + std::to_string(array.size()) +
-                                     ": column \"" + std::string(column.name) + "\": " + bad.problem);
+                throw TableJsonError("table \"" + std::string(table) + "\", row " +
+                                     std::to_string(array.size()) + ": column \"" + std::string(column.name) +
+                                     "\": " + bad.problem);
             }
         });
         array.push_back(std::move(object));
@@ -199,10 +197,11 @@ struct TableEntry {
 
 const std::vector<TableEntry>& Entries() {
     static const std::vector<TableEntry> ENTRIES = {
-#define MERROWIN_KEYED_TABLE(Name, X, Key) \
+#define MERROWIN_KEYED_TABLE(Name, X, Key)                                                                   \
     {Name, &WriteRows<Tab_##X, true>, [](const Table& tables) { return RowsToJson(tables.Get##X(), Name); }},
-#define MERROWIN_LIST_TABLE(Name, X) \
-    {Name, &WriteRows<Tab_##X, false>, [](const Table& tables) { return RowsToJson(tables.Get##X##List(), Name); }},
+#define MERROWIN_LIST_TABLE(Name, X)                                                                         \
+    {Name, &WriteRows<Tab_##X, false>,                                                                       \
+     [](const Table& tables) { return RowsToJson(tables.Get##X##List(), Name); }},
 #include "tables/TableSchema.def"
     };
     return ENTRIES;
@@ -211,7 +210,8 @@ const std::vector<TableEntry>& Entries() {
 const TableEntry* FindEntry(std::string_view table) {
     static const std::unordered_map<std::string_view, const TableEntry*> BY_NAME = [] {
         std::unordered_map<std::string_view, const TableEntry*> byName;
-        for (const TableEntry& entry : Entries()) byName.emplace(entry.name, &entry);
+        for (const TableEntry& entry : Entries())
+            byName.emplace(entry.name, &entry);
         return byName;
     }();
     const auto found = BY_NAME.find(table);
@@ -231,19 +231,24 @@ namespace TableJson {
 const std::vector<std::string_view>& GetTableNames() {
     static const std::vector<std::string_view> NAMES = [] {
         std::vector<std::string_view> names;
-        for (const TableEntry& entry : Entries()) names.push_back(entry.name);
+        for (const TableEntry& entry : Entries())
+            names.push_back(entry.name);
         return names;
     }();
     return NAMES;
 }
 
-bool IsTableName(std::string_view name) { return FindEntry(name) != nullptr; }
+bool IsTableName(std::string_view name) {
+    return FindEntry(name) != nullptr;
+}
 
 void WriteTable(TableWriter& writer, std::string_view table, const json& rows, std::string_view source) {
     EntryOf(table).write(writer, table, rows, source);
 }
 
-ordered_json DumpTable(const Table& tables, std::string_view table) { return EntryOf(table).dump(tables); }
+ordered_json DumpTable(const Table& tables, std::string_view table) {
+    return EntryOf(table).dump(tables);
+}
 
 } // namespace TableJson
 } // namespace merrowin

@@ -3,14 +3,13 @@
 // The tables as readable JSON: the content sources (one array of row objects per table) and the
 // dump of a packed file. The conventions per column type are in src/tables/README.md.
 
+#include "tables/Table.h"
+#include "tables/TableWriter.h"
+
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
-
-#include "tables/Table.h"
-#include "tables/TableWriter.h"
 
 namespace merrowin {
 
@@ -29,7 +28,8 @@ bool IsTableName(std::string_view name);
 // Writes the section `table` from `rows`, a JSON array of row objects keyed by column name. A missing
 // column takes its default; an unknown column or a value of the wrong type throws TableJsonError,
 // whose message starts with `source`.
-void WriteTable(TableWriter& writer, std::string_view table, const nlohmann::json& rows, std::string_view source);
+void WriteTable(TableWriter& writer, std::string_view table, const nlohmann::json& rows,
+                std::string_view source);
 
 // The rows of `table` as the game sees them (each index in its enumeration order, each row with all
 // its columns), in the shape of the content sources. Throws TableJsonError for a float that JSON cannot

@@ -1,12 +1,12 @@
 #include "tables/TableManager.h"
 
-#include <fstream>
-#include <iterator>
-#include <stdexcept>
-
 #include "engine/Log.h"
 #include "engine/assets/Asset.h"
 #include "framework/AssetLoader.h"
+
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
 
 namespace merrowin {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tables/Table.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -8,8 +10,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "tables/Table.h"
 
 namespace merrowin {
 
@@ -42,14 +42,18 @@ public:
     // Changes with every load and unload, so what is derived from the rows can be cached.
     static std::uint64_t GetLoadGeneration() { return mLoadGeneration; }
 
-#define MERROWIN_KEYED_TABLE(Name, X, Key)                                                    \
-    static const Tab_##X* Get##X##ByID(TableIndex<Tab_##X>::KeyArg key) {                    \
-        return mTableInstance ? mTableInstance->Get##X##ByID(key) : nullptr;                  \
-    }                                                                                         \
-    static const TableIndex<Tab_##X>* Get##X() { return mTableInstance ? &mTableInstance->Get##X() : nullptr; }
+#define MERROWIN_KEYED_TABLE(Name, X, Key)                                                                   \
+    static const Tab_##X* Get##X##ByID(TableIndex<Tab_##X>::KeyArg key) {                                    \
+        return mTableInstance ? mTableInstance->Get##X##ByID(key) : nullptr;                                 \
+    }                                                                                                        \
+    static const TableIndex<Tab_##X>* Get##X() {                                                             \
+        return mTableInstance ? &mTableInstance->Get##X() : nullptr;                                         \
+    }
     // Row 0 of a global-configuration table; null before a load, std::out_of_range when it has no row.
-#define MERROWIN_LIST_TABLE(Name, X) \
-    static const Tab_##X* GetKeyValue##X() { return mTableInstance ? &mTableInstance->GetKeyValue##X() : nullptr; }
+#define MERROWIN_LIST_TABLE(Name, X)                                                                         \
+    static const Tab_##X* GetKeyValue##X() {                                                                 \
+        return mTableInstance ? &mTableInstance->GetKeyValue##X() : nullptr;                                 \
+    }
 #include "tables/TableSchema.def"
 
 private:

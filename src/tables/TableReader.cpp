@@ -75,7 +75,8 @@ std::string DecodeUtf8(const std::uint8_t* bytes, std::size_t size) {
 } // namespace
 
 TableFormatError::TableFormatError(Kind kind, std::uint64_t offset, std::string_view detail)
-    : std::runtime_error(ComposeMessage(kind, offset, detail)), mKind(kind), mOffset(offset), mDetail(detail) {}
+    : std::runtime_error(ComposeMessage(kind, offset, detail)), mKind(kind), mOffset(offset),
+      mDetail(detail) {}
 
 TableFormatError TableFormatError::WithContext(std::string_view context) const {
     std::string detail(context);
@@ -85,10 +86,14 @@ TableFormatError TableFormatError::WithContext(std::string_view context) const {
 
 std::string_view TableFormatError::KindText(Kind kind) {
     switch (kind) {
-    case Kind::InvalidFile: return "Invalid table file";
-    case Kind::InvalidVersion: return "Invalid table file version";
-    case Kind::OutOfStructBound: return "Out of struct bound";
-    case Kind::InvalidTagType: return "Invalid tag type";
+    case Kind::InvalidFile:
+        return "Invalid table file";
+    case Kind::InvalidVersion:
+        return "Invalid table file version";
+    case Kind::OutOfStructBound:
+        return "Out of struct bound";
+    case Kind::InvalidTagType:
+        return "Invalid tag type";
     }
     return "Invalid table file";
 }
@@ -119,7 +124,8 @@ void TableReader::ReadHeader() {
         header = ReadText();
         version = ReadScalar<std::uint32_t>();
     } catch (const TableFormatError&) {
-        throw TableFormatError(TableFormatError::Kind::InvalidFile, start, "the file is too short for a header");
+        throw TableFormatError(TableFormatError::Kind::InvalidFile, start,
+                               "the file is too short for a header");
     }
     if (header != TABLE_FILE_HEADER) {
         throw TableFormatError(TableFormatError::Kind::InvalidFile, start, "the header is not TABTOY");
@@ -150,17 +156,29 @@ void TableReader::SkipValue(std::uint32_t tag) {
     if (code > TableTypeCode::LIST && code < TableTypeCode::RECORD_LIST) code -= TableTypeCode::LIST;
     switch (code) {
     case TableTypeCode::INT16:
-    case TableTypeCode::UINT16: Skip(2); return;
+    case TableTypeCode::UINT16:
+        Skip(2);
+        return;
     case TableTypeCode::INT32:
     case TableTypeCode::UINT32:
     case TableTypeCode::FLOAT:
-    case TableTypeCode::ENUM: Skip(4); return;
+    case TableTypeCode::ENUM:
+        Skip(4);
+        return;
     case TableTypeCode::INT64:
     case TableTypeCode::UINT64:
-    case TableTypeCode::DOUBLE: Skip(8); return;
-    case TableTypeCode::BOOL: Skip(1); return;
-    case TableTypeCode::TEXT: Skip(ReadScalar<std::uint32_t>()); return;
-    case TableTypeCode::RECORD_LIST: SkipRows(); return;
+    case TableTypeCode::DOUBLE:
+        Skip(8);
+        return;
+    case TableTypeCode::BOOL:
+        Skip(1);
+        return;
+    case TableTypeCode::TEXT:
+        Skip(ReadScalar<std::uint32_t>());
+        return;
+    case TableTypeCode::RECORD_LIST:
+        SkipRows();
+        return;
     default:
         throw TableFormatError(TableFormatError::Kind::InvalidTagType, start - 4,
                                "type code " + std::to_string(tag >> 16) + " cannot be skipped");
@@ -169,7 +187,8 @@ void TableReader::SkipValue(std::uint32_t tag) {
 
 void TableReader::SkipRows() {
     const std::uint32_t count = ReadScalar<std::uint32_t>();
-    for (std::uint32_t index = 0; index < count; ++index) Skip(ReadScalar<std::uint32_t>());
+    for (std::uint32_t index = 0; index < count; ++index)
+        Skip(ReadScalar<std::uint32_t>());
 }
 
 } // namespace merrowin

@@ -74,8 +74,7 @@ public:
     // Reads the next tag when at least 4 bytes remain before the bound; false (reading nothing) otherwise.
     bool ReadTag(std::uint32_t& tag);
 
-    template <class T>
-    T ReadScalar() {
+    template <class T> T ReadScalar() {
         static_assert(std::is_arithmetic_v<T>);
         Require(sizeof(T));
         T value;
@@ -92,8 +91,7 @@ public:
 
     // Reads a row count, then each row through `readRow(rowReader, index)`, whose reader is bounded at
     // the row's end. A row whose values do not fill its byte length exactly fails the load.
-    template <class ReadRow>
-    void ReadRows(ReadRow&& readRow) {
+    template <class ReadRow> void ReadRows(ReadRow&& readRow) {
         const std::uint32_t count = ReadScalar<std::uint32_t>();
         for (std::uint32_t index = 0; index < count; ++index) {
             const std::uint64_t start = *mPosition;

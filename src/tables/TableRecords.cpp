@@ -2,8 +2,10 @@
 
 namespace merrowin {
 
-#define MERROWIN_END_RECORD(X) \
-    void Tab_##X::Deserialize(TableReader& reader) { ReadRecord(reader, *this); }
+#define MERROWIN_END_RECORD(X)                                                                               \
+    void Tab_##X::Deserialize(TableReader& reader) {                                                         \
+        ReadRecord(reader, *this);                                                                           \
+    }
 #include "tables/TableSchema.def"
 
 } // namespace merrowin

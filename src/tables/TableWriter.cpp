@@ -30,7 +30,9 @@ void TableWriter::WriteText(std::string_view text) {
     mBytes.insert(mBytes.end(), text.begin(), text.end());
 }
 
-void TableWriter::WriteBytes(std::span<const std::uint8_t> bytes) { mBytes.insert(mBytes.end(), bytes.begin(), bytes.end()); }
+void TableWriter::WriteBytes(std::span<const std::uint8_t> bytes) {
+    mBytes.insert(mBytes.end(), bytes.begin(), bytes.end());
+}
 
 void TableWriter::PatchLength(std::size_t lengthAt) {
     const std::uint32_t length = CheckedLength(mBytes.size() - lengthAt - sizeof(std::uint32_t));

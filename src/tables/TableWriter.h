@@ -1,13 +1,13 @@
 #pragma once
 
+#include "tables/TableReader.h"
+
 #include <cstdint>
 #include <cstring>
 #include <span>
 #include <string_view>
 #include <type_traits>
 #include <vector>
-
-#include "tables/TableReader.h"
 
 namespace merrowin {
 
@@ -20,8 +20,7 @@ public:
     void BeginTable(std::string_view name, std::uint32_t rowCount);
 
     // Writes one row: `writeValues()` writes its tag-value pairs, and the row's byte length is filled in.
-    template <class WriteValues>
-    void WriteRow(WriteValues&& writeValues) {
+    template <class WriteValues> void WriteRow(WriteValues&& writeValues) {
         const std::size_t lengthAt = mBytes.size();
         WriteScalar<std::uint32_t>(0);
         writeValues();
@@ -29,8 +28,7 @@ public:
     }
 
     void WriteTag(std::uint32_t tag) { WriteScalar(tag); }
-    template <class T>
-    void WriteScalar(T value) {
+    template <class T> void WriteScalar(T value) {
         static_assert(std::is_arithmetic_v<T>);
         const std::size_t at = mBytes.size();
         mBytes.resize(at + sizeof(T));

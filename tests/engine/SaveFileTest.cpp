@@ -9,7 +9,7 @@
 #include <zlib.h>
 
 using namespace merrowin::engine;
-using merrowin::test::ReadFileBytes;
+using merrowin::test::ReadFile;
 using merrowin::test::TempDataFolder;
 using merrowin::test::WriteFileBytes;
 using nlohmann::json;
@@ -64,21 +64,21 @@ TEST_F(SaveFileTest, ValuesRoundTripUnderTheirKeysInEachFile) {
 
 TEST_F(SaveFileTest, SealedFileHidesItsTextAndEachWriteLooksDifferent) {
     SaveFile::Save("record", json{{"marker", "VISIBLE-MARKER"}}, SEALED);
-    std::string first = ReadFileBytes(SaveFile::PathOf(SEALED));
+    std::string first = ReadFile(SaveFile::PathOf(SEALED));
     SaveFile::Save("record", json{{"marker", "VISIBLE-MARKER"}}, SEALED);
-    std::string second = ReadFileBytes(SaveFile::PathOf(SEALED));
+    std::string second = ReadFile(SaveFile::PathOf(SEALED));
     EXPECT_EQ(first.find("VISIBLE-MARKER"), std::string::npos);
     EXPECT_EQ(first.size(), second.size());
     EXPECT_NE(first, second); // a fresh IV per write
 
     SaveFile::Save("record", json{{"marker", "VISIBLE-MARKER"}}, PLAIN);
-    EXPECT_NE(ReadFileBytes(SaveFile::PathOf(PLAIN)).find("VISIBLE-MARKER"), std::string::npos);
+    EXPECT_NE(ReadFile(SaveFile::PathOf(PLAIN)).find("VISIBLE-MARKER"), std::string::npos);
 }
 
 TEST_F(SaveFileTest, WrongPasswordIsAClearErrorAndKeepsTheFile) {
     const std::string secret = "correct horse 42";
     SaveFile::Save("record", json{{"a", 1}}, SaveSettings::Encrypted("/Secret", secret));
-    std::string stored = ReadFileBytes(SaveFile::PathOf(SaveSettings::File("/Secret")));
+    std::string stored = ReadFile(SaveFile::PathOf(SaveSettings::File("/Secret")));
 
     ScopedLogCapture capture;
     SaveSettings wrong = SaveSettings::Encrypted("/Secret", "incorrect battery");
@@ -91,7 +91,7 @@ TEST_F(SaveFileTest, WrongPasswordIsAClearErrorAndKeepsTheFile) {
     // Both the file and its backup are kept aside byte for byte; nothing names either password.
     auto aside = folder.FilesContaining("Secret.unreadable-");
     ASSERT_EQ(aside.size(), 1u);
-    EXPECT_EQ(ReadFileBytes(folder.Path() / aside[0]), stored);
+    EXPECT_EQ(ReadFile(folder.Path() / aside[0]), stored);
     for (const auto& line : capture.Lines()) {
         EXPECT_EQ(line.text.find(secret), std::string::npos);
         EXPECT_EQ(line.text.find("incorrect battery"), std::string::npos);
@@ -134,7 +134,7 @@ TEST_F(SaveFileTest, DamagedFileWithoutBackupIsKeptAsideAndTheFileStartsEmpty) {
             SaveFile::DeleteFile(mode.settings);
             SaveFile::Save("record", json{{"v", 1}}, mode.settings);
             std::filesystem::path file = SaveFile::PathOf(mode.settings);
-            std::string damaged = damage.apply(ReadFileBytes(file));
+            std::string damaged = damage.apply(ReadFile(file));
             WriteFileBytes(file, damaged);
 
             ScopedLogCapture capture;
@@ -143,7 +143,7 @@ TEST_F(SaveFileTest, DamagedFileWithoutBackupIsKeptAsideAndTheFileStartsEmpty) {
             std::string stem = file.filename().string() + ".unreadable-";
             auto aside = folder.FilesContaining(stem);
             ASSERT_EQ(aside.size(), 1u);
-            EXPECT_EQ(ReadFileBytes(folder.Path() / aside[0]), damaged);
+            EXPECT_EQ(ReadFile(folder.Path() / aside[0]), damaged);
 
             // From then on the file is simply empty, and a write starts it again.
             EXPECT_FALSE(SaveFile::KeyExists("record", mode.settings));
@@ -163,7 +163,7 @@ TEST_F(SaveFileTest, DamagedFileIsReplacedByItsBackup) {
             SaveFile::Save("other", "kept", mode.settings);
             SaveFile::Save("record", json{{"v", 2}}, mode.settings);
             std::filesystem::path file = SaveFile::PathOf(mode.settings);
-            WriteFileBytes(file, damage.apply(ReadFileBytes(file)));
+            WriteFileBytes(file, damage.apply(ReadFile(file)));
 
             ScopedLogCapture capture;
             EXPECT_EQ(SaveFile::Load("record", mode.settings), (json{{"v", 1}}));
@@ -239,7 +239,7 @@ TEST_F(SaveFileTest, KeepAsideCopiesAReadableFileUntouched) {
     SaveFile::Save("record", json{{"v", 1}});
     std::filesystem::path copy = SaveFile::KeepAside();
     ASSERT_FALSE(copy.empty());
-    EXPECT_EQ(ReadFileBytes(copy), ReadFileBytes(SaveFile::PathOf({})));
+    EXPECT_EQ(ReadFile(copy), ReadFile(SaveFile::PathOf({})));
     EXPECT_EQ(SaveFile::Load("record"), (json{{"v", 1}}));
     EXPECT_TRUE(SaveFile::KeepAside(SaveSettings::File("/Nothing")).empty());
 }

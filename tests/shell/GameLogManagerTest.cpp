@@ -28,7 +28,7 @@ TEST_F(GameLogManagerTest, SessionStartGoesOutOncePerLocalDay) {
 
 TEST_F(GameLogManagerTest, FirstWeekMilestones) {
     nlohmann::json tables = BaseTables();
-    tables["log_param"] = {{{"EventName", "CPE_7d_levelspendtime_2000"}}};
+    tables["log_param"] = nlohmann::json::array({{{"EventName", "CPE_7d_levelspendtime_2000"}}});
     LoadTables(tables);
     UserProxy& user = StartUser();
     engine::ScopedLogCapture capture;

@@ -69,8 +69,8 @@ inline nlohmann::json BaseTables() {
     };
     return {
         {"item", ItemRows()},
-        {"globalconfig", {global}},
-        {"campaign_control", {{{"Id", 1}, {"Platform", "Android"}, {"AdControl", 1}}}},
+        {"globalconfig", nlohmann::json::array({global})},
+        {"campaign_control", nlohmann::json::array({{{"Id", 1}, {"Platform", "Android"}, {"AdControl", 1}}})},
         {"unlock", nlohmann::json::array()},
     };
 }

@@ -17,7 +17,7 @@ json Control(int32_t id, const char* platform, std::vector<std::string> entries,
 
 json CampaignTables() {
     json tables = BaseTables();
-    tables["campaign_control"] = {
+    tables["campaign_control"] = json::array({
         Control(1, "Android", {}, 1, {{"RewardLimitControl", {3, 2}}}),
         Control(2, "iOS", {"ios_"}, 2),
         Control(3, "Android", {"zz_Purchase_cpi", "AdROAS"}, 30,
@@ -25,16 +25,16 @@ json CampaignTables() {
         Control(4, "android", {"Reward"}, 40, {{"UnlockConfigControl2", "unlockValue_2"}}),
         Control(5, "Android", {"BLD"}, 50, {{"LevelConfigControl", "levelconfig_abtest20260624"}}),
         Control(6, "Android", {"organic"}, 60),
-    };
-    tables["campaign_control_abtest20260520"] = {Control(1, "Android", {"Purchase"}, 99)};
-    tables["globalconfig_control1"] = {{{"InitialItemNum", "[[1,9]]"}}};
-    tables["levelconfig"] = {{{"Id", 7}, {"LevelSeed", 70}}, {{"Id", 8}, {"LevelSeed", 80}}};
-    tables["levelconfig_abtest20260624"] = {{{"Id", 8}, {"LevelSeed", 88}}};
-    tables["rewardvideo_limit_control"] = {
+    });
+    tables["campaign_control_abtest20260520"] = json::array({Control(1, "Android", {"Purchase"}, 99)});
+    tables["globalconfig_control1"] = json::array({{{"InitialItemNum", "[[1,9]]"}}});
+    tables["levelconfig"] = json::array({{{"Id", 7}, {"LevelSeed", 70}}, {{"Id", 8}, {"LevelSeed", 80}}});
+    tables["levelconfig_abtest20260624"] = json::array({{{"Id", 8}, {"LevelSeed", 88}}});
+    tables["rewardvideo_limit_control"] = json::array({
         {{"Id", 1}, {"FreeRewardRvLimit", "[[10,3],[30,2],[-1,1]]"}},
         {{"Id", 2}, {"FreeRewardRvLimit", "[[5,9]]"}, {"CurrentItemValue", {0, 1000}}},
         {{"Id", 3}, {"TotalPayRange", {5.0, -1}}},
-    };
+    });
     return tables;
 }
 
@@ -183,11 +183,11 @@ class UnlockHelperTest : public TableHelperTest {
 protected:
     UnlockHelperTest() {
         json tables = CampaignTables();
-        tables["unlock"] = {
+        tables["unlock"] = json::array({
             UnlockRow("win_streak", 1, 11, 9, 12), UnlockRow("decorate", 0, 3, 2),
             UnlockRow("rise_up", 1, 5, 0),         UnlockRow("item_undo", 1, 6, 0),
             UnlockRow("item_shuffle", 1, 9, 0),    UnlockRow("revive_shop", 0, 1, 0),
-        };
+        });
         LoadTables(tables);
     }
     void AtLevel(int32_t level) { user.GetUserData().curLevel = level; }

@@ -98,7 +98,7 @@ TEST_F(UserProxyTest, UnreadablePlayerRecordStartsANewPlayerAndKeepsTheFileAside
         {"garbage", [] { WriteFileBytes(SaveFile::PathOf({}), std::string(4000, '\x5a')); }},
         {"truncated",
          [] {
-             std::string bytes = ReadFileBytes(SaveFile::PathOf({}));
+             std::string bytes = ReadFile(SaveFile::PathOf({}));
              WriteFileBytes(SaveFile::PathOf({}), bytes.substr(0, bytes.size() / 2));
          }},
         {"record of the wrong shape",
@@ -137,7 +137,7 @@ TEST_F(UserProxyTest, DamagedSaveFileIsReplacedByItsPreviousVersion) {
     UserProxy& first = StartUser();
     first.SetCurLevel(30);
     first.SetCurLevel(31);
-    std::string bytes = ReadFileBytes(SaveFile::PathOf({}));
+    std::string bytes = ReadFile(SaveFile::PathOf({}));
     WriteFileBytes(SaveFile::PathOf({}), bytes.substr(0, bytes.size() - 10));
 
     engine::ScopedLogCapture capture;

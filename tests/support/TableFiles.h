@@ -2,14 +2,14 @@
 
 // Hand-written table files for tests: values tag by tag, and rows whose declared length may lie.
 
+#include "tables/Table.h"
+#include "tables/TableWriter.h"
+
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
-
-#include "tables/Table.h"
-#include "tables/TableWriter.h"
 
 namespace merrowin::test {
 

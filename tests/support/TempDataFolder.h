@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/TempDir.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -14,16 +16,16 @@ public:
     TempDataFolder(const TempDataFolder&) = delete;
     TempDataFolder& operator=(const TempDataFolder&) = delete;
 
-    const std::filesystem::path& Path() const { return mPath; }
+    const std::filesystem::path& Path() const { return mDir.Path(); }
     // Names of the files in the folder whose name contains `fragment`, sorted.
     std::vector<std::string> FilesContaining(const std::string& fragment) const;
 
 private:
-    std::filesystem::path mPath;
+    TempDir mDir;
     std::filesystem::path mPrevious;
 };
 
-std::string ReadFileBytes(const std::filesystem::path& file);
+// Replaces the whole file.
 void WriteFileBytes(const std::filesystem::path& file, const std::string& bytes);
 
 } // namespace merrowin::test

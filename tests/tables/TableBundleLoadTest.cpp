@@ -1,16 +1,15 @@
 // Loading the table file by asset path, as the start-up chain does.
-#include <string>
-#include <vector>
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/assets/AssetBundleManager.h"
 #include "support/TableFiles.h"
 #include "support/TempDir.h"
 #include "tables/TableManager.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace merrowin {
 namespace {
@@ -40,7 +39,8 @@ protected:
     std::vector<std::string> Load(const char* path) {
         std::vector<std::string> reports;
         TableManager::LoadTableFromBundle(
-            path, [&] { reports.push_back("loaded"); }, [&](const std::string& error) { reports.push_back(error); });
+            path, [&] { reports.push_back("loaded"); },
+            [&](const std::string& error) { reports.push_back(error); });
         EXPECT_TRUE(reports.empty()) << "reported before a frame passed";
         mEngine.Frame();
         return reports;
@@ -67,7 +67,8 @@ TEST_F(TableBundleLoad, MissingOrMalformedFileIsReportedAndChangesNothing) {
         const char* report;
     };
     const std::vector<Case> cases = {
-        {"Assets/Game/GameRes/Texts/TableBytes/Missing.bytes", "no table file at Assets/Game/GameRes/Texts/TableBytes/Missing.bytes"},
+        {"Assets/Game/GameRes/Texts/TableBytes/Missing.bytes",
+         "no table file at Assets/Game/GameRes/Texts/TableBytes/Missing.bytes"},
         {"Assets/Game/GameRes/Texts/TableBytes/Broken.bytes", "is malformed: Out of struct bound"},
     };
     for (const Case& c : cases) {

@@ -1,15 +1,14 @@
 // The byte format of the packed table file as the loader walks it: header, sections, rows, skipping
 // and the bounds.
-#include <functional>
-#include <string>
-#include <vector>
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include "support/TableFiles.h"
 #include "tables/Table.h"
 #include "tables/TableWriter.h"
+
+#include <functional>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace merrowin {
 namespace {
@@ -26,9 +25,11 @@ constexpr std::uint16_t ID = 0, ITEM_NAME = 2, PRICE = 6;
 std::vector<std::uint8_t> Header(std::string_view text, std::uint32_t version) {
     std::vector<std::uint8_t> bytes;
     const auto length = static_cast<std::uint32_t>(text.size());
-    bytes.insert(bytes.end(), reinterpret_cast<const std::uint8_t*>(&length), reinterpret_cast<const std::uint8_t*>(&length) + 4);
+    bytes.insert(bytes.end(), reinterpret_cast<const std::uint8_t*>(&length),
+                 reinterpret_cast<const std::uint8_t*>(&length) + 4);
     bytes.insert(bytes.end(), text.begin(), text.end());
-    bytes.insert(bytes.end(), reinterpret_cast<const std::uint8_t*>(&version), reinterpret_cast<const std::uint8_t*>(&version) + 4);
+    bytes.insert(bytes.end(), reinterpret_cast<const std::uint8_t*>(&version),
+                 reinterpret_cast<const std::uint8_t*>(&version) + 4);
     return bytes;
 }
 
@@ -72,7 +73,8 @@ TEST(TableFileFormat, HeaderTextAndVersionAreChecked) {
         {"no version word", {6, 0, 0, 0, 'T', 'A', 'B', 'T', 'O', 'Y'}, Kind::InvalidFile},
         {"text length past the end", {0xFF, 0xFF, 0xFF, 0xFF, 'T', 'A', 'B'}, Kind::InvalidFile},
     };
-    for (const Case& c : cases) EXPECT_EQ(FailureOf(c.bytes), c.kind) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(FailureOf(c.bytes), c.kind) << c.name;
 }
 
 TEST(TableFileFormat, FileEndingAfterTheVersionHasNoTables) {
@@ -84,10 +86,12 @@ TEST(TableFileFormat, FileEndingAfterTheVersionHasNoTables) {
 TEST(TableFileFormat, StrayWordsBetweenAndAfterSectionsAreIgnored) {
     for (std::size_t stray = 0; stray <= 3; ++stray) {
         TableWriter writer;
-        writer.WriteScalar<std::uint32_t>(0x00020001); // a top-level tag that is not a section: no value follows
+        writer.WriteScalar<std::uint32_t>(
+            0x00020001); // a top-level tag that is not a section: no value follows
         writer.BeginTable("item", 1);
         writer.WriteRow([&] { PutInt(writer, ID, 5); });
-        for (std::size_t i = 0; i < stray; ++i) writer.WriteScalar<std::uint8_t>(0x6F);
+        for (std::size_t i = 0; i < stray; ++i)
+            writer.WriteScalar<std::uint8_t>(0x6F);
         const auto tables = ReadTables(writer.GetBytes());
         EXPECT_NE(tables->GetItemByID(5), nullptr) << stray << " stray bytes";
     }
@@ -96,9 +100,16 @@ TEST(TableFileFormat, StrayWordsBetweenAndAfterSectionsAreIgnored) {
 TEST(TableFileFormat, UnknownTableIsPassedOverAndTheNextSectionReads) {
     TableWriter writer;
     writer.BeginTable("retired_table", 3);
-    for (int row = 0; row < 3; ++row) writer.WriteRow([&] { PutInt(writer, ID, row); PutText(writer, 1, "x"); });
+    for (int row = 0; row < 3; ++row)
+        writer.WriteRow([&] {
+            PutInt(writer, ID, row);
+            PutText(writer, 1, "x");
+        });
     writer.BeginTable("item", 1);
-    writer.WriteRow([&] { PutInt(writer, ID, 9); PutInt(writer, PRICE, 40); });
+    writer.WriteRow([&] {
+        PutInt(writer, ID, 9);
+        PutInt(writer, PRICE, 40);
+    });
     const auto tables = ReadTables(writer.GetBytes());
     ASSERT_NE(tables->GetItemByID(9), nullptr);
     EXPECT_EQ(tables->GetItemByID(9)->Price, 40);
@@ -113,40 +124,69 @@ TEST(TableFileFormat, RowValuesAreReadSkippedOrReplacedByTheirTags) {
     const std::vector<Case> cases = {
         {"no values: every default", [](TableWriter&) {}, Tab_Item{}},
         {"any column order",
-         [](TableWriter& w) { PutInt(w, PRICE, 10); PutText(w, ITEM_NAME, "Coin"); PutInt(w, ID, 1); },
+         [](TableWriter& w) {
+             PutInt(w, PRICE, 10);
+             PutText(w, ITEM_NAME, "Coin");
+             PutInt(w, ID, 1);
+         },
          Tab_Item{.Id = 1, .ItemName = "Coin", .Price = 10}},
         {"an extra int at column 40 is ignored",
-         [](TableWriter& w) { PutInt(w, ID, 1); PutInt(w, 40, 77); PutInt(w, PRICE, 3); },
+         [](TableWriter& w) {
+             PutInt(w, ID, 1);
+             PutInt(w, 40, 77);
+             PutInt(w, PRICE, 3);
+         },
          Tab_Item{.Id = 1, .Price = 3}},
         {"a known column with another type code is skipped",
-         [](TableWriter& w) { PutInt(w, ID, 1); PutText(w, PRICE, "12"); },
+         [](TableWriter& w) {
+             PutInt(w, ID, 1);
+             PutText(w, PRICE, "12");
+         },
          Tab_Item{.Id = 1}},
         {"a scalar written twice keeps the last value",
-         [](TableWriter& w) { PutInt(w, PRICE, 1); PutInt(w, ID, 2); PutInt(w, PRICE, 3); },
+         [](TableWriter& w) {
+             PutInt(w, PRICE, 1);
+             PutInt(w, ID, 2);
+             PutInt(w, PRICE, 3);
+         },
          Tab_Item{.Id = 2, .Price = 3}},
         {"every skippable type code is skipped",
          [](TableWriter& w) {
-             w.WriteTag(MakeTableTag(TableTypeCode::INT16, 30)); w.WriteScalar<std::int16_t>(-1);
-             w.WriteTag(MakeTableTag(TableTypeCode::INT64, 30)); w.WriteScalar<std::int64_t>(-1);
-             w.WriteTag(MakeTableTag(TableTypeCode::UINT16, 30)); w.WriteScalar<std::uint16_t>(1);
-             w.WriteTag(MakeTableTag(TableTypeCode::UINT32, 30)); w.WriteScalar<std::uint32_t>(1);
-             w.WriteTag(MakeTableTag(TableTypeCode::UINT64, 30)); w.WriteScalar<std::uint64_t>(1);
-             w.WriteTag(MakeTableTag(TableTypeCode::FLOAT, 30)); w.WriteScalar(1.5f);
-             w.WriteTag(MakeTableTag(TableTypeCode::BOOL, 30)); w.WriteScalar<std::uint8_t>(1);
-             w.WriteTag(MakeTableTag(TableTypeCode::ENUM, 30)); w.WriteScalar<std::int32_t>(3);
-             w.WriteTag(MakeTableTag(TableTypeCode::DOUBLE, 30)); w.WriteScalar(2.5);
-             w.WriteTag(MakeTableTag(TableTypeCode::LIST + TableTypeCode::BOOL, 30)); w.WriteScalar<std::uint8_t>(0);
-             w.WriteTag(MakeTableTag(TableTypeCode::LIST + TableTypeCode::TEXT, 30)); w.WriteText("skipped");
-             w.WriteTag(MakeTableTag(TableTypeCode::LIST + TableTypeCode::ENUM, 30)); w.WriteScalar<std::int32_t>(0);
+             w.WriteTag(MakeTableTag(TableTypeCode::INT16, 30));
+             w.WriteScalar<std::int16_t>(-1);
+             w.WriteTag(MakeTableTag(TableTypeCode::INT64, 30));
+             w.WriteScalar<std::int64_t>(-1);
+             w.WriteTag(MakeTableTag(TableTypeCode::UINT16, 30));
+             w.WriteScalar<std::uint16_t>(1);
+             w.WriteTag(MakeTableTag(TableTypeCode::UINT32, 30));
+             w.WriteScalar<std::uint32_t>(1);
+             w.WriteTag(MakeTableTag(TableTypeCode::UINT64, 30));
+             w.WriteScalar<std::uint64_t>(1);
+             w.WriteTag(MakeTableTag(TableTypeCode::FLOAT, 30));
+             w.WriteScalar(1.5f);
+             w.WriteTag(MakeTableTag(TableTypeCode::BOOL, 30));
+             w.WriteScalar<std::uint8_t>(1);
+             w.WriteTag(MakeTableTag(TableTypeCode::ENUM, 30));
+             w.WriteScalar<std::int32_t>(3);
+             w.WriteTag(MakeTableTag(TableTypeCode::DOUBLE, 30));
+             w.WriteScalar(2.5);
+             w.WriteTag(MakeTableTag(TableTypeCode::LIST + TableTypeCode::BOOL, 30));
+             w.WriteScalar<std::uint8_t>(0);
+             w.WriteTag(MakeTableTag(TableTypeCode::LIST + TableTypeCode::TEXT, 30));
+             w.WriteText("skipped");
+             w.WriteTag(MakeTableTag(TableTypeCode::LIST + TableTypeCode::ENUM, 30));
+             w.WriteScalar<std::int32_t>(0);
              w.WriteTag(MakeTableTag(TableTypeCode::RECORD_LIST, 30));
              w.WriteScalar<std::uint32_t>(2);
-             w.WriteScalar<std::uint32_t>(3); w.WriteBytes(std::vector<std::uint8_t>{1, 2, 3});
+             w.WriteScalar<std::uint32_t>(3);
+             w.WriteBytes(std::vector<std::uint8_t>{1, 2, 3});
              w.WriteScalar<std::uint32_t>(0);
              PutInt(w, ID, 8);
          },
          Tab_Item{.Id = 8}},
     };
-    for (const Case& c : cases) EXPECT_EQ(ReadOneItem(c.values), c.expected) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(ReadOneItem(c.values), c.expected) << c.name;
 }
 
 TEST(TableFileFormat, ListElementsAreCollectedInTagOrder) {
@@ -156,13 +196,18 @@ TEST(TableFileFormat, ListElementsAreCollectedInTagOrder) {
         // CampaignNameGroup is column 2 (texts), RewardLimitControl column 14 (ints).
         const auto text = MakeTableTag(TableTypeCode::LIST + TableTypeCode::TEXT, 2);
         const auto number = MakeTableTag(TableTypeCode::LIST + TableTypeCode::INT32, 14);
-        writer.WriteTag(text); writer.WriteText("Purchase");
-        writer.WriteTag(number); writer.WriteScalar<std::int32_t>(3);
+        writer.WriteTag(text);
+        writer.WriteText("Purchase");
+        writer.WriteTag(number);
+        writer.WriteScalar<std::int32_t>(3);
         PutInt(writer, 0, 1);
-        writer.WriteTag(text); writer.WriteText("AdROAS");
-        writer.WriteTag(number); writer.WriteScalar<std::int32_t>(2);
+        writer.WriteTag(text);
+        writer.WriteText("AdROAS");
+        writer.WriteTag(number);
+        writer.WriteScalar<std::int32_t>(2);
         PutText(writer, 1, "Android");
-        writer.WriteTag(text); writer.WriteText("");
+        writer.WriteTag(text);
+        writer.WriteText("");
     });
     const auto tables = ReadTables(writer.GetBytes());
     const Tab_CampaignControl* row = tables->GetCampaignControlByID(1);
@@ -185,25 +230,53 @@ TEST(TableFileFormat, MalformedRowsFailTheLoad) {
         {"a single embedded record in an unknown column",
          [&](TableWriter& w) {
              itemSection(1)(w);
-             w.WriteRow([&] { PutInt(w, ID, 1); w.WriteTag(MakeTableTag(TableTypeCode::RECORD, 20)); w.WriteScalar<std::uint32_t>(0); });
+             w.WriteRow([&] {
+                 PutInt(w, ID, 1);
+                 w.WriteTag(MakeTableTag(TableTypeCode::RECORD, 20));
+                 w.WriteScalar<std::uint32_t>(0);
+             });
          },
          Kind::InvalidTagType},
         {"type code 0",
-         [&](TableWriter& w) { itemSection(1)(w); w.WriteRow([&] { w.WriteTag(MakeTableTag(0, 20)); w.WriteScalar<std::int32_t>(0); }); },
+         [&](TableWriter& w) {
+             itemSection(1)(w);
+             w.WriteRow([&] {
+                 w.WriteTag(MakeTableTag(0, 20));
+                 w.WriteScalar<std::int32_t>(0);
+             });
+         },
          Kind::InvalidTagType},
         {"type code 13",
-         [&](TableWriter& w) { itemSection(1)(w); w.WriteRow([&] { w.WriteTag(MakeTableTag(13, 20)); w.WriteScalar<std::int32_t>(0); }); },
+         [&](TableWriter& w) {
+             itemSection(1)(w);
+             w.WriteRow([&] {
+                 w.WriteTag(MakeTableTag(13, 20));
+                 w.WriteScalar<std::int32_t>(0);
+             });
+         },
          Kind::InvalidTagType},
         {"type code 100",
-         [&](TableWriter& w) { itemSection(1)(w); w.WriteRow([&] { w.WriteTag(MakeTableTag(100, 20)); w.WriteScalar<std::int32_t>(0); }); },
+         [&](TableWriter& w) {
+             itemSection(1)(w);
+             w.WriteRow([&] {
+                 w.WriteTag(MakeTableTag(100, 20));
+                 w.WriteScalar<std::int32_t>(0);
+             });
+         },
          Kind::InvalidTagType},
         {"type code 112",
-         [&](TableWriter& w) { itemSection(1)(w); w.WriteRow([&] { w.WriteTag(MakeTableTag(112, 20)); w.WriteScalar<std::int32_t>(0); }); },
+         [&](TableWriter& w) {
+             itemSection(1)(w);
+             w.WriteRow([&] {
+                 w.WriteTag(MakeTableTag(112, 20));
+                 w.WriteScalar<std::int32_t>(0);
+             });
+         },
          Kind::InvalidTagType},
         {"a text longer than its row",
          [&](TableWriter& w) {
              itemSection(1)(w);
-             PutRowWithLength(w, 4 + 4 + 2, [&] { 
+             PutRowWithLength(w, 4 + 4 + 2, [&] {
                  w.WriteTag(MakeTableTag(TableTypeCode::TEXT, ITEM_NAME));
                  w.WriteScalar<std::uint32_t>(5);
                  w.WriteBytes(std::vector<std::uint8_t>{'a', 'b', 'c', 'd', 'e'});
@@ -218,15 +291,24 @@ TEST(TableFileFormat, MalformedRowsFailTheLoad) {
          },
          Kind::OutOfStructBound},
         {"a row longer than the file",
-         [&](TableWriter& w) { itemSection(1)(w); PutRowWithLength(w, 1000, [&] { PutInt(w, ID, 1); }); },
+         [&](TableWriter& w) {
+             itemSection(1)(w);
+             PutRowWithLength(w, 1000, [&] { PutInt(w, ID, 1); });
+         },
          Kind::OutOfStructBound},
         {"fewer rows than the row count",
-         [&](TableWriter& w) { itemSection(3)(w); w.WriteRow([&] { PutInt(w, ID, 1); }); },
+         [&](TableWriter& w) {
+             itemSection(3)(w);
+             w.WriteRow([&] { PutInt(w, ID, 1); });
+         },
          Kind::OutOfStructBound},
         {"a text length word that would wrap a 32-bit position",
          [&](TableWriter& w) {
              itemSection(1)(w);
-             w.WriteRow([&] { w.WriteTag(MakeTableTag(TableTypeCode::TEXT, ITEM_NAME)); w.WriteScalar<std::uint32_t>(0xFFFFFFFF); });
+             w.WriteRow([&] {
+                 w.WriteTag(MakeTableTag(TableTypeCode::TEXT, ITEM_NAME));
+                 w.WriteScalar<std::uint32_t>(0xFFFFFFFF);
+             });
          },
          Kind::OutOfStructBound},
         {"a skipped record list whose entry passes the row's end",
@@ -240,7 +322,10 @@ TEST(TableFileFormat, MalformedRowsFailTheLoad) {
          },
          Kind::OutOfStructBound},
         {"an unknown table's row passing the end of the file",
-         [&](TableWriter& w) { w.BeginTable("retired_table", 1); w.WriteScalar<std::uint32_t>(64); },
+         [&](TableWriter& w) {
+             w.BeginTable("retired_table", 1);
+             w.WriteScalar<std::uint32_t>(64);
+         },
          Kind::OutOfStructBound},
     };
     for (const Case& c : cases) {
@@ -259,7 +344,8 @@ TEST(TableFileFormat, RowWhoseValuesDoNotFillItsLengthFails) {
         writer.BeginTable("item", 1);
         PutRowWithLength(writer, 8 + spare, [&] {
             PutInt(writer, ID, 1);
-            for (std::uint32_t i = 0; i < spare; ++i) writer.WriteScalar<std::uint8_t>(0);
+            for (std::uint32_t i = 0; i < spare; ++i)
+                writer.WriteScalar<std::uint8_t>(0);
         });
         writer.BeginTable("levelconfig", 1);
         writer.WriteRow([&] { PutInt(writer, 0, 101); });
@@ -282,11 +368,14 @@ TEST(TableFileFormat, TextIsUtf8WithReplacementAndOtherwiseVerbatim) {
     const std::vector<Case> cases = {
         {"Line\\nTwo %n%", "Line\\nTwo %n%"},
         {"\xE6\x97\xA5\xE6\x9C\xAC \xF0\x9F\x9A\x97", "\xE6\x97\xA5\xE6\x9C\xAC \xF0\x9F\x9A\x97"},
-        {"a\xFF" "b", "a\xEF\xBF\xBD" "b"},
+        {"a\xFF"
+         "b",
+         "a\xEF\xBF\xBD"
+         "b"},
         {"cut \xE6\x97", "cut \xEF\xBF\xBD"},
         {"\xE6\x97x", "\xEF\xBF\xBDx"},
-        {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},             // overlong
-        {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"}, // surrogate
+        {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},                                 // overlong
+        {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},                 // surrogate
         {"\xF4\x90\x80\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"}, // above U+10FFFF
     };
     for (const Case& c : cases) {

@@ -1,16 +1,16 @@
 // The container's indexes and the lookups of TableManager.
+#include "tables/TableManager.h"
+
+#include "support/TableFiles.h"
+#include "tables/TableWriter.h"
+
 #include <filesystem>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <vector>
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include "support/TableFiles.h"
-#include "tables/TableManager.h"
-#include "tables/TableWriter.h"
 
 namespace merrowin {
 namespace {
@@ -27,22 +27,34 @@ struct ItemRow {
 
 void PutItems(TableWriter& writer, const std::vector<ItemRow>& rows) {
     writer.BeginTable("item", static_cast<std::uint32_t>(rows.size()));
-    for (const ItemRow& row : rows) writer.WriteRow([&] { PutInt(writer, 0, row.id); PutInt(writer, 6, row.price); });
+    for (const ItemRow& row : rows)
+        writer.WriteRow([&] {
+            PutInt(writer, 0, row.id);
+            PutInt(writer, 6, row.price);
+        });
 }
 
-void PutLevelconfig(TableWriter& writer, std::string_view table, const std::vector<std::pair<std::int32_t, std::int32_t>>& idAndTimer) {
+void PutLevelconfig(TableWriter& writer, std::string_view table,
+                    const std::vector<std::pair<std::int32_t, std::int32_t>>& idAndTimer) {
     writer.BeginTable(table, static_cast<std::uint32_t>(idAndTimer.size()));
-    for (const auto& row : idAndTimer) writer.WriteRow([&] { PutInt(writer, 0, row.first); PutInt(writer, 2, row.second); });
+    for (const auto& row : idAndTimer)
+        writer.WriteRow([&] {
+            PutInt(writer, 0, row.first);
+            PutInt(writer, 2, row.second);
+        });
 }
 
-void PutGlobalconfig(TableWriter& writer, std::string_view table, const std::vector<std::int32_t>& mainLineMaxLevels) {
+void PutGlobalconfig(TableWriter& writer, std::string_view table,
+                     const std::vector<std::int32_t>& mainLineMaxLevels) {
     writer.BeginTable(table, static_cast<std::uint32_t>(mainLineMaxLevels.size()));
-    for (std::int32_t level : mainLineMaxLevels) writer.WriteRow([&] { PutInt(writer, 7, level); });
+    for (std::int32_t level : mainLineMaxLevels)
+        writer.WriteRow([&] { PutInt(writer, 7, level); });
 }
 
 std::vector<std::int32_t> IdsInOrder(const TableIndex<Tab_Item>& index) {
     std::vector<std::int32_t> ids;
-    for (const Tab_Item& row : index) ids.push_back(row.Id);
+    for (const Tab_Item& row : index)
+        ids.push_back(row.Id);
     return ids;
 }
 
@@ -65,7 +77,8 @@ TEST(Table, RepeatedSectionsMergeKeyedTablesAndReplaceListTables) {
     const auto tables = ReadTables(writer.GetBytes());
 
     std::vector<std::pair<std::int32_t, std::int32_t>> levels;
-    for (const Tab_Levelconfig& row : tables->GetLevelconfig()) levels.emplace_back(row.Id, row.TimerLeveltime);
+    for (const Tab_Levelconfig& row : tables->GetLevelconfig())
+        levels.emplace_back(row.Id, row.TimerLeveltime);
     EXPECT_THAT(levels, ElementsAre(std::pair{101, 0}, std::pair{102, 90}, std::pair{201, 0}));
 
     ASSERT_EQ(tables->GetGlobalconfigList().size(), 2u);
@@ -91,7 +104,10 @@ TEST(Table, VariantTablesAreSeparateIndexesOfDerivedRecords) {
 TEST(Table, TextKeysCompareExactly) {
     TableWriter writer;
     writer.BeginTable("i18n", 1);
-    writer.WriteRow([&] { PutText(writer, 0, "UI_TIPS_NOPARKING"); PutText(writer, 1, "No parking"); });
+    writer.WriteRow([&] {
+        PutText(writer, 0, "UI_TIPS_NOPARKING");
+        PutText(writer, 1, "No parking");
+    });
     const auto tables = ReadTables(writer.GetBytes());
     ASSERT_NE(tables->GetI18nByID("UI_TIPS_NOPARKING"), nullptr);
     EXPECT_EQ(tables->GetI18nByID("UI_TIPS_NOPARKING")->En, "No parking");
@@ -152,14 +168,16 @@ TEST_F(TableManagerTest, FailedLoadPublishesNothing) {
     PutItems(other, {{3, 30}});
     TableManager::InitTableByStream(other.GetBytes());
     EXPECT_THROW(TableManager::InitTableByStream(cut), TableFormatError);
-    EXPECT_THROW(TableManager::LoadTableInEditor(std::filesystem::path(MERROWIN_FIXTURE_DIR) / "tables" / "no-such.bytes"),
+    EXPECT_THROW(TableManager::LoadTableInEditor(std::filesystem::path(MERROWIN_FIXTURE_DIR) / "tables" /
+                                                 "no-such.bytes"),
                  std::runtime_error);
     ASSERT_NE(TableManager::GetItemByID(3), nullptr);
     EXPECT_EQ(TableManager::GetItemByID(1), nullptr);
 }
 
 TEST_F(TableManagerTest, BuiltTableAssetLoads) {
-    const auto path = std::filesystem::path(MERROWIN_ASSET_DIR) / "Assets/Game/GameRes/Texts/TableBytes/MerrowinTable.bytes";
+    const auto path = std::filesystem::path(MERROWIN_ASSET_DIR) /
+                      "Assets/Game/GameRes/Texts/TableBytes/MerrowinTable.bytes";
     if (!std::filesystem::exists(path)) GTEST_SKIP() << "no table content in this tree yet";
     TableManager::LoadTableInEditor(path);
     ASSERT_NE(TableManager::GetKeyValueGlobalconfig(), nullptr);

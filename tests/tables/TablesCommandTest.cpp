@@ -1,17 +1,16 @@
 // merrowin-content tables pack / dump, run as the build runs them.
+#include "tables/TableManager.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
-
-#include <gmock/gmock.h>
-#include <nlohmann/json.hpp>
-#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include "tables/TableManager.h"
 
 namespace merrowin {
 namespace {
@@ -44,13 +43,17 @@ protected:
     }
 
     ToolRun Tool(const std::string& arguments) const {
-        const std::string command = std::string("'") + MERROWIN_APP_DIR + "/merrowin-content' tables " + arguments + " >'" +
-                                    (mDir / "out.txt").string() + "' 2>'" + (mDir / "err.txt").string() + "'";
+        const std::string command = std::string("'") + MERROWIN_APP_DIR + "/merrowin-content' tables " +
+                                    arguments + " >'" + (mDir / "out.txt").string() + "' 2>'" +
+                                    (mDir / "err.txt").string() + "'";
         const int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadText(mDir / "out.txt"), ReadText(mDir / "err.txt")};
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadText(mDir / "out.txt"),
+                ReadText(mDir / "err.txt")};
     }
 
-    void WriteSource(const std::string& name, const std::string& text) const { std::ofstream(mDir / "src" / name) << text; }
+    void WriteSource(const std::string& name, const std::string& text) const {
+        std::ofstream(mDir / "src" / name) << text;
+    }
 
     fs::path mDir;
 };
@@ -88,7 +91,8 @@ TEST_F(TablesCommand, BadSourcesFailWithoutWritingTheFile) {
         const char* message;
     };
     const std::vector<Case> cases = {
-        {"item.json", R"([{"Id": 1, "Prise": 3}])", R"(item.json: row 0 (Id 1): column "Prise": unknown column)"},
+        {"item.json", R"([{"Id": 1, "Prise": 3}])",
+         R"(item.json: row 0 (Id 1): column "Prise": unknown column)"},
         {"item.json", R"([{"Id": 1,]])", "item.json: [json.exception.parse_error"},
         {"itemz.json", "[]", R"(itemz.json: no table is called "itemz")"},
     };
@@ -114,7 +118,8 @@ TEST_F(TablesCommand, BadArgumentsAndFilesAreReported) {
     const std::vector<Case> cases = {
         {"dump '" + (mDir / "src" / "broken.bytes").string() + "'", 1, "Invalid table file"},
         {"dump '" + (mDir / "missing.bytes").string() + "'", 1, "cannot open the table file"},
-        {"dump '" + (mDir / "src" / "broken.bytes").string() + "' --table nosuch", 2, "no table is called \"nosuch\""},
+        {"dump '" + (mDir / "src" / "broken.bytes").string() + "' --table nosuch", 2,
+         "no table is called \"nosuch\""},
         {"pack '" + (mDir / "src").string() + "'", 2, "usage:"},
         {"squash", 2, "unknown command 'squash'"},
     };

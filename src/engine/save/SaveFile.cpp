@@ -60,13 +60,6 @@ std::string ReadBytes(const fs::path& file) {
     return bytes;
 }
 
-void SyncFolder(const fs::path& folder) {
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 // The replaced version stays readable as the backup: a second name for the same bytes, made before the
 // rename that replaces the file, so a crash at any point leaves a complete file under the real name.
 void KeepBackup(const fs::path& file) {
@@ -111,7 +104,6 @@ void WriteAtomically(const fs::path& file, std::string_view bytes) {
         ::unlink(temp.c_str());
         throw SaveFileError("cannot replace save file " + Quoted(file) + ": " + ec.message());
     }
-    SyncFolder(file.parent_path());
 }
 
 fs::path AsideName(const fs::path& file) {
