@@ -1,27 +1,16 @@
 // Flattening a level into its ordered cell list: the fixture's large level, and full boards of
 // 300 cells with a garage or tunnel in every tenth cell holding five vehicles each.
+#include "LargestFixture.h"
 #include "framework/SubtractiveRandom.h"
 #include "level/LevelCounts.h"
 #include "level/LevelFlattening.h"
 
 #include <benchmark/benchmark.h>
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
 #include <string>
 
 using namespace merrowin;
 
 namespace {
-
-Level LoadFixture() {
-    const std::string path = std::string(MERROWIN_FIXTURE_DIR) + "/levels/large.json";
-    std::ifstream file(path);
-    if (!file) throw std::runtime_error("missing fixture " + path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return Level::FromJson(text.str(), path);
-}
 
 Level FullBoard(int cells) {
     SubtractiveRandom random(7);
@@ -57,7 +46,7 @@ void Flatten(benchmark::State& state, Level level) {
 }
 
 void BM_FlattenFixture(benchmark::State& state) {
-    Flatten(state, LoadFixture());
+    Flatten(state, bench::LoadLargestFixture());
 }
 BENCHMARK(BM_FlattenFixture);
 

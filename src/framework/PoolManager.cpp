@@ -59,8 +59,10 @@ int SceneObjectPool::PoolItemCount() const {
 }
 
 engine::GameObject* SceneObjectPool::Instantiate() {
-    if (!mTemplate) mTemplate = LoadTemplate(mAssetPath);
-    return mTemplate ? &InstantiateAtOrigin(*mTemplate) : nullptr;
+    const std::shared_ptr<engine::Asset> prefab = LoadTemplate(mAssetPath);
+    if (!prefab) return nullptr;
+    mHasMadeInstances = true;
+    return &InstantiateAtOrigin(*prefab);
 }
 
 engine::GameObject* SceneObjectPool::Get() {
@@ -106,30 +108,28 @@ void PoolManager::OnRelease(engine::GameObject& instance) {
     if (IsActivatedByPool(instance)) instance.SetActive(false);
 }
 
-SceneObjectPool& PoolManager::CreatePool(std::string path, int initialCount, int capacity) {
-    auto pool = std::make_unique<SceneObjectPool>(
-        path, initialCount, capacity, [this](engine::GameObject& instance) { OnGet(instance); },
+std::unique_ptr<SceneObjectPool> PoolManager::NewPool(std::string path, int initialCount, int capacity) {
+    return std::make_unique<SceneObjectPool>(
+        std::move(path), initialCount, capacity, [this](engine::GameObject& instance) { OnGet(instance); },
         [this](engine::GameObject& instance) { OnRelease(instance); });
-    SceneObjectPool& created = *pool;
-    mPoolDict.emplace(std::move(path), std::move(pool));
-    return created;
 }
 
 void PoolManager::RegisterPoolItems() {
     for (const PoolItem& item : mPoolItems)
-        if (!CheckHasAsset(item.assetPath)) CreatePool(item.assetPath, item.initialCount, item.overflowCount);
+        if (!CheckHasAsset(item.assetPath))
+            mPoolDict.emplace(item.assetPath, NewPool(item.assetPath, item.initialCount, item.overflowCount));
 }
 
 engine::GameObject* PoolManager::Take(std::string_view path, int capacity) {
     if (auto found = mPoolDict.find(path); found != mPoolDict.end()) return found->second->Get();
-    std::shared_ptr<engine::Asset> prefab = LoadTemplate(path);
-    if (!prefab) return nullptr;
-    CreatePool(std::string(path), 1, capacity).SetTemplate(prefab);
+    std::unique_ptr<SceneObjectPool> pool = NewPool(std::string(path), 1, capacity);
     // The first instance keeps the template's own active state and scale.
-    engine::GameObject& instance = InstantiateAtOrigin(*prefab);
-    PoolObject::Of(instance).isRecycled = false;
-    OnGet(instance);
-    return &instance;
+    engine::GameObject* instance = pool->Instantiate();
+    if (!instance) return nullptr;
+    mPoolDict.emplace(std::string(path), std::move(pool));
+    PoolObject::Of(*instance).isRecycled = false;
+    OnGet(*instance);
+    return instance;
 }
 
 bool PoolManager::Return(std::string_view path, engine::GameObject& item) {
@@ -170,15 +170,14 @@ void PoolManager::OnPreloadAsset(const std::string& path, const std::shared_ptr<
     SceneObjectPool& pool = *found->second;
     if (!dynamic_cast<const engine::PrefabAsset*>(asset.get())) {
         engine::Log::Error("no scene template to preload at " + path);
-        // A pool that never had a template would fail every Take; without it Take tries afresh.
-        if (!pool.HasTemplate() && pool.PoolItemCount() == 0) mPoolDict.erase(found);
+        // A pool that never found its template would only fail; without it Take tries afresh.
+        if (!pool.HasMadeInstances() && pool.PoolItemCount() == 0) mPoolDict.erase(found);
         return;
     }
-    pool.SetTemplate(asset);
     for (const PoolItem& item : mPoolItems) {
         if (item.assetPath != path) continue;
         for (int i = 0; i < item.initialCount; ++i)
-            pool.Release(InstantiateAtOrigin(*asset));
+            if (engine::GameObject* instance = pool.Instantiate()) pool.Release(*instance);
         break;
     }
 }

@@ -53,11 +53,11 @@ public:
     const std::string& AssetPath() const { return mAssetPath; }
     int InitialCount() const { return mInitialCount; }
 
-    // The loaded template, kept so instances need no new load.
-    bool HasTemplate() const { return mTemplate != nullptr; }
-    void SetTemplate(std::shared_ptr<engine::Asset> prefab) { mTemplate = std::move(prefab); }
-    // A new instance of the template at the world origin with no rotation; null when it is missing.
+    // A new instance of the template, loaded by the pool's path, at the world origin with no rotation;
+    // null (and logged) when the template is missing.
     engine::GameObject* Instantiate();
+    // Whether the template was ever found: a pool that never found it serves nothing.
+    bool HasMadeInstances() const { return mHasMadeInstances; }
 
 private:
     std::deque<engine::WeakRef<engine::GameObject>> mStack;
@@ -67,7 +67,7 @@ private:
     std::string mAssetPath;
     int mInitialCount;
     int mCapacity;
-    std::shared_ptr<engine::Asset> mTemplate;
+    bool mHasMadeInstances = false;
 };
 
 // Instances of scene templates, recycled by asset path instead of destroyed. Waiting instances hang
@@ -104,7 +104,8 @@ public:
     void OnSingletonCreate() override;
 
 private:
-    SceneObjectPool& CreatePool(std::string path, int initialCount, int capacity);
+    // A pool with the standard actions.
+    std::unique_ptr<SceneObjectPool> NewPool(std::string path, int initialCount, int capacity);
     void RegisterPoolItems();
     void OnPreloadAsset(const std::string& path, const std::shared_ptr<engine::Asset>& asset);
     void OnGet(engine::GameObject& instance) const;

@@ -1,0 +1,10 @@
+#include "gameplay/GamePlayAnimationParam.h"
+
+namespace merrowin {
+
+GamePlayAnimationParam& GamePlayAnimationParam::Instance() {
+    static GamePlayAnimationParam instance;
+    return instance;
+}
+
+} // namespace merrowin
