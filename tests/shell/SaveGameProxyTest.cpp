@@ -117,7 +117,7 @@ TEST_F(SaveGameProxyTest, ThreeRecoveriesADayAndTheAllowanceComesBackTheNextDay)
 
 TEST_F(SaveGameProxyTest, TheSnapshotFileIsEnciphered) {
     InterruptedLevel(424242);
-    const std::string bytes = ReadFileBytes(folder.Path() / "GameSnapData");
+    const std::string bytes = ReadFile(folder.Path() / "GameSnapData");
     EXPECT_FALSE(bytes.empty());
     EXPECT_EQ(bytes.find("playingId"), std::string::npos);
     EXPECT_EQ(bytes.find("424242"), std::string::npos);
