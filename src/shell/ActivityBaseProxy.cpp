@@ -10,23 +10,13 @@ namespace merrowin {
 namespace {
 
 ActivityExclusiveProxy& Exclusive() {
-    ActivityExclusiveProxy* exclusive = ActivityExclusiveProxy::Instance();
-    if (exclusive == nullptr) throw std::logic_error("ActivityExclusiveProxy is not registered");
-    return *exclusive;
-}
-
-void SaveUserData() {
-    UserProxy* user = UserProxy::Instance();
-    if (user == nullptr) throw std::logic_error("UserProxy is not registered");
-    user->SaveUserData2Local();
+    return RegisteredProxy<ActivityExclusiveProxy>();
 }
 
 } // namespace
 
 UserData& ActivityProxyCore::PlayerRecord() {
-    UserProxy* user = UserProxy::Instance();
-    if (user == nullptr) throw std::logic_error("UserProxy is not registered");
-    return user->GetUserData();
+    return RegisteredProxy<UserProxy>().GetUserData();
 }
 
 ActivityProxyCore::ActivityProxyCore(int32_t activityId, std::string proxyName)
@@ -52,7 +42,7 @@ void ActivityProxyCore::Close() {
     // The pause counts from the closing moment.
     if (now < mVo->endAt) mVo->endAt = now;
     if (mVo->id != 0) Exclusive().CompletedActivity(mId, mVo->endAt + mVo->gap, false);
-    SaveUserData();
+    RegisteredProxy<UserProxy>().SaveUserData2Local();
 }
 
 bool ActivityProxyCore::IsShowIcon() {

@@ -5,19 +5,8 @@
 #include "tables/TableManager.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace merrowin {
-namespace {
-
-UserProxy& User() {
-    UserProxy* user = UserProxy::Instance();
-    if (user == nullptr) throw std::logic_error("UserProxy is not registered");
-    return *user;
-}
-
-} // namespace
-
 int32_t ActivityExclusiveProxy::GetActivityInWhichTabId(int32_t activityId) const {
     if (const auto* rows = TableManager::GetActivityExclusive())
         for (const Tab_ActivityExclusive& row : *rows)
@@ -26,7 +15,7 @@ int32_t ActivityExclusiveProxy::GetActivityInWhichTabId(int32_t activityId) cons
 }
 
 ActivityGroupVo* ActivityExclusiveProxy::GetActivityGroup(int32_t groupId) {
-    for (ActivityGroupVo& group : User().GetUserData().activityGroupVo)
+    for (ActivityGroupVo& group : RegisteredProxy<UserProxy>().GetUserData().activityGroupVo)
         if (group.id == groupId) return &group;
     return nullptr;
 }
@@ -36,7 +25,8 @@ ActivityGroupVo& ActivityExclusiveProxy::GroupRecord(int32_t groupId, bool& crea
     if (ActivityGroupVo* group = GetActivityGroup(groupId)) return *group;
     created = true;
     // Saved with the next save of the player record.
-    return User().GetUserData().activityGroupVo.emplace_back(ActivityGroupVo{groupId, 0, 0});
+    return RegisteredProxy<UserProxy>().GetUserData().activityGroupVo.emplace_back(
+        ActivityGroupVo{groupId, 0, 0});
 }
 
 bool ActivityExclusiveProxy::IsWaitingStart(int32_t activityId) {
@@ -59,7 +49,7 @@ void ActivityExclusiveProxy::CompletedActivity(int32_t activityId, int64_t nextS
     ActivityGroupVo& group = GroupRecord(groupId, created);
     group.nextStart = nextStart;
     group.loop += 1;
-    if (save) User().SaveUserData2Local();
+    if (save) RegisteredProxy<UserProxy>().SaveUserData2Local();
 }
 
 } // namespace merrowin

@@ -9,12 +9,6 @@
 namespace merrowin {
 namespace {
 
-UserProxy& User() {
-    UserProxy* user = UserProxy::Instance();
-    if (user == nullptr) throw std::logic_error("UserProxy is not registered");
-    return *user;
-}
-
 int32_t GroupOfActivity(int32_t activityId) {
     const Tab_Activity* row = TableManager::GetActivityByID(activityId);
     if (row == nullptr)
@@ -26,7 +20,7 @@ int32_t GroupOfActivity(int32_t activityId) {
 } // namespace
 
 void ActivityGroupDiffControllerProxy::Init() {
-    UserProxy& user = User();
+    UserProxy& user = RegisteredProxy<UserProxy>();
     if (!user.IsActivityGroupDiffListEmpty()) return;
     const UserData& data = user.GetUserData();
     user.UpdateActivityGroupDiffLevel(GroupOfActivity(3), data.winStreakVo.nextLevelValue);
@@ -36,11 +30,11 @@ void ActivityGroupDiffControllerProxy::Init() {
 }
 
 void ActivityGroupDiffControllerProxy::SyncDiffLevel(int32_t groupId, int32_t nextLevel) {
-    User().UpdateActivityGroupDiffLevel(groupId, nextLevel);
+    RegisteredProxy<UserProxy>().UpdateActivityGroupDiffLevel(groupId, nextLevel);
 }
 
 int32_t ActivityGroupDiffControllerProxy::GetDiffLevel(int32_t groupId) const {
-    return User().GetActivityGroupDiffLevel(groupId);
+    return RegisteredProxy<UserProxy>().GetActivityGroupDiffLevel(groupId);
 }
 
 } // namespace merrowin

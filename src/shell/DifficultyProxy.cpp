@@ -82,12 +82,6 @@ void CheckControlRows(const TableIndex<Tab_LevelDifficultyControl>& rows) {
     }
 }
 
-UserProxy& User() {
-    UserProxy* user = UserProxy::Instance();
-    if (user == nullptr) throw std::logic_error("UserProxy is not registered");
-    return *user;
-}
-
 // The local day key "yyyy-MM-dd" of `daysAgo` days before today.
 std::string LocalDayKey(int daysAgo) {
     const DateTime day = TimeTool::GetLocalNow().AddDays(-daysAgo);
@@ -145,18 +139,18 @@ int32_t DifficultyProxy::FallbackScore(const DifficultyConfig& config) {
 }
 
 DifficultyLevelVo& DifficultyProxy::Vo() const {
-    return User().GetUserData().difficultyLevelVo;
+    return RegisteredProxy<UserProxy>().GetUserData().difficultyLevelVo;
 }
 
 void DifficultyProxy::Save() const {
-    User().SaveUserData2Local();
+    RegisteredProxy<UserProxy>().SaveUserData2Local();
 }
 
 void DifficultyProxy::Init() {
     RefreshMaxScore();
     DifficultyLevelVo& vo = Vo();
     vo.score = std::clamp(vo.score, 0, mMaxScore);
-    const UserData& data = User().GetUserData();
+    const UserData& data = RegisteredProxy<UserProxy>().GetUserData();
     if (data.recentlyLoginTimeStamp - data.lastLoginTimeStamp > CheckDays * TimeTool::SEC_PER_DAY &&
         vo.score >= Level7Score)
         vo.score = FallbackScore(Config());
@@ -164,7 +158,7 @@ void DifficultyProxy::Init() {
 
 void DifficultyProxy::RefreshMaxScore() {
     if (!mMaxLimit) mMaxLimit = Config().limits;
-    const int32_t level = User().CurLevel();
+    const int32_t level = RegisteredProxy<UserProxy>().CurLevel();
     for (const DifficultyConfig::Pair& limit : *mMaxLimit)
         if (limit.first >= level) {
             mMaxScore = limit.second;
@@ -196,7 +190,8 @@ int32_t DifficultyProxy::GetDifficultyLevel(int32_t levelId) {
     if (vo.difficultyLevelSixPassNum < LevelSixPassNum) return 6;
     const WinningStreakProxy* winningStreak = WinningStreakProxy::Instance();
     if (winningStreak == nullptr ||
-        User().GetUserData().winningStreakVo.winningStreakNumber < winningStreak->WinningStreakStep1)
+        RegisteredProxy<UserProxy>().GetUserData().winningStreakVo.winningStreakNumber <
+            winningStreak->WinningStreakStep1)
         return 6;
     int32_t recentWins = 0;
     for (int daysAgo = 0; daysAgo < CheckDays; ++daysAgo)
@@ -278,7 +273,7 @@ void DifficultyProxy::UseItem(int32_t count, bool save) {
 void DifficultyProxy::ControlScore(int32_t controlType, int32_t count, bool save) {
     const auto* rows = TableManager::GetLevelDifficultyControl();
     if (rows == nullptr) return;
-    const int32_t level = User().CurLevel();
+    const int32_t level = RegisteredProxy<UserProxy>().CurLevel();
     const Tab_LevelDifficultyControl* chosen = nullptr;
     for (const Tab_LevelDifficultyControl& row : *rows)
         if (row.ControlType == controlType && row.Level[0] <= level && level <= row.Level[1]) chosen = &row;

@@ -112,7 +112,7 @@ void GameEntry::MainSceneLoad() {
                 FestivalSaleActivityProxy>();
     InitManagers<GameAnimationParam>();
 
-    UserProxy& user = Registered<UserProxy>();
+    UserProxy& user = RegisteredProxy<UserProxy>();
     if (user.FirstEnterGame()) {
         // A first-time player goes straight into level 1.
         GameManager::Instance().mGameType = GameType::Normal;

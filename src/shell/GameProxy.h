@@ -2,6 +2,10 @@
 
 #include "engine/Facade.h"
 #include "engine/Proxy.h"
+#include "framework/MonoSingleton.h"
+
+#include <stdexcept>
+#include <typeinfo>
 
 namespace merrowin {
 
@@ -18,5 +22,13 @@ public:
 protected:
     GameProxy() : engine::Proxy(T::NAME) {}
 };
+
+// The registered proxy of class T, for code that cannot run without it; throws std::logic_error naming
+// the class when it is not registered (a fault of the start-up order).
+template <class T> T& RegisteredProxy() {
+    T* proxy = T::Instance();
+    if (proxy == nullptr) throw std::logic_error(detail::SimpleTypeName(typeid(T)) + " is not registered");
+    return *proxy;
+}
 
 } // namespace merrowin

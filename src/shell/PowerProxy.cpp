@@ -14,18 +14,12 @@
 namespace merrowin {
 namespace {
 
-UserProxy& User() {
-    UserProxy* user = UserProxy::Instance();
-    if (user == nullptr) throw std::logic_error("UserProxy is not registered");
-    return *user;
-}
-
 int32_t Hearts() {
-    return User().PowerItemNum();
+    return RegisteredProxy<UserProxy>().PowerItemNum();
 }
 
 int32_t MaxHearts() {
-    return User().GetMaxPowerCount();
+    return RegisteredProxy<UserProxy>().GetMaxPowerCount();
 }
 
 } // namespace
@@ -40,7 +34,7 @@ void PowerProxy::Tick() {
     if (!free && mFree) EventManager::Send(GamePlayEvent::PowerFreeEnd{});
     mFree = free;
 
-    UserProxy& user = User();
+    UserProxy& user = RegisteredProxy<UserProxy>();
     const int32_t maximum = MaxHearts();
     if (Hearts() > maximum) user.UpdateItemCount(POWER_ITEM_ID, maximum);
     if (Hearts() >= maximum) return;
@@ -72,12 +66,12 @@ bool PowerProxy::IsFull() const {
 }
 
 void PowerProxy::RecordBeatTimestamp() {
-    UserProxy& user = User();
+    UserProxy& user = RegisteredProxy<UserProxy>();
     if (user.PowerBeatTimeStamp() == 0) user.SetPowerBeatTimeStamp(TimeTool::GetCurTimeStamp());
 }
 
 void PowerProxy::ResetBeatTimeStamp() {
-    User().SetPowerBeatTimeStamp(0);
+    RegisteredProxy<UserProxy>().SetPowerBeatTimeStamp(0);
 }
 
 int32_t PowerProxy::LeakCount() const {
@@ -85,7 +79,7 @@ int32_t PowerProxy::LeakCount() const {
 }
 
 int32_t PowerProxy::GetRemainingSeconds() const {
-    return static_cast<int32_t>(User().PowerBeatTimeStamp() + REGENERATION_SECONDS -
+    return static_cast<int32_t>(RegisteredProxy<UserProxy>().PowerBeatTimeStamp() + REGENERATION_SECONDS -
                                 TimeTool::GetCurTimeStamp());
 }
 
@@ -94,7 +88,7 @@ int64_t PowerProxy::GetRemainingFreeSeconds() const {
 }
 
 int64_t PowerProxy::GetPowerFreeEndTimeStamp() const {
-    return User().GetLimitedItemEndStamp(ItemType::PowerLimit);
+    return RegisteredProxy<UserProxy>().GetLimitedItemEndStamp(ItemType::PowerLimit);
 }
 
 } // namespace merrowin

@@ -1,22 +1,15 @@
 #pragma once
 
 #include "framework/MonoSingleton.h"
+#include "shell/GameProxy.h"
 #include "shell/StepTrace.h"
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <typeinfo>
 
 // The steps of the fixed start-up and tick orders, each reported to StepTrace as "<class>.<operation>".
 namespace merrowin::ProxySteps {
-
-// The registered proxy of class T; a missing one is a fault of the start-up order.
-template <class T> T& Registered() {
-    T* proxy = T::Instance();
-    if (proxy == nullptr) throw std::logic_error(detail::SimpleTypeName(typeid(T)) + " is not registered");
-    return *proxy;
-}
 
 template <class T> void Report(std::string_view operation) {
     if (StepTrace::IsWatched())
@@ -25,12 +18,12 @@ template <class T> void Report(std::string_view operation) {
 
 // Init of each registered proxy, in the order given.
 template <class... Proxies> void InitProxies() {
-    ((Report<Proxies>("Init"), Registered<Proxies>().Init()), ...);
+    ((Report<Proxies>("Init"), RegisteredProxy<Proxies>().Init()), ...);
 }
 
 // Tick of each registered proxy, in the order given.
 template <class... Proxies> void TickProxies() {
-    ((Report<Proxies>("Tick"), Registered<Proxies>().Tick()), ...);
+    ((Report<Proxies>("Tick"), RegisteredProxy<Proxies>().Tick()), ...);
 }
 
 // Init of each singleton manager, in the order given.

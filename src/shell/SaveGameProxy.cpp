@@ -12,8 +12,6 @@
 #include "shell/PowerProxy.h"
 #include "shell/UserProxy.h"
 
-#include <stdexcept>
-
 namespace merrowin {
 
 void RecoverSnapData::Clear() {
@@ -35,13 +33,12 @@ SaveGameProxy::SaveGameProxy()
 
 void SaveGameProxy::Init() {
     Load();
-    UserProxy* user = UserProxy::Instance();
-    if (user == nullptr) throw std::logic_error("UserProxy is not registered");
-    const int32_t chances = user->SnapDataTodayRecovered();
+    UserProxy& user = RegisteredProxy<UserProxy>();
+    const int32_t chances = user.SnapDataTodayRecovered();
     if (chances <= 0) return;
     // A snapshot never written or already used belongs to no play, whatever the player record's id.
     if (!mStored || mSnapData.playingId == RecoverSnapData::CLEARED_PLAYING_ID) return;
-    if (user->GetUserData().playingId != mSnapData.playingId) return;
+    if (user.GetUserData().playingId != mSnapData.playingId) return;
 
     if (mSnapData.consumeHeartCount > 0)
         ItemManager::Instance().AddItem(PowerProxy::POWER_ITEM_ID,
@@ -58,7 +55,7 @@ void SaveGameProxy::Init() {
         winningStreak->ProcessRecover(mSnapData.winningStreakLast);
 
     mSnapData.Clear();
-    user->SetSnapDataTodayRecovered(chances - 1);
+    user.SetSnapDataTodayRecovered(chances - 1);
     SaveGameSnapData();
     GameLogManager::Instance().ProcessRecover(MaxChances + 1 - chances);
 }

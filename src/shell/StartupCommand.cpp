@@ -7,6 +7,7 @@
 #include "shell/ConstDefine.h"
 #include "shell/DifficultyProxy.h"
 #include "shell/GameFacade.h"
+#include "shell/GameProxy.h"
 #include "shell/LoadingPage.h"
 #include "shell/LoadingPageMediator.h"
 #include "shell/NotiName.h"
@@ -89,9 +90,7 @@ void StartupCommand::TablesLoaded() {
     ConstDefine::CUR_MAX_BONUS_LEVEL = config->BonusLevelMaxLevel;
 
     Facade().SendNotification(Commands::INIT_PROXIES);
-    UserProxy* user = UserProxy::Instance();
-    if (user == nullptr) throw std::logic_error("\"init.proxies\" registered no UserProxy");
-    user->Init();
+    RegisteredProxy<UserProxy>().Init();
     GameLogInit();
     ABTestManager::Instance().Init();
     ABTestManager::Instance().CheckOutofDataABTests();

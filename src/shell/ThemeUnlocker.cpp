@@ -1,20 +1,18 @@
 #include "shell/ThemeUnlocker.h"
 
 #include "engine/Log.h"
+#include "shell/GameProxy.h"
 #include "shell/UserProxy.h"
 #include "tables/TableManager.h"
 
 #include <algorithm>
 #include <limits>
-#include <stdexcept>
 
 namespace merrowin {
 namespace {
 
 int32_t CurLevel() {
-    const UserProxy* user = UserProxy::Instance();
-    if (user == nullptr) throw std::logic_error("UserProxy is not registered");
-    return user->CurLevel();
+    return RegisteredProxy<UserProxy>().CurLevel();
 }
 
 } // namespace

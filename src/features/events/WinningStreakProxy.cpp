@@ -2,17 +2,14 @@
 
 #include "shell/UserProxy.h"
 
-#include <stdexcept>
-
 namespace merrowin {
 
 void WinningStreakProxy::ProcessRecover(int32_t streak) {
-    UserProxy* user = UserProxy::Instance();
-    if (user == nullptr) throw std::logic_error("UserProxy is not registered");
-    WinningStreakVo& vo = user->GetUserData().winningStreakVo;
+    UserProxy& user = RegisteredProxy<UserProxy>();
+    WinningStreakVo& vo = user.GetUserData().winningStreakVo;
     vo.winningStreakNumber = streak;
     vo.lastWinningStreakNumber = streak;
-    user->SaveUserData2Local();
+    user.SaveUserData2Local();
 }
 
 } // namespace merrowin

@@ -5,7 +5,6 @@
 #include "shell/ActivityBaseProxy.h"
 
 #include <cstdint>
-#include <stdexcept>
 
 namespace merrowin {
 
@@ -19,9 +18,7 @@ public:
     BalloonRaceServerProxy() : ActivityBaseProxy(ACTIVITY_ID, NAME) {}
 
     BalloonRaceServerVo* GetActivityVo() override {
-        ServerProxy* server = ServerProxy::Instance();
-        if (server == nullptr) throw std::logic_error("ServerProxy is not registered");
-        return &server->ServerVo.balloonRaceServerVo;
+        return &RegisteredProxy<ServerProxy>().ServerVo.balloonRaceServerVo;
     }
     bool IsUnlock() override { return false; }
     bool IsCompleted() override { return false; }

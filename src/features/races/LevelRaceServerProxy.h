@@ -5,7 +5,6 @@
 #include "shell/ActivityBaseProxy.h"
 
 #include <cstdint>
-#include <stdexcept>
 
 namespace merrowin {
 
@@ -19,9 +18,7 @@ public:
     LevelRaceServerProxy() : ActivityBaseProxy(ACTIVITY_ID, NAME) {}
 
     LevelRaceServerVo* GetActivityVo() override {
-        ServerProxy* server = ServerProxy::Instance();
-        if (server == nullptr) throw std::logic_error("ServerProxy is not registered");
-        return &server->ServerVo.levelRaceServerVo;
+        return &RegisteredProxy<ServerProxy>().ServerVo.levelRaceServerVo;
     }
     bool IsUnlock() override { return false; }
     bool IsCompleted() override { return false; }

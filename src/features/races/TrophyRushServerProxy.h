@@ -5,7 +5,6 @@
 #include "shell/ActivityBaseProxy.h"
 
 #include <cstdint>
-#include <stdexcept>
 
 namespace merrowin {
 
@@ -20,9 +19,7 @@ public:
     TrophyRushServerProxy() : ActivityBaseProxy(ACTIVITY_ID, NAME) {}
 
     TrophyRushServerVo* GetActivityVo() override {
-        ServerProxy* server = ServerProxy::Instance();
-        if (server == nullptr) throw std::logic_error("ServerProxy is not registered");
-        return &server->ServerVo.trophyRushServerVo;
+        return &RegisteredProxy<ServerProxy>().ServerVo.trophyRushServerVo;
     }
     bool IsUnlock() override { return false; }
     bool IsCompleted() override { return false; }
