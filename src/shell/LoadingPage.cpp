@@ -45,7 +45,8 @@ void LoadingPage::Update() {
 
 void LoadingPage::HandOver() {
     GameLogManager::Instance().SendGuideLog("NewRegister");
-    GameEntry::Instance()->MainSceneLoad();
+    // None while the application quits.
+    if (GameEntry* entry = GameEntry::Instance()) entry->MainSceneLoad();
     if (engine::GameObject* canvas = mCanvas.Get()) canvas->Destroy();
 }
 

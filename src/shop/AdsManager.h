@@ -15,14 +15,11 @@ public:
     // Request a banner / interstitial ad unless the first-session rules hold it back.
     void LoadBannerAd() {}
     void LoadInterstitialAd() {}
-    // Clears the flag that an ad paused the game.
-    void ResetShowAdPausedGame() { mShowAdPausedGame = false; }
+    // Clears the flag that an ad paused the game; no ad pauses it yet.
+    void ResetShowAdPausedGame() {}
 
 protected:
     AdsManager() = default;
-
-private:
-    bool mShowAdPausedGame = false;
 };
 
 } // namespace merrowin
