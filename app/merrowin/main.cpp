@@ -5,6 +5,8 @@
 #include "engine/Notification.h"
 #include "engine/Random.h"
 #include "engine/assets/AssetBundleManager.h"
+#include "engine/backend/headless/RecordingBackend.h"
+#include "engine/render/SceneDrawer.h"
 #include "engine/save/SaveFile.h"
 #include "framework/DeviceClock.h"
 #include "framework/FixedSeedRandom.h"
@@ -12,6 +14,11 @@
 #include "shell/GameFacade.h"
 #include "shell/LoadingPage.h"
 
+#if MERROWIN_HAS_WINDOW
+#include "engine/backend/sdl/SdlBackend.h"
+#endif
+
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -44,6 +51,8 @@ std::filesystem::path ExecutablePath(const char* argv0) {
     return error ? std::filesystem::absolute(argv0, error) : path;
 }
 
+constexpr merrowin::engine::Color BACKGROUND{0.12f, 0.14f, 0.19f, 1.0f};
+
 // A pinned game clock moves with the frames, so a pinned run repeats exactly.
 class PinnedClock {
 public:
@@ -62,48 +71,136 @@ private:
     merrowin::ManualDeviceClock* mClock; // owned by TimeTool
 };
 
-// Fixed frame steps, so a run repeats exactly. With a frame count the frames run as fast as they can;
-// without one the run keeps real time until interrupted. A start-up that stops ends the run with its
-// reason.
-void Run(const Options& options) {
-    merrowin::engine::Engine engine;
-    std::optional<PinnedClock> clock;
-    if (options.now) clock.emplace(*options.now);
-    if (options.seed) {
-        merrowin::engine::Random::InitState(*options.seed);
-        merrowin::FixedSeedRandom::SetSeed(static_cast<std::int32_t>(*options.seed));
+// What every way of running shares: the pinned clock and random sources, the folders, the loading page
+// on the current engine, and the end of a run whose start-up stopped.
+class Boot {
+public:
+    explicit Boot(const Options& options) {
+        if (options.now) mClock.emplace(*options.now);
+        if (options.seed) {
+            merrowin::engine::Random::InitState(*options.seed);
+            merrowin::FixedSeedRandom::SetSeed(static_cast<std::int32_t>(*options.seed));
+        }
+        auto& assets = merrowin::engine::AssetBundleManager::Instance();
+        assets.SetAssetRoot(options.assetDir);
+        assets.SetDataFolder(options.dataDir);
+        merrowin::engine::SaveFile::SetDataFolder(options.dataDir);
+        auto& loading = merrowin::engine::GameObject::Create("LoadingPage");
+        auto& page = loading.AddComponent<merrowin::LoadingPage>();
+        page.SetCanvas(&loading);
+        mPage = &page;
     }
-    auto& assets = merrowin::engine::AssetBundleManager::Instance();
-    assets.SetAssetRoot(options.assetDir);
-    assets.SetDataFolder(options.dataDir);
-    merrowin::engine::SaveFile::SetDataFolder(options.dataDir);
-    auto& loading = merrowin::engine::GameObject::Create("LoadingPage");
-    auto& page = loading.AddComponent<merrowin::LoadingPage>();
-    page.SetCanvas(&loading);
-    const merrowin::engine::WeakRef<merrowin::LoadingPage> pageRef(&page);
-    const auto step = [&](std::int64_t frame) {
-        if (clock) clock->AtFrame(frame);
+
+    void BeforeFrame(std::int64_t frame) {
+        if (mClock) mClock->AtFrame(frame);
+    }
+    void AfterFrame() const {
+        if (const merrowin::LoadingPage* page = mPage.Get(); page && !page->StartupError().empty())
+            throw std::runtime_error("start-up stopped: " + page->StartupError());
+    }
+
+private:
+    std::optional<PinnedClock> mClock;
+    merrowin::engine::WeakRef<merrowin::LoadingPage> mPage; // gone once the main scene has taken over
+};
+
+// Fixed frame steps, so a run repeats exactly. With a frame count the frames run as fast as they can;
+// without one the run keeps real time until interrupted.
+void RunHeadless(const Options& options) {
+    merrowin::engine::Engine engine;
+    merrowin::engine::RecordingBackend backend;
+    merrowin::engine::SceneDrawer drawer(engine, backend);
+    drawer.SetBackground(BACKGROUND);
+    Boot boot(options);
+    const auto frame = [&](std::int64_t index) {
+        boot.BeforeFrame(index);
         engine.Step(FRAME_STEP);
-        if (const merrowin::LoadingPage* shown = pageRef.Get(); shown && !shown->StartupError().empty())
-            throw std::runtime_error("start-up stopped: " + shown->StartupError());
+        boot.AfterFrame();
     };
 
     if (options.frames) {
-        for (std::int64_t frame = 0; frame < *options.frames && !gQuitRequested; ++frame)
-            step(frame);
+        for (std::int64_t index = 0; index < *options.frames && !gQuitRequested; ++index)
+            frame(index);
     } else {
         std::signal(SIGINT, RequestQuit);
         std::signal(SIGTERM, RequestQuit);
-        const auto frameLength = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        const auto step = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
             std::chrono::duration<float>(FRAME_STEP));
         auto next = std::chrono::steady_clock::now();
-        for (std::int64_t frame = 0; !gQuitRequested; ++frame) {
-            step(frame);
-            next += frameLength;
+        for (std::int64_t index = 0; !gQuitRequested; ++index) {
+            frame(index);
+            next += step;
             std::this_thread::sleep_until(next);
         }
     }
     engine.Quit();
+}
+
+#if MERROWIN_HAS_WINDOW
+// Real time, at most 60 frames a second, until the window is closed (or for --frames frames).
+void RunWindow(merrowin::engine::SdlBackend& window, const Options& options) {
+    merrowin::engine::Engine engine(std::make_unique<merrowin::engine::RealClock>());
+    engine.SetAudio(window.Audio());
+    merrowin::engine::SceneDrawer drawer(engine, window);
+    drawer.SetBackground(BACKGROUND);
+    Boot boot(options);
+
+    const auto step = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<float>(FRAME_STEP));
+    auto next = std::chrono::steady_clock::now();
+    for (std::int64_t frame = 0; !engine.IsQuitting() && (!options.frames || frame < *options.frames);
+         ++frame) {
+        window.PollEvents(engine);
+        if (engine.IsQuitting()) break;
+        boot.BeforeFrame(frame);
+        engine.StepRealtime();
+        boot.AfterFrame();
+        // A slow frame does not make the next ones hurry to catch up.
+        next = std::max(next + step, std::chrono::steady_clock::now() - step);
+        std::this_thread::sleep_until(next);
+    }
+    engine.Quit();
+}
+
+// Fixed frame steps drawn off-screen, then the last frame written as a PNG.
+void RunScreenshot(const Options& options) {
+    merrowin::engine::SdlBackendOptions settings;
+    settings.offscreen = true;
+    merrowin::engine::SdlBackend backend(settings);
+    merrowin::engine::Engine engine;
+    merrowin::engine::SceneDrawer drawer(engine, backend);
+    drawer.SetBackground(BACKGROUND);
+    Boot boot(options);
+
+    for (std::int64_t frame = 0; frame < options.frames.value_or(1) && !engine.IsQuitting(); ++frame) {
+        backend.PollEvents(engine);
+        boot.BeforeFrame(frame);
+        engine.Step(FRAME_STEP);
+        boot.AfterFrame();
+    }
+    backend.Screenshot(*options.screenshot);
+    engine.Quit();
+}
+#endif
+
+void Run(const Options& options) {
+#if MERROWIN_HAS_WINDOW
+    if (options.screenshot) return RunScreenshot(options);
+    if (!options.headless) {
+        std::unique_ptr<merrowin::engine::SdlBackend> window;
+        try {
+            window = std::make_unique<merrowin::engine::SdlBackend>(merrowin::engine::SdlBackendOptions{});
+        } catch (const merrowin::engine::BackendError& error) {
+            std::cerr << "merrowin: cannot open a window (" << error.what() << "); running headless\n";
+        }
+        if (window) return RunWindow(*window, options);
+    }
+#else
+    if (options.screenshot)
+        throw std::runtime_error("--screenshot needs the window backend, which this build lacks");
+    if (!options.headless) std::cerr << "merrowin: no window backend is built; running headless\n";
+#endif
+    RunHeadless(options);
 }
 
 } // namespace
@@ -123,7 +220,6 @@ int main(int argc, char** argv) {
         std::cout << merrowin::app::USAGE;
         return 0;
     }
-    if (!options.headless) std::cerr << "merrowin: no window backend is built yet; running headless\n";
 
     std::error_code error;
     std::filesystem::create_directories(options.dataDir, error);

@@ -115,7 +115,7 @@ void GameEntry::MainSceneLoad() {
     UserProxy& user = RegisteredProxy<UserProxy>();
     if (user.FirstEnterGame()) {
         // A first-time player goes straight into level 1.
-        GameManager::Instance().mGameType = GameType::Normal;
+        GameManager::Instance().SetGameType(GameType::Normal);
         user.SetFirstEnterGame(false);
         GameFacade::Instance().SendNotification(Commands::START_MAIN_LEVEL);
         GameLogManager::Instance().SendFirstGameSceneOpen();

@@ -7,27 +7,16 @@
 #include <string>
 
 namespace merrowin {
-namespace {
-
-ItemType KindOf(int32_t itemId) {
-    const Tab_Item* row = TableManager::GetItemByID(itemId);
-    if (row == nullptr)
-        throw std::runtime_error("item table: no row for used item " + std::to_string(itemId));
-    return static_cast<ItemType>(row->ItemType);
-}
-
-} // namespace
 
 void SingleUseData::Reset() {
     *this = SingleUseData();
 }
 
-void SingleUseData::SaveItemConsume(int32_t itemId, int32_t num, LevelLoseType loseType, bool useAds) {
-    (void)useAds; // an ad-paid revive counts like any other
+void SingleUseData::SaveItemConsume(int32_t itemId, int32_t num, LevelLoseType loseType, bool /*useAds*/) {
     mItemUsed2Count[itemId] += num;
     if (itemId != REVIVE_ITEM_ID) return;
-    mTotalReviveCount += 1;
-    if (loseType == LevelLoseType::Normal) mNormalReviveUsedCount += 1;
+    ++mTotalReviveCount;
+    if (loseType == LevelLoseType::Normal) ++mNormalReviveUsedCount;
 }
 
 int32_t SingleUseData::GetConsumeItemCount(int32_t itemId) const {
@@ -36,13 +25,20 @@ int32_t SingleUseData::GetConsumeItemCount(int32_t itemId) const {
 }
 
 int32_t SingleUseData::GetConsumeItemCount(ItemType itemType) const {
-    return GetItemUsedTotalCount({itemType});
+    return GetItemUsedTotalCount(std::span(&itemType, 1));
 }
 
-int32_t SingleUseData::GetItemUsedTotalCount(const std::vector<ItemType>& includeTypeList) const {
+int32_t SingleUseData::GetItemUsedTotalCount(std::span<const ItemType> includeTypeList) const {
     int32_t total = 0;
-    for (const auto& [itemId, count] : mItemUsed2Count)
-        if (std::ranges::find(includeTypeList, KindOf(itemId)) != includeTypeList.end()) total += count;
+    for (const auto& [itemId, count] : mItemUsed2Count) {
+        const Tab_Item* item = TableManager::GetItemByID(itemId);
+        if (item == nullptr)
+            throw std::runtime_error("item " + std::to_string(itemId) +
+                                     " used in the level is not in the item table");
+        if (std::ranges::find(includeTypeList, static_cast<ItemType>(item->ItemType)) !=
+            includeTypeList.end())
+            total += count;
+    }
     return total;
 }
 

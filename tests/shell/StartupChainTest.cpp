@@ -357,7 +357,7 @@ TEST_F(StartupChainTest, AFirstRunGoesStraightIntoLevelOneAndTheNextOpensTheHome
     Launch();
     RunUntilMainScene();
     EXPECT_EQ(Count(Commands::START_MAIN_LEVEL), 1);
-    EXPECT_EQ(GameManager::Instance().mGameType, GameType::Normal);
+    EXPECT_EQ(GameManager::Instance().GetGameType(), GameType::Normal);
     EXPECT_EQ(UIManager::Instance().GetUI<MainChromeView>(), nullptr);
     EXPECT_TRUE(UserProxy::Instance()->PopNoti());
 
