@@ -61,13 +61,15 @@ public:
         mClock = clock.get();
         merrowin::TimeTool::SetDeviceClock(std::move(clock));
     }
-    void AtFrame(std::int64_t frame) {
-        mClock->SetUtcNowMilliseconds(
-            mStartMilliseconds + static_cast<std::int64_t>(static_cast<double>(frame) * FRAME_STEP * 1000.0));
+    void Advance(float seconds) {
+        mElapsedSeconds += seconds;
+        mClock->SetUtcNowMilliseconds(mStartMilliseconds +
+                                      static_cast<std::int64_t>(mElapsedSeconds * 1000.0));
     }
 
 private:
     std::int64_t mStartMilliseconds;
+    double mElapsedSeconds = 0;
     merrowin::ManualDeviceClock* mClock; // owned by TimeTool
 };
 
@@ -91,10 +93,9 @@ public:
         mPage = &page;
     }
 
-    void BeforeFrame(std::int64_t frame) {
-        if (mClock) mClock->AtFrame(frame);
-    }
-    void AfterFrame() const {
+    // After each frame: the pinned clock moves on by the frame's length.
+    void AfterFrame() {
+        if (mClock) mClock->Advance(merrowin::engine::Engine::Current().GetTime().UnscaledDeltaTime());
         if (const merrowin::LoadingPage* page = mPage.Get(); page && !page->StartupError().empty())
             throw std::runtime_error("start-up stopped: " + page->StartupError());
     }
@@ -112,24 +113,25 @@ void RunHeadless(const Options& options) {
     merrowin::engine::SceneDrawer drawer(engine, backend);
     drawer.SetBackground(BACKGROUND);
     Boot boot(options);
-    const auto frame = [&](std::int64_t index) {
-        boot.BeforeFrame(index);
-        engine.Step(FRAME_STEP);
+    const auto frame = [&](float step) {
+        engine.Step(step);
         boot.AfterFrame();
     };
 
     if (options.frames) {
         for (std::int64_t index = 0; index < *options.frames && !gQuitRequested; ++index)
-            frame(index);
+            frame(FRAME_STEP);
     } else {
         std::signal(SIGINT, RequestQuit);
         std::signal(SIGTERM, RequestQuit);
-        const auto step = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-            std::chrono::duration<float>(FRAME_STEP));
         auto next = std::chrono::steady_clock::now();
-        for (std::int64_t index = 0; !gQuitRequested; ++index) {
-            frame(index);
-            next += step;
+        while (!gQuitRequested) {
+            // The game sets its frame rate once it starts; until then the loop's own applies.
+            const int rate = engine.TargetFrameRate();
+            const float step = rate > 0 ? 1.0f / static_cast<float>(rate) : FRAME_STEP;
+            frame(step);
+            next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                std::chrono::duration<float>(step));
             std::this_thread::sleep_until(next);
         }
     }
@@ -152,7 +154,6 @@ void RunWindow(merrowin::engine::SdlBackend& window, const Options& options) {
          ++frame) {
         window.PollEvents(engine);
         if (engine.IsQuitting()) break;
-        boot.BeforeFrame(frame);
         engine.StepRealtime();
         boot.AfterFrame();
         // A slow frame does not make the next ones hurry to catch up.
@@ -174,7 +175,6 @@ void RunScreenshot(const Options& options) {
 
     for (std::int64_t frame = 0; frame < options.frames.value_or(1) && !engine.IsQuitting(); ++frame) {
         backend.PollEvents(engine);
-        boot.BeforeFrame(frame);
         engine.Step(FRAME_STEP);
         boot.AfterFrame();
     }

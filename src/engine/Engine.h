@@ -63,6 +63,9 @@ public:
     // The sound output, borrowed from the backend that owns it; null when the game is silent.
     AudioOutput* GetAudio() const { return mAudio; }
     void SetAudio(AudioOutput* audio) { mAudio = audio; }
+    // The frame rate a real-time loop aims at; 0 or less leaves it to the loop's own default.
+    int TargetFrameRate() const { return mTargetFrameRate; }
+    void SetTargetFrameRate(int framesPerSecond) { mTargetFrameRate = framesPerSecond; }
     // Cancelled when the engine shuts down: the owner of things that live as long as the app.
     LifetimeScope& Lifetime() { return mLifetime; }
 
@@ -100,6 +103,7 @@ private:
     AudioOutput* mAudio = nullptr;
     std::array<std::unique_ptr<CallbackList>, ENGINE_PHASE_COUNT> mSystems;
     PrefabRegistry mPrefabs;
+    int mTargetFrameRate = -1;
     Scene mScene;
 };
 

@@ -9,25 +9,24 @@
 
 namespace merrowin {
 
-namespace {
-std::shared_ptr<GamePlayAnimationParam>& Loaded() {
-    static std::shared_ptr<GamePlayAnimationParam> loaded;
-    return loaded;
-}
-} // namespace
-
+// One shared set of values for the whole run, so references the board keeps stay valid: the tuning
+// asset's values are copied into it once, the first time the asset is found.
 GamePlayAnimationParam& GamePlayAnimationParam::Instance() {
-    static GamePlayAnimationParam builtIn;
-    return Loaded() ? *Loaded() : builtIn;
+    static GamePlayAnimationParam shared;
+    return shared;
 }
 
 void GamePlayAnimationParam::Init() {
-    if (Loaded()) return;
-    Loaded() = ScriptableObjectManager::Instance().GetGamePlayAnimationParam();
-    if (!Loaded())
+    static bool loaded = false;
+    if (loaded) return;
+    if (auto asset = ScriptableObjectManager::Instance().GetGamePlayAnimationParam()) {
+        Instance() = *asset;
+        loaded = true;
+    } else {
         engine::Log::Warning("no gameplay tuning asset at " +
                              std::string(MerrowinConst::Res::GAMEPLAYANIMATIONCONFIG) +
                              "; the built-in values stay in force");
+    }
 }
 
 } // namespace merrowin

@@ -116,7 +116,7 @@ struct WinningStreakAnimationParam {
 // rest the record's defaults.
 class GamePlayAnimationParam : public engine::Asset {
 public:
-    // The loaded asset, or the built-in values before one is loaded.
+    // The one shared set of values: built-in until the tuning asset is loaded, then the asset's.
     static GamePlayAnimationParam& Instance();
     // Loads the tuning asset unless one is loaded already; without one the built-in values stay in
     // force (with a warning).

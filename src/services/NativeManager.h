@@ -19,6 +19,9 @@ public:
     static bool CheckAppLaunchFromNotification() { return false; }
     // Asks for the notification permission where the platform requires it; nothing to ask here.
     static void RequestNotificationPermissionOnAndroid13() {}
+    // Whether a notch or cut-out covers part of the screen: the safe area is narrower or lower than
+    // the screen. False with no engine running.
+    static bool IsNotchScreen();
 };
 
 } // namespace merrowin

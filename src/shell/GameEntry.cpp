@@ -110,7 +110,7 @@ void GameEntry::MainSceneLoad() {
                 SaveGameProxy, EndlessSaleProxy, HiddenTreasureProxy, SpaceTreasureProxy,
                 GiftIceBreakNoAdsProxy, DailyChallengeProxy, CollectionCardProxy,
                 FestivalSaleActivityProxy>();
-    InitManagers<GameAnimationParam>();
+    Step("GameAnimationParam.Init", GameAnimationParam::Init);
 
     UserProxy& user = RegisteredProxy<UserProxy>();
     if (user.FirstEnterGame()) {

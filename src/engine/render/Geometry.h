@@ -18,6 +18,8 @@ struct Rect {
     static Rect FromCenter(glm::vec2 center, glm::vec2 size) {
         return {center.x - size.x * 0.5f, center.y - size.y * 0.5f, size.x, size.y};
     }
+    float XMax() const { return x + width; }
+    float YMax() const { return y + height; }
     glm::vec2 Min() const { return {x, y}; }
     glm::vec2 Max() const { return {x + width, y + height}; }
     glm::vec2 Size() const { return {width, height}; }

@@ -13,6 +13,7 @@ void Screen::SetSize(int width, int height) {
                                     " pixels");
     mWidth = width;
     mHeight = height;
+    mSafeArea = {0, 0, static_cast<float>(width), static_cast<float>(height)};
 }
 
 glm::vec2 Screen::CurrentSize() {

@@ -1,18 +1,23 @@
 #pragma once
 
-#include "framework/Singleton.h"
+#include "engine/assets/Asset.h"
+
+#include <memory>
 
 namespace merrowin {
 
-// The shared animation parameters of the windows. They come with the window framework.
-class GameAnimationParam : public Singleton<GameAnimationParam> {
+// The shared animation settings of the windows, a configuration asset at
+// "Assets/Game/GameRes/Configs/GameAnimationParam.asset" whose values are set on the asset. Its
+// records come with the windows that read them.
+class GameAnimationParam final : public engine::Asset {
 public:
-    // Loads the parameters; once, by the main scene.
-    void Init() override {}
+    // The shared instance; null before Init or when the asset is missing.
+    static GameAnimationParam* Instance() { return mInstance.get(); }
+    // Loads the shared instance unless it is there already; once, at start-up.
+    static void Init();
 
 private:
-    friend class Singleton<GameAnimationParam>;
-    GameAnimationParam() = default;
+    static inline std::shared_ptr<GameAnimationParam> mInstance;
 };
 
 } // namespace merrowin
