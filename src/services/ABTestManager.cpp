@@ -4,6 +4,7 @@
 #include "engine/save/JsonRecord.h"
 #include "engine/save/SaveFile.h"
 #include "engine/save/SavePasswords.h"
+#include "framework/TimeTool.h"
 
 namespace merrowin {
 
@@ -39,6 +40,16 @@ const ABTestParam* ABTestManager::FindParam(const std::string& abTestName) const
 int32_t ABTestManager::GetGroupId(const std::string& abTestName) const {
     const ABTestParam* test = FindParam(abTestName + "_android");
     return test ? test->groupId : -1;
+}
+
+void ABTestManager::CheckOutofDataABTests() {
+    const int64_t now = TimeTool::GetCurTimeStamp();
+    const auto expired = std::erase_if(mProcessingABTests, [now](const ABTestParam& test) {
+        return now < test.startTime || test.endTime < now;
+    });
+    if (expired == 0) return;
+    ++mRevision;
+    SaveABTests();
 }
 
 void ABTestManager::ChangeABTest(int32_t groupId) {

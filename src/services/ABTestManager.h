@@ -50,6 +50,12 @@ public:
     // Changes whenever a group may have changed, so answers derived from the groups can be cached.
     uint64_t Revision() const { return mRevision; }
 
+    // Loads the player's groups.
+    void Init() override { LoadABTests(); }
+    // Drops every experiment whose window no longer holds now; saves when one was dropped.
+    void CheckOutofDataABTests();
+
+    bool IsInAbTest20251021Group1() const { return GetGroupId("qz_level_abtest_20251021") == 1; }
     bool IsInAbTest20250624Group1() const { return GetGroupId("qz_adscontrol_abtest_20250624") == 1; }
     bool IsInAbTest20260520Group1() const { return GetGroupId("qz_level_abtest_20260520") == 1; }
     bool IsInAbTest20260624Group1() const { return GetGroupId("qz_level_abtest_20260624") == 1; }
