@@ -33,17 +33,6 @@ bool Contains(const std::vector<VehicleEntity*>& list, const VehicleEntity* vehi
     return std::find(list.begin(), list.end(), vehicle) != list.end();
 }
 
-const Tab_Levelconfig* ConfigRow(LevelType levelType, int32_t levelId, int32_t diffLevel) {
-    const int32_t variantId = levelId * 100 + diffLevel;
-    switch (levelType) {
-    case LevelType::Challenge: return TableManager::GetLevelconfigChallengeByID(levelId);
-    case LevelType::ABTest0520: return TableManager::GetLevelconfigAbtest20260520ByID(variantId);
-    case LevelType::BLDTest0520: return TableManager::GetLevelconfigBldtest20260520ByID(variantId);
-    case LevelType::ABTest0624: return TableManager::GetLevelconfigAbtest20260624ByID(variantId);
-    default: return TableManager::GetLevelconfigByID(variantId);
-    }
-}
-
 // Every vehicle of the level file: the vehicle cells and the vehicles listed in garages and tunnels.
 template <class Visit> void ForEachLevelVehicle(const Level& level, Visit&& visit) {
     for (const LevelCell& cell : level.cells) {
@@ -59,6 +48,17 @@ template <class Visit> void ForEachLevelVehicle(const Level& level, Visit&& visi
 std::string LevelSuffix(int32_t levelId) { return " in level " + std::to_string(levelId); }
 
 } // namespace
+
+const Tab_Levelconfig* AISystem::ConfigRow(LevelType levelType, int32_t levelId, int32_t diffLevel) {
+    const int32_t variantId = levelId * 100 + diffLevel;
+    switch (levelType) {
+    case LevelType::Challenge: return TableManager::GetLevelconfigChallengeByID(levelId);
+    case LevelType::ABTest0520: return TableManager::GetLevelconfigAbtest20260520ByID(variantId);
+    case LevelType::BLDTest0520: return TableManager::GetLevelconfigBldtest20260520ByID(variantId);
+    case LevelType::ABTest0624: return TableManager::GetLevelconfigAbtest20260624ByID(variantId);
+    default: return TableManager::GetLevelconfigByID(variantId);
+    }
+}
 
 AISystem::AISystem() {
     mSteps.reserve(150);
@@ -425,15 +425,19 @@ void AISystem::Run() {
             FailReason = "No Vehicle To Selected";
             return;
         }
-        if (vehicle->Ambulance) --mAmbulanceCount;
-        ParkInFreeSlot(*vehicle);
-        RecordStep(*vehicle);
-        CollectOneBlock(*vehicle);
-        CheckFastVehicle();
+        PlayPick(*vehicle);
         if (mResult != GamePlayResult::None) return;
         if (counter == 0)
             throw AIRunError("run fail for level " + std::to_string(mLevelId) + ", overflow limit count 200");
     }
+}
+
+void AISystem::PlayPick(VehicleEntity& vehicle) {
+    if (vehicle.Ambulance) --mAmbulanceCount;
+    ParkInFreeSlot(vehicle);
+    RecordStep(vehicle);
+    CollectOneBlock(vehicle);
+    CheckFastVehicle();
 }
 
 void AISystem::CollectOneBlock(VehicleEntity& vehicleEntity) {

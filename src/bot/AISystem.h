@@ -44,6 +44,9 @@ public:
     static constexpr int32_t CHECK_PATH_CAPACITY = 50;
 
     AISystem();
+    // The configuration row a level of that type plays with (by level type, not by install campaign);
+    // null when the tables have none.
+    static const Tab_Levelconfig* ConfigRow(LevelType levelType, int32_t levelId, int32_t diffLevel);
     AISystem(const AISystem&) = delete;
     AISystem& operator=(const AISystem&) = delete;
     ~AISystem();
@@ -53,6 +56,8 @@ public:
                    int32_t stageIndex, int32_t weightStart, int32_t weightEnd, int32_t seed, bool checkPath,
                    bool railingFilter);
     void Run();
+    // One pick of the run: parks the vehicle, records it and applies its departure.
+    void PlayPick(VehicleEntity& vehicle);
     void CheckPathIsRight();
     bool CheckAmbulanceError();
 
