@@ -1,7 +1,6 @@
 // One bot run on the largest fixture level, from set-up to the end of the run, per strategy: the cost
 // of proving a level winnable (Slow simulates a departure per free vehicle at every pick).
 #include "LargestFixture.h"
-
 #include "bot/AISystem.h"
 #include "engine/Log.h"
 #include "tables/TableJson.h"
@@ -16,14 +15,14 @@ using namespace merrowin;
 namespace {
 
 void LoadLevelRow() {
-    const nlohmann::json rows = nlohmann::json::array(
-        {{{"Id", 101},
-          {"ColorBaseWeights", "[[3,5],[2,3],[1,2]]"},
-          {"CarColorWeights", "[3,4,2,1]"},
-          {"CarNumShuffle", "[[30,40,30],[2,3,1],[0,2,3,1],[0,0,2,3]]"},
-          {"QueueSplitWeights", "[[3,2,1],[2,2,2,1,1,1],[1,1,1,1,1,1,1,1,1,1,1,1,1]]"},
-          {"QueueRearrangeWeights", "[[30,20],[70,50],[100,80]]"},
-          {"FreeCarPlace", 7}}});
+    const nlohmann::json rows =
+        nlohmann::json::array({{{"Id", 101},
+                                {"ColorBaseWeights", "[[3,5],[2,3],[1,2]]"},
+                                {"CarColorWeights", "[3,4,2,1]"},
+                                {"CarNumShuffle", "[[30,40,30],[2,3,1],[0,2,3,1],[0,0,2,3]]"},
+                                {"QueueSplitWeights", "[[3,2,1],[2,2,2,1,1,1],[1,1,1,1,1,1,1,1,1,1,1,1,1]]"},
+                                {"QueueRearrangeWeights", "[[30,20],[70,50],[100,80]]"},
+                                {"FreeCarPlace", 7}}});
     TableWriter writer;
     TableJson::WriteTable(writer, "levelconfig", rows, "levelconfig.json");
     TableManager::InitTableByStream(writer.GetBytes());
@@ -49,4 +48,8 @@ void BM_BotRun(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_BotRun)->Arg(static_cast<int>(AIStrategy::Slow))->Arg(static_cast<int>(AIStrategy::Fast))->Arg(static_cast<int>(AIStrategy::Path))->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BotRun)
+    ->Arg(static_cast<int>(AIStrategy::Slow))
+    ->Arg(static_cast<int>(AIStrategy::Fast))
+    ->Arg(static_cast<int>(AIStrategy::Path))
+    ->Unit(benchmark::kMicrosecond);

@@ -75,9 +75,12 @@ inline std::string_view LevelTypeName(LevelType type) {
 
 inline std::string_view StrategyName(AIStrategy strategy) {
     switch (strategy) {
-    case AIStrategy::Fast: return "Fast";
-    case AIStrategy::Path: return "Path";
-    case AIStrategy::Slow: break;
+    case AIStrategy::Fast:
+        return "Fast";
+    case AIStrategy::Path:
+        return "Path";
+    case AIStrategy::Slow:
+        break;
     }
     return "Slow";
 }
@@ -86,7 +89,8 @@ inline int32_t ParseInt(std::string_view option, std::string_view text) {
     int32_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size())
-        throw BotOptionsError(std::string(option) + " needs a whole number, not \"" + std::string(text) + "\"");
+        throw BotOptionsError(std::string(option) + " needs a whole number, not \"" + std::string(text) +
+                              "\"");
     return value;
 }
 
@@ -105,7 +109,8 @@ inline AIStrategy ParseStrategy(std::string_view text) {
 
 // Parses the arguments after the program name. Options take their value as the next argument or
 // after "=".
-inline BotOptions ParseBotOptions(std::span<const std::string_view> args, std::filesystem::path defaultAssetDir) {
+inline BotOptions ParseBotOptions(std::span<const std::string_view> args,
+                                  std::filesystem::path defaultAssetDir) {
     BotOptions options;
     options.assetDir = std::move(defaultAssetDir);
     if (args.empty()) throw BotOptionsError("missing command (play or check)");

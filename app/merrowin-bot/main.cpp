@@ -1,7 +1,6 @@
 // merrowin-bot: plays levels headless with the bot's strategies and checks level data.
 #include "../merrowin/Options.h"
 #include "BotOptions.h"
-
 #include "bot/AISystem.h"
 #include "engine/Log.h"
 #include "engine/assets/AssetBundleManager.h"
@@ -32,7 +31,8 @@ int32_t NewPlayerDifficulty() {
     const Tab_Globalconfig* global = TableManager::GetKeyValueGlobalconfig();
     if (!global) return 1;
     const auto& bands = global->LevelDiffficultyControlBasescore;
-    const auto band = std::find_if(bands.begin(), bands.end(), [](int32_t score) { return score >= NEW_PLAYER_SCORE; });
+    const auto band =
+        std::find_if(bands.begin(), bands.end(), [](int32_t score) { return score >= NEW_PLAYER_SCORE; });
     return static_cast<int32_t>(band - bands.begin()) + (band == bands.end() ? 0 : 1);
 }
 
@@ -66,9 +66,12 @@ void Play(PlayOutcome& outcome, LevelType type, int32_t levelId, std::optional<i
 
 std::string_view ResultName(GamePlayResult result) {
     switch (result) {
-    case GamePlayResult::Win: return "Win";
-    case GamePlayResult::Fail: return "Fail";
-    case GamePlayResult::None: break;
+    case GamePlayResult::Win:
+        return "Win";
+    case GamePlayResult::Fail:
+        return "Fail";
+    case GamePlayResult::None:
+        break;
     }
     return "None";
 }
@@ -84,7 +87,8 @@ int RunPlay(const app::BotOptions& options) {
     const bool failed = bot.Result() == GamePlayResult::Fail;
     if (options.json) {
         nlohmann::json steps = nlohmann::json::array();
-        for (const AiStep& step : bot.Steps()) steps.push_back({{"id", step.BlockId}, {"specie", step.Specie}});
+        for (const AiStep& step : bot.Steps())
+            steps.push_back({{"id", step.BlockId}, {"specie", step.Specie}});
         nlohmann::json run = {{"type", app::LevelTypeName(*options.type)},
                               {"level", options.levels.front()},
                               {"difficulty", outcome.diff},
@@ -98,15 +102,16 @@ int RunPlay(const app::BotOptions& options) {
         if (!outcome.error.empty()) run["error"] = outcome.error;
         std::cout << run.dump(2) << '\n';
     } else {
-        std::cout << "level " << app::LevelTypeName(*options.type) << ' ' << options.levels.front() << " difficulty "
-                  << outcome.diff << " seed " << outcome.seed << " strategy " << app::StrategyName(options.strategy)
-                  << '\n'
+        std::cout << "level " << app::LevelTypeName(*options.type) << ' ' << options.levels.front()
+                  << " difficulty " << outcome.diff << " seed " << outcome.seed << " strategy "
+                  << app::StrategyName(options.strategy) << '\n'
                   << "result: " << ResultName(bot.Result()) << '\n';
         if (failed) std::cout << "fail reason: " << bot.FailReason << '\n';
         if (!outcome.error.empty()) std::cout << "error: " << outcome.error << '\n';
         std::cout << "remaining vehicles: " << (failed ? bot.RemainingVehicleCount : 0) << '\n'
                   << "steps: " << bot.Steps().size() << '\n';
-        for (const AiStep& step : bot.Steps()) std::cout << "  " << step.BlockId << ' ' << step.Specie << '\n';
+        for (const AiStep& step : bot.Steps())
+            std::cout << "  " << step.BlockId << ' ' << step.Specie << '\n';
     }
     return bot.Result() == GamePlayResult::Win ? 0 : 1;
 }
@@ -115,7 +120,8 @@ int RunPlay(const app::BotOptions& options) {
 std::vector<int32_t> ShippedLevels(const std::filesystem::path& assetDir, LevelType type) {
     std::vector<int32_t> ids;
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(assetDir / Level::GetLevelDir(type), error)) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(assetDir / Level::GetLevelDir(type), error)) {
         if (entry.path().extension() != ".json") continue;
         try {
             ids.push_back(app::ParseInt("a level file", entry.path().stem().string()));
@@ -132,7 +138,8 @@ int RunCheck(const app::BotOptions& options) {
         if (options.type && *options.type != type) continue;
         const std::vector<int32_t> ids =
             options.levels.empty() ? ShippedLevels(options.assetDir, type) : options.levels;
-        for (int32_t id : ids) levels.emplace_back(type, id);
+        for (int32_t id : ids)
+            levels.emplace_back(type, id);
         if (!options.type && !options.levels.empty()) break; // given levels without a type are main levels
     }
     const bool progress = isatty(STDERR_FILENO) != 0;
@@ -141,7 +148,8 @@ int RunCheck(const app::BotOptions& options) {
     for (std::size_t i = 0; i < levels.size(); ++i) {
         const auto [type, id] = levels[i];
         const std::string label = std::string(app::LevelTypeName(type)) + " " + std::to_string(id);
-        if (progress) std::cerr << "\r\033[K[" << i + 1 << '/' << levels.size() << "] " << label << std::flush;
+        if (progress)
+            std::cerr << "\r\033[K[" << i + 1 << '/' << levels.size() << "] " << label << std::flush;
         std::vector<std::string> faultsOfLevel;
         const auto previous = Log::SetSink([&faultsOfLevel](LogLevel level, std::string_view text) {
             if (level == LogLevel::Error) faultsOfLevel.emplace_back(text);
@@ -167,7 +175,8 @@ int RunCheck(const app::BotOptions& options) {
             faultsOfLevel.push_back("play: " + outcome.bot.FailReason);
         if (!faultsOfLevel.empty()) {
             if (progress) std::cerr << "\r\033[K";
-            for (const std::string& fault : faultsOfLevel) std::cerr << label << ": " << fault << '\n';
+            for (const std::string& fault : faultsOfLevel)
+                std::cerr << label << ": " << fault << '\n';
             faults += static_cast<int>(faultsOfLevel.size());
             ++faultyLevels;
         }
@@ -190,7 +199,8 @@ int main(int argc, char** argv) {
     std::vector<std::string_view> args(argv + 1, argv + argc);
     app::BotOptions options;
     try {
-        options = app::ParseBotOptions(args, app::DefaultAssetDir(MERROWIN_BUILD_ASSET_DIR, ExecutablePath(argv[0])));
+        options = app::ParseBotOptions(
+            args, app::DefaultAssetDir(MERROWIN_BUILD_ASSET_DIR, ExecutablePath(argv[0])));
     } catch (const app::BotOptionsError& e) {
         std::cerr << "merrowin-bot: " << e.what() << "\n(see merrowin-bot --help)\n";
         return 2;
@@ -202,7 +212,8 @@ int main(int argc, char** argv) {
     try {
         LoadAssets(options.assetDir);
     } catch (const std::exception& e) {
-        std::cerr << "merrowin-bot: cannot load the asset tree at " << options.assetDir << ": " << e.what() << '\n';
+        std::cerr << "merrowin-bot: cannot load the asset tree at " << options.assetDir << ": " << e.what()
+                  << '\n';
         return 1;
     }
     return options.command == app::BotCommand::Play ? RunPlay(options) : RunCheck(options);

@@ -41,22 +41,30 @@ template <class Visit> void ForEachLevelVehicle(const Level& level, Visit&& visi
                                : cell.category == VehicleCategory::Tunnel ? &cell.tunnelParam.VehicleParam
                                                                           : nullptr;
         if (contained)
-            for (const VehicleInGarage& vehicle : *contained) visit(vehicle.PathIndex, vehicle.ColorIndex);
+            for (const VehicleInGarage& vehicle : *contained)
+                visit(vehicle.PathIndex, vehicle.ColorIndex);
     }
 }
 
-std::string LevelSuffix(int32_t levelId) { return " in level " + std::to_string(levelId); }
+std::string LevelSuffix(int32_t levelId) {
+    return " in level " + std::to_string(levelId);
+}
 
 } // namespace
 
 const Tab_Levelconfig* AISystem::ConfigRow(LevelType levelType, int32_t levelId, int32_t diffLevel) {
     const int32_t variantId = levelId * 100 + diffLevel;
     switch (levelType) {
-    case LevelType::Challenge: return TableManager::GetLevelconfigChallengeByID(levelId);
-    case LevelType::ABTest0520: return TableManager::GetLevelconfigAbtest20260520ByID(variantId);
-    case LevelType::BLDTest0520: return TableManager::GetLevelconfigBldtest20260520ByID(variantId);
-    case LevelType::ABTest0624: return TableManager::GetLevelconfigAbtest20260624ByID(variantId);
-    default: return TableManager::GetLevelconfigByID(variantId);
+    case LevelType::Challenge:
+        return TableManager::GetLevelconfigChallengeByID(levelId);
+    case LevelType::ABTest0520:
+        return TableManager::GetLevelconfigAbtest20260520ByID(variantId);
+    case LevelType::BLDTest0520:
+        return TableManager::GetLevelconfigBldtest20260520ByID(variantId);
+    case LevelType::ABTest0624:
+        return TableManager::GetLevelconfigAbtest20260624ByID(variantId);
+    default:
+        return TableManager::GetLevelconfigByID(variantId);
     }
 }
 
@@ -72,8 +80,8 @@ AISystem::~AISystem() {
 }
 
 void AISystem::InitLevel(LevelType levelType, AIStrategy strategy, int32_t levelId, Level level,
-                         int32_t diffLevel, int32_t stageIndex, int32_t /*weightStart*/, int32_t /*weightEnd*/,
-                         int32_t seed, bool checkPath, bool railingFilter) {
+                         int32_t diffLevel, int32_t stageIndex, int32_t /*weightStart*/,
+                         int32_t /*weightEnd*/, int32_t seed, bool checkPath, bool railingFilter) {
     mLevel = std::move(level);
     mLevelType = levelType;
     mStrategy = strategy;
@@ -116,7 +124,8 @@ void AISystem::BuildBoard() {
     for (const LevelCell& cell : ListCells) {
         if (!IsVehicleCategory(cell.category)) continue;
         if (cell.fireTruck || cell.ambulance) {
-            const auto at = mColorQueue.begin() + static_cast<std::ptrdiff_t>(std::min(k, mColorQueue.size()));
+            const auto at =
+                mColorQueue.begin() + static_cast<std::ptrdiff_t>(std::min(k, mColorQueue.size()));
             mColorQueue.insert(at, cell.fireTruck ? 100 : 200);
         }
         ++k;
@@ -133,7 +142,8 @@ void AISystem::BuildBoard() {
     VehiclePassengerEntity::IdIndex = 1;
     mCurrentMap = std::make_unique<VehicleMap>();
     mCurrentMap->FillEntities(ListCells, mColorQueue);
-    mParkingQueue = std::make_unique<ParkingQueue>(mCheckPath ? CHECK_PATH_CAPACITY : mLevelConfig->FreeCarPlace);
+    mParkingQueue =
+        std::make_unique<ParkingQueue>(mCheckPath ? CHECK_PATH_CAPACITY : mLevelConfig->FreeCarPlace);
 
     ColorPeopleQueueGenerator peopleGenerator(ListCells, mColorQueue);
     peopleGenerator.Generator(*mLevelConfig);
@@ -184,7 +194,8 @@ AiRecord AISystem::ToRecord(int32_t index) const {
 std::vector<glm::vec3> AISystem::RayPoints(const BaseEntity& entity) {
     const auto* tunnel = dynamic_cast<const TunnelEntity*>(&entity);
     if (!tunnel || entity.RayStartPoint.size() < 6) return entity.RayStartPoint;
-    const auto first = entity.RayStartPoint.begin() + (tunnel->turnOnLightState == TunnelLightState::Head ? 0 : 3);
+    const auto first =
+        entity.RayStartPoint.begin() + (tunnel->turnOnLightState == TunnelLightState::Head ? 0 : 3);
     return {first, first + 3};
 }
 
@@ -242,7 +253,8 @@ AISystem::RefreshResult AISystem::RefreshState(bool handleGarage, bool handleTun
     const RaycastRectangle& rays = mCurrentMap->RayCastRect();
     for (std::size_t i = 0; i < entities.size(); ++i) {
         BaseEntity& entity = *entities[i];
-        const AttachRectangleType filter = railingFilter ? AttachRectangleType::TrafficLightRailing : OwnFilter(entity);
+        const AttachRectangleType filter =
+            railingFilter ? AttachRectangleType::TrafficLightRailing : OwnFilter(entity);
         const glm::vec3 direction = RayDirection(entity);
         bool blocked = false;
         for (const glm::vec3& point : RayPoints(entity)) {
@@ -264,7 +276,8 @@ AISystem::RefreshResult AISystem::RefreshState(bool handleGarage, bool handleTun
     }
     for (auto& [id, obstacles] : mVehicleObstacle) {
         std::unordered_set<int32_t> seen;
-        std::erase_if(obstacles, [&seen](const ColliderInfo& info) { return !seen.insert(info.HitVehicleId).second; });
+        std::erase_if(obstacles,
+                      [&seen](const ColliderInfo& info) { return !seen.insert(info.HitVehicleId).second; });
     }
     return result;
 }
@@ -304,7 +317,8 @@ AISystem::RefreshResult AISystem::RefreshStateSlow(bool handleGarage, bool handl
         if (auto* vehicle = dynamic_cast<VehicleEntity*>(&entity)) {
             if (handleTraffic && std::any_of(points.begin(), points.end(), [&](const glm::vec3& point) {
                     return rays.CheckIntersectionWithRectangles(&entity, point, direction,
-                                                                AttachRectangleType::TrafficLightRailing) != nullptr;
+                                                                AttachRectangleType::TrafficLightRailing) !=
+                           nullptr;
                 })) {
                 mCrossTrafficActiveVE.push_back(vehicle);
                 return result;
@@ -320,22 +334,24 @@ AISystem::RemovedFences AISystem::HandleFenceSwitch(const VehicleEntity& vehicle
     std::vector<int32_t> switchIds;
     const RaycastRectangle& rays = mCurrentMap->RayCastRect();
     for (const glm::vec3& point : vehicle.RayStartPoint)
-        for (const auto& hit : rays.CheckAllIntersectionWithRectangles(&vehicle, point, vehicle.WorldForward, true,
-                                                                       VehicleCategory::FenceSwitch))
+        for (const auto& hit : rays.CheckAllIntersectionWithRectangles(&vehicle, point, vehicle.WorldForward,
+                                                                       true, VehicleCategory::FenceSwitch))
             if (std::find(switchIds.begin(), switchIds.end(), hit.Entity->GetId()) == switchIds.end())
                 switchIds.push_back(hit.Entity->GetId());
 
     RemovedFences removed;
     for (int32_t id : switchIds) {
         const auto& switches = mCurrentMap->FenceSwitchEntities();
-        const auto found = std::find_if(switches.begin(), switches.end(), [id](const auto& s) { return s->Id == id; });
+        const auto found =
+            std::find_if(switches.begin(), switches.end(), [id](const auto& s) { return s->Id == id; });
         if (found == switches.end()) continue;
         const int32_t groupId = (*found)->GroupId();
         const auto index = static_cast<std::size_t>(found - switches.begin());
         removed.switches.emplace_back(index, mCurrentMap->TakeFenceSwitch(**found));
         const auto& fences = mCurrentMap->FenceEntities();
         for (std::size_t i = fences.size(); i-- > 0;)
-            if (fences[i]->GroupId() == groupId) removed.fences.emplace_back(i, mCurrentMap->RemoveFence(*fences[i]));
+            if (fences[i]->GroupId() == groupId)
+                removed.fences.emplace_back(i, mCurrentMap->RemoveFence(*fences[i]));
     }
     return removed;
 }
@@ -361,8 +377,10 @@ AISystem::RefreshResult AISystem::RefreshStateIfDelete(const std::vector<Vehicle
     for (VehicleEntity* vehicle : vehicleEntities) {
         fences.push_back(HandleFenceSwitch(*vehicle));
         const auto& list = mCurrentMap->VehicleEntities();
-        const auto found = std::find_if(list.begin(), list.end(), [vehicle](const auto& v) { return v.get() == vehicle; });
-        vehicles.emplace_back(static_cast<std::size_t>(found - list.begin()), mCurrentMap->RemoveVehicle(*vehicle));
+        const auto found =
+            std::find_if(list.begin(), list.end(), [vehicle](const auto& v) { return v.get() == vehicle; });
+        vehicles.emplace_back(static_cast<std::size_t>(found - list.begin()),
+                              mCurrentMap->RemoveVehicle(*vehicle));
     }
     RefreshResult result = RefreshStateSlow(false, false, false);
     std::erase_if(result.first, [this](VehicleEntity* v) { return Contains(mActiveVehicleEntities, v); });
@@ -372,7 +390,8 @@ AISystem::RefreshResult AISystem::RefreshStateIfDelete(const std::vector<Vehicle
         RemovedFences& removed = fences[static_cast<std::size_t>(vehicles.rend() - vehicle - 1)];
         for (auto fence = removed.fences.rbegin(); fence != removed.fences.rend(); ++fence)
             mCurrentMap->InsertFence(fence->first, std::move(fence->second));
-        for (auto fenceSwitch = removed.switches.rbegin(); fenceSwitch != removed.switches.rend(); ++fenceSwitch)
+        for (auto fenceSwitch = removed.switches.rbegin(); fenceSwitch != removed.switches.rend();
+             ++fenceSwitch)
             mCurrentMap->InsertFenceSwitch(fenceSwitch->first, std::move(fenceSwitch->second));
     }
     for (const Flags& saved : flags) {
@@ -387,7 +406,9 @@ AISystem::RefreshResult AISystem::RefreshStateIfDelete(const std::vector<Vehicle
 
 // ---- run loop ----
 
-void AISystem::RecordStep(const VehicleEntity& carEntity) { mSteps.emplace_back(carEntity.Id, carEntity.Specie); }
+void AISystem::RecordStep(const VehicleEntity& carEntity) {
+    mSteps.emplace_back(carEntity.Id, carEntity.Specie);
+}
 
 void AISystem::ParkInFreeSlot(VehicleEntity& vehicle) {
     const int32_t slot = mParkingQueue->GetAndLockPlatformIndex();
@@ -409,15 +430,18 @@ void AISystem::Run() {
             if (const VehiclePassengerEntity* head = mPassengerQueue->GetFirstPassenger(); vehicle && head) {
                 const VehiclePassengerEntity* head2 = mPassengerQueue->GetFirstPassenger2();
                 const int32_t specie2 = head2 ? head2->Specie : 0;
-                const std::string line = "SelectOneVehiclePath:" + std::to_string(vehicle->Cell.pathIndex) + "," +
-                                         std::to_string(vehicle->Specie) + "," + std::to_string(head->Specie) +
-                                         "," + std::to_string(specie2);
+                const std::string line = "SelectOneVehiclePath:" + std::to_string(vehicle->Cell.pathIndex) +
+                                         "," + std::to_string(vehicle->Specie) + "," +
+                                         std::to_string(head->Specie) + "," + std::to_string(specie2);
                 Log::Info(line);
                 if (vehicle->Specie != head->Specie && vehicle->Specie != specie2)
-                    Log::Info("SelectOneVehiclePath error:" + line.substr(std::string("SelectOneVehiclePath:").size()));
+                    Log::Info("SelectOneVehiclePath error:" +
+                              line.substr(std::string("SelectOneVehiclePath:").size()));
             }
             break;
-        case AIStrategy::Fast: vehicle = SelectNewOneVehicle(); break;
+        case AIStrategy::Fast:
+            vehicle = SelectNewOneVehicle();
+            break;
         }
         if (!vehicle) {
             mResult = GamePlayResult::Fail;
@@ -450,7 +474,8 @@ void AISystem::CollectOneBlock(VehicleEntity& vehicleEntity) {
     UpdateKeyStep(vehicleEntity);
     DelTrafficLightStep(1);
     mActiveVehicleEntities =
-        (mStrategy == AIStrategy::Slow ? RefreshStateSlow(true, true, true) : RefreshState(true, true, false)).first;
+        (mStrategy == AIStrategy::Slow ? RefreshStateSlow(true, true, true) : RefreshState(true, true, false))
+            .first;
     CheckPassengersGetOn();
     CheckResult();
 }
@@ -566,7 +591,8 @@ void AISystem::DelTrafficLightStep(int32_t /*step*/) {
 
 // ---- Slow strategy ----
 
-std::pair<AISystem::PassengerCounts, AISystem::PassengerCounts> AISystem::ColourLists(int32_t emptySlots) const {
+std::pair<AISystem::PassengerCounts, AISystem::PassengerCounts>
+AISystem::ColourLists(int32_t emptySlots) const {
     if (mPassengerQueue->isDouble) return mPassengerQueue->GetPassengerWithCount2(emptySlots, 4);
     return {mPassengerQueue->GetPassengerWithCount(emptySlots, 4), {}};
 }
@@ -594,7 +620,8 @@ VehicleEntity* AISystem::Cascade(const PassengerCounts& list, const std::vector<
     for (const FreedEntry& entry : freedMap)
         if (entry.vehicle->Specie == wanted) candidates.push_back(&entry);
     const auto ofColour = [](const std::vector<VehicleEntity*>& vehicles, int32_t specie) {
-        return std::any_of(vehicles.begin(), vehicles.end(), [specie](const VehicleEntity* v) { return v->Specie == specie; });
+        return std::any_of(vehicles.begin(), vehicles.end(),
+                           [specie](const VehicleEntity* v) { return v->Specie == specie; });
     };
     const auto decided = [](const char* rule, VehicleEntity* vehicle) {
         Log::Info(rule);
@@ -619,7 +646,8 @@ VehicleEntity* AISystem::Cascade(const PassengerCounts& list, const std::vector<
     for (const FreedEntry* c : candidates)
         if (c->vehicle->SeatCount == list[0].second) offer(c->vehicle, static_cast<int32_t>(c->freed.size()));
     if (VehicleEntity* picked = rule("0 step")) return picked;
-    for (const FreedEntry* c : candidates) offer(c->vehicle, Score({c->vehicle}, c->freed.size()));
+    for (const FreedEntry* c : candidates)
+        offer(c->vehicle, Score({c->vehicle}, c->freed.size()));
     if (VehicleEntity* picked = rule("1 step")) return picked;
     if (empty > 1) {
         if (list.size() >= 2)
@@ -633,7 +661,8 @@ VehicleEntity* AISystem::Cascade(const PassengerCounts& list, const std::vector<
                 for (const FreedEntry& a1 : freedMap) {
                     if (a1.vehicle == c->vehicle || a1.vehicle->Specie != list[1].first) continue;
                     for (const FreedEntry& a2 : freedMap)
-                        if (a2.vehicle != c->vehicle && a2.vehicle != a1.vehicle && a2.vehicle->Specie == list[2].first)
+                        if (a2.vehicle != c->vehicle && a2.vehicle != a1.vehicle &&
+                            a2.vehicle->Specie == list[2].first)
                             offer(c->vehicle, Score({c->vehicle, a1.vehicle, a2.vehicle}, c->freed.size()));
                 }
         if (VehicleEntity* picked = rule("3 step")) return picked;
@@ -646,15 +675,18 @@ VehicleEntity* AISystem::Cascade(const PassengerCounts& list, const std::vector<
                 for (VehicleEntity* x : k.freed) {
                     if (x->Specie != wanted) continue;
                     for (VehicleEntity* y : k.freed)
-                        if (y != k.vehicle && y != x) offer(k.vehicle, Score({k.vehicle, x, y}, k.freed.size()));
+                        if (y != k.vehicle && y != x)
+                            offer(k.vehicle, Score({k.vehicle, x, y}, k.freed.size()));
                 }
         if (VehicleEntity* picked = rule("5 step")) return picked;
     }
-    for (const FreedEntry* c : candidates) offer(c->vehicle, static_cast<int32_t>(c->freed.size()) * 100);
+    for (const FreedEntry* c : candidates)
+        offer(c->vehicle, static_cast<int32_t>(c->freed.size()) * 100);
     if (VehicleEntity* picked = rule("6 step random")) return picked;
     for (const FreedEntry& k : freedMap)
         if (secondLine ? ofColour(k.freed, wanted) : k.vehicle->Specie == wanted)
-            return decided(("7 step, list length is " + std::to_string(candidates.size())).c_str(), k.vehicle);
+            return decided(("7 step, list length is " + std::to_string(candidates.size())).c_str(),
+                           k.vehicle);
     for (const FreedEntry& k : freedMap)
         offer(k.vehicle, (static_cast<int32_t>(k.freed.size()) + k.waiting) * 100);
     if (best) return best;
@@ -693,7 +725,8 @@ VehicleEntity* AISystem::SelectOneVehicle2(const PassengerCounts& passengerListW
 
 int32_t AISystem::CheckDriveAwayVehicleCount(const std::vector<VehicleEntity*>& vehicleEntities) {
     std::vector<VehicleSim> parked = mParkingQueue->GetVehicleList();
-    const auto at = std::min(parked.size(), static_cast<std::size_t>(std::max(mParkingQueue->GetEmptyPlatformIndex(), 0)));
+    const auto at = std::min(parked.size(),
+                             static_cast<std::size_t>(std::max(mParkingQueue->GetEmptyPlatformIndex(), 0)));
     for (const VehicleEntity* vehicle : vehicleEntities)
         parked.insert(parked.begin() + static_cast<std::ptrdiff_t>(at),
                       VehicleSim(vehicle->Specie, vehicle->SeatCount, vehicle->SeatCount));
@@ -709,8 +742,9 @@ int32_t AISystem::CheckDriveAwayVehicleCount(const std::vector<VehicleEntity*>& 
                 return parked[i].seatCount - parked[i].empty > 0;
             });
             std::stable_sort(idle.begin(), idle.end(), [&](std::size_t a, std::size_t b) {
-                return anySeated ? parked[a].seatCount - parked[a].empty > parked[b].seatCount - parked[b].empty
-                                 : parked[a].seatCount < parked[b].seatCount;
+                return anySeated
+                           ? parked[a].seatCount - parked[a].empty > parked[b].seatCount - parked[b].empty
+                           : parked[a].seatCount < parked[b].seatCount;
             });
             VehicleSim& first = parked[idle.front()];
             if (--first.empty == 0) {
@@ -760,17 +794,19 @@ VehicleEntity* AISystem::PlanAndPick() {
     using Plan = std::vector<int32_t>;
     const auto groupsOf = [&](const PassengerCounts& colours) {
         std::vector<std::vector<Plan>> groups;
-        const std::size_t entries = std::min({static_cast<std::size_t>(std::max(empty, 0)), std::size_t{3}, colours.size()});
+        const std::size_t entries =
+            std::min({static_cast<std::size_t>(std::max(empty, 0)), std::size_t{3}, colours.size()});
         for (std::size_t i = 0; i < entries; ++i) {
             const auto [specie, count] = colours[i];
-            const std::vector<int32_t> sizes = count >= 10 ? std::vector<int32_t>{10, 6, 4}
+            const std::vector<int32_t> sizes = count >= 10  ? std::vector<int32_t>{10, 6, 4}
                                                : count >= 6 ? std::vector<int32_t>{6, 10, 4}
                                                             : std::vector<int32_t>{4, 6, 10};
             for (int32_t seats : sizes) {
                 std::vector<Plan> plans;
                 for (const auto& vehicle : mCurrentMap->VehicleEntities()) {
                     if (vehicle->Specie != specie || vehicle->SeatCount != seats) continue;
-                    Plan plan = Contains(mActiveVehicleEntities, vehicle.get()) ? Plan{vehicle->Id} : IdPath(vehicle->Id);
+                    Plan plan = Contains(mActiveVehicleEntities, vehicle.get()) ? Plan{vehicle->Id}
+                                                                                : IdPath(vehicle->Id);
                     if (static_cast<int32_t>(plan.size()) <= empty) plans.push_back(std::move(plan));
                 }
                 if (!plans.empty()) {
@@ -795,7 +831,8 @@ VehicleEntity* AISystem::PlanAndPick() {
                 if (static_cast<int32_t>(joined.size()) <= empty) candidates.push_back(std::move(joined));
             }
     if (candidates.empty()) candidates = groups[0];
-    std::erase_if(candidates, [empty](const Plan& plan) { return static_cast<int32_t>(plan.size()) > empty; });
+    std::erase_if(candidates,
+                  [empty](const Plan& plan) { return static_cast<int32_t>(plan.size()) > empty; });
     if (candidates.empty()) return nullptr;
     std::stable_sort(candidates.begin(), candidates.end(),
                      [](const Plan& a, const Plan& b) { return a.size() < b.size(); });
@@ -809,13 +846,16 @@ VehicleEntity* AISystem::PlanAndPick() {
         Log::Info("vehicle select " + std::to_string(id) + " ," + level);
         return vehicle;
     }
-    Log::Error((vehicle ? "vehicle " + std::to_string(id) + " is not active" : "vehicle " + std::to_string(id) + " is null ") + level);
+    Log::Error((vehicle ? "vehicle " + std::to_string(id) + " is not active"
+                        : "vehicle " + std::to_string(id) + " is null ") +
+               level);
     return nullptr;
 }
 
 VehicleEntity* AISystem::SelectOneVehiclePath() {
     std::vector<int32_t> pathIndices;
-    for (const auto& vehicle : mCurrentMap->VehicleEntities()) pathIndices.push_back(vehicle->Cell.pathIndex);
+    for (const auto& vehicle : mCurrentMap->VehicleEntities())
+        pathIndices.push_back(vehicle->Cell.pathIndex);
     if (pathIndices.empty()) return nullptr;
     std::sort(pathIndices.begin(), pathIndices.end());
     const int32_t lowest = pathIndices.front();
@@ -826,7 +866,9 @@ VehicleEntity* AISystem::SelectOneVehiclePath() {
         Log::Info("vehicle select " + std::to_string(lowest) + " ," + level);
         return vehicle;
     }
-    Log::Error((vehicle ? "vehicle " + std::to_string(lowest) + " is not active" : "vehicle " + std::to_string(lowest) + " is null ") + level);
+    Log::Error((vehicle ? "vehicle " + std::to_string(lowest) + " is not active"
+                        : "vehicle " + std::to_string(lowest) + " is null ") +
+               level);
     return nullptr;
 }
 
@@ -847,8 +889,8 @@ void AISystem::CheckPathIsRight() {
     const MapBound& bound = mCurrentMap->Bound();
     if (bound.Height() > 34) {
         std::ostringstream text;
-        text << "level " << level << "上下空格不足3个" << bound.MinY << "," << bound.MaxY << "," << bound.MinX << ","
-             << bound.MaxX;
+        text << "level " << level << "上下空格不足3个" << bound.MinY << "," << bound.MaxY << "," << bound.MinX
+             << "," << bound.MaxX;
         Log::Error(text.str());
     }
 
@@ -892,7 +934,8 @@ void AISystem::CheckPathIsRight() {
         if (!vehicle->Cell.fast || !mVehicleObstacle.contains(vehicle->Id)) continue;
         const int32_t expected = HighestBlockingPathIndex(vehicle->Id) + 1;
         if (vehicle->Cell.pathIndex != expected) {
-            Log::Error("快速车" + std::to_string(vehicle->Cell.pathIndex) + "的路径应该是" + std::to_string(expected) + inLevel);
+            Log::Error("快速车" + std::to_string(vehicle->Cell.pathIndex) + "的路径应该是" +
+                       std::to_string(expected) + inLevel);
             found = true;
         }
     }
@@ -901,7 +944,8 @@ void AISystem::CheckPathIsRight() {
     for (const auto& lock : mCurrentMap->VehicleEntities()) {
         if (!lock->Cell.lockCar) continue;
         for (const auto& key : mCurrentMap->VehicleEntities())
-            if (key->KeyCar && key->KeyCarIndex == lock->KeyCarIndex && lock->Cell.pathIndex < key->Cell.pathIndex) {
+            if (key->KeyCar && key->KeyCarIndex == lock->KeyCarIndex &&
+                lock->Cell.pathIndex < key->Cell.pathIndex) {
                 Log::Error("锁定车" + std::to_string(lock->Cell.pathIndex) + "的路径小于钥匙车的路径" +
                            std::to_string(key->Cell.pathIndex) + inLevel);
                 found = true;
@@ -944,7 +988,8 @@ void AISystem::CheckPathIsRight() {
     for (int32_t index : distinct(locks))
         if (std::find(keys.begin(), keys.end(), index) == keys.end()) report("有key lock 单个的配对", index);
     for (int32_t index : distinct(keys))
-        if (std::find(locks.begin(), locks.end(), index) == locks.end()) report("有key lock 单个的配对", index);
+        if (std::find(locks.begin(), locks.end(), index) == locks.end())
+            report("有key lock 单个的配对", index);
     if (found) return;
 
     if (anyColour && !allColour) {
@@ -985,10 +1030,12 @@ void AISystem::CheckPathIsRight() {
                             probeCell = *cell;
                         }
             if (garage || tunnel) {
-                if (tunnel && tunnel->turnOnLightState == TunnelLightState::Body) probeCell.angle = tunnel->AngleY + 90;
+                if (tunnel && tunnel->turnOnLightState == TunnelLightState::Body)
+                    probeCell.angle = tunnel->AngleY + 90;
                 probe = std::make_unique<VehicleEntity>(probeCell, 1);
                 if (tunnel) {
-                    if (tunnel->turnOnLightState == TunnelLightState::Body) probe->AngleY = tunnel->AngleY + 90;
+                    if (tunnel->turnOnLightState == TunnelLightState::Body)
+                        probe->AngleY = tunnel->AngleY + 90;
                     probe->WorldForward = tunnel->GetCurPassForward();
                     const float distance = probe->GetSize().x * 0.5f + tunnel->GetSize().x * 0.5f;
                     probe->SetWorldPos(tunnel->GetCurPassWorldPos() + tunnel->GetCurPassForward() * distance);
@@ -1001,16 +1048,20 @@ void AISystem::CheckPathIsRight() {
             bool byLight = false;
             for (const glm::vec3& point : vehicle->RayStartPoint) {
                 auto hits = mCurrentMap->RayCastRect().CheckIntersectionsWithRectangles(
-                    vehicle, point, vehicle->WorldForward, false, VehicleCategory::Empty, OwnFilter(*vehicle));
+                    vehicle, point, vehicle->WorldForward, false, VehicleCategory::Empty,
+                    OwnFilter(*vehicle));
                 byLight = byLight || (!hits.hits.empty() &&
                                       mCurrentMap->GetTrafficLightEntityById(hits.hits.front().HitVehicleId));
             }
-            Log::Error("path is error which path id = " + std::to_string(k) + inLevel + (byLight ? " 红绿灯阻挡导致" : ""));
+            Log::Error("path is error which path id = " + std::to_string(k) + inLevel +
+                       (byLight ? " 红绿灯阻挡导致" : ""));
             return;
         }
         if (vehicle) {
-            if (!RaycastRectangle::CheckRayCastRectIntersectPoint(mBoxColliderRect, vehicle->WorldPos, vehicle->WorldForward))
-                Log::Error("待人工审核: Check Level Error 超出区域 path id = " + std::to_string(vehicle->Cell.pathIndex) + inLevel);
+            if (!RaycastRectangle::CheckRayCastRectIntersectPoint(mBoxColliderRect, vehicle->WorldPos,
+                                                                  vehicle->WorldForward))
+                Log::Error("待人工审核: Check Level Error 超出区域 path id = " +
+                           std::to_string(vehicle->Cell.pathIndex) + inLevel);
             UpdateSwitchForwardStep(*vehicle);
             UpdateKeyStep(*vehicle);
             mDepartedVehicles.push_back(mCurrentMap->RemoveVehicle(*vehicle));
@@ -1024,22 +1075,25 @@ bool AISystem::CheckAmbulanceError() {
     const std::string inLevel = LevelSuffix(mLevelId);
     const auto window = [&](const char* text, int32_t pathIndex, int32_t after, int32_t steps) {
         if (pathIndex > after && pathIndex <= after + steps - 1) return true;
-        Log::Error(std::string(text) + std::to_string(pathIndex) + "的路径应该在(" + std::to_string(after) + ", " +
-                   std::to_string(after + steps - 1) + "]之间," + inLevel);
+        Log::Error(std::string(text) + std::to_string(pathIndex) + "的路径应该在(" + std::to_string(after) +
+                   ", " + std::to_string(after + steps - 1) + "]之间," + inLevel);
         return false;
     };
     bool clean = true;
     for (const auto& vehicle : mCurrentMap->VehicleEntities())
         if (vehicle->Cell.ambulance && mVehicleObstacle.contains(vehicle->Id))
-            clean = window("待人工审核: 车库救护车", vehicle->Cell.pathIndex, HighestBlockingPathIndex(vehicle->Id),
-                           vehicle->Cell.ambulanceParam.step) && clean;
+            clean = window("待人工审核: 车库救护车", vehicle->Cell.pathIndex,
+                           HighestBlockingPathIndex(vehicle->Id), vehicle->Cell.ambulanceParam.step) &&
+                    clean;
     if (!clean) return false;
     const auto containers = [&](const auto& list) {
         for (const auto& container : list) {
             int32_t before = HighestBlockingPathIndex(container->Id);
             for (const LevelCell* cell : container->CellsQueue()) {
                 if (cell->ambulance)
-                    clean = window("待人工审核: 车库里的救护车", cell->pathIndex, before, cell->ambulanceParam.step) && clean;
+                    clean = window("待人工审核: 车库里的救护车", cell->pathIndex, before,
+                                   cell->ambulanceParam.step) &&
+                            clean;
                 before = std::max(before, cell->pathIndex);
             }
         }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "bot/AiRecord.h"
-#include "gameplay/ParkingQueue.h"
 #include "gameplay/GamePlayResult.h"
+#include "gameplay/ParkingQueue.h"
 #include "gameplay/VehiclePassengerQueue.h"
 #include "level/ColliderInfo.h"
 #include "level/Level.h"
@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <set>
 #include <stdexcept>
 #include <string>
 #include <utility>

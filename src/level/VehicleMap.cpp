@@ -297,7 +297,8 @@ std::unique_ptr<FenceSwitchEntity> VehicleMap::TakeFenceSwitch(const FenceSwitch
 
 namespace {
 
-template <class T> void InsertAt(std::vector<std::unique_ptr<T>>& list, std::size_t index, std::unique_ptr<T> entity) {
+template <class T>
+void InsertAt(std::vector<std::unique_ptr<T>>& list, std::size_t index, std::unique_ptr<T> entity) {
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(std::min(index, list.size())), std::move(entity));
 }
 

@@ -10,7 +10,9 @@ using namespace merrowin::app;
 
 namespace {
 
-BotOptions Parse(std::vector<std::string_view> args) { return ParseBotOptions(args, "/assets/default"); }
+BotOptions Parse(std::vector<std::string_view> args) {
+    return ParseBotOptions(args, "/assets/default");
+}
 
 TEST(BotOptions, ReadsPlayInBothSpellings) {
     const auto spaced = Parse({"play", "--type", "Challenge", "--level", "12", "--seed", "-3", "--diff", "2",

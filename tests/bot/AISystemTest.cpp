@@ -1,4 +1,5 @@
 #include "bot/AISystem.h"
+
 #include "engine/Log.h"
 #include "gameplay/GamePlayAnimationParam.h"
 #include "support/TableContent.h"
@@ -36,7 +37,8 @@ protected:
         // A camera that frames the whole 30-wide map, so the checker's playing area holds every vehicle.
         GamePlayAnimationParam& tuning = GamePlayAnimationParam::Instance();
         mSavedCameras = {tuning.Camera, tuning.Camera1, tuning.Camera2};
-        for (CameraParam* camera : {&tuning.Camera, &tuning.Camera1, &tuning.Camera2}) camera->OrthographicSize = 30;
+        for (CameraParam* camera : {&tuning.Camera, &tuning.Camera1, &tuning.Camera2})
+            camera->OrthographicSize = 30;
     }
     void TearDown() override {
         GamePlayAnimationParam& tuning = GamePlayAnimationParam::Instance();
@@ -51,14 +53,16 @@ protected:
         return Level::FromJson(text.str(), name);
     }
 
-    static void Init(AISystem& bot, Level level, AIStrategy strategy = AIStrategy::Slow, bool checkPath = false,
-                     int32_t seed = 5417) {
-        bot.InitLevel(LevelType::Main, strategy, LEVEL_ID, std::move(level), DIFF, 0, 0, 0, seed, checkPath, false);
+    static void Init(AISystem& bot, Level level, AIStrategy strategy = AIStrategy::Slow,
+                     bool checkPath = false, int32_t seed = 5417) {
+        bot.InitLevel(LevelType::Main, strategy, LEVEL_ID, std::move(level), DIFF, 0, 0, 0, seed, checkPath,
+                      false);
     }
 
     // Vehicle cells in a row along x, all heading the same way (towards lower x), colour 1.
     static nlohmann::json Vehicle(int32_t x, int32_t y, int32_t pathIndex, bool fast = false) {
-        return {{"category", 1}, {"x", x}, {"y", y}, {"pathIndex", pathIndex}, {"colorIndex", 1}, {"fast", fast}};
+        return {{"category", 1},          {"x", x},          {"y", y},
+                {"pathIndex", pathIndex}, {"colorIndex", 1}, {"fast", fast}};
     }
     static Level FromCells(const nlohmann::json& cells) {
         return Level::FromJson(nlohmann::json{{"cells", cells}}.dump(), "test level");
@@ -66,10 +70,15 @@ protected:
     // One garage holding `count` 4-seat vehicles of colour 1, released one by one into open space.
     static Level Garage(int32_t count) {
         nlohmann::json contents = nlohmann::json::array();
-        for (int32_t i = 1; i <= count; ++i) contents.push_back({{"Category", 1}, {"PathIndex", i}, {"ColorIndex", 1}});
-        return FromCells(nlohmann::json::array(
-            {{{"category", 4}, {"x", 6}, {"y", 6}, {"angle", 90}, {"pathIndex", 1},
-              {"garageParam", {{"Count", count}, {"VehicleParam", contents}}}}}));
+        for (int32_t i = 1; i <= count; ++i)
+            contents.push_back({{"Category", 1}, {"PathIndex", i}, {"ColorIndex", 1}});
+        return FromCells(
+            nlohmann::json::array({{{"category", 4},
+                                    {"x", 6},
+                                    {"y", 6},
+                                    {"angle", 90},
+                                    {"pathIndex", 1},
+                                    {"garageParam", {{"Count", count}, {"VehicleParam", contents}}}}}));
     }
 
     std::vector<CameraParam> mSavedCameras;
@@ -185,15 +194,20 @@ BoardState StateOf(AISystem& bot) {
         state.vehicles.push_back(v->Id);
         state.hidden.emplace_back(v->Id, v->Hide);
     }
-    for (const auto& f : map.FenceEntities()) state.fences.push_back(f->Id);
-    for (const auto& s : map.FenceSwitchEntities()) state.switches.push_back(s->Id);
-    for (BaseEntity* e : map.GetTotalEntities()) state.active.emplace_back(e->Id, e->Active);
+    for (const auto& f : map.FenceEntities())
+        state.fences.push_back(f->Id);
+    for (const auto& s : map.FenceSwitchEntities())
+        state.switches.push_back(s->Id);
+    for (BaseEntity* e : map.GetTotalEntities())
+        state.active.emplace_back(e->Id, e->Active);
     for (const auto& [id, hits] : bot.VehicleObstacle()) {
         std::vector<int32_t> ids;
-        for (const ColliderInfo& hit : hits) ids.push_back(hit.HitVehicleId);
+        for (const ColliderInfo& hit : hits)
+            ids.push_back(hit.HitVehicleId);
         state.obstacles.emplace_back(id, ids);
     }
-    for (const VehicleEntity* v : bot.CrossTrafficVehicles()) state.crossTraffic.push_back(v->Id);
+    for (const VehicleEntity* v : bot.CrossTrafficVehicles())
+        state.crossTraffic.push_back(v->Id);
     return state;
 }
 

@@ -10,8 +10,8 @@ class BotRunTest : public MerrowinRunTest {
 protected:
     RunResult Bot(const std::string& arguments) {
         const fs::path out = dir / "stdout", err = dir / "stderr";
-        const std::string command = "'" MERROWIN_APP_DIR "/merrowin-bot' " + arguments + " >'" + out.string() +
-                                    "' 2>'" + err.string() + "' </dev/null";
+        const std::string command = "'" MERROWIN_APP_DIR "/merrowin-bot' " + arguments + " >'" +
+                                    out.string() + "' 2>'" + err.string() + "' </dev/null";
         const int status = std::system(command.c_str());
         RunResult run;
         run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -41,15 +41,18 @@ TEST_F(BotRunTest, PlaysAShippedLevelToAWin) {
 
 TEST_F(BotRunTest, ChecksEveryShippedLevelAndReportsFaultsByLevel) {
     int shipped = 0;
-    for (const auto& file : fs::directory_iterator(fs::path(MERROWIN_ASSET_DIR) / "Assets/Game/GameRes/Texts/LevelConfigs"))
+    for (const auto& file :
+         fs::directory_iterator(fs::path(MERROWIN_ASSET_DIR) / "Assets/Game/GameRes/Texts/LevelConfigs"))
         shipped += file.path().extension() == ".json";
     ASSERT_GT(shipped, 0);
     const RunResult all = Bot("check");
     EXPECT_NE(all.out.find("checked " + std::to_string(shipped) + " levels: "), std::string::npos) << all.out;
     // Fault lines name their level; the summary counts them and any fault makes the run fail.
     int faults = 0;
-    for (const std::string& line : Lines(all.err)) faults += line.rfind("Main ", 0) == 0;
-    EXPECT_NE(all.out.find(" with faults, " + std::to_string(faults) + " faults"), std::string::npos) << all.out;
+    for (const std::string& line : Lines(all.err))
+        faults += line.rfind("Main ", 0) == 0;
+    EXPECT_NE(all.out.find(" with faults, " + std::to_string(faults) + " faults"), std::string::npos)
+        << all.out;
     EXPECT_EQ(all.exitCode, faults == 0 ? 0 : 1);
 
     const RunResult one = Bot("check --type Main 1");
