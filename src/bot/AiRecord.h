@@ -37,16 +37,4 @@ struct AiRecord {
           Steps(std::move(steps)), Seed(seed) {}
 };
 
-// Editor-set holder of a recorded play, replayed by the debug console.
-struct AIController {
-    int32_t level = 0;
-    std::string stage0StepPath;
-    std::string stage1StepPath;
-    std::string stage2StepPath;
-    AiRecord aiRecordStage0;
-
-    // Every stage replays the one recorded play.
-    const AiRecord& GetAiRecord(int32_t /*stageIndex*/) const { return aiRecordStage0; }
-};
-
 } // namespace merrowin
