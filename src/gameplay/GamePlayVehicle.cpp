@@ -59,7 +59,9 @@ const UserProxy& User() {
 
 GamePlayVehicle::GamePlayVehicle(GamePlayVehicleObj* gamePlayObj) : mGamePlayObj(gamePlayObj) {}
 
-GamePlayVehicle::~GamePlayVehicle() { Dispose(); }
+GamePlayVehicle::~GamePlayVehicle() {
+    Dispose();
+}
 
 void GamePlayVehicle::Initialize(std::shared_ptr<GamePlayParam> param) {
     mPlayParam = std::move(param);
@@ -70,7 +72,7 @@ void GamePlayVehicle::Initialize(std::shared_ptr<GamePlayParam> param) {
     mLevelConfig = GetLevelConfigByID(levelType, mPlayParam->LevelId, mPlayParam->DifficultyLevel);
     if (!mLevelConfig)
         throw LevelConfigError("no configuration row for level " + std::to_string(mPlayParam->LevelId) +
-                                 " (difficulty " + std::to_string(mPlayParam->DifficultyLevel) + ")");
+                               " (difficulty " + std::to_string(mPlayParam->DifficultyLevel) + ")");
     mPlayParam->TotalVehicleCount = GetTotalVehicleCount(mLevel);
     mPlayParam->TotalPeopleCount = GetTotalPeopleCount(mLevel);
 
@@ -118,6 +120,9 @@ void GamePlayVehicle::Initialize(std::shared_ptr<GamePlayParam> param) {
     mWaitingToPlatformList.clear();
     RefreshState(-1);
 
+    // Either check sends its appear or disappear event for the vehicles' effects.
+    mPassengerQueue->CheckIsHaveFireTruckPassenger();
+    mPassengerQueue->CheckIsHaveDoctorPassenger();
     showColorNumPassengerEntity = nullptr;
     mGetOnPassengerCount = 0;
     isShowPassengerColorNum = false;
@@ -168,7 +173,8 @@ void GamePlayVehicle::InsertFireTruckColor(const std::vector<LevelCell>& sortedC
             if (index > colorQueue.size())
                 throw LevelDataError("no colour left before the vehicle at path index " +
                                      std::to_string(cell.pathIndex));
-            const int32_t specie = cell.fireTruck ? GamePlayConstant::VehicleConst::FireStruckSpecie : GamePlayConstant::VehicleConst::AmbulanceSpecie;
+            const int32_t specie = cell.fireTruck ? GamePlayConstant::VehicleConst::FireStruckSpecie
+                                                  : GamePlayConstant::VehicleConst::AmbulanceSpecie;
             colorQueue.insert(colorQueue.begin() + static_cast<std::ptrdiff_t>(index), specie);
         }
         ++index;
@@ -194,10 +200,13 @@ void GamePlayVehicle::ArrangeTutorialPassengers(const std::vector<LevelCell>& so
     if (IsExchangeTutorialLevel()) {
         if (sortedCells.empty()) return;
         const VehicleCategory first = sortedCells.front().category;
-        const size_t seats = first == VehicleCategory::Vehicle4 ? 4 : first == VehicleCategory::Vehicle6 ? 6 : 10;
+        const size_t seats = first == VehicleCategory::Vehicle4   ? 4
+                             : first == VehicleCategory::Vehicle6 ? 6
+                                                                  : 10;
         for (size_t i = 0; i < seats; ++i) {
-            const auto found = std::find_if(line.begin() + static_cast<std::ptrdiff_t>(std::min(i, line.size())),
-                                            line.end(), [](const ColorPeople& p) { return p.Specie == 2; });
+            const auto found =
+                std::find_if(line.begin() + static_cast<std::ptrdiff_t>(std::min(i, line.size())), line.end(),
+                             [](const ColorPeople& p) { return p.Specie == 2; });
             if (found != line.end()) moveToHead(static_cast<size_t>(found - line.begin()));
         }
     } else if (IsShuffleTutorialLevel() && mColorQueue.size() >= 2) {
@@ -222,7 +231,8 @@ Level GamePlayVehicle::LoadLevel(LevelType levelType, int32_t levelId) {
         for (const char* folder : {"LevelConfigs_abtest20260316", "LevelConfigs_abtest0520",
                                    "LevelConfigs_bldtest0520", "LevelConfigs_abtest0624"}) {
             if (control->LevelMapsControl != folder) continue;
-            const std::string path = std::string("Assets/Game/GameRes/Texts/") + folder + "/" + std::to_string(levelId) + ".json";
+            const std::string path =
+                std::string("Assets/Game/GameRes/Texts/") + folder + "/" + std::to_string(levelId) + ".json";
             if (AssetLoader::IsExistPath(path)) return Level::LoadLevelForAbTest(folder, levelId);
             break;
         }
@@ -231,16 +241,18 @@ Level GamePlayVehicle::LoadLevel(LevelType levelType, int32_t levelId) {
 }
 
 int32_t GamePlayVehicle::GetSeed() const {
-    if (mLevelConfig->LevelSeed != 0 && User().CurLevel() <= ConstDefine::CUR_MAX_LEVEL) return mLevelConfig->LevelSeed;
+    if (mLevelConfig->LevelSeed != 0 && User().CurLevel() <= ConstDefine::CUR_MAX_LEVEL)
+        return mLevelConfig->LevelSeed;
     return FixedSeedRandom::GeneratorSeed();
 }
 
 int32_t GamePlayVehicle::GetThemeId() const {
     const Tab_Globalconfig* global = TableHelper::GetKeyValueGlobalconfig();
     if (!global) throw LevelConfigError("no global configuration row for the theme");
-    return ThemeIdFor(mPlayParam->LevelId, static_cast<LevelType>(mPlayParam->LevelType) == LevelType::Challenge,
-                      ABTestManager::Instance().IsInAbTest20260330Group4(), !mLevelConfig->DoubleQueueWeights.empty(),
-                      global->ThemeChangeLevelid, global->ThemeChangeCycle, global->ChallengeThemechangeCycle);
+    return ThemeIdFor(
+        mPlayParam->LevelId, static_cast<LevelType>(mPlayParam->LevelType) == LevelType::Challenge,
+        ABTestManager::Instance().IsInAbTest20260330Group4(), !mLevelConfig->DoubleQueueWeights.empty(),
+        global->ThemeChangeLevelid, global->ThemeChangeCycle, global->ChallengeThemechangeCycle);
 }
 
 int32_t GamePlayVehicle::ThemeIdFor(int32_t levelId, bool challenge, bool inGroup4, bool doubleQueue,
@@ -288,7 +300,9 @@ void GamePlayVehicle::UpdateBoxCollider() {
     mBoxColliderRect = ExitRect(collider, bound.MinY, bound.Width(), std::nullopt);
 }
 
-std::vector<GamePlayPorvantaPlatform*> GamePlayVehicle::GetUsablePlatforms() const { return {}; }
+std::vector<GamePlayPorvantaPlatform*> GamePlayVehicle::GetUsablePlatforms() const {
+    return {};
+}
 
 // The scene seam: the scene root's platform row, board objects, camera, theme, road and passenger
 // objects. A headless level has none of them.
@@ -328,7 +342,8 @@ void GamePlayVehicle::Dispose() {
 }
 
 void GamePlayVehicle::DelayCall(float seconds, std::function<void()> action) {
-    mScope.Add(engine::Engine::Current().GetScheduler().After(seconds, engine::TimeKind::Scaled, std::move(action)));
+    mScope.Add(
+        engine::Engine::Current().GetScheduler().After(seconds, engine::TimeKind::Scaled, std::move(action)));
 }
 
 void GamePlayVehicle::DelayFrames(int frames, std::function<void()> action) {
@@ -339,13 +354,15 @@ void GamePlayVehicle::DelayFrames(int frames, std::function<void()> action) {
 
 bool GamePlayVehicle::CheckEntity(BaseEntity& entity, bool& freeVehicle) {
     if (entity.GetStyle() == VehicleStyle::TrafficLight) return false;
-    const auto [blocked, info] = CheckVehicleIntersect(entity, VehicleCategory::Empty, AttachRectangleType::None);
+    const auto [blocked, info] =
+        CheckVehicleIntersect(entity, VehicleCategory::Empty, AttachRectangleType::None);
     if (blocked && !info) return false;
     if (blocked) {
         entity.UpdateActive(false);
         // Only a closed light in its way: it counts as free, so its counter runs and its colour shows.
         if ((entity.GetStyle() == VehicleStyle::Ambulance || entity.Cell.hide) &&
-            !CheckVehicleIntersect(entity, VehicleCategory::Empty, AttachRectangleType::TrafficLightRailing).first)
+            !CheckVehicleIntersect(entity, VehicleCategory::Empty, AttachRectangleType::TrafficLightRailing)
+                 .first)
             entity.UpdateActive(true);
         const bool fullTunnel = entity.Cell.category == VehicleCategory::Tunnel &&
                                 !static_cast<const TunnelEntity&>(entity).IsEmpty();
@@ -364,7 +381,8 @@ void GamePlayVehicle::RefreshState(int32_t driveAwayVehicleId) {
     int32_t count = 0;
     for (BaseEntity* entity : entities) {
         const VehicleStyle style = entity->GetStyle();
-        if (style == VehicleStyle::Normal || style == VehicleStyle::FireTruck || style == VehicleStyle::Ambulance)
+        if (style == VehicleStyle::Normal || style == VehicleStyle::FireTruck ||
+            style == VehicleStyle::Ambulance)
             ++count;
         CheckEntity(*entity, freeVehicle);
     }
@@ -379,7 +397,8 @@ void GamePlayVehicle::RefreshState(int32_t driveAwayVehicleId) {
             VehicleEntity* vehicle = HandleGarage(garage);
             mVehicleObstacle[entity] = ColliderInfo{vehicle->WorldPos, vehicle->WorldPos, 0.1f, vehicle->Id};
             entities.push_back(vehicle);
-            if (driveAwayVehicleId != -1) mRecordManager->EnqueueGarageSourceOperate(driveAwayVehicleId, vehicle->Id);
+            if (driveAwayVehicleId != -1)
+                mRecordManager->EnqueueGarageSourceOperate(driveAwayVehicleId, vehicle->Id);
         } else if (entity->Cell.category == VehicleCategory::Tunnel && driveAwayVehicleId != -1) {
             auto& tunnel = static_cast<TunnelEntity&>(*entity);
             if (tunnel.IsEmpty()) continue;
@@ -397,10 +416,12 @@ void GamePlayVehicle::OpenTrafficLightsOnDeadlock(bool freeVehicle, int32_t coun
     std::unordered_set<int32_t> blockedIds;
     for (const auto& [entity, info] : mVehicleObstacle)
         blockedIds.insert(entity->Id);
-    const bool lightBlocks = std::any_of(mVehicleObstacle.begin(), mVehicleObstacle.end(), [&](const auto& entry) {
-        return AsVehicle(const_cast<BaseEntity*>(entry.first)) && !blockedIds.contains(entry.second.HitVehicleId) &&
-               mVehicleMap->GetTrafficLightEntityById(entry.second.HitVehicleId);
-    });
+    const bool lightBlocks =
+        std::any_of(mVehicleObstacle.begin(), mVehicleObstacle.end(), [&](const auto& entry) {
+            return AsVehicle(const_cast<BaseEntity*>(entry.first)) &&
+                   !blockedIds.contains(entry.second.HitVehicleId) &&
+                   mVehicleMap->GetTrafficLightEntityById(entry.second.HitVehicleId);
+        });
     if (!lightBlocks) return;
     const auto entityCount = static_cast<int32_t>(mVehicleMap->GetTotalEntities().size());
     for (const auto& light : mVehicleMap->TrafficLightEntities()) {
@@ -422,7 +443,8 @@ VehicleEntity* GamePlayVehicle::HandleTunnel(TunnelEntity& tunnelEntity) {
     tunnelEntity.UpdateShow();
     VehicleEntity& vehicle = mVehicleMap->AddVehicle(std::move(next));
     const std::vector<int32_t> remaining = tunnelEntity.GetRemainingSpecies();
-    tunnelEntity.UpdateCount(static_cast<int32_t>(remaining.size()), remaining.empty() ? 0 : remaining.front() - 1);
+    tunnelEntity.UpdateCount(static_cast<int32_t>(remaining.size()),
+                             remaining.empty() ? 0 : remaining.front() - 1);
     FillVehicleObject(vehicle, tunnelEntity.GetCurPassWorldPos());
     return &vehicle;
 }
@@ -473,7 +495,8 @@ void GamePlayVehicle::DelTrafficLightStep(int32_t) {
 std::pair<bool, std::vector<RaycastRectangle::IntersectionInfo>>
 GamePlayVehicle::CheckTriggerFenceSwitch(const VehicleEntity& vehicleEntity) const {
     auto hits = GetAllIntersectionWithRectangles(vehicleEntity, VehicleCategory::FenceSwitch);
-    std::stable_sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) { return a.Distance < b.Distance; });
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const auto& a, const auto& b) { return a.Distance < b.Distance; });
     return {!hits.empty(), std::move(hits)};
 }
 
@@ -492,8 +515,9 @@ bool GamePlayVehicle::IsHaveLockVehicle() const {
 }
 
 VehicleEntity* GamePlayVehicle::GetKeyVehicle(int32_t keyCarIndex) const {
-    return FirstVehicle(*mVehicleMap,
-                        [keyCarIndex](const VehicleEntity& v) { return v.KeyCar && v.KeyCarIndex == keyCarIndex; });
+    return FirstVehicle(*mVehicleMap, [keyCarIndex](const VehicleEntity& v) {
+        return v.KeyCar && v.KeyCarIndex == keyCarIndex;
+    });
 }
 
 bool GamePlayVehicle::IsHaveKeyVehicle() const {
@@ -504,7 +528,9 @@ bool GamePlayVehicle::IsHaveVIPSeat() const {
     return FirstVehicle(*mVehicleMap, [](const VehicleEntity& v) { return v.Cell.VIPSeat; }) != nullptr;
 }
 
-bool GamePlayVehicle::IsDoublePassengerQueue() const { return mPassengerQueue->isDouble; }
+bool GamePlayVehicle::IsDoublePassengerQueue() const {
+    return mPassengerQueue->isDouble;
+}
 
 VehicleEntity* GamePlayVehicle::GetSwitchForwardVehicle() const {
     return FirstVehicle(*mVehicleMap, [](const VehicleEntity& v) { return v.Cell.switchForward; });
@@ -515,7 +541,8 @@ GamePlayVehicle::GetAllIntersectionWithRectangles(const VehicleEntity& vehicleEn
                                                   VehicleCategory checkCategory) const {
     std::vector<RaycastRectangle::IntersectionInfo> hits;
     for (const glm::vec3& start : vehicleEntity.RayStartPoint) {
-        for (RaycastRectangle::IntersectionInfo hit : mVehicleMap->RayCastRect().CheckAllIntersectionWithRectangles(
+        for (RaycastRectangle::IntersectionInfo hit :
+             mVehicleMap->RayCastRect().CheckAllIntersectionWithRectangles(
                  &vehicleEntity, start, vehicleEntity.WorldForward, true, checkCategory)) {
             hit.HitPoint = {hit.HitPoint.x - start.x + vehicleEntity.WorldPos.x, 0.0f,
                             hit.HitPoint.z - start.z + vehicleEntity.WorldPos.z};
@@ -572,7 +599,8 @@ VehicleEntity* GamePlayVehicle::GetActiveVehicleForGarageGuide() const {
         VehicleEntity* blocker = mVehicleMap->GetVehicleEntityById(found->second.HitVehicleId);
         if (blocker && blocker->Active) return blocker;
     }
-    return FirstVehicle(*mVehicleMap, [](const VehicleEntity& v) { return v.SpawnByGarageId > 0 && v.Active; });
+    return FirstVehicle(*mVehicleMap,
+                        [](const VehicleEntity& v) { return v.SpawnByGarageId > 0 && v.Active; });
 }
 
 VehicleEntity* GamePlayVehicle::GetVehicleByPathID(int32_t id) const {
@@ -624,10 +652,12 @@ GamePlayVehicle::CheckVehicleIntersect(const BaseEntity& vehicle, VehicleCategor
         reach = vehicleReach;
     }
     for (const glm::vec3& start : starts) {
-        const auto hit = mVehicleMap->RayCastRect().CheckIntersectionWithRectangles(&vehicle, start, direction, false,
-                                                                                     filterCategory, filterRectType);
+        const auto hit = mVehicleMap->RayCastRect().CheckIntersectionWithRectangles(
+            &vehicle, start, direction, false, filterCategory, filterRectType);
         if (hit.hit && hit.distance < reach)
-            return {true, ColliderInfo{{hit.hitPoint.x, 0.0f, hit.hitPoint.z}, start, hit.distance, hit.entity->GetId()}};
+            return {true,
+                    ColliderInfo{
+                        {hit.hitPoint.x, 0.0f, hit.hitPoint.z}, start, hit.distance, hit.entity->GetId()}};
     }
     return {false, std::nullopt};
 }

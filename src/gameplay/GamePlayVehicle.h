@@ -58,9 +58,11 @@ public:
     int32_t GetThemeId() const;
     // The theme rule on its inputs: the global configuration's level list and cycles.
     static int32_t ThemeIdFor(int32_t levelId, bool challenge, bool inGroup4, bool doubleQueue,
-                              const std::vector<int32_t>& changeLevels, int32_t cycle, int32_t challengeCycle);
+                              const std::vector<int32_t>& changeLevels, int32_t cycle,
+                              int32_t challengeCycle);
     // Inserts 100 (fire truck) or 200 (ambulance) at each such vehicle's place among the vehicle cells.
-    static void InsertFireTruckColor(const std::vector<LevelCell>& sortedCells, std::vector<int32_t>& colorQueue);
+    static void InsertFireTruckColor(const std::vector<LevelCell>& sortedCells,
+                                     std::vector<int32_t>& colorQueue);
     // The exit rectangle from the collider rectangle, the map bounds and the camera's visible width
     // (none without a camera).
     static PlaneRect ExitRect(PlaneRect colliderRect, float mapMinY, float mapWidth,
@@ -114,13 +116,15 @@ public:
     VehicleEntity* GetActiveAmbulanceVehicle() const;
     VehicleEntity* GetAmbulanceVehicle() const;
     VehicleEntity* GetActiveClockVehicle() const;
-    bool HasVehicleBySeatCount(VehicleCategory category) const { return mVehicleMap->HasVehicleBySeatCount(category); }
+    bool HasVehicleBySeatCount(VehicleCategory category) const {
+        return mVehicleMap->HasVehicleBySeatCount(category);
+    }
     int32_t GetVehicleWhichDriveAway() const;
     int32_t GetRemainingVehicleCount() const;
     // Whether the entity is blocked on its way out, and by what (none when the cache answered).
-    std::pair<bool, std::optional<ColliderInfo>>
-    CheckVehicleIntersect(const BaseEntity& vehicle, VehicleCategory filterCategory,
-                          AttachRectangleType filterRectType);
+    std::pair<bool, std::optional<ColliderInfo>> CheckVehicleIntersect(const BaseEntity& vehicle,
+                                                                       VehicleCategory filterCategory,
+                                                                       AttachRectangleType filterRectType);
 
     // IUndoController: the look-ups; the undo drives come with the drive commands.
     VehicleEntity* GetVehicleById(int32_t id) override;
@@ -144,7 +148,9 @@ public:
     ParkingQueue& GetParkingQueue() const { return *mParkingQueue; }
     VehiclePassengerQueue& PassengerQueue() const { return *mPassengerQueue; }
     merrowin::GettingOnPassengerDict& GettingOnPassengerDict() { return mGettingOnPassengerDict; }
-    const std::unordered_map<const BaseEntity*, ColliderInfo>& VehicleObstacle() const { return mVehicleObstacle; }
+    const std::unordered_map<const BaseEntity*, ColliderInfo>& VehicleObstacle() const {
+        return mVehicleObstacle;
+    }
     std::unordered_map<int32_t, BaseEntity*>& GettingCrossTrafficDic() { return mCrossTrafficDic; }
     BaseEntity* GetCrossTrafficLightEntity(int32_t vehicleId) const;
     int32_t FreeParkCount() const { return mFreeParkCount; }
@@ -164,7 +170,8 @@ private:
     // The colour queue of steps 9 to 13 of the set-up.
     std::vector<int32_t> BuildColorQueue(const std::vector<LevelCell>& sortedCells) const;
     // The tutorial reordering of the first passenger line.
-    void ArrangeTutorialPassengers(const std::vector<LevelCell>& sortedCells, std::vector<ColorPeople>& line) const;
+    void ArrangeTutorialPassengers(const std::vector<LevelCell>& sortedCells,
+                                   std::vector<ColorPeople>& line) const;
     bool IsExchangeTutorialLevel() const;
     bool IsShuffleTutorialLevel() const;
     std::vector<GamePlayPorvantaPlatform*> GetUsablePlatforms() const;

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "level/LevelCell.h"
+#include "shell/LevelType.h" // also which folder a level file comes from
+
 #include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "level/LevelCell.h"
-#include "shell/LevelType.h" // also which folder a level file comes from
 
 namespace merrowin {
 

@@ -1,16 +1,17 @@
-#include "../shell/PlayerFixture.h"
-
-#include "engine/assets/AssetBundleManager.h"
 #include "gameplay/GamePlayVehicle.h"
-#include "level/LevelCodec.h"
-#include "support/TempDir.h"
+
+#include "../shell/PlayerFixture.h"
+#include "engine/assets/AssetBundleManager.h"
+#include "framework/EventManager.h"
+#include "gameplay/GamePlayEvent.h"
 #include "gameplay/LevelConfigError.h"
 #include "gameplay/LevelLoseParam.h"
+#include "level/LevelCodec.h"
 #include "shell/Commands.h"
 #include "shell/ConstDefine.h"
+#include "support/TempDir.h"
 
 #include <algorithm>
-
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -68,7 +69,7 @@ protected:
         return StartLevel(id, nlohmann::json::parse(Fixture(fixture)), mode);
     }
     std::unique_ptr<GamePlayVehicle> StartLevel(int32_t id, const nlohmann::json& level,
-                                           GamePlayMode mode = GamePlayMode::MainLevel) {
+                                                GamePlayMode mode = GamePlayMode::MainLevel) {
         WriteLevel(id, level.dump());
         auto param = std::make_shared<GamePlayParam>();
         param->Mode = mode;
@@ -79,14 +80,14 @@ protected:
     }
 };
 
-
 // "id+" for a free vehicle, "id-" for a blocked one, "@id" its recorded obstacle; "Lc"/"Lo" per light.
 std::string Board(const GamePlayVehicle& gamePlay) {
     std::string text;
     for (const auto& v : gamePlay.GetVehicleMap().VehicleEntities()) {
         text += std::to_string(v->Id) + (v->Active ? "+" : "-");
         const auto found = gamePlay.VehicleObstacle().find(v.get());
-        if (found != gamePlay.VehicleObstacle().end()) text += "@" + std::to_string(found->second.HitVehicleId);
+        if (found != gamePlay.VehicleObstacle().end())
+            text += "@" + std::to_string(found->second.HitVehicleId);
         text += " ";
     }
     for (const auto& light : gamePlay.GetVehicleMap().TrafficLightEntities())
@@ -123,7 +124,8 @@ TEST(GamePlayVehicleTheme, FollowsTheLevelListThenCycles) {
                                            {1, true, false, false, 1},
                                            {4, true, false, false, 2},
                                            {10, true, false, false, 1}})
-        EXPECT_EQ(GamePlayVehicle::ThemeIdFor(c.level, c.challenge, c.group4, c.doubleQueue, levels, 5, 3), c.theme)
+        EXPECT_EQ(GamePlayVehicle::ThemeIdFor(c.level, c.challenge, c.group4, c.doubleQueue, levels, 5, 3),
+                  c.theme)
             << "level " << c.level << " challenge " << c.challenge << " group4 " << c.group4;
 }
 
@@ -181,7 +183,17 @@ TEST(GamePlayVehicleColours, FireTrucksAndAmbulancesTakeTheirPlaceAmongTheVehicl
 }
 
 TEST_F(GamePlayVehicleTest, TheLevelStartFillsGarageExitsAndIsReproducibleForASeededRow) {
+    int noFireTruckPassengers = 0, noAmbulancePassengers = 0;
+    engine::Subscription fire =
+        EventManager::Register<GamePlayEvent::FireTruckPassengerDisappear>().Subscribe(
+            [&](const auto&) { ++noFireTruckPassengers; });
+    engine::Subscription doctor =
+        EventManager::Register<GamePlayEvent::AmbulancePassengerDisappear>().Subscribe(
+            [&](const auto&) { ++noAmbulancePassengers; });
     auto first = Start(3, "garage.json");
+    // Filling the lines checks once, the set-up once more.
+    EXPECT_EQ(noFireTruckPassengers, 2);
+    EXPECT_EQ(noAmbulancePassengers, 2);
     const GamePlayVehicle& gamePlay = *first;
     EXPECT_EQ(gamePlay.PlayParam().TotalVehicleCount, 5);
     EXPECT_EQ(gamePlay.FreeParkCount(), 5);
@@ -199,7 +211,8 @@ TEST_F(GamePlayVehicleTest, TheLevelStartFillsGarageExitsAndIsReproducibleForASe
     auto second = Start(3, "garage.json");
     EXPECT_EQ(Board(*second), Board(gamePlay)); // ids restart with every level
     EXPECT_EQ(second->ColorQueue(), gamePlay.ColorQueue());
-    EXPECT_EQ(second->PassengerQueue().GetPassengerSpecieInfo(), gamePlay.PassengerQueue().GetPassengerSpecieInfo());
+    EXPECT_EQ(second->PassengerQueue().GetPassengerSpecieInfo(),
+              gamePlay.PassengerQueue().GetPassengerSpecieInfo());
 
     const PlaneRect& exit = gamePlay.BoxColliderRect();
     EXPECT_FLOAT_EQ(exit.yMin, gamePlay.GetVehicleMap().Bound().MinY - 2.0f);
@@ -245,7 +258,8 @@ TEST_F(GamePlayVehicleTest, ATimedDailyLevelCountsDownAndFailsOutOfTime) {
     timed->Update(1.0f);
     EXPECT_EQ(timed->Result(), GamePlayResult::Fail);
     ASSERT_EQ(Sent(Commands::LEVEL_LOSE).size(), 1u);
-    EXPECT_EQ(std::any_cast<LevelLoseParam>(Sent(Commands::LEVEL_LOSE)[0]).LoseType, LevelLoseType::OutOfTimer);
+    EXPECT_EQ(std::any_cast<LevelLoseParam>(Sent(Commands::LEVEL_LOSE)[0]).LoseType,
+              LevelLoseType::OutOfTimer);
 
     auto untimed = Start(3, "lights.json", GamePlayMode::DailyChallengeLevel);
     untimed->SetTimerRunning(true);
@@ -269,7 +283,8 @@ TEST_F(GamePlayVehicleTest, ALightOfStepTwoTogglesEverySecondMoveWhileMoreThanFi
     fewer["cells"].erase(0);
     auto open = StartLevel(3, fewer); // six vehicles: five besides the moving one
     open->DelTrafficLightStep(1);
-    EXPECT_EQ(open->GetVehicleMap().TrafficLightEntities().front()->trafficLightState, TrafficLightState::Opened);
+    EXPECT_EQ(open->GetVehicleMap().TrafficLightEntities().front()->trafficLightState,
+              TrafficLightState::Opened);
     EXPECT_FALSE(RailingEnabled(*open));
 }
 
