@@ -2,10 +2,12 @@
 
 #include "engine/Engine.h"
 #include "framework/AssetLoader.h"
+#include "framework/EventManager.h"
 #include "framework/FixedSeedRandom.h"
 #include "gameplay/ColorPeopleQueueGenerator.h"
 #include "gameplay/ColorQueueGenerator.h"
 #include "gameplay/GamePlayAnimationParam.h"
+#include "gameplay/GamePlayEvent.h"
 #include "gameplay/LevelConfigError.h"
 #include "gameplay/LevelLoseParam.h"
 #include "level/LevelCounts.h"
@@ -119,6 +121,7 @@ void GamePlayVehicle::Initialize(std::shared_ptr<GamePlayParam> param) {
     mDrivingToPlatformList.clear();
     mWaitingToPlatformList.clear();
     RefreshState(-1);
+    InitListeners();
 
     // Either check sends its appear or disappear event for the vehicles' effects.
     mPassengerQueue->CheckIsHaveFireTruckPassenger();
@@ -339,6 +342,11 @@ void GamePlayVehicle::Dispose() {
     mDrivingToPlatformList.clear();
     mWaitingToPlatformList.clear();
     if (mVehicleMap) mVehicleMap->Clear();
+}
+
+void GamePlayVehicle::InitListeners() {
+    mScope.Add(EventManager::Register<GamePlayEvent::TimerModeStateChanged>().Subscribe(
+        [this](const GamePlayEvent::TimerModeStateChanged& evt) { mTimerRunning = evt.Running; }));
 }
 
 void GamePlayVehicle::DelayCall(float seconds, std::function<void()> action) {

@@ -141,7 +141,6 @@ public:
     float Duration() const { return mDuration; }
     float TimerRemaining() const { return mTimerRemaining; }
     bool TimerRunning() const { return mTimerRunning; }
-    void SetTimerRunning(bool running) { mTimerRunning = running; }
     GamePlayMode Mode() const { return mPlayParam->Mode; }
     GamePlayResult Result() const { return mResult; }
     VehicleMap& GetVehicleMap() const { return *mVehicleMap; }
@@ -176,6 +175,8 @@ private:
     bool IsShuffleTutorialLevel() const;
     std::vector<GamePlayPorvantaPlatform*> GetUsablePlatforms() const;
     void UpdateBoxCollider();
+    // The level's gameplay-event subscriptions, owned by its scope.
+    void InitListeners();
     // Scene seam: each builds or places scene objects and does nothing without a scene root.
     void CreatePlatform();
     void FillBoardObjects();

@@ -250,7 +250,7 @@ TEST_F(GamePlayVehicleTest, ATimedDailyLevelCountsDownAndFailsOutOfTime) {
     EXPECT_FLOAT_EQ(timed->TimerRemaining(), 60.0f);
     timed->Update(1.0f);
     EXPECT_FLOAT_EQ(timed->TimerRemaining(), 60.0f); // the HUD starts the clock
-    timed->SetTimerRunning(true);
+    EventManager::Send(GamePlayEvent::TimerModeStateChanged{true});
     for (int second = 0; second < 59; ++second)
         timed->Update(1.0f);
     EXPECT_EQ(timed->Result(), GamePlayResult::None);
@@ -262,7 +262,8 @@ TEST_F(GamePlayVehicleTest, ATimedDailyLevelCountsDownAndFailsOutOfTime) {
               LevelLoseType::OutOfTimer);
 
     auto untimed = Start(3, "lights.json", GamePlayMode::DailyChallengeLevel);
-    untimed->SetTimerRunning(true);
+    timed.reset();
+    EventManager::Send(GamePlayEvent::TimerModeStateChanged{true});
     untimed->Update(100.0f);
     EXPECT_EQ(untimed->Result(), GamePlayResult::None);
     EXPECT_FLOAT_EQ(untimed->Duration(), 100.0f);
@@ -386,6 +387,8 @@ TEST_F(GamePlayVehicleTest, LeavingTheLevelCancelsEverythingItScheduled) {
     gamePlay->Dispose();
     engine.Frames(200);
     EXPECT_EQ(calls, 0);
+    EventManager::Send(GamePlayEvent::TimerModeStateChanged{true});
+    EXPECT_FALSE(gamePlay->TimerRunning()); // its subscriptions are gone too
 
     // Destruction leaves the level too.
     auto destroyed = Start(3, "garage.json");
