@@ -40,9 +40,8 @@ bool IsPlainVehicle(const LevelCell& cell) {
     return IsVehicleCategory(cell.category) && !cell.fireTruck && !cell.ambulance;
 }
 
-// The free-standing vehicle an entity is, or null.
-VehicleEntity* AsVehicle(BaseEntity* entity) {
-    return entity && IsVehicleCategory(entity->Cell.category) ? static_cast<VehicleEntity*>(entity) : nullptr;
+bool IsVehicle(const BaseEntity& entity) {
+    return IsVehicleCategory(entity.Cell.category);
 }
 
 template <class Pred> VehicleEntity* FirstVehicle(const VehicleMap& map, Pred pred) {
@@ -378,7 +377,7 @@ bool GamePlayVehicle::CheckEntity(BaseEntity& entity, bool& freeVehicle) {
         return false;
     }
     entity.UpdateActive(true);
-    if (AsVehicle(&entity)) freeVehicle = true;
+    if (IsVehicle(entity)) freeVehicle = true;
     return true;
 }
 
@@ -426,8 +425,7 @@ void GamePlayVehicle::OpenTrafficLightsOnDeadlock(bool freeVehicle, int32_t coun
         blockedIds.insert(entity->Id);
     const bool lightBlocks =
         std::any_of(mVehicleObstacle.begin(), mVehicleObstacle.end(), [&](const auto& entry) {
-            return AsVehicle(const_cast<BaseEntity*>(entry.first)) &&
-                   !blockedIds.contains(entry.second.HitVehicleId) &&
+            return IsVehicle(*entry.first) && !blockedIds.contains(entry.second.HitVehicleId) &&
                    mVehicleMap->GetTrafficLightEntityById(entry.second.HitVehicleId);
         });
     if (!lightBlocks) return;
