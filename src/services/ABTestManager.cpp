@@ -5,6 +5,7 @@
 #include "engine/save/SaveFile.h"
 #include "engine/save/SavePasswords.h"
 #include "framework/TimeTool.h"
+#include "shell/UserProxy.h"
 
 namespace merrowin {
 
@@ -35,6 +36,11 @@ const ABTestParam* ABTestManager::FindParam(const std::string& abTestName) const
     for (const auto& test : mProcessingABTests)
         if (test.abTestName == abTestName) return &test;
     return nullptr;
+}
+
+bool ABTestManager::IsInCampaignLevelTest(const std::string& abTestName, int32_t group) const {
+    const UserProxy* user = UserProxy::Instance();
+    return user && user->Campaign().find("adroas") != std::string::npos && GetGroupId(abTestName) == group;
 }
 
 int32_t ABTestManager::GetGroupId(const std::string& abTestName) const {

@@ -57,12 +57,19 @@ public:
 
     bool IsInAbTest20251021Group1() const { return GetGroupId("qz_level_abtest_20251021") == 1; }
     bool IsInAbTest20250624Group1() const { return GetGroupId("qz_adscontrol_abtest_20250624") == 1; }
+    // The level experiments run only for players of an "adroas" install campaign.
+    bool IsInAbTest20260226Group1() const { return IsInCampaignLevelTest("qz_level_abtest_20260226", 1); }
+    bool IsInAbTest20260330Group4() const { return IsInCampaignLevelTest("qz_level_abtest_20260330", 4); }
+    bool IsInAbTest20260330Group5() const { return IsInCampaignLevelTest("qz_level_abtest_20260330", 5); }
+    bool IsInAbTest20260330Group6() const { return IsInCampaignLevelTest("qz_level_abtest_20260330", 6); }
+    bool IsInAbTest20260330Group7() const { return IsInCampaignLevelTest("qz_level_abtest_20260330", 7); }
     bool IsInAbTest20260520Group1() const { return GetGroupId("qz_level_abtest_20260520") == 1; }
     bool IsInAbTest20260624Group1() const { return GetGroupId("qz_level_abtest_20260624") == 1; }
     bool IsInAbTest20260624Group2() const { return GetGroupId("qz_level_abtest_20260624") == 2; }
 
 private:
     friend class Singleton<ABTestManager>;
+    bool IsInCampaignLevelTest(const std::string& abTestName, int32_t group) const;
     ABTestManager();
 
     engine::SaveSettings mTestDataSettings;

@@ -210,7 +210,7 @@ void DifficultyProxy::StartMainLevel(int32_t diffLevel) {
 
 std::optional<int32_t> DifficultyProxy::PlayingDifficulty() {
     if (const GamePlayVehicle* gamePlay = GameManager::Instance().CurrentGamePlay())
-        return gamePlay->mPlayParam.DifficultyLevel;
+        return gamePlay->PlayParam().DifficultyLevel;
     return std::nullopt;
 }
 

@@ -134,7 +134,7 @@ TEST_F(DifficultyTest, AWinMovesTheStreaksTheScoreAndTheDayCount) {
     AtLevel(30);
     difficulty->Init();
     GamePlayVehicle play;
-    play.mPlayParam.DifficultyLevel = 3;
+    play.PlayParam().DifficultyLevel = 3;
     GameManager::Instance().Register(&play);
     SetScore(2500);
     difficulty->Vo().failStreak = 2;
@@ -239,7 +239,7 @@ TEST_F(DifficultyTest, LosingADifficultySevenLevelFallsBack) {
     GameManager::Instance().Register(&play);
     for (auto [playedAt, expected] : {std::pair{6, 20000}, {7, 6500}}) {
         SetScore(20000);
-        play.mPlayParam.DifficultyLevel = playedAt;
+        play.PlayParam().DifficultyLevel = playedAt;
         difficulty->LevelLose();
         EXPECT_EQ(difficulty->Score(), expected) << playedAt;
     }
