@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/Notification.h"
 #include "engine/assets/AssetBundleManager.h"
+#include "engine/save/SaveFile.h"
 #include "shell/GameFacade.h"
 #include "shell/LoadingPage.h"
 
@@ -43,6 +44,7 @@ void Run(const Options& options) {
     auto& assets = merrowin::engine::AssetBundleManager::Instance();
     assets.SetAssetRoot(options.assetDir);
     assets.SetDataFolder(options.dataDir);
+    merrowin::engine::SaveFile::SetDataFolder(options.dataDir);
     merrowin::engine::GameObject::Create("LoadingPage").AddComponent<merrowin::LoadingPage>();
 
     if (options.frames) {

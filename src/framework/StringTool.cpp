@@ -1,5 +1,6 @@
 #include "framework/StringTool.h"
 
+#include <algorithm>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <unordered_map>
@@ -187,6 +188,13 @@ std::string StringTool::GetString(std::span<const uint8_t> bytes) {
         }
     }
     return out;
+}
+
+bool StringTool::ContainsIgnoreCase(std::string_view text, std::string_view fragment) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    const auto match = std::search(text.begin(), text.end(), fragment.begin(), fragment.end(),
+                                   [&](char a, char b) { return lower(a) == lower(b); });
+    return match != text.end() || fragment.empty();
 }
 
 std::vector<uint8_t> StringTool::Str2Bytes(std::string_view str) { return {str.begin(), str.end()}; }

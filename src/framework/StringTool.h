@@ -39,6 +39,10 @@ std::vector<uint8_t> GetBytes(std::string_view str);
 // unpaired surrogates become U+FFFD.
 std::string GetString(std::span<const uint8_t> bytes);
 
+// Whether `text` contains `fragment`, ignoring the case of ASCII letters (campaign names and their
+// fragments are ASCII). An empty fragment is contained in every text.
+bool ContainsIgnoreCase(std::string_view text, std::string_view fragment);
+
 std::vector<uint8_t> Str2Bytes(std::string_view str);
 // Invalid UTF-8 sequences become U+FFFD.
 std::string Bytes2Str(std::span<const uint8_t> bytes);

@@ -39,13 +39,17 @@ void TableManager::InitTableByStream(std::span<const std::uint8_t> bytes) {
     TableReader reader(bytes);
     table->Deserialize(reader);
     mTableInstance = std::move(table);
+    ++mLoadGeneration;
 }
 
 void TableManager::LoadTableInEditor(const std::filesystem::path& tablePath) {
     InitTableByStream(ReadTableFile(tablePath));
 }
 
-void TableManager::Unload() { mTableInstance.reset(); }
+void TableManager::Unload() {
+    mTableInstance.reset();
+    ++mLoadGeneration;
+}
 
 std::vector<std::uint8_t> ReadTableFile(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);

@@ -39,6 +39,8 @@ public:
 
     // The loaded container, or null.
     static const Table* GetTableInstance() { return mTableInstance.get(); }
+    // Changes with every load and unload, so what is derived from the rows can be cached.
+    static std::uint64_t GetLoadGeneration() { return mLoadGeneration; }
 
 #define MERROWIN_KEYED_TABLE(Name, X, Key)                                                                   \
     static const Tab_##X* Get##X##ByID(TableIndex<Tab_##X>::KeyArg key) {                                    \
@@ -56,6 +58,7 @@ public:
 
 private:
     static inline std::unique_ptr<Table> mTableInstance;
+    static inline std::uint64_t mLoadGeneration = 0;
 };
 
 // The bytes of a file; throws std::runtime_error naming the file when it cannot be read.

@@ -20,10 +20,13 @@ using nlohmann::json;
 using nlohmann::ordered_json;
 
 const fs::path CONTENT = fs::path(MERROWIN_FIXTURE_DIR) / "tables" / "content";
+// The game's own table content.
+const fs::path GAME_CONTENT = fs::path(MERROWIN_SOURCE_DIR) / "content" / "tables";
 
-std::map<std::string, json> FixtureSources() {
+std::map<std::string, json> FixtureSources(const fs::path& dir = CONTENT) {
     std::map<std::string, json> sources;
-    for (const auto& entry : fs::directory_iterator(CONTENT)) {
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        if (entry.path().extension() != ".json") continue;
         std::ifstream file(entry.path());
         sources[entry.path().stem().string()] = json::parse(file);
     }
@@ -41,8 +44,8 @@ bool IsEmptyValue(const ordered_json& value) {
     return value == 0 || value == "" || value == ordered_json::array();
 }
 
-TEST(TableJson, DumpGivesBackThePackedSourcesWithDefaultsFilledIn) {
-    const auto sources = FixtureSources();
+// Every column of every source row comes back from the packed file; absent columns read as defaults.
+void ExpectDumpGivesBackTheSources(const std::map<std::string, json>& sources) {
     const auto tables = test::ReadTables(Pack(sources));
     for (const auto& [table, rows] : sources) {
         const ordered_json dumped = TableJson::DumpTable(*tables, table);
@@ -60,8 +63,19 @@ TEST(TableJson, DumpGivesBackThePackedSourcesWithDefaultsFilledIn) {
                 EXPECT_TRUE(dumped[i].contains(column)) << column;
         }
     }
+}
+
+TEST(TableJson, DumpGivesBackThePackedSourcesWithDefaultsFilledIn) {
+    ExpectDumpGivesBackTheSources(FixtureSources());
+    const auto tables = test::ReadTables(Pack(FixtureSources()));
     EXPECT_EQ(tables->GetI18nByID("UI_TIPS_NOPARKING")->En, "No parking\\nhere");
     EXPECT_EQ(tables->GetRewardvideoLimitControlByID(1)->TotalPayRange.at(0), 0.1f);
+}
+
+TEST(TableJson, TheGamesContentComesBackWholeThroughThePackedFile) {
+    const auto sources = FixtureSources(GAME_CONTENT);
+    ASSERT_EQ(sources.size(), TableJson::GetTableNames().size());
+    ExpectDumpGivesBackTheSources(sources);
 }
 
 TEST(TableJson, PackingADumpGivesTheSameFile) {

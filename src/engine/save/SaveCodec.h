@@ -1,0 +1,38 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace merrowin::engine {
+
+// A save file that cannot be read or written; the message says which and why (never the password).
+class SaveFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The bytes of one save file: a JSON object of key -> value behind a small header.
+//   plain:  "MRWS" version mode=0 | u32 length | u32 crc32 | JSON text
+//   sealed: "MRWS" version mode=1 | salt[16] | iv[12] | u32 length | AES-256-GCM(JSON text) | tag[16]
+// The key of a sealed file is PBKDF2-HMAC-SHA256 of the password and the file's salt; the header is
+// authenticated with the text, so a wrong password and any change of a byte fail the same way.
+namespace SaveCodec {
+
+struct Decoded {
+    nlohmann::json values = nlohmann::json::object();
+    std::string salt; // empty for a plain file; a sealed file is rewritten under the same salt
+};
+
+std::string EncodePlain(const nlohmann::json& values);
+// `salt` empty: a fresh random salt.
+std::string EncodeSealed(const nlohmann::json& values, const std::string& password, std::string salt = {});
+
+// `password` null: the file must be plain; otherwise it must be sealed under that password.
+// Throws SaveFileError.
+Decoded Decode(std::string_view bytes, const std::string* password);
+
+} // namespace SaveCodec
+
+} // namespace merrowin::engine

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "shell/ActivityVo.h"
+
+namespace merrowin {
+
+// The season pass cycle record, saved inside the player record. Its own fields come with the feature.
+struct PassActivityVo : ActivityVo {
+    template <class Self, class Visit> static void VisitFields(Self& self, Visit&& visit) {
+        ActivityVo::VisitFields(self, visit);
+    }
+};
+
+} // namespace merrowin

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "framework/Singleton.h"
+#include "shell/SingleUseData.h"
+
+#include <cstdint>
+
+namespace merrowin {
+
+class GamePlayVehicle;
+
+enum class GameState : int32_t { None = 0, Init = 1, Running = 2, Lose = 3, Win = 4, Pause = 5 };
+
+enum class GameType : int32_t { None = 0, Normal = 1, Calendar = 2 };
+
+// Holds the controller of the level in play and the per-level counters for the whole run. Between
+// levels CurrentGamePlay is null; the counters keep describing the level just played until the next
+// level registers.
+class GameManager : public Singleton<GameManager> {
+public:
+    void Init() override {}
+
+    // The level-start commands call this once they have built the controller, which they own; it
+    // stays registered until the controller's exit handler calls Dispose.
+    void Register(GamePlayVehicle* gamePlay) {
+        mCurrentGamePlay = gamePlay;
+        mSingleUseData.Reset();
+    }
+    void Dispose() { mCurrentGamePlay = nullptr; }
+    void ResetGameState() { mGameState = GameState::None; }
+
+    GamePlayVehicle* CurrentGamePlay() const { return mCurrentGamePlay; }
+    GameState GetGameState() const { return mGameState; }
+    SingleUseData& GetSingleUseData() { return mSingleUseData; }
+    GameType GetGameType() const { return mGameType; }
+    void SetGameType(GameType gameType) { mGameType = gameType; }
+
+private:
+    friend class Singleton<GameManager>;
+    GameManager() = default;
+
+    GameState mGameState = GameState::None;
+    SingleUseData mSingleUseData;
+    GameType mGameType = GameType::None;
+    GamePlayVehicle* mCurrentGamePlay = nullptr;
+};
+
+} // namespace merrowin

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "framework/Singleton.h"
+
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace merrowin {
+
+// The game's telemetry entry point. Until the analytics service and its base parameters are built,
+// each event goes to the engine console as "analytics <name> <parameters>".
+class GameLogManager : public Singleton<GameLogManager> {
+public:
+    void SendGetCoinsLog(int32_t count, const std::string& pos);
+    // Only boosters and card packs are reported.
+    void SendGetToolsLog(int32_t toolId, int32_t count, const std::string& pos);
+    void SendUseToolsLog(int32_t toolId, int32_t useCount);
+    // At most once per local day: stamps UserProxy.LastAttributionLogTime.
+    void SendAttributionSessionStart();
+    void LogSoundState(bool isOpen);
+    void LogMusicState(bool isOpen);
+    void SendStartTimesEventWhenRegisterTimeLess7days(int32_t count);
+    void SendTotalPlayingSecondsInSeven(int64_t seconds1, int64_t seconds2);
+
+    static bool IsReportedTool(int32_t toolId);
+
+private:
+    friend class Singleton<GameLogManager>;
+    GameLogManager() = default;
+
+    void LogEvent(const std::string& name, const nlohmann::json& params = nlohmann::json::object());
+};
+
+} // namespace merrowin

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "framework/Singleton.h"
+#include "ui/framework/UIWindowBase.h"
+
+#include <map>
+#include <memory>
+#include <typeindex>
+
+namespace merrowin {
+
+// Opens and closes windows, one instance per window class, kept for reuse after closing. Layers,
+// stacks, animations and the scene objects of windows come with the window framework.
+class UIManager : public Singleton<UIManager> {
+public:
+    // The window of class T, opened (reusing its instance when there is one).
+    template <class T> T* OpenUIWindow() {
+        Slot& slot = mWindows[std::type_index(typeid(T))];
+        if (!slot.window) slot.window = std::make_unique<T>();
+        slot.open = true;
+        return static_cast<T*>(slot.window.get());
+    }
+
+    template <class T> void CloseUIWindow() {
+        if (auto it = mWindows.find(std::type_index(typeid(T))); it != mWindows.end())
+            it->second.open = false;
+    }
+
+    // The open window of class T, or null.
+    template <class T> T* GetUI() const {
+        auto it = mWindows.find(std::type_index(typeid(T)));
+        return it != mWindows.end() && it->second.open ? static_cast<T*>(it->second.window.get()) : nullptr;
+    }
+
+private:
+    friend class Singleton<UIManager>;
+    UIManager() = default;
+
+    struct Slot {
+        std::unique_ptr<UIWindowBase> window;
+        bool open = false;
+    };
+    std::map<std::type_index, Slot> mWindows;
+};
+
+} // namespace merrowin

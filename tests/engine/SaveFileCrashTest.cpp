@@ -1,0 +1,76 @@
+#include "engine/Log.h"
+#include "engine/save/SaveFile.h"
+#include "engine/save/SavePasswords.h"
+#include "support/TempDataFolder.h"
+
+#include <gtest/gtest.h>
+#include <random>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace merrowin::engine;
+using merrowin::test::TempDataFolder;
+using nlohmann::json;
+
+namespace {
+
+// Big enough that a write takes a while, so most kills land inside one.
+json Record(int version) {
+    return json{{"version", version}, {"blob", std::string(300000, static_cast<char>('a' + version % 26))}};
+}
+
+bool IsWhole(const json& record) {
+    int version = record.at("version").get<int>();
+    return record == Record(version);
+}
+
+// A writer process saves new versions of one record as fast as it can and is killed at a random moment;
+// the file must then hold a whole version, never a torn one, and nothing is ever set aside.
+TEST(SaveFileCrash, KilledWriterLeavesTheOldOrTheNewRecord) {
+    TempDataFolder folder;
+    std::mt19937 random(20250624);
+    std::uniform_int_distribution<int> delayMicros(0, 40000);
+    int killedMidWrite = 0;
+    int newerVersions = 0;
+    const SaveSettings modes[] = {SaveSettings::File("/CrashData"),
+                                  SaveSettings::Encrypted("/CrashSealed", SavePasswords::DEFAULT_SHARED)};
+    for (const SaveSettings& settings : modes) {
+        for (int round = 0; round < 25; ++round) {
+            SCOPED_TRACE(settings.path + " round " + std::to_string(round));
+            SaveFile::DeleteFile(settings);
+            SaveFile::Save("record", Record(0), settings);
+
+            pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                try {
+                    for (int version = 1;; ++version)
+                        SaveFile::Save("record", Record(version), settings);
+                } catch (...) {
+                }
+                _exit(1);
+            }
+            usleep(static_cast<useconds_t>(delayMicros(random)));
+            kill(child, SIGKILL);
+            int status = 0;
+            waitpid(child, &status, 0);
+            ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself";
+
+            std::filesystem::path file = SaveFile::PathOf(settings);
+            killedMidWrite += std::filesystem::exists(file.string() + ".tmp");
+            ScopedLogCapture capture;
+            auto record = SaveFile::Load("record", settings);
+            ASSERT_TRUE(record.has_value());
+            EXPECT_TRUE(IsWhole(*record));
+            newerVersions += record->at("version").get<int>() > 0;
+            EXPECT_EQ(capture.Count(LogLevel::Error), 0);
+            EXPECT_TRUE(folder.FilesContaining("unreadable").empty());
+        }
+    }
+    // The test only proves something if kills did land inside writes and after some of them.
+    EXPECT_GT(killedMidWrite, 0);
+    EXPECT_GT(newerVersions, 0);
+}
+
+} // namespace

@@ -1,0 +1,35 @@
+#include "gameplay/GamePlayAnimationParam.h"
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/assets/AssetBundleManager.h"
+#include "framework/Res.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+using namespace merrowin;
+
+TEST(GamePlayAnimationParam, TheTuningAssetReplacesTheBuiltInValuesOnceLoaded) {
+    engine::TestEngine engine;
+    GamePlayAnimationParam& builtIn = GamePlayAnimationParam::Instance();
+    {
+        engine::ScopedLogCapture capture;
+        GamePlayAnimationParam::Init();
+        EXPECT_EQ(&GamePlayAnimationParam::Instance(), &builtIn);
+        EXPECT_EQ(capture.Count(engine::LogLevel::Warning), 1);
+    }
+
+    auto asset = std::make_shared<GamePlayAnimationParam>();
+    asset->PassengerCountOnX = 7;
+    const std::string path(MerrowinConst::Res::GAMEPLAYANIMATIONCONFIG);
+    engine::AssetBundleManager::Instance().Register(path, asset);
+    GamePlayAnimationParam::Init();
+    EXPECT_EQ(&GamePlayAnimationParam::Instance(), asset.get());
+
+    // Loaded once for the run: a level set-up that calls Init again keeps it.
+    engine::AssetBundleManager::Instance().Register(path, std::make_shared<GamePlayAnimationParam>());
+    GamePlayAnimationParam::Init();
+    EXPECT_EQ(GamePlayAnimationParam::Instance().PassengerCountOnX, 7);
+}
