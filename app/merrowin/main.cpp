@@ -37,8 +37,8 @@ std::filesystem::path ExecutablePath(const char* argv0) {
     return error ? std::filesystem::absolute(argv0, error) : path;
 }
 
-// Fixed frame steps, so a run repeats exactly. With a frame count the frames run as fast as they can;
-// without one the run keeps real time until interrupted.
+// With a frame count, fixed frame steps run as fast as they can, so a run repeats exactly; without
+// one the run keeps real time at the game's target frame rate until interrupted.
 void Run(const Options& options) {
     merrowin::engine::Engine engine;
     auto& assets = merrowin::engine::AssetBundleManager::Instance();
@@ -53,12 +53,14 @@ void Run(const Options& options) {
     } else {
         std::signal(SIGINT, RequestQuit);
         std::signal(SIGTERM, RequestQuit);
-        const auto step = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-            std::chrono::duration<float>(FRAME_STEP));
         auto next = std::chrono::steady_clock::now();
         while (!gQuitRequested) {
-            engine.Step(FRAME_STEP);
-            next += step;
+            // The game sets its frame rate once it starts; until then the loop's own applies.
+            const int rate = engine.TargetFrameRate();
+            const float step = rate > 0 ? 1.0f / static_cast<float>(rate) : FRAME_STEP;
+            engine.Step(step);
+            next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                std::chrono::duration<float>(step));
             std::this_thread::sleep_until(next);
         }
     }

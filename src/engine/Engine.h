@@ -6,6 +6,7 @@
 #include "engine/Reactive.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
+#include "engine/Screen.h"
 #include "engine/Time.h"
 
 #include <array>
@@ -53,6 +54,11 @@ public:
     Scene& GetScene() { return mScene; }
     Scheduler& GetScheduler() { return mScheduler; }
     PrefabRegistry& GetPrefabs() { return mPrefabs; }
+    Screen& GetScreen() { return mScreen; }
+    const Screen& GetScreen() const { return mScreen; }
+    // The frame rate a real-time loop aims at; 0 or less leaves it to the loop's own default.
+    int TargetFrameRate() const { return mTargetFrameRate; }
+    void SetTargetFrameRate(int framesPerSecond) { mTargetFrameRate = framesPerSecond; }
     // Cancelled when the engine shuts down: the owner of things that live as long as the app.
     LifetimeScope& Lifetime() { return mLifetime; }
 
@@ -87,6 +93,8 @@ private:
     Scheduler mScheduler{mTime};
     std::array<std::unique_ptr<CallbackList>, ENGINE_PHASE_COUNT> mSystems;
     PrefabRegistry mPrefabs;
+    Screen mScreen;
+    int mTargetFrameRate = -1;
     Scene mScene;
 };
 

@@ -1,13 +1,27 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/GameObject.h"
 #include "engine/Reactive.h"
+#include "engine/Rect.h"
+#include "engine/tween/AnimationCurve.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "framework/AnimationParam.h"
 
 #include <cstddef>
+#include <functional>
+#include <glm/vec3.hpp>
 #include <string_view>
 #include <vector>
 
 namespace merrowin::VantorelAPIExtension {
+
+// Elements on objects with this tag keep their alpha when a whole subtree is faded (see each
+// operation for which kinds of element honour it).
+inline constexpr std::string_view IGNORE_FADE_ANIM_TAG = "IgnoreFadeAnim";
 
 // Integer text with optional sign and surrounding whitespace; defaulValue for anything else,
 // including values outside 32 bits.
@@ -39,5 +53,92 @@ inline constexpr const char* UI_CLICK_SOUND = "Assets/Game/GameRes/Audios/sound_
 // stream that never fires.
 engine::Observable<engine::Unit> OnPointerWithSoundClickAsObservable(engine::Component* component,
                                                                      std::string_view sfxPath = {});
+
+// A stream that, when subscribed, installs a completion callback on the tween (replacing the one it
+// had); on completion it emits the tween and completes. Disposing the subscription before then kills
+// the tween without completing it, and so does dropping it: keep it until the tween is done. A tween
+// that has ended already never emits.
+engine::Observable<engine::Tween> OnCompleteAsObservable(engine::Tween tween);
+
+// Deactivates / activates the component's object.
+void Hide(engine::Component& component);
+void Show(engine::Component& component);
+
+// Runs the action when the condition holds; returns the condition.
+bool Do(bool curCondition, const std::function<void()>& action);
+
+// Plain pointer tests: a destroyed scene object still counts as present.
+template <class T> bool IsNull(const T* obj) {
+    return obj == nullptr;
+}
+template <class T> bool IsNotNull(const T* obj) {
+    return obj != nullptr;
+}
+
+// The object's T, added when missing.
+template <class T> T& GetComponentExt(engine::GameObject& sceneObject) {
+    if (T* found = sceneObject.GetComponent<T>()) return *found;
+    return sceneObject.AddComponent<T>();
+}
+
+// Degrees to radians and back, computed in double precision.
+float D2R(float degrees);
+float R2D(float radians);
+
+// The area both rectangles cover; 0 unless they overlap with positive width and height.
+float GetOverlapsRectArea(const engine::Rect& self, const engine::Rect& otherRect);
+// For two objects with sprite renderers, each taken as a rectangle centred on its world position (x
+// and y) sized by its sprite's pixel size / 200: true and the covered area when they overlap, else
+// false and 0 (also when either has no sprite).
+bool GetOverlapsRectArea(const engine::GameObject& self, const engine::GameObject& other,
+                         float& overlapsArea);
+
+// Under the root (its active objects): alpha 0 on every font text and plain text, and on every image
+// not tagged IgnoreFadeAnim. Sprite renderers are left alone.
+void TransparentChildren(engine::GameObject& rootGo);
+// Under the root: alpha 1 on every font text and plain text, and on every image and sprite renderer
+// not tagged IgnoreFadeAnim.
+void OpaqueChildren(engine::GameObject& rootGo);
+
+// Fades everything under the root to `alpha` together, in one sequence owned by the root: font texts
+// and images not tagged IgnoreFadeAnim, and every plain text (tagged or not). The completion callback
+// runs when the sequence completes. This form, with the duration and curve of `animParam`, returns
+// nothing.
+void FadeToChildren(engine::GameObject& rootGo, float alpha, const AnimationParam& animParam,
+                    std::function<void()> completedCallback);
+// As above over `interval` seconds with a named ease, sprite renderers not tagged included; with
+// ignoreCallback the completion callback is not run.
+engine::Sequence FadeToChildren(engine::GameObject& rootGo, float alpha, float interval, engine::Ease ease,
+                                std::function<void()> completedCallback, bool ignoreCallback = false);
+// As the first form, with `duration` and an easing curve.
+engine::Sequence FadeToChildren(engine::GameObject& rootGo, float alpha, float duration,
+                                const engine::AnimationCurve& curve, std::function<void()> completedCallback);
+
+// Sets the render layer of the object and of all its descendants, active or not.
+void SetChildrenLayer(engine::GameObject& self, int layer);
+
+// Sets the image colour's alpha, keeping its red, green and blue.
+void Alpha(engine::Image& image, float alpha = 1.0f);
+
+// Enables the canvas with its own sorting on the given layer and order. A canvas on an inactive
+// object is activated for the change and deactivated again.
+void SetLayer(engine::Canvas& canvas, std::string_view layerName, int sortingOrder);
+// Back to the given layer and order with the canvas's own sorting off; its enabled state stays. The
+// same activation rule applies.
+void ResetLayer(engine::Canvas& canvas, std::string_view layerName = engine::Canvas::DEFAULT_SORTING_LAYER,
+                int sortingOrder = 0);
+
+// Sets the local scale to (scale, scale, scale).
+void Scale(engine::Transform& transform, float scale);
+void Scale(engine::GameObject& sceneObject, float scale);
+
+// Turns the target about `axis` through `centerPoint` by `angle` degrees over `duration`: a value tween
+// from 0 to `angle` whose every update turns the target by the change since the previous update (its
+// position and its rotation). The tween dies with the target's object.
+engine::Tween TweenRotateAround(engine::Transform& target, const glm::vec3& centerPoint, float angle,
+                                float duration, const glm::vec3& axis);
+// Tweens a filled image's fill amount from its current value to endValue clamped to [0, 1]. The image
+// is the tween's target: killing the image's tweens kills it.
+engine::Tween TweenFillAmount(engine::Image& target, float endValue, float duration);
 
 } // namespace merrowin::VantorelAPIExtension

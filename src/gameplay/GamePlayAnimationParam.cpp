@@ -10,24 +10,27 @@
 namespace merrowin {
 
 namespace {
-std::shared_ptr<GamePlayAnimationParam>& Loaded() {
-    static std::shared_ptr<GamePlayAnimationParam> loaded;
+bool& Loaded() {
+    static bool loaded = false;
     return loaded;
 }
 } // namespace
 
+// One shared set whose values the asset replaces, so references taken before the load stay good.
 GamePlayAnimationParam& GamePlayAnimationParam::Instance() {
-    static GamePlayAnimationParam builtIn;
-    return Loaded() ? *Loaded() : builtIn;
+    static GamePlayAnimationParam shared;
+    return shared;
 }
 
 void GamePlayAnimationParam::Init() {
     if (Loaded()) return;
-    Loaded() = ScriptableObjectManager::Instance().GetGamePlayAnimationParam();
-    if (!Loaded())
-        engine::Log::Warning("no gameplay tuning asset at " +
-                             std::string(MerrowinConst::Res::GAMEPLAYANIMATIONCONFIG) +
-                             "; the built-in values stay in force");
+    if (const auto asset = ScriptableObjectManager::Instance().GetGamePlayAnimationParam()) {
+        Instance() = *asset;
+        Loaded() = true;
+        return;
+    }
+    engine::Log::Warning("no gameplay tuning asset at " + std::string(MerrowinConst::Res::GAMEPLAYANIMATIONCONFIG) +
+                         "; the built-in values stay in force");
 }
 
 } // namespace merrowin

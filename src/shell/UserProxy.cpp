@@ -15,6 +15,7 @@
 #include "shell/ConstDefine.h"
 #include "shell/GameFacade.h"
 #include "shell/ItemManager.h"
+#include "shell/LoginManager.h"
 #include "shell/NotiName.h"
 #include "shell/RewardDataWrapper.h"
 #include "tables/TableHelper.h"
@@ -140,6 +141,7 @@ UserProxy* UserProxy::Instance() {
 }
 
 void UserProxy::Init() {
+    LoginManager::Instance().Login(LoginType::ANONY);
     LoadUserDataFromLocal();
     LoadSettingData();
     LoadLogData();

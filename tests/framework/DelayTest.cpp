@@ -60,3 +60,17 @@ TEST_F(DelayTest, AFrameDelayRunsThatManyFramesLater) {
     engine.Frame();
     EXPECT_EQ(runs, 1);
 }
+
+TEST_F(DelayTest, AFrameIteratorRunsOnceItsFramesHaveEnded) {
+    engine::Subscription none = CommonUtils::DelayFrameIterator(0, count);
+    EXPECT_EQ(runs, 1);
+    engine::Subscription later = CommonUtils::DelayFrameIterator(3, count);
+    engine.Frames(2);
+    EXPECT_EQ(runs, 1);
+    engine.Frame();
+    EXPECT_EQ(runs, 2);
+    engine::Subscription cancelled = CommonUtils::DelayFrameIterator(1, count);
+    cancelled.Dispose();
+    engine.Frames(5);
+    EXPECT_EQ(runs, 2);
+}

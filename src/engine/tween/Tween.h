@@ -74,6 +74,11 @@ public:
         Apply([](TweenCore& t) { t.Play(); });
     }
 
+    // True only for a handle that was never given a tween; a handle whose tween has ended is not none.
+    bool IsNone() const {
+        const std::weak_ptr<TweenCore> none;
+        return !mCore.owner_before(none) && !none.owner_before(mCore);
+    }
     bool IsActive() const {
         auto core = mCore.lock();
         return core && core->IsActive();

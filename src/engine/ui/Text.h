@@ -1,27 +1,49 @@
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/ui/Graphic.h"
 
 #include <memory>
 #include <string>
 
 namespace merrowin::engine {
 
-// A text label of the user interface. It holds the text; drawing it is a backend's business.
-class Text final : public Component {
+// What the two kinds of user-interface text share: the text itself. Self is the concrete kind, so
+// that a copied object gets a text of the same kind.
+template <class Self> class TextElement : public Graphic {
 public:
-    Text() = default;
-    explicit Text(std::string text) : mText(std::move(text)) {}
-
     const std::string& GetText() const { return mText; }
     void SetText(std::string text) { mText = std::move(text); }
 
-    std::unique_ptr<Component> Clone() const override { return std::unique_ptr<Component>(new Text(*this)); }
+    std::unique_ptr<Component> Clone() const override {
+        return std::unique_ptr<Component>(new Self(static_cast<const Self&>(*this)));
+    }
+
+protected:
+    explicit TextElement(std::string text) : mText(std::move(text)) {}
+    TextElement(const TextElement& other) = default;
 
 private:
-    Text(const Text& other) = default;
-
     std::string mText;
+};
+
+// A plain text label, drawn with the backend's default font.
+class Text final : public TextElement<Text> {
+public:
+    explicit Text(std::string text = {}) : TextElement(std::move(text)) {}
+
+private:
+    friend class TextElement<Text>;
+    Text(const Text& other) = default;
+};
+
+// A text drawn from the game's font assets (with their fallback fonts): the kind most windows use.
+class FontText final : public TextElement<FontText> {
+public:
+    explicit FontText(std::string text = {}) : TextElement(std::move(text)) {}
+
+private:
+    friend class TextElement<FontText>;
+    FontText(const FontText& other) = default;
 };
 
 } // namespace merrowin::engine

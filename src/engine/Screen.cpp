@@ -1,0 +1,17 @@
+#include "engine/Screen.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace merrowin::engine {
+
+void Screen::SetResolution(int width, int height) {
+    if (width <= 0 || height <= 0)
+        throw std::invalid_argument("Screen: resolution " + std::to_string(width) + "x" +
+                                    std::to_string(height) + " is not above 0");
+    mWidth = width;
+    mHeight = height;
+    mSafeArea = {0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)};
+}
+
+} // namespace merrowin::engine

@@ -1,0 +1,59 @@
+#include "framework/FileTool.h"
+
+#include <algorithm>
+
+namespace merrowin::FileTool {
+namespace {
+
+// Iterative glob match: on a mismatch, the last '*' takes one more character.
+bool Matches(std::string_view name, std::string_view pattern) {
+    std::size_t n = 0, p = 0;
+    std::size_t star = std::string_view::npos, resume = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == name[n])) {
+            ++n;
+            ++p;
+        } else if (p < pattern.size() && pattern[p] == '*') {
+            star = p++;
+            resume = n;
+        } else if (star != std::string_view::npos) {
+            p = star + 1;
+            n = ++resume;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*')
+        ++p;
+    return p == pattern.size();
+}
+
+std::vector<std::filesystem::path> MatchingFiles(const std::filesystem::path& folderPath,
+                                                 std::string_view pattern) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folderPath))
+        if (entry.is_regular_file() && Matches(entry.path().filename().string(), pattern))
+            files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+} // namespace
+
+std::vector<std::string> GetFileNames(const std::filesystem::path& folderPath,
+                                      std::string_view searchPattern) {
+    std::vector<std::string> names;
+    for (const auto& file : MatchingFiles(folderPath, searchPattern))
+        names.push_back(file.filename().string());
+    return names;
+}
+
+std::vector<std::string> GetFileFullNames(const std::filesystem::path& folderPath,
+                                          std::string_view searchPattern) {
+    std::vector<std::string> names;
+    for (const auto& file : MatchingFiles(folderPath, searchPattern))
+        names.push_back(file.string());
+    return names;
+}
+
+} // namespace merrowin::FileTool

@@ -1,0 +1,11 @@
+#include "ui/framework/GameAnimationParam.h"
+
+#include "framework/ScriptableObjectManager.h"
+
+namespace merrowin {
+
+void GameAnimationParam::Init() {
+    if (!mInstance) mInstance = ScriptableObjectManager::Instance().GetGameAnimationParam();
+}
+
+} // namespace merrowin
