@@ -99,7 +99,8 @@ TEST_F(ScriptableObjectManagerTest, TheBoardTuningTakesTheAssetsValuesWhenThereI
     GamePlayAnimationParam& shared = GamePlayAnimationParam::Instance();
     const GamePlayAnimationParam builtIn = shared;
     GamePlayAnimationParam::Init();
-    EXPECT_EQ(shared.VehicleRayCastPointScale, builtIn.VehicleRayCastPointScale) << "no asset: built-in values";
+    EXPECT_EQ(shared.VehicleRayCastPointScale, builtIn.VehicleRayCastPointScale)
+        << "no asset: built-in values";
 
     auto tuned = std::make_shared<GamePlayAnimationParam>();
     tuned->VehicleRayCastPointScale = 0.75f;
