@@ -21,7 +21,9 @@ function(merrowin_library name dir)
   add_library(merrowin_${name} STATIC ${sources})
   target_link_libraries(merrowin_${name} PUBLIC merrowin_deps)
   if(ARG_SDL)
-    target_link_libraries(merrowin_${name} PUBLIC SDL2::SDL2 SDL2_ttf SDL2_image SDL2_mixer)
+    # Built after the game's link group, which it draws for and calls into.
+    target_link_libraries(merrowin_${name} PUBLIC merrowin_game
+      SDL2::SDL2 SDL2_ttf::SDL2_ttf SDL2_image::SDL2_image SDL2_mixer::SDL2_mixer)
   else()
     set_property(GLOBAL APPEND PROPERTY MERROWIN_GAME_LIBS merrowin_${name})
   endif()

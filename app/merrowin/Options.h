@@ -17,6 +17,7 @@ struct Options {
     bool headless = false;
     bool trace = false;
     std::optional<std::int64_t> frames; // none: run until the application quits
+    std::optional<std::filesystem::path> screenshot;
     std::filesystem::path dataDir;
     std::filesystem::path assetDir;
 };
@@ -32,6 +33,8 @@ inline constexpr std::string_view USAGE = R"(Usage: merrowin [options]
   --help            show this help and exit
   --headless        run without a window, frames at a fixed step
   --frames N        stop after N frames (default: run until quit)
+  --screenshot FILE draw off-screen at a fixed step (no display needed) and write the
+                    last frame to FILE as a PNG (default: after 1 frame)
   --data-dir DIR    folder of the player's saved data
                     (default: $XDG_DATA_HOME/merrowin or ~/.local/share/merrowin)
   --assets DIR      root of the asset tree (default: the build's asset tree)
@@ -99,6 +102,10 @@ inline Options ParseOptions(std::span<const std::string_view> args, std::filesys
                 throw OptionsError("--frames needs a whole number of frames, 0 or more, not '" +
                                    std::string(text) + "'");
             options.frames = frames;
+        } else if (name == "--screenshot") {
+            const std::string_view text = value();
+            if (text.empty()) throw OptionsError("--screenshot needs a file");
+            options.screenshot = std::filesystem::path(text);
         } else if (name == "--data-dir") {
             options.dataDir = folder();
         } else if (name == "--assets") {
@@ -112,6 +119,8 @@ inline Options ParseOptions(std::span<const std::string_view> args, std::filesys
             throw OptionsError("unexpected argument '" + std::string(name) + "'");
         }
     }
+    if (options.screenshot && options.headless)
+        throw OptionsError("--screenshot draws off-screen; it cannot be combined with --headless");
     if (!options.help && options.dataDir.empty())
         throw OptionsError("no data folder: set HOME or XDG_DATA_HOME, or pass --data-dir");
     return options;

@@ -5,15 +5,24 @@
 #include "engine/Notification.h"
 #include "engine/assets/AssetBundleManager.h"
 #include "engine/save/SaveFile.h"
+#include "engine/backend/headless/RecordingBackend.h"
+#include "engine/render/SceneDrawer.h"
 #include "shell/GameFacade.h"
 #include "shell/LoadingPage.h"
 
+#if MERROWIN_HAS_WINDOW
+#include "engine/backend/sdl/SdlBackend.h"
+#endif
+
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <memory>
+#include <stdexcept>
 #include <string_view>
 #include <system_error>
 #include <thread>
@@ -37,15 +46,24 @@ std::filesystem::path ExecutablePath(const char* argv0) {
     return error ? std::filesystem::absolute(argv0, error) : path;
 }
 
-// With a frame count, fixed frame steps run as fast as they can, so a run repeats exactly; without
-// one the run keeps real time at the game's target frame rate until interrupted.
-void Run(const Options& options) {
-    merrowin::engine::Engine engine;
+constexpr merrowin::engine::Color BACKGROUND{0.12f, 0.14f, 0.19f, 1.0f};
+
+void Boot(const Options& options) {
     auto& assets = merrowin::engine::AssetBundleManager::Instance();
     assets.SetAssetRoot(options.assetDir);
     assets.SetDataFolder(options.dataDir);
     merrowin::engine::SaveFile::SetDataFolder(options.dataDir);
     merrowin::engine::GameObject::Create("LoadingPage").AddComponent<merrowin::LoadingPage>();
+}
+
+// With a frame count, fixed frame steps run as fast as they can, so a run repeats exactly; without
+// one the run keeps real time at the game's target frame rate until interrupted.
+void RunHeadless(const Options& options) {
+    merrowin::engine::Engine engine;
+    merrowin::engine::RecordingBackend backend;
+    merrowin::engine::SceneDrawer drawer(engine, backend);
+    drawer.SetBackground(BACKGROUND);
+    Boot(options);
 
     if (options.frames) {
         for (std::int64_t frame = 0; frame < *options.frames && !gQuitRequested; ++frame)
@@ -67,6 +85,69 @@ void Run(const Options& options) {
     engine.Quit();
 }
 
+#if MERROWIN_HAS_WINDOW
+// Real time, at most 60 frames a second, until the window is closed (or for --frames frames).
+void RunWindow(merrowin::engine::SdlBackend& window, const Options& options) {
+    merrowin::engine::Engine engine(std::make_unique<merrowin::engine::RealClock>());
+    engine.SetAudio(window.Audio());
+    merrowin::engine::SceneDrawer drawer(engine, window);
+    drawer.SetBackground(BACKGROUND);
+    Boot(options);
+
+    const auto step = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<float>(FRAME_STEP));
+    auto next = std::chrono::steady_clock::now();
+    for (std::int64_t frame = 0; !engine.IsQuitting() && (!options.frames || frame < *options.frames);
+         ++frame) {
+        window.PollEvents(engine);
+        if (engine.IsQuitting()) break;
+        engine.StepRealtime();
+        // A slow frame does not make the next ones hurry to catch up.
+        next = std::max(next + step, std::chrono::steady_clock::now() - step);
+        std::this_thread::sleep_until(next);
+    }
+    engine.Quit();
+}
+
+// Fixed frame steps drawn off-screen, then the last frame written as a PNG.
+void RunScreenshot(const Options& options) {
+    merrowin::engine::SdlBackendOptions settings;
+    settings.offscreen = true;
+    merrowin::engine::SdlBackend backend(settings);
+    merrowin::engine::Engine engine;
+    merrowin::engine::SceneDrawer drawer(engine, backend);
+    drawer.SetBackground(BACKGROUND);
+    Boot(options);
+
+    for (std::int64_t frame = 0; frame < options.frames.value_or(1) && !engine.IsQuitting(); ++frame) {
+        backend.PollEvents(engine);
+        engine.Step(FRAME_STEP);
+    }
+    backend.Screenshot(*options.screenshot);
+    engine.Quit();
+}
+#endif
+
+void Run(const Options& options) {
+#if MERROWIN_HAS_WINDOW
+    if (options.screenshot) return RunScreenshot(options);
+    if (!options.headless) {
+        std::unique_ptr<merrowin::engine::SdlBackend> window;
+        try {
+            window = std::make_unique<merrowin::engine::SdlBackend>(merrowin::engine::SdlBackendOptions{});
+        } catch (const merrowin::engine::BackendError& error) {
+            std::cerr << "merrowin: cannot open a window (" << error.what() << "); running headless\n";
+        }
+        if (window) return RunWindow(*window, options);
+    }
+#else
+    if (options.screenshot)
+        throw std::runtime_error("--screenshot needs the window backend, which this build lacks");
+    if (!options.headless) std::cerr << "merrowin: no window backend is built; running headless\n";
+#endif
+    RunHeadless(options);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -84,7 +165,6 @@ int main(int argc, char** argv) {
         std::cout << merrowin::app::USAGE;
         return 0;
     }
-    if (!options.headless) std::cerr << "merrowin: no window backend is built yet; running headless\n";
 
     std::error_code error;
     std::filesystem::create_directories(options.dataDir, error);

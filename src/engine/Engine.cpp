@@ -60,6 +60,7 @@ void Engine::Step(float unscaledDelta) {
     mTime.BeginFrame(delta, mLastRealtime);
 
     auto systems = [this](EnginePhase phase) { mSystems[static_cast<std::size_t>(phase)]->Run(); };
+    mInput.BeginFrame();
     systems(EnginePhase::Input);
     mScene.RunUpdate();
     systems(EnginePhase::Update);

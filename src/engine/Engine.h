@@ -8,6 +8,7 @@
 #include "engine/Scheduler.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
+#include "engine/input/PointerInput.h"
 
 #include <array>
 #include <functional>
@@ -15,11 +16,13 @@
 
 namespace merrowin::engine {
 
+class AudioOutput;
 class Facade;
 
 // The phases of a frame, in the order Step runs them. Each phase first does the engine's own work
-// (Update: Start then Update of components; LateUpdate: LateUpdate of components; Scheduler: timers,
-// frame delays, per-frame streams and iterators), then the systems hooked on it, in the order added.
+// (Input: the pointer events pushed since the last frame become the frame's; Update: Start then
+// Update of components; LateUpdate: LateUpdate of components; Scheduler: timers, frame delays,
+// per-frame streams and iterators), then the systems hooked on it, in the order added.
 enum class EnginePhase { Input, Update, LateUpdate, Scheduler, Tweens, Draw };
 inline constexpr std::size_t ENGINE_PHASE_COUNT = 6;
 
@@ -59,6 +62,10 @@ public:
     // The frame rate a real-time loop aims at; 0 or less leaves it to the loop's own default.
     int TargetFrameRate() const { return mTargetFrameRate; }
     void SetTargetFrameRate(int framesPerSecond) { mTargetFrameRate = framesPerSecond; }
+    PointerInput& GetInput() { return mInput; }
+    // The sound output, borrowed from the backend that owns it; null when the game is silent.
+    AudioOutput* GetAudio() const { return mAudio; }
+    void SetAudio(AudioOutput* audio) { mAudio = audio; }
     // Cancelled when the engine shuts down: the owner of things that live as long as the app.
     LifetimeScope& Lifetime() { return mLifetime; }
 
@@ -91,10 +98,12 @@ private:
     bool mStepping = false;
     std::unique_ptr<Facade> mFacade; // destroyed after the scene
     Scheduler mScheduler{mTime};
+    Screen mScreen;
+    PointerInput mInput;
+    AudioOutput* mAudio = nullptr;
+    int mTargetFrameRate = -1;
     std::array<std::unique_ptr<CallbackList>, ENGINE_PHASE_COUNT> mSystems;
     PrefabRegistry mPrefabs;
-    Screen mScreen;
-    int mTargetFrameRate = -1;
     Scene mScene;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/Screen.h"
 
+#include "engine/Engine.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -12,6 +14,11 @@ void Screen::SetResolution(int width, int height) {
     mWidth = width;
     mHeight = height;
     mSafeArea = {0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)};
+}
+
+glm::vec2 Screen::CurrentSize() {
+    const Engine* engine = Engine::TryCurrent();
+    return engine ? engine->GetScreen().Size() : Screen().Size();
 }
 
 } // namespace merrowin::engine

@@ -2,6 +2,8 @@
 
 #include "engine/Rect.h"
 
+#include <glm/vec2.hpp>
+
 namespace merrowin::engine {
 
 // The screen the game is drawn on, in pixels, as the window or the headless runner reports it. The
@@ -11,12 +13,16 @@ class Screen {
 public:
     int Width() const { return mWidth; }
     int Height() const { return mHeight; }
+    glm::vec2 Size() const { return {static_cast<float>(mWidth), static_cast<float>(mHeight)}; }
     // Also resets the safe area to the whole screen. Throws std::invalid_argument for a size that is
     // not above 0.
     void SetResolution(int width, int height);
 
     const Rect& SafeArea() const { return mSafeArea; }
     void SetSafeArea(const Rect& area) { mSafeArea = area; }
+
+    // The current engine's screen size; the default one without an engine.
+    static glm::vec2 CurrentSize();
 
     static constexpr int DEFAULT_WIDTH = 1080;
     static constexpr int DEFAULT_HEIGHT = 1920;

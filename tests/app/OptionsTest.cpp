@@ -31,10 +31,19 @@ TEST(Options, ReadsEveryOptionInBothSpellings) {
     }
 }
 
+TEST(Options, AScreenshotNamesItsFileInBothSpellings) {
+    for (const auto& options :
+         {Parse({"--screenshot", "shot.png", "--frames", "5"}), Parse({"--screenshot=shot.png"})}) {
+        EXPECT_EQ(options.screenshot, fs::path("shot.png"));
+        EXPECT_FALSE(options.headless);
+    }
+}
+
 TEST(Options, DefaultsRunWindowedUntilQuitWithTheGivenFolders) {
     const auto options = Parse({});
     EXPECT_FALSE(options.headless || options.trace || options.help);
     EXPECT_FALSE(options.frames.has_value());
+    EXPECT_FALSE(options.screenshot.has_value());
     EXPECT_EQ(options.dataDir, "/data/default");
     EXPECT_EQ(options.assetDir, "/assets/default");
 }
@@ -54,6 +63,9 @@ TEST(Options, BadArgumentsAreRefusedWithAMessageNamingThem) {
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--data-dir="}, "--data-dir needs a folder"},
         {{"--assets", "/no/such/folder"}, "no such folder: /no/such/folder"},
+        {{"--screenshot"}, "--screenshot needs a value"},
+        {{"--screenshot="}, "--screenshot needs a file"},
+        {{"--headless", "--screenshot", "a.png"}, "cannot be combined with --headless"},
     };
     for (const auto& c : cases) {
         try {

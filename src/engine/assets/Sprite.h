@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/assets/Asset.h"
+
+#include <filesystem>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include <map>
@@ -7,13 +10,13 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/assets/Asset.h"
-
 namespace merrowin::engine {
 
 enum class SpriteShape { Rectangle, RoundedRectangle, Ellipse };
 
-// Our sprites are drawn, not decoded: a named size (pixels), colour (RGBA 0..1) and shape.
+// Our sprites are mostly drawn, not decoded: a named size (pixels), colour (RGBA 0..1) and shape. A
+// sprite with an image file (a PNG) shows that image, tinted by its colour, where a backend can
+// decode it, and its shape otherwise.
 class Sprite final : public Asset {
 public:
     Sprite(std::string name, glm::vec2 size, glm::vec4 color, SpriteShape shape = SpriteShape::Rectangle,
@@ -25,6 +28,8 @@ public:
     glm::vec4 Color() const { return mColor; }
     SpriteShape Shape() const { return mShape; }
     float CornerRadius() const { return mCornerRadius; }
+    const std::filesystem::path& ImageFile() const { return mImageFile; }
+    void SetImageFile(std::filesystem::path file) { mImageFile = std::move(file); }
 
 private:
     std::string mName;
@@ -32,6 +37,7 @@ private:
     glm::vec4 mColor;
     SpriteShape mShape;
     float mCornerRadius;
+    std::filesystem::path mImageFile;
 };
 
 // Sprites by name. A later sprite of the same name replaces the earlier one.

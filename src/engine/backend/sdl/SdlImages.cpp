@@ -1,0 +1,100 @@
+#include "engine/backend/sdl/SdlImages.h"
+
+#include "engine/Log.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <algorithm>
+#include <cmath>
+#include <glm/glm.hpp>
+
+namespace merrowin::engine {
+
+namespace {
+
+constexpr int MAX_SHAPE_SIDE = 2048;
+
+// How much of the pixel centred at `p` lies inside the shape of half size `half` about the origin
+// (signed distances, one pixel of smoothing at the edge).
+float Coverage(SpriteShape shape, glm::vec2 p, glm::vec2 half, float radius) {
+    float distance = 0;
+    switch (shape) {
+    case SpriteShape::Rectangle:
+        return 1;
+    case SpriteShape::RoundedRectangle: {
+        radius = std::clamp(radius, 0.0f, std::min(half.x, half.y));
+        const glm::vec2 q = glm::abs(p) - half + radius;
+        distance = glm::length(glm::max(q, 0.0f)) + std::min(std::max(q.x, q.y), 0.0f) - radius;
+        break;
+    }
+    case SpriteShape::Ellipse:
+        distance = (glm::length(p / half) - 1.0f) * std::min(half.x, half.y);
+        break;
+    }
+    return std::clamp(0.5f - distance, 0.0f, 1.0f);
+}
+
+} // namespace
+
+SdlImages::SdlImages(SDL_Renderer* renderer) : mRenderer(renderer) {
+    IMG_Init(IMG_INIT_PNG);
+}
+
+SdlImages::~SdlImages() {
+    for (auto& [file, texture] : mFiles)
+        if (texture) SDL_DestroyTexture(texture);
+    for (auto& [key, texture] : mShapes)
+        SDL_DestroyTexture(texture);
+    IMG_Quit();
+}
+
+SDL_Texture* SdlImages::TextureOf(const Sprite& sprite) {
+    if (!sprite.ImageFile().empty())
+        if (SDL_Texture* texture = FileTexture(sprite.ImageFile())) return texture;
+    return ShapeTexture(sprite);
+}
+
+SDL_Texture* SdlImages::FileTexture(const std::filesystem::path& file) {
+    if (const auto it = mFiles.find(file); it != mFiles.end()) return it->second;
+    SDL_Texture* texture = IMG_LoadTexture(mRenderer, file.c_str());
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    } else {
+        Log::Warning("cannot load the image " + file.string() + " (" + IMG_GetError() +
+                     "): the sprite shows its shape");
+    }
+    mFiles.emplace(file, texture);
+    return texture;
+}
+
+SDL_Texture* SdlImages::ShapeTexture(const Sprite& sprite) {
+    const int width = std::clamp(static_cast<int>(std::ceil(sprite.Size().x)), 1, MAX_SHAPE_SIDE);
+    const int height = std::clamp(static_cast<int>(std::ceil(sprite.Size().y)), 1, MAX_SHAPE_SIDE);
+    const SpriteShape shape = sprite.Shape();
+    const int radius =
+        shape == SpriteShape::RoundedRectangle ? static_cast<int>(std::lround(sprite.CornerRadius())) : 0;
+    const auto key = std::make_tuple(static_cast<int>(shape), width, height, radius);
+    if (const auto it = mShapes.find(key); it != mShapes.end()) return it->second;
+
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface == nullptr) return nullptr;
+    const glm::vec2 half(static_cast<float>(width) * 0.5f, static_cast<float>(height) * 0.5f);
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < width; ++x) {
+            const glm::vec2 p(static_cast<float>(x) + 0.5f - half.x, static_cast<float>(y) + 0.5f - half.y);
+            const auto alpha = static_cast<Uint32>(std::lround(Coverage(shape, p, half, radius) * 255.0f));
+            row[x] = (alpha << 24) | 0x00FFFFFFu;
+        }
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(mRenderer, surface);
+    SDL_FreeSurface(surface);
+    if (texture == nullptr) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    mShapes.emplace(key, texture);
+    return texture;
+}
+
+} // namespace merrowin::engine

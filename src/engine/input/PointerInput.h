@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <glm/vec2.hpp>
+#include <span>
+#include <vector>
+
+namespace merrowin::engine {
+
+enum class PointerEventType { Down, Up, Click };
+
+// One thing a pointer did, in screen space (Geometry.h). A click follows the up of a pointer that went
+// down while the engine saw it; `pressPosition` is where it went down (for down events: `position`),
+// so scene code can tell a tap from a drag.
+struct PointerEvent {
+    PointerEventType type;
+    std::int64_t pointerId;
+    glm::vec2 position;
+    glm::vec2 pressPosition;
+
+    bool operator==(const PointerEvent&) const = default;
+};
+
+// The pointer events of one engine. Backends push what arrives (the mouse as MOUSE_POINTER_ID,
+// touches by finger); the engine's Input phase makes everything pushed since the previous frame the
+// events of the frame, which scene code reads until the next frame's Input phase.
+class PointerInput {
+public:
+    static constexpr std::int64_t MOUSE_POINTER_ID = -1;
+
+    void PushDown(std::int64_t pointerId, glm::vec2 position);
+    void PushUp(std::int64_t pointerId, glm::vec2 position);
+
+    // This frame's events, in the order they happened.
+    std::span<const PointerEvent> Events() const { return mFrame; }
+    bool IsPressed(std::int64_t pointerId) const;
+
+private:
+    friend class Engine;
+    void BeginFrame();
+
+    struct Press {
+        std::int64_t pointerId;
+        glm::vec2 position;
+    };
+    std::vector<PointerEvent> mPending;
+    std::vector<PointerEvent> mFrame;
+    std::vector<Press> mPressed;
+};
+
+} // namespace merrowin::engine

@@ -1,0 +1,35 @@
+#include "engine/render/CanvasScaler.h"
+
+#include "engine/Screen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace merrowin::engine {
+
+void CanvasScaler::SetReferenceResolution(glm::vec2 reference) {
+    if (!(reference.x > 0 && reference.y > 0))
+        throw std::invalid_argument("a canvas reference resolution must be above 0 on both sides");
+    mReference = reference;
+}
+
+void CanvasScaler::SetMatchWidthOrHeight(float match) {
+    mMatch = std::isnan(match) ? 0.0f : std::clamp(match, 0.0f, 1.0f);
+}
+
+float CanvasScaler::ScaleFactor(glm::vec2 screen, glm::vec2 reference, float match) {
+    const float logWidth = std::log2(screen.x / reference.x);
+    const float logHeight = std::log2(screen.y / reference.y);
+    return std::exp2(logWidth + (logHeight - logWidth) * match);
+}
+
+float CanvasScaler::ScaleFactor() const {
+    return ScaleFactor(Screen::CurrentSize(), mReference, mMatch);
+}
+
+glm::vec2 CanvasScaler::CanvasSize() const {
+    return Screen::CurrentSize() / ScaleFactor();
+}
+
+} // namespace merrowin::engine

@@ -1,0 +1,131 @@
+#pragma once
+
+#include "engine/Color.h"
+#include "engine/render/Geometry.h"
+#include "engine/render/ImageMesh.h"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace merrowin::engine {
+
+class Sprite;
+
+enum class HorizontalAlign { Left, Center, Right };
+enum class VerticalAlign { Top, Middle, Bottom };
+
+struct TextStyle {
+    float size = 32; // the font size in pixels
+    Color color;
+    HorizontalAlign horizontal = HorizontalAlign::Center;
+    VerticalAlign vertical = VerticalAlign::Middle;
+};
+
+// Where a block of `size` sits in `area` by the alignment: the block's bottom-left corner. A block
+// larger than the area overflows it evenly on the aligned side.
+glm::vec2 AlignBlock(const Rect& area, glm::vec2 size, HorizontalAlign horizontal, VerticalAlign vertical);
+
+// One frame's drawing, in screen space (see Geometry.h), in the order it is to appear. The engine
+// fills it; a backend turns it into pixels. Colours are multiplied by nothing else.
+namespace draw {
+struct FillRect {
+    Rect rect;
+    Color color;
+};
+struct FillRoundedRect {
+    Rect rect;
+    float radius;
+    Color color;
+};
+struct FillCircle {
+    glm::vec2 center;
+    float radius;
+    Color color;
+};
+struct FillPolygon {
+    std::vector<glm::vec2> points; // convex
+    Color color;
+};
+struct Line {
+    glm::vec2 from;
+    glm::vec2 to;
+    float width;
+    Color color;
+};
+// A sprite in `rect`, turned `rotation` degrees counter-clockwise about its centre, its colour
+// multiplied by `tint`. The sprite is borrowed for the frame (atlases stay loaded for the run).
+struct Image {
+    const Sprite* sprite;
+    Rect rect;
+    float rotation;
+    Color tint;
+    ImageFill fill;
+};
+// Lines split at '\n', each aligned in `area`, the block of lines aligned as a whole.
+struct Text {
+    std::string text;
+    Rect area;
+    TextStyle style;
+};
+// From here on, drawing shows only inside `rect` (already cut to the clip around it).
+struct PushClip {
+    Rect rect;
+};
+// Back to the clip around the one pushed last; none: the whole screen.
+struct PopClip {
+    std::optional<Rect> restored;
+};
+} // namespace draw
+
+using DrawCommand = std::variant<draw::FillRect, draw::FillRoundedRect, draw::FillCircle, draw::FillPolygon,
+                                 draw::Line, draw::Image, draw::Text, draw::PushClip, draw::PopClip>;
+
+class DrawList {
+public:
+    // Empties the list for the next frame (keeping its storage); the clear colour stays.
+    void Clear();
+
+    // The colour the frame starts from (opaque black at first).
+    void SetClearColor(const Color& color) { mClearColor = color; }
+    const Color& ClearColor() const { return mClearColor; }
+
+    void FillRect(const Rect& rect, const Color& color);
+    void FillRoundedRect(const Rect& rect, float radius, const Color& color);
+    void FillCircle(glm::vec2 center, float radius, const Color& color);
+    // Throws std::invalid_argument for fewer than 3 points.
+    void FillPolygon(std::span<const glm::vec2> points, const Color& color);
+    // A box of `size` about `center`, turned `degrees` counter-clockwise (a polygon).
+    void FillOrientedBox(glm::vec2 center, glm::vec2 size, float degrees, const Color& color);
+    void DrawLine(glm::vec2 from, glm::vec2 to, float width, const Color& color);
+    void DrawImage(const Sprite& sprite, const Rect& rect, const Color& tint = {}, const ImageFill& fill = {},
+                   float rotation = 0);
+    void DrawText(std::string_view text, const Rect& area, const TextStyle& style);
+
+    // Clips nest: each is cut to the one around it. PopClip throws std::logic_error when none is pushed.
+    void PushClip(const Rect& rect);
+    void PopClip();
+    std::size_t ClipDepth() const { return mClips.size(); }
+    // Pops clips until `depth` are left (a drawer tidying up after a drawable).
+    void PopClipsTo(std::size_t depth);
+
+    // A point to go back to, dropping whatever was drawn after it (a drawable that failed half-way).
+    struct Mark {
+        std::size_t commands;
+        std::vector<Rect> clips;
+    };
+    Mark GetMark() const { return {mCommands.size(), mClips}; }
+    void RewindTo(const Mark& mark);
+
+    std::span<const DrawCommand> Commands() const { return mCommands; }
+
+private:
+    std::vector<DrawCommand> mCommands;
+    std::vector<Rect> mClips;
+    Color mClearColor{0, 0, 0, 1};
+};
+
+} // namespace merrowin::engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/render/Camera.h"
+
+#include <string>
+
+namespace merrowin::engine {
+
+class DrawList;
+class RenderBackend;
+
+// What a drawable draws with: the frame's list, the camera drawing it and that camera's view this
+// frame, and the backend's text measurement.
+struct DrawContext {
+    DrawList& list;
+    const Camera& camera;
+    const OrthographicView& view;
+    const RenderBackend& backend;
+};
+
+// A component that draws itself. Every camera of the drawable's space draws it (see SceneDrawer), in
+// the order of its sorting layer, then its sorting order, then scene order.
+class Drawable : public Component {
+public:
+    static constexpr const char* DEFAULT_SORTING_LAYER = "Default";
+
+    const std::string& SortingLayerName() const { return mSortingLayer; }
+    void SetSortingLayerName(std::string name) { mSortingLayer = std::move(name); }
+    int SortingOrder() const { return mSortingOrder; }
+    void SetSortingOrder(int order) { mSortingOrder = order; }
+    DrawSpace Space() const { return mSpace; }
+    void SetSpace(DrawSpace space) { mSpace = space; }
+
+    // Adds the drawable's drawing to `context.list`. What it throws is logged (the first time) and the
+    // frame goes on without it.
+    virtual void Draw(DrawContext& context) = 0;
+
+protected:
+    Drawable() = default;
+    Drawable(const Drawable& other) = default;
+
+private:
+    friend class SceneDrawer;
+
+    std::string mSortingLayer = DEFAULT_SORTING_LAYER;
+    int mSortingOrder = 0;
+    DrawSpace mSpace = DrawSpace::World;
+    bool mFailureReported = false;
+};
+
+} // namespace merrowin::engine

@@ -1,0 +1,64 @@
+#pragma once
+
+// Runs the built game as a player would, from a fresh folder per test.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace merrowin::test {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+    int exitCode = -1;
+    std::string out, err;
+};
+
+inline std::string ReadAll(const fs::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+inline std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+class MerrowinRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir =
+            fs::path(::testing::TempDir()) /
+            ("merrowin-e2e-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // `environment` goes before the command, e.g. "env -u DISPLAY SDL_VIDEODRIVER=none".
+    RunResult Merrowin(const std::string& arguments, const std::string& environment = "") {
+        const fs::path out = dir / "stdout", err = dir / "stderr";
+        const std::string command = environment + " '" MERROWIN_APP_DIR "/merrowin' " + arguments + " >'" +
+                                    out.string() + "' 2>'" + err.string() + "' </dev/null";
+        const int status = std::system(command.c_str());
+        RunResult run;
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        run.out = ReadAll(out);
+        run.err = ReadAll(err);
+        return run;
+    }
+
+    fs::path dir;
+};
+
+} // namespace merrowin::test

@@ -1,0 +1,38 @@
+#include "e2e/MerrowinRun.h"
+#include "engine/backend/sdl/SdlBackend.h"
+#include "render/sdl/SdlTestSupport.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+
+using namespace merrowin::test;
+
+TEST_F(MerrowinRunTest, AScreenshotRunDrawsOffScreenWithoutADisplayAndWritesAPng) {
+    const auto shot = dir / "out.png";
+    const RunResult run = Merrowin("--screenshot '" + shot.string() + "' --frames 5 --data-dir '" +
+                                       (dir / "data").string() + "'",
+                                   "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const PngImage image(shot);
+    ASSERT_TRUE(image.Loaded()) << run.err;
+    const glm::ivec2 size = merrowin::engine::SdlBackendOptions{}.size;
+    EXPECT_EQ(image.Width(), size.x);
+    EXPECT_EQ(image.Height(), size.y);
+    EXPECT_FALSE(fs::exists(dir / "out.png.tmp"));
+}
+
+TEST_F(MerrowinRunTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
+    const RunResult run = Merrowin("--screenshot '" + (dir / "no" / "out.png").string() + "' --data-dir '" +
+                                   (dir / "data").string() + "'");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("cannot write the screenshot"), std::string::npos) << run.err;
+}
+
+TEST_F(MerrowinRunTest, AWindowRunsInRealTimeUntilItsFramesAreDone) {
+    // The dummy video driver, asked for by name, opens a window nobody sees.
+    const RunResult run = Merrowin("--frames 3 --data-dir '" + (dir / "data").string() + "'",
+                                   "env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err.find("running headless"), std::string::npos) << run.err;
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace merrowin::test {
+
+// Sets (or, with null, removes) an environment variable for the life of the object.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : mName(name) {
+        if (const char* old = std::getenv(name)) mOld = old;
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    ~ScopedEnv() {
+        if (mOld)
+            setenv(mName.c_str(), mOld->c_str(), 1);
+        else
+            unsetenv(mName.c_str());
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    std::string mName;
+    std::optional<std::string> mOld;
+};
+
+struct Rgb {
+    int r, g, b;
+    bool operator==(const Rgb&) const = default;
+};
+inline std::ostream& operator<<(std::ostream& out, const Rgb& c) {
+    return out << "(" << c.r << ", " << c.g << ", " << c.b << ")";
+}
+
+// A PNG read back, its pixels addressed in the engine's screen space (y up from the bottom row).
+class PngImage {
+public:
+    explicit PngImage(const std::filesystem::path& file) {
+        if (SDL_Surface* loaded = IMG_Load(file.c_str())) {
+            mSurface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_FreeSurface(loaded);
+        }
+    }
+    ~PngImage() {
+        if (mSurface) SDL_FreeSurface(mSurface);
+    }
+    PngImage(const PngImage&) = delete;
+    PngImage& operator=(const PngImage&) = delete;
+
+    bool Loaded() const { return mSurface != nullptr; }
+    int Width() const { return mSurface->w; }
+    int Height() const { return mSurface->h; }
+    Rgb At(int x, int y) const {
+        const auto* row =
+            static_cast<const Uint8*>(mSurface->pixels) + (mSurface->h - 1 - y) * mSurface->pitch;
+        const Uint32 pixel = reinterpret_cast<const Uint32*>(row)[x];
+        return {static_cast<int>((pixel >> 16) & 0xFF), static_cast<int>((pixel >> 8) & 0xFF),
+                static_cast<int>(pixel & 0xFF)};
+    }
+
+private:
+    SDL_Surface* mSurface = nullptr;
+};
+
+inline ::testing::AssertionResult Near(const Rgb& actual, const Rgb& expected, int tolerance = 3) {
+    if (std::abs(actual.r - expected.r) <= tolerance && std::abs(actual.g - expected.g) <= tolerance &&
+        std::abs(actual.b - expected.b) <= tolerance)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << actual << " is not " << expected;
+}
+
+} // namespace merrowin::test
