@@ -6,7 +6,6 @@
 #include "shell/UserData.h"
 
 #include <benchmark/benchmark.h>
-
 #include <cstdlib>
 #include <filesystem>
 
@@ -19,7 +18,8 @@ UserData SeasonedPlayer() {
     UserData data;
     data.curLevel = 151;
     data.campaign = "Purchase_AdROAS_2026";
-    for (int id = 1; id <= 30; ++id) data.itemCount[id] = id * 37;
+    for (int id = 1; id <= 30; ++id)
+        data.itemCount[id] = id * 37;
     for (int day = 1; day <= 28; ++day) {
         std::string key = "2026-06-" + std::string(day < 10 ? "0" : "") + std::to_string(day);
         data.todayRvWatched[key] = day % 7;

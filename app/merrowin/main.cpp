@@ -4,9 +4,9 @@
 #include "engine/GameObject.h"
 #include "engine/Notification.h"
 #include "engine/assets/AssetBundleManager.h"
-#include "engine/save/SaveFile.h"
 #include "engine/backend/headless/RecordingBackend.h"
 #include "engine/render/SceneDrawer.h"
+#include "engine/save/SaveFile.h"
 #include "shell/GameFacade.h"
 #include "shell/LoadingPage.h"
 

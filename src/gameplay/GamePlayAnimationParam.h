@@ -67,18 +67,14 @@ struct PassengerMoveParam {
     float delay = 0;
 };
 
-// A garage or tunnel letting its next vehicle out.
+// A garage or a tunnel letting its next vehicle out.
 struct GarageGeneratorParam {
     float Duration = 0;
     engine::AnimationCurve MoveCurve;
     engine::AnimationCurve ScaleCurve;
 };
 
-struct TunnelGeneratorParam {
-    float Duration = 0;
-    engine::AnimationCurve MoveCurve;
-    engine::AnimationCurve ScaleCurve;
-};
+using TunnelGeneratorParam = GarageGeneratorParam;
 
 // The coin fly of bonus levels.
 struct CollectGoldAnimationParam {

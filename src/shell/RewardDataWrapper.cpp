@@ -80,8 +80,9 @@ void RewardDataWrapper::ConvertCardPacks(ItemList& rewards) {
         rewards.erase(rewards.begin() + static_cast<std::ptrdiff_t>(i));
     }
     for (const auto& total : totals) {
-        auto same = std::find_if(rewards.begin(), rewards.end(),
-                                 [&](const auto& entry) { return IsEntry(entry) && entry[0] == total.first; });
+        auto same = std::find_if(rewards.begin(), rewards.end(), [&](const auto& entry) {
+            return IsEntry(entry) && entry[0] == total.first;
+        });
         if (same != rewards.end())
             (*same)[1] = Saturated((*same)[1] + total.second);
         else

@@ -3,6 +3,7 @@
 #include "engine/save/SavePasswords.h"
 #include "support/TempDataFolder.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
 #include <random>
 #include <signal.h>
@@ -30,12 +31,18 @@ bool IsWhole(const json& record) {
 TEST(SaveFileCrash, KilledWriterLeavesTheOldOrTheNewRecord) {
     TempDataFolder folder;
     std::mt19937 random(20250624);
-    std::uniform_int_distribution<int> delayMicros(0, 40000);
     int killedMidWrite = 0;
     int newerVersions = 0;
     const SaveSettings modes[] = {SaveSettings::File("/CrashData"),
                                   SaveSettings::Encrypted("/CrashSealed", SavePasswords::DEFAULT_SHARED)};
     for (const SaveSettings& settings : modes) {
+        // Kills spread over the first few writes, however fast this build writes.
+        SaveFile::Save("record", Record(0), settings);
+        auto start = std::chrono::steady_clock::now();
+        SaveFile::Save("record", Record(0), settings);
+        auto oneWrite =
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+        std::uniform_int_distribution<long> delayMicros(0, 4 * oneWrite.count());
         for (int round = 0; round < 25; ++round) {
             SCOPED_TRACE(settings.path + " round " + std::to_string(round));
             SaveFile::DeleteFile(settings);

@@ -233,6 +233,11 @@ TEST_F(SaveFileTest, NamesThatLeaveTheDataFolderAreRefused) {
     }
     EXPECT_EQ(SaveFile::PathOf(SaveSettings::File("/GameSnapData")), folder.Path() / "GameSnapData");
     EXPECT_EQ(SaveFile::PathOf({}), folder.Path() / "SaveFile");
+
+    SaveFile::SetDataFolder({});
+    EXPECT_THROW(SaveFile::Save("x", 1), SaveFileError);
+    EXPECT_THROW(SaveFile::KeyExists("x"), SaveFileError);
+    SaveFile::SetDataFolder(folder.Path());
 }
 
 TEST_F(SaveFileTest, KeepAsideCopiesAReadableFileUntouched) {

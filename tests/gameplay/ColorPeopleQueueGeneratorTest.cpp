@@ -7,7 +7,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <map>
-#include <ranges>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -19,8 +18,8 @@ namespace merrowin {
 struct ColorPeopleQueueGeneratorProbe {
     static VehicleInternal& Open(ColorPeopleQueueGenerator& generator, const VehicleInternal& vehicle) {
         generator.AddVehicleInternal(vehicle);
-        for (auto& slot : generator.mVehicles | std::views::reverse)
-            if (slot) return *slot;
+        for (auto slot = generator.mVehicles.rbegin(); slot != generator.mVehicles.rend(); ++slot)
+            if (*slot) return **slot;
         throw std::logic_error("nothing open");
     }
     static VehicleInternal* Receiver(ColorPeopleQueueGenerator& generator, int32_t specie) {

@@ -184,9 +184,12 @@ protected:
     UnlockHelperTest() {
         json tables = CampaignTables();
         tables["unlock"] = json::array({
-            UnlockRow("win_streak", 1, 11, 9, 12), UnlockRow("decorate", 0, 3, 2),
-            UnlockRow("rise_up", 1, 5, 0),         UnlockRow("item_undo", 1, 6, 0),
-            UnlockRow("item_shuffle", 1, 9, 0),    UnlockRow("revive_shop", 0, 1, 0),
+            UnlockRow("win_streak", 1, 11, 9, 12),
+            UnlockRow("decorate", 0, 3, 2),
+            UnlockRow("rise_up", 1, 5, 0),
+            UnlockRow("item_undo", 1, 6, 0),
+            UnlockRow("item_shuffle", 1, 9, 0),
+            UnlockRow("revive_shop", 0, 1, 0),
         });
         LoadTables(tables);
     }

@@ -11,7 +11,9 @@ TempDataFolder::TempDataFolder() : mPrevious(engine::SaveFile::DataFolder()) {
     engine::SaveFile::SetDataFolder(mDir.Path());
 }
 
-TempDataFolder::~TempDataFolder() { engine::SaveFile::SetDataFolder(mPrevious); }
+TempDataFolder::~TempDataFolder() {
+    engine::SaveFile::SetDataFolder(mPrevious);
+}
 
 std::vector<std::string> TempDataFolder::FilesContaining(const std::string& fragment) const {
     std::vector<std::string> names;

@@ -4,7 +4,6 @@
 
 #include <cerrno>
 #include <chrono>
-#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
@@ -19,15 +18,8 @@ namespace {
 // Far above any real save file; a larger file is not read into memory.
 constexpr std::uintmax_t MAX_FILE_SIZE = 64u << 20;
 
-fs::path DefaultDataFolder() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "merrowin";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return fs::path(home) / ".local" / "share" / "merrowin";
-    return fs::current_path() / "merrowin-data";
-}
-
 fs::path& Folder() {
-    static fs::path folder = DefaultDataFolder();
+    static fs::path folder;
     return folder;
 }
 
@@ -184,6 +176,7 @@ const fs::path& SaveFile::DataFolder() {
 }
 
 fs::path SaveFile::PathOf(const SaveSettings& settings) {
+    if (Folder().empty()) throw SaveFileError("no data folder is set for the save files");
     std::string name = settings.path.empty() ? SaveSettings::DEFAULT_FILE : settings.path;
     fs::path relative = fs::path(name).relative_path();
     if (relative.empty()) throw std::invalid_argument("save file name is empty");

@@ -19,8 +19,8 @@ namespace merrowin::engine {
 // empty. Reads that discover a damaged file with no good backup throw SaveFileError once.
 class SaveFile {
 public:
-    // Player data lives here; created on the first write. Default: $XDG_DATA_HOME/merrowin
-    // (or ~/.local/share/merrowin).
+    // Player data lives here; created on the first write. Until it is set, every operation throws
+    // SaveFileError, so nothing lands in a folder nobody chose.
     static void SetDataFolder(std::filesystem::path folder);
     static const std::filesystem::path& DataFolder();
     // The file behind the settings; throws std::invalid_argument for a name that leaves the folder.
