@@ -4,6 +4,8 @@
 #include "engine/save/JsonRecord.h"
 #include "engine/save/SaveFile.h"
 #include "engine/save/SavePasswords.h"
+#include "framework/StringTool.h"
+#include "shell/UserProxy.h"
 
 namespace merrowin {
 
@@ -39,6 +41,12 @@ const ABTestParam* ABTestManager::FindParam(const std::string& abTestName) const
 int32_t ABTestManager::GetGroupId(const std::string& abTestName) const {
     const ABTestParam* test = FindParam(abTestName + "_android");
     return test ? test->groupId : -1;
+}
+
+bool ABTestManager::IsInAbTest20260330Group2() const {
+    const UserProxy* user = UserProxy::Instance();
+    return GetGroupId("qz_level_abtest_20260330") == 2 && user &&
+           StringTool::ContainsIgnoreCase(user->Campaign(), "AdROAS");
 }
 
 void ABTestManager::ChangeABTest(int32_t groupId) {
