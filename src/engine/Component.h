@@ -21,6 +21,8 @@ public:
         return it == mMap.end() ? original : static_cast<T*>(const_cast<void*>(it->second));
     }
     void Add(const void* original, const void* copy) { mMap[original] = copy; }
+    // Points each reference of a copied component at the copy of what it referred to.
+    template <class... T> void Remap(T*&... references) const { ((references = Map(references)), ...); }
 
 private:
     std::unordered_map<const void*, const void*> mMap;

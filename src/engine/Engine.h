@@ -6,9 +6,9 @@
 #include "engine/Reactive.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
+#include "engine/Screen.h"
 #include "engine/Time.h"
 #include "engine/input/PointerInput.h"
-#include "engine/render/Screen.h"
 
 #include <array>
 #include <functional>
@@ -59,13 +59,13 @@ public:
     PrefabRegistry& GetPrefabs() { return mPrefabs; }
     Screen& GetScreen() { return mScreen; }
     const Screen& GetScreen() const { return mScreen; }
+    // The frame rate a real-time loop aims at; 0 or less leaves it to the loop's own default.
+    int TargetFrameRate() const { return mTargetFrameRate; }
+    void SetTargetFrameRate(int framesPerSecond) { mTargetFrameRate = framesPerSecond; }
     PointerInput& GetInput() { return mInput; }
     // The sound output, borrowed from the backend that owns it; null when the game is silent.
     AudioOutput* GetAudio() const { return mAudio; }
     void SetAudio(AudioOutput* audio) { mAudio = audio; }
-    // The frame rate a real-time loop aims at; 0 or less leaves it to the loop's own default.
-    int TargetFrameRate() const { return mTargetFrameRate; }
-    void SetTargetFrameRate(int framesPerSecond) { mTargetFrameRate = framesPerSecond; }
     // Cancelled when the engine shuts down: the owner of things that live as long as the app.
     LifetimeScope& Lifetime() { return mLifetime; }
 
@@ -101,9 +101,9 @@ private:
     Screen mScreen;
     PointerInput mInput;
     AudioOutput* mAudio = nullptr;
+    int mTargetFrameRate = -1;
     std::array<std::unique_ptr<CallbackList>, ENGINE_PHASE_COUNT> mSystems;
     PrefabRegistry mPrefabs;
-    int mTargetFrameRate = -1;
     Scene mScene;
 };
 

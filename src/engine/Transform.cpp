@@ -4,6 +4,7 @@
 #include "engine/Scene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <stdexcept>
 
@@ -13,6 +14,26 @@ glm::quat Transform::Euler(const glm::vec3& degrees) {
     const glm::vec3 r = glm::radians(degrees);
     return glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
            glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+}
+
+glm::vec3 Transform::EulerAngles(const glm::quat& rotation) {
+    const glm::mat3 m = glm::mat3_cast(rotation); // m[column][row]
+    const float sx = std::clamp(-m[2][1], -1.0f, 1.0f);
+    glm::vec3 r;
+    r.x = std::asin(sx);
+    if (std::fabs(sx) < 0.9999f) {
+        r.y = std::atan2(m[2][0], m[2][2]);
+        r.z = std::atan2(m[0][1], m[1][1]);
+    } else {
+        r.y = std::atan2(-m[0][2], m[0][0]);
+        r.z = 0.0f;
+    }
+    glm::vec3 degrees = glm::degrees(r);
+    for (int i = 0; i < 3; ++i) {
+        degrees[i] = std::fmod(degrees[i], 360.0f);
+        if (degrees[i] < 0.0f) degrees[i] += 360.0f;
+    }
+    return degrees;
 }
 
 Transform* Transform::Parent() const {

@@ -53,6 +53,9 @@ public:
     Transform& Root();
 
     static glm::quat Euler(const glm::vec3& degrees);
+    // The Euler angles of a rotation, each from 0 to 360 degrees, in the order Euler applies them.
+    static glm::vec3 EulerAngles(const glm::quat& rotation);
+    glm::vec3 LocalEulerAngles() const { return EulerAngles(mLocalRotation); }
 
 private:
     friend class GameObject;

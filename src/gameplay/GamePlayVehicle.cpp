@@ -315,6 +315,7 @@ void GamePlayVehicle::FillPassengerObjects() {}
 void GamePlayVehicle::FillVehicleObject(VehicleEntity&, glm::vec3) {}
 
 void GamePlayVehicle::Update(float deltaTime) {
+    if (!mVehicleMap) return; // not set up: a scene root can run before its level is built
     mParallelCommand->Update();
     if (mResult != GamePlayResult::None) return;
     mDuration += deltaTime;

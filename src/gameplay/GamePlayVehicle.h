@@ -135,6 +135,10 @@ public:
     void UndoVehicleBackToTunnel(int32_t vehicleId, std::function<void(int32_t)> callback) override;
 
     GamePlayVehicleObj* GamePlayObj() const { return mGamePlayObj; }
+    void SetGamePlayObj(GamePlayVehicleObj* gamePlayObj) { mGamePlayObj = gamePlayObj; }
+    // The passenger whose same-colour count shows; its object clears both when the label goes.
+    bool isShowPassengerColorNum = false;
+    VehiclePassengerEntity* showColorNumPassengerEntity = nullptr;
     const Level& GetLevel() const { return mLevel; }
     const Tab_Levelconfig& LevelConfig() const { return *mLevelConfig; }
     const GamePlayParam& PlayParam() const { return *mPlayParam; }
@@ -211,8 +215,6 @@ private:
     bool mIsVip = false;
     int32_t totalPassengerNum = 0;
     int32_t mGetOnPassengerCount = 0;
-    bool isShowPassengerColorNum = false;
-    VehiclePassengerEntity* showColorNumPassengerEntity = nullptr;
 
     std::vector<int32_t> mColorQueue; // one colour per vehicle, in board order, as the board was built
     engine::LifetimeScope mScope;

@@ -1,6 +1,6 @@
 #include "level/FenceEntity.h"
 
-#include "framework/PoolManager.h"
+#include "level/BoardPools.h"
 
 namespace merrowin {
 
@@ -11,7 +11,7 @@ void FenceEntity::FillObject(IFenceObject* fenceObject) {
 
 void FenceEntity::Destroy() {
     if (!mFenceObj) return;
-    if (PoolManager* pools = PoolManager::Instance()) pools->Return(PREFAB_PATH, mFenceObj->SceneObject());
+    BoardPools::Return(PREFAB_PATH, mFenceObj->SceneObject());
     mFenceObj->SetEntity(nullptr);
     mFenceObj = nullptr;
 }

@@ -1,6 +1,6 @@
 #include "level/FenceSwitchEntity.h"
 
-#include "framework/PoolManager.h"
+#include "level/BoardPools.h"
 
 namespace merrowin {
 
@@ -17,8 +17,7 @@ void FenceSwitchEntity::UpdateActive(bool active) {
 
 void FenceSwitchEntity::Destroy() {
     if (!mFenceSwitchObj) return;
-    if (PoolManager* pools = PoolManager::Instance())
-        pools->Return(PREFAB_PATH, mFenceSwitchObj->SceneObject());
+    BoardPools::Return(PREFAB_PATH, mFenceSwitchObj->SceneObject());
     mFenceSwitchObj->SetEntity(nullptr);
     mFenceSwitchObj = nullptr;
 }

@@ -1,7 +1,14 @@
 #include "level/VehicleMap.h"
 
 #include "gameplay/GamePlayAnimationParam.h"
+#include "level/BoardPools.h"
+#include "level/FenceObject.h"
+#include "level/FenceSwitchObject.h"
+#include "level/GarageObject.h"
 #include "level/LevelCounts.h"
+#include "level/TrafficLightObject.h"
+#include "level/TunnelObject.h"
+#include "level/VehicleObject.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,6 +41,20 @@ template <class T> T* FindById(const std::vector<std::unique_ptr<T>>& list, int3
     for (const auto& entity : list)
         if (entity->Id == id) return entity.get();
     return nullptr;
+}
+
+// An instance of the template with its component T, placed under the parent at the entity's place and
+// heading, at scale 1; null (nothing placed) when the template or the component is missing.
+template <class T>
+T* PlacedObject(std::string_view path, int capacity, engine::Transform* parent, const BaseEntity& entity) {
+    T* object = BoardPools::TakeComponent<T>(path, capacity);
+    if (!object) return nullptr;
+    engine::Transform& t = object->GetTransform();
+    t.SetParent(parent);
+    t.SetPosition(entity.WorldPos);
+    t.SetLocalEulerAngles({0.0f, entity.AngleY, 0.0f});
+    t.SetLocalScale(glm::vec3(1.0f));
+    return object;
 }
 
 template <class T> void DestroyAll(std::vector<std::unique_ptr<T>>& list) {
@@ -255,6 +276,50 @@ TrafficLightEntity& VehicleMap::AddTrafficLight(std::unique_ptr<TrafficLightEnti
     else
         DisableTrafficLightRectangles(added);
     return added;
+}
+
+void VehicleMap::FillVehicleObj(engine::Transform* parent, VehicleEntity& vehicle) {
+    auto* object = PlacedObject<VehicleObject>(vehicle.GetPrefabPath(), VehicleObject::POOL_CAPACITY, parent, vehicle);
+    if (!object) return;
+    vehicle.FillObject(object);
+    object->Generated(VehicleState::NoSeat);
+}
+
+void VehicleMap::FillObjects(engine::Transform* parent, engine::Camera* camera) {
+    for (const auto& vehicle : mVehicleEntities)
+        FillVehicleObj(parent, *vehicle);
+    for (const auto& garage : mGarageEntities)
+        if (auto* object = PlacedObject<GarageObject>(GarageObject::POOL_PATH, GarageObject::POOL_CAPACITY, parent,
+                                                      *garage)) {
+            garage->FillObject(object);
+            object->SetEntity(garage.get());
+            object->Generated(camera);
+            garage->UpdateShow();
+        }
+    for (const auto& fence : mFenceEntities)
+        if (auto* object = PlacedObject<FenceObject>(FenceEntity::PREFAB_PATH, FenceObject::POOL_CAPACITY, parent,
+                                                     *fence)) {
+            fence->FillObject(object);
+            object->Generated();
+        }
+    for (const auto& fenceSwitch : mFenceSwitchEntities)
+        if (auto* object = PlacedObject<FenceSwitchObject>(FenceSwitchEntity::PREFAB_PATH,
+                                                           FenceSwitchObject::POOL_CAPACITY, parent, *fenceSwitch)) {
+            fenceSwitch->FillObject(object);
+            object->Generated();
+        }
+    for (const auto& tunnel : mTunnelEntities)
+        if (auto* object = PlacedObject<TunnelObject>(TunnelObject::POOL_PATH, TunnelObject::POOL_CAPACITY, parent,
+                                                      *tunnel)) {
+            tunnel->FillObject(object);
+            object->Generated(tunnel->Cell.tunnelParam, camera);
+        }
+    for (const auto& light : mTrafficLightEntities)
+        if (auto* object = PlacedObject<TrafficLightObject>(light->GetPrefabPath(), TrafficLightObject::POOL_CAPACITY,
+                                                            parent, *light)) {
+            light->FillObject(object);
+            object->Generated(light->Cell.trafficLightParam, camera);
+        }
 }
 
 std::vector<BaseEntity*>& VehicleMap::GetTotalEntities() {

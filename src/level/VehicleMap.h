@@ -20,6 +20,11 @@
 
 namespace merrowin {
 
+namespace engine {
+class Camera;
+class Transform;
+} // namespace engine
+
 // The board of one level: its entities by kind, the rectangles of the ray tests and the bounds of the
 // placed level. It owns the flattened cells it was built from and every entity standing on it; a
 // vehicle that leaves is handed to the caller, and, like every entity, borrows its cell from the map,
@@ -66,6 +71,14 @@ public:
     FenceSwitchEntity& AddFenceSwitch(std::unique_ptr<FenceSwitchEntity> fenceSwitch);
     VehicleEntity& AddVehicle(std::unique_ptr<VehicleEntity> vehicle);
     TrafficLightEntity& AddTrafficLight(std::unique_ptr<TrafficLightEntity> light);
+
+    // The vehicle's scene object from the pool of its template, under `parent` at the vehicle's place
+    // and heading, linked both ways and set up in the map look; none when the template is missing.
+    static void FillVehicleObj(engine::Transform* parent, VehicleEntity& vehicle);
+    // Scene objects for every entity on the board (free vehicles, garages, fences, fence switches,
+    // tunnels, traffic lights), from their pools; the map camera places the counter labels.
+    void FillObjects(engine::Transform* parent, engine::Camera* camera);
+    void FillObjectsForAI(engine::Transform* parent, engine::Camera* camera) { FillObjects(parent, camera); }
 
     // The board's one reused list, refilled with the garages, fence switches, fences, free vehicles,
     // traffic lights and tunnels, in that order. The caller may append while walking it; the next call

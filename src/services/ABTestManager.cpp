@@ -4,6 +4,7 @@
 #include "engine/save/JsonRecord.h"
 #include "engine/save/SaveFile.h"
 #include "engine/save/SavePasswords.h"
+#include "framework/StringTool.h"
 #include "framework/TimeTool.h"
 #include "shell/UserProxy.h"
 
@@ -40,7 +41,7 @@ const ABTestParam* ABTestManager::FindParam(const std::string& abTestName) const
 
 bool ABTestManager::IsInCampaignLevelTest(const std::string& abTestName, int32_t group) const {
     const UserProxy* user = UserProxy::Instance();
-    return user && user->Campaign().find("adroas") != std::string::npos && GetGroupId(abTestName) == group;
+    return user && StringTool::ContainsIgnoreCase(user->Campaign(), "adroas") && GetGroupId(abTestName) == group;
 }
 
 int32_t ABTestManager::GetGroupId(const std::string& abTestName) const {

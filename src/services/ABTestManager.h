@@ -66,6 +66,9 @@ public:
     bool IsInAbTest20260520Group1() const { return GetGroupId("qz_level_abtest_20260520") == 1; }
     bool IsInAbTest20260624Group1() const { return GetGroupId("qz_level_abtest_20260624") == 1; }
     bool IsInAbTest20260624Group2() const { return GetGroupId("qz_level_abtest_20260624") == 2; }
+    // Group 2 of "qz_level_abtest_20260330" for players who came through an "AdROAS" campaign (in any
+    // letter case).
+    bool IsInAbTest20260330Group2() const { return IsInCampaignLevelTest("qz_level_abtest_20260330", 2); }
 
 private:
     friend class Singleton<ABTestManager>;

@@ -81,7 +81,7 @@ TEST(Camera, ScreenAndWorldPointsRoundTripForAnyPose) {
 
 TEST(Camera, TheComponentViewsFromItsObjectsWorldPoseOverTheEnginesScreen) {
     TestEngine engine;
-    engine.GetScreen().SetSize(1000, 2000);
+    engine.GetScreen().SetResolution(1000, 2000);
     GameObject& rig = GameObject::Create("rig");
     rig.GetTransform().SetPosition({4, 0, 6});
     GameObject& eye = rig.CreateChild("eye");
@@ -96,7 +96,7 @@ TEST(Camera, TheComponentViewsFromItsObjectsWorldPoseOverTheEnginesScreen) {
     ExpectNear(camera.ScreenToWorldPoint({500, 950, 12}), {4, 8, 5.5f});
     EXPECT_FLOAT_EQ(camera.Aspect(), 0.5f);
 
-    engine.GetScreen().SetSize(500, 500); // a resized window
+    engine.GetScreen().SetResolution(500, 500); // a resized window
     EXPECT_FLOAT_EQ(camera.Aspect(), 1.0f);
     ExpectNear(camera.WorldToScreenPoint({7, 0, 2}), {325, 150, 20});
     camera.SetAspect(2);
@@ -120,7 +120,7 @@ TEST(Camera, BadSettingsAreRefused) {
     EXPECT_THROW(camera.SetOrthographicSize(0), std::invalid_argument);
     EXPECT_THROW(camera.SetOrthographicSize(NAN), std::invalid_argument);
     EXPECT_THROW(camera.SetAspect(-1), std::invalid_argument);
-    EXPECT_THROW(engine.GetScreen().SetSize(0, 100), std::invalid_argument);
+    EXPECT_THROW(engine.GetScreen().SetResolution(0, 100), std::invalid_argument);
     EXPECT_FLOAT_EQ(camera.OrthographicSize(), 5);
 }
 
@@ -145,7 +145,7 @@ TEST(CanvasScaler, OneCanvasUnitIsTheScreenToReferenceRatioBlendedByTheMatch) {
     }
 
     TestEngine engine;
-    engine.GetScreen().SetSize(540, 1200);
+    engine.GetScreen().SetResolution(540, 1200);
     CanvasScaler& scaler = GameObject::Create("canvas").AddComponent<CanvasScaler>();
     scaler.SetMatchWidthOrHeight(7); // clamped: height
     EXPECT_FLOAT_EQ(scaler.ScaleFactor(), 0.625f);

@@ -25,7 +25,7 @@ const Color RED{1, 0, 0, 1}, GREEN{0, 1, 0, 1}, BLUE{0, 0, 1, 1}, WHITE{1, 1, 1,
 class SceneDrawerTest : public ::testing::Test {
 protected:
     SceneDrawerTest() {
-        engine.GetScreen().SetSize(1000, 2000);
+        engine.GetScreen().SetResolution(1000, 2000);
         GameObject& eye = GameObject::Create("board camera");
         eye.GetTransform().SetPosition({0, 20, 0});
         eye.GetTransform().SetLocalEulerAngles({90, 0, 0});

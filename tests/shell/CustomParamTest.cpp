@@ -81,7 +81,7 @@ TEST_F(CustomParamTest, CreationMeasuresTheScreenAndKeepsTheObject) {
     };
     for (const Case& c : cases) {
         engine::TestEngine engine;
-        engine.GetScreen().SetSize(c.width, c.height);
+        engine.GetScreen().SetResolution(c.width, c.height);
         engine.GetScreen().SetSafeArea(c.safeArea);
         const CustomParam* param = CustomParam::Instance();
         ASSERT_NE(param, nullptr);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
-#include "engine/render/Screen.h"
+#include "engine/Screen.h"
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>

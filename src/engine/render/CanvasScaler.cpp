@@ -1,6 +1,6 @@
 #include "engine/render/CanvasScaler.h"
 
-#include "engine/render/Screen.h"
+#include "engine/Screen.h"
 
 #include <algorithm>
 #include <cmath>

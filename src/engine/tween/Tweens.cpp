@@ -95,27 +95,6 @@ std::vector<glm::vec3> PunchPoints(float duration, const glm::vec3& punch, int v
     return points;
 }
 
-// Euler angles (degrees, 0 to 360) of a rotation made as Transform::Euler makes it: y * x * z.
-glm::vec3 EulerOf(const glm::quat& rotation) {
-    const glm::mat3 m = glm::mat3_cast(rotation); // m[column][row]
-    const float sx = std::clamp(-m[2][1], -1.0f, 1.0f);
-    glm::vec3 r;
-    r.x = std::asin(sx);
-    if (std::fabs(sx) < 0.9999f) {
-        r.y = std::atan2(m[2][0], m[2][2]);
-        r.z = std::atan2(m[0][1], m[1][1]);
-    } else {
-        r.y = std::atan2(-m[0][2], m[0][0]);
-        r.z = 0.0f;
-    }
-    glm::vec3 degrees = glm::degrees(r);
-    for (int i = 0; i < 3; ++i) {
-        degrees[i] = std::fmod(degrees[i], 360.0f);
-        if (degrees[i] < 0.0f) degrees[i] += 360.0f;
-    }
-    return degrees;
-}
-
 Tween OnTransform(Transform& transform, std::shared_ptr<TweenCore> core) {
     return detail::Register(std::move(core), transform.GetGameObject().Token(), &transform);
 }
@@ -166,7 +145,7 @@ Tween RotateTween(Transform& t, bool world, const glm::vec3& degrees, float dura
         return TransformTween<glm::quat>(t, get, set, Transform::Euler(degrees), duration);
     case RotateMode::FastBeyond360:
         return TransformTween<glm::vec3>(
-            t, [get] { return EulerOf(get()); }, [set](const glm::vec3& e) { set(Transform::Euler(e)); },
+            t, [get] { return Transform::EulerAngles(get()); }, [set](const glm::vec3& e) { set(Transform::Euler(e)); },
             degrees, duration);
     case RotateMode::LocalAxisAdd:
         break;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Lifetime.h"
+#include "engine/render/Camera.h"
 #include "framework/Singleton.h"
 #include "ui/framework/UIWindowBase.h"
 
@@ -32,6 +34,17 @@ public:
         return it != mWindows.end() && it->second.open ? static_cast<T*>(it->second.window.get()) : nullptr;
     }
 
+    // The camera of the window layer; null without one (labels over the board then stay put).
+    engine::Camera* UICamera() const { return mUICamera.Get(); }
+    void SetUICamera(engine::Camera* camera) { mUICamera = camera; }
+
+    // While the count is above 0 a full-screen shield swallows every touch.
+    void LockTouch() { ++mTouchLockCount; }
+    void UnlockTouch() {
+        if (mTouchLockCount > 0) --mTouchLockCount;
+    }
+    int TouchLockCount() const { return mTouchLockCount; }
+
 private:
     friend class Singleton<UIManager>;
     UIManager() = default;
@@ -41,6 +54,8 @@ private:
         bool open = false;
     };
     std::map<std::type_index, Slot> mWindows;
+    engine::WeakRef<engine::Camera> mUICamera;
+    int mTouchLockCount = 0;
 };
 
 } // namespace merrowin

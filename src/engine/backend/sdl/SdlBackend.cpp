@@ -197,7 +197,7 @@ void SdlBackend::Render(const DrawList& frame) {
 
 void SdlBackend::PollEvents(Engine& engine) {
     const glm::ivec2 output = OutputSize();
-    if (output.x > 0 && output.y > 0) engine.GetScreen().SetSize(output.x, output.y);
+    if (output.x > 0 && output.y > 0) engine.GetScreen().SetResolution(output.x, output.y);
     // Mouse positions are in window points, which differ from pixels on high-density screens.
     glm::vec2 pointScale(1.0f);
     if (mWindow) {

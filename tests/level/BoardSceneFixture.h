@@ -1,0 +1,106 @@
+#pragma once
+
+// A headless board scene for the scene-object tests: the board templates registered in a test engine,
+// a level in play with its scene root from the pool, a user-interface camera, and logs of the label
+// notifications and of the gameplay events sent.
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Notification.h"
+#include "engine/assets/AssetBundleManager.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Texture.h"
+#include "framework/EventManager.h"
+#include "framework/PoolManager.h"
+#include "gameplay/GameManager.h"
+#include "gameplay/GamePlayAnimationParam.h"
+#include "gameplay/GamePlayEvent.h"
+#include "gameplay/GamePlayVehicle.h"
+#include "level/BaseEntity.h"
+#include "level/BoardOverlay.h"
+#include "level/BoardPrefabs.h"
+#include "level/GamePlayVehicleObj.h"
+#include "level/VehiclePassengerEntity.h"
+#include "shell/GameFacade.h"
+#include "ui/framework/UIManager.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace merrowin::testing {
+
+struct SentNotification {
+    std::string name;
+    int frame;
+    std::any body;
+};
+
+class BoardSceneTest : public ::testing::Test {
+protected:
+    BoardSceneTest() {
+        BaseEntity::IdIndex = 1;
+        VehiclePassengerEntity::IdIndex = 1;
+        BoardPrefabs::Register(engine.GetPrefabs(), {1});
+        GameFacade::Instance();
+        GameFacade::SetNotificationTrace([this](const engine::INotification& n) {
+            if (n.GetName().starts_with("create_"))
+                notifications.push_back({n.GetName(), engine.GetTime().FrameCount(), n.GetBody()});
+        });
+        EventManager::Register<GamePlayEvent::ClickVehicle>()
+            .Subscribe([this](const GamePlayEvent::ClickVehicle& e) { clickedVehicles.push_back(e.Vehicle); })
+            .AddTo(subscriptions);
+        EventManager::Register<GamePlayEvent::ClickPassenger>()
+            .Subscribe([this](const GamePlayEvent::ClickPassenger& e) { clickedPassengers.push_back(e.Passenger); })
+            .AddTo(subscriptions);
+        engine::GameObject& ui = engine::GameObject::Create("uiCamera");
+        uiCamera = &ui.AddComponent<engine::Camera>();
+        uiCamera->SetSpace(engine::DrawSpace::UI);
+        UIManager::Instance().SetUICamera(uiCamera);
+    }
+    ~BoardSceneTest() override {
+        StopLevel();
+        subscriptions.Dispose();
+        EventManager::Clear();
+        GameFacade::SetNotificationTrace(nullptr);
+        UIManager::Instance().SetUICamera(nullptr);
+        GamePlayAnimationParam::Instance() = savedTuning;
+    }
+
+    // A level in play with the scene root from its pool.
+    GamePlayVehicleObj& StartLevel() {
+        sceneRoot = PoolManager::Instance()->Take(GamePlayVehicleObj::POOL_PATH, 1)->GetComponent<GamePlayVehicleObj>();
+        level.SetGamePlayObj(sceneRoot);
+        sceneRoot->SetGamePlay(&level);
+        GameManager::Instance().Register(&level);
+        return *sceneRoot;
+    }
+    void StopLevel() { GameManager::Instance().Dispose(); }
+
+    // Makes the asset layer report something at the path, as the asset tree would for a file.
+    static void ProvideAsset(const std::string& path) {
+        engine::AssetBundleManager::Instance().Register(path, std::make_shared<engine::Texture>(path));
+    }
+    static std::string TexturePathOf(const engine::MeshRenderer* renderer) {
+        const engine::Texture* texture = renderer ? renderer->GetMaterial().GetTexture("_BaseMap") : nullptr;
+        return texture ? texture->Path() : "(none)";
+    }
+    std::vector<std::string> NotificationNames() const {
+        std::vector<std::string> names;
+        for (const SentNotification& n : notifications)
+            names.push_back(n.name);
+        return names;
+    }
+
+    GamePlayAnimationParam savedTuning = GamePlayAnimationParam::Instance();
+    engine::TestEngine engine;
+    engine::Camera* uiCamera = nullptr;
+    GamePlayVehicle level;
+    GamePlayVehicleObj* sceneRoot = nullptr;
+    std::vector<SentNotification> notifications;
+    std::vector<VehicleEntity*> clickedVehicles;
+    std::vector<VehiclePassengerEntity*> clickedPassengers;
+    engine::CompositeDisposable subscriptions;
+};
+
+} // namespace merrowin::testing
