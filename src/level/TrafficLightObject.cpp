@@ -56,16 +56,16 @@ void TrafficLightObject::Generated(const TrafficLightParam& param, engine::Camer
     if (TrafficNumShow* label = BoardPools::TakeComponent<TrafficNumShow>(LABEL_PATH, LABEL_CAPACITY)) {
         mTxtShow = label;
         BoardOverlay::AnnounceNextFrame(
-            Lifetime(), NotiName::CREATE_TRAFFIC_NUM,
+            Lifetime(), BoardOverlay::Announce::Always, NotiName::CREATE_TRAFFIC_NUM,
             [this, label = engine::WeakRef<TrafficNumShow>(label), camera = engine::WeakRef<engine::Camera>(cam)]()
                 -> std::any {
                 if (!label.Get() || !camera.Get()) return {};
-                BoardOverlay::LabelAtPoint body{
+                return BoardOverlay::LabelAtPoint{
                     &label->GetGameObject(),
                     camera->WorldToScreenPoint(GetAttachPoint()->Position() + glm::vec3(0.0f, 2.5f, 0.0f))};
-                if (mEntity) label->UpdateShow(mEntity->countDownTime);
-                return body;
             });
+        // Then, once handed over, the label shows the countdown.
+        CommonUtils::DelayFrame(1, [this] { UpdateCountDownTxt(); }).AddTo(Lifetime());
     }
     const TrafficLightState state = mEntity ? mEntity->trafficLightState : param.state;
     ShowLamp(state);

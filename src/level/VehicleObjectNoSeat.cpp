@@ -141,8 +141,7 @@ void VehicleObjectNoSeat::ShowClockNum(int32_t step) {
     mClockNum = label;
     label->UpdateShow(step);
     label->followVehicle = clockRoot;
-    BoardOverlay::AnnounceNextFrame(
-        Lifetime(), NotiName::CREATE_CLOCK_NUM,
+    BoardOverlay::AnnounceNextFrame(Lifetime(), BoardOverlay::Announce::WhileInLevel, NotiName::CREATE_CLOCK_NUM,
         [label = engine::WeakRef<ClockNumShow>(label), anchor = engine::WeakRef<engine::GameObject>(clockRoot)]()
             -> std::any {
             const engine::Camera* camera = BoardOverlay::MapCamera();
@@ -162,8 +161,7 @@ void VehicleObjectNoSeat::InitVIPSeat() {
     if (!icon) return;
     mVipSeatShow = icon;
     icon->followVehicle = VIPSeatRoot;
-    BoardOverlay::AnnounceNextFrame(
-        Lifetime(), NotiName::CREATE_VIP_SEAT,
+    BoardOverlay::AnnounceNextFrame(Lifetime(), BoardOverlay::Announce::WhileInLevel, NotiName::CREATE_VIP_SEAT,
         [icon = engine::WeakRef<VIPSeatShow>(icon), anchor = engine::WeakRef<engine::GameObject>(VIPSeatRoot)]()
             -> std::any {
             if (!icon.Get()) return {};

@@ -58,8 +58,7 @@ void VehicleObjectWithSeat::InitVIPSeat(const VehicleEntity& entity) {
         engine::GameObject& anchor = mSeatList[static_cast<std::size_t>(i)]->GetGameObject();
         icon->followVehicle = &anchor;
         mVipSeatShowList.emplace_back(icon);
-        BoardOverlay::AnnounceNextFrame(
-            Lifetime(), NotiName::CREATE_VEHICLE_VIP_SEAT,
+        BoardOverlay::AnnounceNextFrame(Lifetime(), BoardOverlay::Announce::WhileInLevel, NotiName::CREATE_VEHICLE_VIP_SEAT,
             [icon = engine::WeakRef<VIPSeatShow>(icon), anchor = engine::WeakRef<engine::GameObject>(anchor)]()
                 -> std::any {
                 if (!icon.Get()) return {};

@@ -238,8 +238,7 @@ void VehiclePassengerObject::InitVIPSeat() {
     if (!icon) return;
     mVipSeatShow = icon;
     icon->followVehicle = VIPSeatRoot;
-    BoardOverlay::AnnounceNextFrame(
-        Lifetime(), NotiName::CREATE_VIP_SEAT_PASSENGER,
+    BoardOverlay::AnnounceNextFrame(Lifetime(), BoardOverlay::Announce::WhileInLevel, NotiName::CREATE_VIP_SEAT_PASSENGER,
         [icon = engine::WeakRef<VIPSeatShow>(icon), anchor = engine::WeakRef<engine::GameObject>(VIPSeatRoot)]()
             -> std::any {
             if (!icon.Get()) return {};
