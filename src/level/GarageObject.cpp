@@ -28,12 +28,13 @@ void GarageObject::Generated(engine::Camera* cam) {
     if (!label) return;
     mTxtShow = label;
     BoardOverlay::AnnounceNextFrame(Lifetime(), BoardOverlay::Announce::Always, NotiName::CREATE_GARAGE_NUM,
-        [this, label = engine::WeakRef<GarageNumShow>(label), camera = engine::WeakRef<engine::Camera>(cam)]()
-            -> std::any {
-            if (!label.Get() || !camera.Get()) return {};
-            return BoardOverlay::LabelAtPoint{&label->GetGameObject(),
-                                              camera->WorldToScreenPoint(GetAttachPoint()->Position())};
-        });
+                                    [this, label = engine::WeakRef<GarageNumShow>(label),
+                                     camera = engine::WeakRef<engine::Camera>(cam)]() -> std::any {
+                                        if (!label.Get() || !camera.Get()) return {};
+                                        return BoardOverlay::LabelAtPoint{
+                                            &label->GetGameObject(),
+                                            camera->WorldToScreenPoint(GetAttachPoint()->Position())};
+                                    });
 }
 
 void GarageObject::UpdateShow(int32_t remainingCount, int32_t nextColor) {

@@ -34,7 +34,8 @@ std::string TrafficLightObject::TexturePath(int32_t style, TrafficLightState sta
            std::to_string(static_cast<int32_t>(state)) + "_BaseColor.png";
 }
 
-std::shared_ptr<const engine::Texture> TrafficLightObject::GetTexture2D(int32_t style, TrafficLightState state) {
+std::shared_ptr<const engine::Texture> TrafficLightObject::GetTexture2D(int32_t style,
+                                                                        TrafficLightState state) {
     return engine::Texture::Load(TexturePath(style, state));
 }
 
@@ -57,8 +58,8 @@ void TrafficLightObject::Generated(const TrafficLightParam& param, engine::Camer
         mTxtShow = label;
         BoardOverlay::AnnounceNextFrame(
             Lifetime(), BoardOverlay::Announce::Always, NotiName::CREATE_TRAFFIC_NUM,
-            [this, label = engine::WeakRef<TrafficNumShow>(label), camera = engine::WeakRef<engine::Camera>(cam)]()
-                -> std::any {
+            [this, label = engine::WeakRef<TrafficNumShow>(label),
+             camera = engine::WeakRef<engine::Camera>(cam)]() -> std::any {
                 if (!label.Get() || !camera.Get()) return {};
                 return BoardOverlay::LabelAtPoint{
                     &label->GetGameObject(),
@@ -107,14 +108,16 @@ void TrafficLightObject::ChangeState() {
 void TrafficLightObject::PlayOpenAnimation() {
     if (!joint) return;
     engine::Tweens::Kill(&joint->GetTransform());
-    engine::Tweens::LocalRotate(joint->GetTransform(), ArmAngles(TrafficLightState::Opened), openAnimParam.Duration)
+    engine::Tweens::LocalRotate(joint->GetTransform(), ArmAngles(TrafficLightState::Opened),
+                                openAnimParam.Duration)
         .SetEase(engine::Ease::OutBack);
 }
 
 void TrafficLightObject::PlayCloseAnimation() {
     if (!joint) return;
     engine::Tweens::Kill(&joint->GetTransform());
-    engine::Tweens::LocalRotate(joint->GetTransform(), ArmAngles(TrafficLightState::Closed), closeAnimParam.Duration)
+    engine::Tweens::LocalRotate(joint->GetTransform(), ArmAngles(TrafficLightState::Closed),
+                                closeAnimParam.Duration)
         .SetEase(engine::Ease::OutBack);
 }
 

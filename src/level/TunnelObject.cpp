@@ -38,8 +38,8 @@ void TunnelObject::Generated(const TunnelParam& param, engine::Camera* cam) {
         mTxtShow = label;
         BoardOverlay::AnnounceNextFrame(
             Lifetime(), BoardOverlay::Announce::Always, NotiName::CREATE_TUNNEL_NUM,
-            [this, label = engine::WeakRef<TunnelNumShow>(label), camera = engine::WeakRef<engine::Camera>(cam)]()
-                -> std::any {
+            [this, label = engine::WeakRef<TunnelNumShow>(label),
+             camera = engine::WeakRef<engine::Camera>(cam)]() -> std::any {
                 if (!label.Get() || !camera.Get()) return {};
                 return BoardOverlay::LabelAtPoint{
                     &label->GetGameObject(),
@@ -54,8 +54,10 @@ void TunnelObject::Generated(const TunnelParam& param, engine::Camera* cam) {
 }
 
 void TunnelObject::SetLamps(int32_t head, int32_t body) {
-    if (headLightMesh) headLightMesh->GetMaterial().SetTexture(engine::Material::BASE_MAP, GetTexture2D(head));
-    if (bodyLightMesh) bodyLightMesh->GetMaterial().SetTexture(engine::Material::BASE_MAP, GetTexture2D(body));
+    if (headLightMesh)
+        headLightMesh->GetMaterial().SetTexture(engine::Material::BASE_MAP, GetTexture2D(head));
+    if (bodyLightMesh)
+        bodyLightMesh->GetMaterial().SetTexture(engine::Material::BASE_MAP, GetTexture2D(body));
 }
 
 void TunnelObject::UpdateShow() {

@@ -1,5 +1,3 @@
-#include "level/VehicleMap.h"
-
 #include "level/BoardSceneFixture.h"
 #include "level/FenceObject.h"
 #include "level/FenceSwitchObject.h"
@@ -9,6 +7,7 @@
 #include "level/TrafficLightObject.h"
 #include "level/TunnelNumShow.h"
 #include "level/TunnelObject.h"
+#include "level/VehicleMap.h"
 #include "level/VehicleObject.h"
 #include "shell/NotiName.h"
 #include "support/TempDir.h"
@@ -30,7 +29,8 @@ protected:
         Level level = Level::FromJson(json, "large.json");
         cells = SortPathIndex(level);
         for (const LevelCell& cell : cells)
-            if (VehicleMap::TakesColour(cell.category)) colours.push_back(static_cast<int32_t>(colours.size() % 10) + 1);
+            if (VehicleMap::TakesColour(cell.category))
+                colours.push_back(static_cast<int32_t>(colours.size() % 10) + 1);
     }
 
     // Fills a fresh board of the fixture level and its scene objects under the level's world.
@@ -84,7 +84,8 @@ TEST_F(BoardFillTest, AWholeFixtureLevelFillsItsSceneObjectsFromThePoolsAndGives
     for (const auto& tunnel : map.TunnelEntities()) {
         const auto* object = dynamic_cast<const TunnelObject*>(tunnel->GetTunnelObject());
         ASSERT_NE(object, nullptr);
-        EXPECT_EQ(object->countDownTime, tunnel->Cell.tunnelParam.Count) << "the level's count, not the queue's";
+        EXPECT_EQ(object->countDownTime, tunnel->Cell.tunnelParam.Count)
+            << "the level's count, not the queue's";
     }
     for (const auto& light : map.TrafficLightEntities()) {
         const auto* object = dynamic_cast<const TrafficLightObject*>(light->GetTrafficLightObject());

@@ -1,9 +1,8 @@
-#include "level/GamePlayVehicleObj.h"
-
 #include "engine/Log.h"
 #include "level/BlockInputEventListener.h"
 #include "level/BoardSceneFixture.h"
 #include "level/GamePlayPorvantaPlatform.h"
+#include "level/GamePlayVehicleObj.h"
 #include "shop/UIPrivilegeView.h"
 #include "support/TableContent.h"
 #include "tables/TableManager.h"
@@ -32,7 +31,8 @@ protected:
     // Unlock rows for the three unlocks the slots read; a level above 1 keeps the feature locked.
     static void LoadUnlocks(int32_t vipLevel, int32_t expansionLevel, int32_t expansionAdLevel) {
         nlohmann::json rows = nlohmann::json::array();
-        for (const auto& [id, unlockLevel] : {std::pair{"zelko_vip", vipLevel}, {"item_expansion", expansionLevel},
+        for (const auto& [id, unlockLevel] : {std::pair{"zelko_vip", vipLevel},
+                                              {"item_expansion", expansionLevel},
                                               {"expansion_ad", expansionAdLevel}})
             rows.push_back({{"Id", id}, {"UnlockType", 1}, {"UnlockValue", unlockLevel}, {"ShowValue", 1}});
         test::LoadTablesFromJson({{"unlock", rows}});
@@ -92,7 +92,8 @@ TEST_F(BoardSceneRootTest, EightSlotsOfWidth2AndGap0Point5StartAtMinus8Point75An
 TEST_F(BoardSceneRootTest, ThePlatformBoundsTakeInEverySlotAndGrowByTheOffset) {
     GamePlayAnimationParam::Instance().PlatformBoundOffset = {1, 2, 3};
     sceneRoot->CalculatePlatformBounds();
-    EXPECT_EQ(sceneRoot->PlatformBounds(), (engine::Bounds{glm::vec3(0), {1, 2, 3}})) << "no slot: the offset alone";
+    EXPECT_EQ(sceneRoot->PlatformBounds(), (engine::Bounds{glm::vec3(0), {1, 2, 3}}))
+        << "no slot: the offset alone";
 
     sceneRoot->CreatePlatform(1, 8, 4, false);
     sceneRoot->UpdatePlatform({15, 0, -5});
@@ -164,8 +165,10 @@ TEST_F(BoardSceneRootTest, SlotTexturesFollowTheThemeAndTheUnlocks) {
         bool vip;
         std::string locked, unlocked;
     };
-    const std::string lockVip = "Assets/Game/GameRes/Textures/GamePlay/texture_porvanta_platform_lock_vip.png";
-    const std::string unlockVip = "Assets/Game/GameRes/Textures/GamePlay/texture_porvanta_platform_unlock_vip.png";
+    const std::string lockVip =
+        "Assets/Game/GameRes/Textures/GamePlay/texture_porvanta_platform_lock_vip.png";
+    const std::string unlockVip =
+        "Assets/Game/GameRes/Textures/GamePlay/texture_porvanta_platform_unlock_vip.png";
     const Case cases[] = {
         {"booster unlocked", 20, 1, 20, 2, false, GamePlayPorvantaPlatform::TexturePath(3, 2),
          GamePlayPorvantaPlatform::TexturePath(3, 1)},

@@ -1,11 +1,10 @@
-#include "level/GarageNumShow.h"
-
 #include "engine/input/BoxCollider.h"
 #include "engine/input/PhysicsRaycaster.h"
 #include "level/BlockInputEventListener.h"
 #include "level/BoardPools.h"
 #include "level/BoardSceneFixture.h"
 #include "level/ClockNumShow.h"
+#include "level/GarageNumShow.h"
 #include "level/GarageObject.h"
 #include "level/TunnelNumShow.h"
 #include "level/TunnelObject.h"
@@ -88,7 +87,8 @@ TEST_F(CounterLabelTest, TheClockLabelHidesAtZeroAndFollowsItsVehicleOnlyWithBot
     UIManager::Instance().SetUICamera(nullptr);
     anchor.GetTransform().SetPosition({9, 0, 9});
     engine.Frame();
-    EXPECT_NEAR(glm::distance(label.GetTransform().Position(), expected), 0, 1e-3) << "no UI camera: it stays";
+    EXPECT_NEAR(glm::distance(label.GetTransform().Position(), expected), 0, 1e-3)
+        << "no UI camera: it stays";
 }
 
 TEST_F(CounterLabelTest, ADisabledListenerIgnoresTapsUntilEnabledAgain) {

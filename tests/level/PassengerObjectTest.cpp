@@ -1,5 +1,3 @@
-#include "level/VehiclePassengerObject.h"
-
 #include "engine/tween/Tweens.h"
 #include "level/BlockAnimationController.h"
 #include "level/BlockInputEventListener.h"
@@ -7,6 +5,7 @@
 #include "level/BoardSceneFixture.h"
 #include "level/PassengerColorNumShow.h"
 #include "level/VIPSeatShow.h"
+#include "level/VehiclePassengerObject.h"
 #include "shell/ConstDefine.h"
 #include "shell/NotiName.h"
 
@@ -23,8 +22,8 @@ protected:
     VehiclePassengerEntity& Passenger(int32_t specie, bool vip = false) {
         passengers.push_back(std::make_unique<VehiclePassengerEntity>(specie, 0, vip, 0));
         VehiclePassengerEntity& passenger = *passengers.back();
-        auto* object = BoardPools::TakeComponent<VehiclePassengerObject>(passenger.GetResPath(),
-                                                                         VehiclePassengerObject::POOL_CAPACITY);
+        auto* object = BoardPools::TakeComponent<VehiclePassengerObject>(
+            passenger.GetResPath(), VehiclePassengerObject::POOL_CAPACITY);
         passenger.FillObject(object);
         object->Generated();
         return passenger;
@@ -88,8 +87,8 @@ TEST_F(PassengerObjectTest, TheColourLabelTakesTheColourTablesEntryRedForFireTru
         int32_t specie;
         engine::Color colour;
     };
-    for (const Case& c : {Case{3, UiColour(3)}, Case{10, UiColour(10)}, Case{100, {1, 0, 0, 1}},
-                          Case{200, {1, 1, 1, 1}}}) {
+    for (const Case& c :
+         {Case{3, UiColour(3)}, Case{10, UiColour(10)}, Case{100, {1, 0, 0, 1}}, Case{200, {1, 1, 1, 1}}}) {
         VehiclePassengerObject& object = ObjectOf(Passenger(c.specie));
         object.ShowPassengerColorNum(6);
         const PassengerColorNumShow* label = object.ColorNumShow();
@@ -100,14 +99,16 @@ TEST_F(PassengerObjectTest, TheColourLabelTakesTheColourTablesEntryRedForFireTru
     }
 }
 
-TEST_F(PassengerObjectTest, ASecondLabelWithinASecondKeepsTheFirstWhichThenShrinksAwayAndClearsTheLevelsRecord) {
+TEST_F(PassengerObjectTest,
+       ASecondLabelWithinASecondKeepsTheFirstWhichThenShrinksAwayAndClearsTheLevelsRecord) {
     StartLevel();
     VehiclePassengerEntity& passenger = Passenger(4);
     VehiclePassengerObject& object = ObjectOf(passenger);
     level.isShowPassengerColorNum = true;
     level.showColorNumPassengerEntity = &passenger;
     object.ShowPassengerColorNum(3);
-    EXPECT_EQ(NotificationNames(), std::vector<std::string>{NotiName::CREATE_PASSENGER_COLOR_NUM}) << "at once";
+    EXPECT_EQ(NotificationNames(), std::vector<std::string>{NotiName::CREATE_PASSENGER_COLOR_NUM})
+        << "at once";
     const PassengerColorNumShow* first = object.ColorNumShow();
     engine.Seconds(0.5f);
     object.ShowPassengerColorNum(9);
@@ -130,7 +131,8 @@ TEST_F(PassengerObjectTest, FireTruckAndAmbulancePassengersKeepTheirTemplatesLoo
         const VehiclePassengerObject& object = ObjectOf(Passenger(specie));
         const engine::Material& material = object.meshRenderer->GetMaterial();
         const bool ordinary = specie == 5;
-        EXPECT_EQ(TexturePathOf(object.meshRenderer), ordinary ? VehiclePassengerObject::TexturePath(5) : "(none)");
+        EXPECT_EQ(TexturePathOf(object.meshRenderer),
+                  ordinary ? VehiclePassengerObject::TexturePath(5) : "(none)");
         EXPECT_EQ(material.IsKeywordEnabled("_SPECULAR_COLOR"), ordinary) << specie;
     }
 }
@@ -171,8 +173,9 @@ TEST_F(PassengerObjectTest, ADestroyedPassengerCancelsItsWalkOnceAndCallsNothing
     VehiclePassengerEntity& passenger = Passenger(3);
     VehiclePassengerObject& object = ObjectOf(passenger);
     std::vector<std::string> log;
-    object.RunPath(DrivePath({PathNode({0, 0, 0}, 0), PathNode({0, 0, 20}, 0)}), 2, 0,
-                   [&log] { log.push_back("completed"); }, [&log] { log.push_back("start"); });
+    object.RunPath(
+        DrivePath({PathNode({0, 0, 0}, 0), PathNode({0, 0, 20}, 0)}), 2, 0,
+        [&log] { log.push_back("completed"); }, [&log] { log.push_back("start"); });
     object.SetCancelCallback([&log] { log.push_back("cancelled"); });
     object.AttachWalkSmokeVfx();
     object.ShowPassengerColorNum(2);
