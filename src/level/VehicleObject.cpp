@@ -84,16 +84,12 @@ void VehicleObject::Generated(VehicleState state) {
     if (noSeatVehicle) noSeatVehicle->ResetLightEffect();
     AttachVfx();
     UpdateLockKeyShow();
-    if (noSeatVehicle && noSeatVehicle->clockChainRoot) {
-        engine::GameObject& chains = noSeatVehicle->clockChainRoot->GetGameObject();
-        chains.SetActive(mEntity->Clock);
-        if (mEntity->Clock) {
-            noSeatVehicle->clockChainRoot->PlayNormalAnim();
-            noSeatVehicle->ShowClockNum(mEntity->ClockStep);
-        }
-    } else if (noSeatVehicle && mEntity->Clock) {
-        noSeatVehicle->ShowClockNum(mEntity->ClockStep);
+    if (!noSeatVehicle) return;
+    if (ClockChainShow* chains = noSeatVehicle->clockChainRoot) {
+        chains->GetGameObject().SetActive(mEntity->Clock);
+        if (mEntity->Clock) chains->PlayNormalAnim();
     }
+    if (mEntity->Clock) noSeatVehicle->ShowClockNum(mEntity->ClockStep);
 }
 
 void VehicleObject::AttachVfx() {
@@ -388,6 +384,8 @@ void VehicleObject::Destroy() {
     mDriveSmokeVfx = {};
     if (noSeatVehicle) noSeatVehicle->Clear();
     if (flowPath) flowPath->Abandon();
+    // Pooled objects stay enabled, so turns still queued would reach the next vehicle shown.
+    SwitchTimeQueue.clear();
     if (mEntity) BoardPools::Return(mEntity->GetPrefabPath(), GetGameObject());
     mEntity = nullptr;
 }

@@ -333,3 +333,23 @@ TEST_F(VehicleObjectTest, TheKeyFliesToItsLockWithTouchLockedAndTheLockOpensAtTh
         EXPECT_EQ(lockObject.lockAnim->GetCurrentState() != nullptr, !releasedOnTheWay);
     }
 }
+
+TEST_F(VehicleObjectTest, TurnsStillQueuedWhenAVehicleGoesBackDoNotReachTheNextOneShownByItsObject) {
+    LevelCell cell = Cell(VehicleCategory::Vehicle4);
+    cell.switchForward = true;
+    cell.angle = 90;
+    cell.forward = VehicleForward::Down;
+    VehicleEntity& reversing = Vehicle(cell);
+    const VehicleObject* object = &ObjectOf(reversing);
+    reversing.UpdateSwitchForwardStep();
+    reversing.UpdateSwitchForwardStep();
+    reversing.Destroy();
+
+    LevelCell still = Cell(VehicleCategory::Vehicle4);
+    still.angle = 30;
+    still.forward = VehicleForward::Down;
+    VehicleEntity& next = Vehicle(still);
+    ASSERT_EQ(&ObjectOf(next), object) << "the pooled object comes back";
+    engine.Seconds(2);
+    EXPECT_NEAR(object->GetTransform().LocalEulerAngles().y, 30, 1e-3);
+}
