@@ -17,6 +17,8 @@ struct Options {
     bool headless = false;
     bool trace = false;
     std::optional<std::int64_t> frames; // none: run until the application quits
+    std::optional<std::int64_t> now;    // the game clock's start, unix seconds; none: the system clock
+    std::optional<std::uint32_t> seed;  // the random sources' seed; none: unpredictable
     std::optional<std::filesystem::path> screenshot;
     std::filesystem::path dataDir;
     std::filesystem::path assetDir;
@@ -39,6 +41,9 @@ inline constexpr std::string_view USAGE = R"(Usage: merrowin [options]
                     (default: $XDG_DATA_HOME/merrowin or ~/.local/share/merrowin)
   --assets DIR      root of the asset tree (default: the build's asset tree)
   --trace           print every notification name as it is sent, one per line, to stderr
+  --now SECONDS     start the game clock at this unix time, in the UTC zone; it then
+                    advances with the frames
+  --seed N          seed the engine's random source and the level generator (0 to 4294967295)
 )";
 
 // $XDG_DATA_HOME/merrowin when that is an absolute path, else $HOME/.local/share/merrowin; empty when
@@ -56,6 +61,16 @@ inline std::filesystem::path DefaultAssetDir(const std::filesystem::path& buildA
     std::error_code error;
     if (!buildAssetDir.empty() && std::filesystem::is_directory(buildAssetDir, error)) return buildAssetDir;
     return executable.parent_path() / ".." / "assets";
+}
+
+// The whole text as a number of type T; `what` says what the option needs.
+template <class T> T WholeNumber(std::string_view option, std::string_view text, std::string_view what) {
+    T number{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size())
+        throw OptionsError(std::string(option) + " needs " + std::string(what) + ", not '" +
+                           std::string(text) + "'");
+    return number;
 }
 
 // Parses the arguments after the program name. Options take their value as the next argument or after
@@ -95,13 +110,14 @@ inline Options ParseOptions(std::span<const std::string_view> args, std::filesys
         } else if (name == "--trace") {
             flag(options.trace);
         } else if (name == "--frames") {
-            const std::string_view text = value();
-            std::int64_t frames = 0;
-            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), frames);
-            if (error != std::errc() || end != text.data() + text.size() || frames < 0)
+            options.frames = WholeNumber<std::int64_t>(name, value(), "a whole number of frames, 0 or more");
+            if (*options.frames < 0)
                 throw OptionsError("--frames needs a whole number of frames, 0 or more, not '" +
-                                   std::string(text) + "'");
-            options.frames = frames;
+                                   std::to_string(*options.frames) + "'");
+        } else if (name == "--now") {
+            options.now = WholeNumber<std::int64_t>(name, value(), "a unix time in seconds");
+        } else if (name == "--seed") {
+            options.seed = WholeNumber<std::uint32_t>(name, value(), "a seed from 0 to 4294967295");
         } else if (name == "--screenshot") {
             const std::string_view text = value();
             if (text.empty()) throw OptionsError("--screenshot needs a file");

@@ -3,10 +3,14 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Notification.h"
+#include "engine/Random.h"
 #include "engine/assets/AssetBundleManager.h"
 #include "engine/backend/headless/RecordingBackend.h"
 #include "engine/render/SceneDrawer.h"
 #include "engine/save/SaveFile.h"
+#include "framework/DeviceClock.h"
+#include "framework/FixedSeedRandom.h"
+#include "framework/TimeTool.h"
 #include "shell/GameFacade.h"
 #include "shell/LoadingPage.h"
 
@@ -22,6 +26,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <system_error>
@@ -48,26 +53,74 @@ std::filesystem::path ExecutablePath(const char* argv0) {
 
 constexpr merrowin::engine::Color BACKGROUND{0.12f, 0.14f, 0.19f, 1.0f};
 
-void Boot(const Options& options) {
-    auto& assets = merrowin::engine::AssetBundleManager::Instance();
-    assets.SetAssetRoot(options.assetDir);
-    assets.SetDataFolder(options.dataDir);
-    merrowin::engine::SaveFile::SetDataFolder(options.dataDir);
-    merrowin::engine::GameObject::Create("LoadingPage").AddComponent<merrowin::LoadingPage>();
-}
+// A pinned game clock moves with the frames, so a pinned run repeats exactly.
+class PinnedClock {
+public:
+    explicit PinnedClock(std::int64_t startSeconds) : mStartMilliseconds(startSeconds * 1000) {
+        auto clock = std::make_unique<merrowin::ManualDeviceClock>(mStartMilliseconds, 0);
+        mClock = clock.get();
+        merrowin::TimeTool::SetDeviceClock(std::move(clock));
+    }
+    void Advance(float seconds) {
+        mElapsedSeconds += seconds;
+        mClock->SetUtcNowMilliseconds(mStartMilliseconds +
+                                      static_cast<std::int64_t>(mElapsedSeconds * 1000.0));
+    }
 
-// With a frame count, fixed frame steps run as fast as they can, so a run repeats exactly; without
-// one the run keeps real time at the game's target frame rate until interrupted.
+private:
+    std::int64_t mStartMilliseconds;
+    double mElapsedSeconds = 0;
+    merrowin::ManualDeviceClock* mClock; // owned by TimeTool
+};
+
+// What every way of running shares: the pinned clock and random sources, the folders, the loading page
+// on the current engine, and the end of a run whose start-up stopped.
+class Boot {
+public:
+    explicit Boot(const Options& options) {
+        if (options.now) mClock.emplace(*options.now);
+        if (options.seed) {
+            merrowin::engine::Random::InitState(*options.seed);
+            merrowin::FixedSeedRandom::SetSeed(static_cast<std::int32_t>(*options.seed));
+        }
+        auto& assets = merrowin::engine::AssetBundleManager::Instance();
+        assets.SetAssetRoot(options.assetDir);
+        assets.SetDataFolder(options.dataDir);
+        merrowin::engine::SaveFile::SetDataFolder(options.dataDir);
+        auto& loading = merrowin::engine::GameObject::Create("LoadingPage");
+        auto& page = loading.AddComponent<merrowin::LoadingPage>();
+        page.SetCanvas(&loading);
+        mPage = &page;
+    }
+
+    // After each frame: the pinned clock moves on by the frame's length.
+    void AfterFrame() {
+        if (mClock) mClock->Advance(merrowin::engine::Engine::Current().GetTime().UnscaledDeltaTime());
+        if (const merrowin::LoadingPage* page = mPage.Get(); page && !page->StartupError().empty())
+            throw std::runtime_error("start-up stopped: " + page->StartupError());
+    }
+
+private:
+    std::optional<PinnedClock> mClock;
+    merrowin::engine::WeakRef<merrowin::LoadingPage> mPage; // gone once the main scene has taken over
+};
+
+// Fixed frame steps, so a run repeats exactly. With a frame count the frames run as fast as they can;
+// without one the run keeps real time until interrupted.
 void RunHeadless(const Options& options) {
     merrowin::engine::Engine engine;
     merrowin::engine::RecordingBackend backend;
     merrowin::engine::SceneDrawer drawer(engine, backend);
     drawer.SetBackground(BACKGROUND);
-    Boot(options);
+    Boot boot(options);
+    const auto frame = [&](float step) {
+        engine.Step(step);
+        boot.AfterFrame();
+    };
 
     if (options.frames) {
-        for (std::int64_t frame = 0; frame < *options.frames && !gQuitRequested; ++frame)
-            engine.Step(FRAME_STEP);
+        for (std::int64_t index = 0; index < *options.frames && !gQuitRequested; ++index)
+            frame(FRAME_STEP);
     } else {
         std::signal(SIGINT, RequestQuit);
         std::signal(SIGTERM, RequestQuit);
@@ -76,7 +129,7 @@ void RunHeadless(const Options& options) {
             // The game sets its frame rate once it starts; until then the loop's own applies.
             const int rate = engine.TargetFrameRate();
             const float step = rate > 0 ? 1.0f / static_cast<float>(rate) : FRAME_STEP;
-            engine.Step(step);
+            frame(step);
             next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                 std::chrono::duration<float>(step));
             std::this_thread::sleep_until(next);
@@ -92,7 +145,7 @@ void RunWindow(merrowin::engine::SdlBackend& window, const Options& options) {
     engine.SetAudio(window.Audio());
     merrowin::engine::SceneDrawer drawer(engine, window);
     drawer.SetBackground(BACKGROUND);
-    Boot(options);
+    Boot boot(options);
 
     const auto step = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
         std::chrono::duration<float>(FRAME_STEP));
@@ -102,6 +155,7 @@ void RunWindow(merrowin::engine::SdlBackend& window, const Options& options) {
         window.PollEvents(engine);
         if (engine.IsQuitting()) break;
         engine.StepRealtime();
+        boot.AfterFrame();
         // A slow frame does not make the next ones hurry to catch up.
         next = std::max(next + step, std::chrono::steady_clock::now() - step);
         std::this_thread::sleep_until(next);
@@ -117,11 +171,12 @@ void RunScreenshot(const Options& options) {
     merrowin::engine::Engine engine;
     merrowin::engine::SceneDrawer drawer(engine, backend);
     drawer.SetBackground(BACKGROUND);
-    Boot(options);
+    Boot boot(options);
 
     for (std::int64_t frame = 0; frame < options.frames.value_or(1) && !engine.IsQuitting(); ++frame) {
         backend.PollEvents(engine);
         engine.Step(FRAME_STEP);
+        boot.AfterFrame();
     }
     backend.Screenshot(*options.screenshot);
     engine.Quit();

@@ -3,7 +3,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Reactive.h"
-#include "engine/Rect.h"
+#include "engine/render/Geometry.h"
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"

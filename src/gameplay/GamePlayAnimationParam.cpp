@@ -9,28 +9,24 @@
 
 namespace merrowin {
 
-namespace {
-bool& Loaded() {
-    static bool loaded = false;
-    return loaded;
-}
-} // namespace
-
-// One shared set whose values the asset replaces, so references taken before the load stay good.
+// One shared set of values for the whole run, so references the board keeps stay valid: the tuning
+// asset's values are copied into it once, the first time the asset is found.
 GamePlayAnimationParam& GamePlayAnimationParam::Instance() {
     static GamePlayAnimationParam shared;
     return shared;
 }
 
 void GamePlayAnimationParam::Init() {
-    if (Loaded()) return;
-    if (const auto asset = ScriptableObjectManager::Instance().GetGamePlayAnimationParam()) {
+    static bool loaded = false;
+    if (loaded) return;
+    if (auto asset = ScriptableObjectManager::Instance().GetGamePlayAnimationParam()) {
         Instance() = *asset;
-        Loaded() = true;
-        return;
+        loaded = true;
+    } else {
+        engine::Log::Warning("no gameplay tuning asset at " +
+                             std::string(MerrowinConst::Res::GAMEPLAYANIMATIONCONFIG) +
+                             "; the built-in values stay in force");
     }
-    engine::Log::Warning("no gameplay tuning asset at " + std::string(MerrowinConst::Res::GAMEPLAYANIMATIONCONFIG) +
-                         "; the built-in values stay in force");
 }
 
 } // namespace merrowin

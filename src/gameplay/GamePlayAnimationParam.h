@@ -116,10 +116,10 @@ struct WinningStreakAnimationParam {
 // rest the record's defaults.
 class GamePlayAnimationParam : public engine::Asset {
 public:
-    // The one shared set: the built-in values until the asset is loaded, then the asset's.
+    // The one shared set of values: built-in until the tuning asset is loaded, then the asset's.
     static GamePlayAnimationParam& Instance();
-    // Takes the tuning asset's values into the shared set unless it did so already; without the asset
-    // the values stay as they are (with a warning).
+    // Loads the tuning asset unless one is loaded already; without one the built-in values stay in
+    // force (with a warning).
     static void Init();
 
     // Share of an entity's width between its outer ray start points (and of its length to the front

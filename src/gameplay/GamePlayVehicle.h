@@ -1,29 +1,223 @@
 #pragma once
 
+#include "engine/Lifetime.h"
 #include "gameplay/GamePlayParam.h"
+#include "gameplay/OperateRecordManager.h"
+#include "gameplay/ParallelCommand.h"
+#include "gameplay/ParkingQueue.h"
+#include "gameplay/VehiclePassengerQueue.h"
+#include "level/ColliderInfo.h"
+#include "level/Level.h"
+#include "level/RaycastRectangle.h"
 #include "level/VehicleMap.h"
+#include "tables/TableRecords.h"
 
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace merrowin {
 
 class GamePlayVehicleObj;
-class VehiclePassengerEntity;
+class GamePlayPorvantaPlatform;
 
-// The controller of one level in play. Its board, commands and per-frame step join with the level flow;
-// the board's scene objects read the fields below.
-class GamePlayVehicle {
+enum class GamePlayResult : int32_t { None = 0, Win = 1, Fail = 2 };
+enum class GameStartChannel : int32_t { HomePage = 1, Replay = 2 };
+
+// The controller of one level in play. Everything the level starts later (delayed calls, tweens,
+// subscriptions, commands) belongs to its one lifetime scope, so leaving the level (Dispose or
+// destruction) cancels all of it. Without a scene root it runs the board headless: every step that
+// places or animates scene objects is skipped.
+class GamePlayVehicle final : public IUndoController {
 public:
-    GamePlayParam mPlayParam;
-    // The level's scene root, with the map camera; borrowed from its pool for the level's length.
-    GamePlayVehicleObj* mGamePlayObj = nullptr;
-    std::unique_ptr<VehicleMap> mVehicleMap;
-    // The same-colour count label on show, and on whom.
+    // Tutorial steps the set-up arranges colours for.
+    static constexpr int32_t GUIDE_ITEM_EXCHANGE = 15;
+    static constexpr int32_t GUIDE_ITEM_SHUFFLE = 16;
+
+    explicit GamePlayVehicle(GamePlayVehicleObj* gamePlayObj = nullptr);
+    GamePlayVehicle(const GamePlayVehicle&) = delete;
+    GamePlayVehicle& operator=(const GamePlayVehicle&) = delete;
+    ~GamePlayVehicle() override;
+
+    // Loads the level and its row, generates colours and passenger lines and builds the board, the
+    // slots and the lines. Throws (LevelLoadError, LevelConfigError, LevelDataError, or
+    // std::runtime_error for a missing row) and leaves the controller half built.
+    void Initialize(std::shared_ptr<GamePlayParam> param);
+    // The per-frame step; the scene root forwards it, a headless run calls it itself.
+    void Update(float deltaTime);
+    // Leaving the level: cancels everything the level scheduled, drops its commands and clears the board.
+    void Dispose();
+
+    static const Tab_Levelconfig* GetLevelConfigByID(LevelType levelType, int32_t levelId, int32_t diffLevel);
+    static Level LoadLevel(LevelType levelType, int32_t levelId);
+    int32_t GetSeed() const;
+    int32_t GetThemeId() const;
+    // The theme rule on its inputs: the global configuration's level list and cycles.
+    static int32_t ThemeIdFor(int32_t levelId, bool challenge, bool inGroup4, bool doubleQueue,
+                              const std::vector<int32_t>& changeLevels, int32_t cycle,
+                              int32_t challengeCycle);
+    // Inserts 100 (fire truck) or 200 (ambulance) at each such vehicle's place among the vehicle cells.
+    static void InsertFireTruckColor(const std::vector<LevelCell>& sortedCells,
+                                     std::vector<int32_t>& colorQueue);
+    // The exit rectangle from the collider rectangle, the map bounds and the camera's visible width
+    // (none without a camera).
+    static PlaneRect ExitRect(PlaneRect colliderRect, float mapMinY, float mapWidth,
+                              std::optional<float> cameraWidth);
+
+    // Scheduling that belongs to the level: cancelled when the level is left.
+    void DelayCall(float seconds, std::function<void()> action);
+    void DelayFrames(int frames, std::function<void()> action);
+    engine::LifetimeScope& Scope() { return mScope; }
+
+    // Board refresh and the step counters of a move.
+    void RefreshState(int32_t driveAwayVehicleId);
+    VehicleEntity* HandleGarage(GarageEntity& garageEntity);
+    VehicleEntity* HandleTunnel(TunnelEntity& tunnelEntity);
+    bool DelAmbulanceStep(int32_t step);
+    bool DelClockStep(int32_t step);
+    bool UpdateSwitchForwardStep(const VehicleEntity* vehicleEntity);
+    void DelTrafficLightStep(int32_t step);
+    std::pair<bool, std::vector<RaycastRectangle::IntersectionInfo>>
+    CheckTriggerFenceSwitch(const VehicleEntity& vehicleEntity) const;
+
+    // Board queries.
+    VehicleEntity* GetVehicleEntityOnMapById(int32_t id) const;
+    VehicleEntity* GetBlackVehicle() const;
+    bool IsHaveBlackVehicle() const { return GetBlackVehicle() != nullptr; }
+    bool IsHaveLockVehicle() const;
+    VehicleEntity* GetKeyVehicle(int32_t keyCarIndex) const;
+    bool IsHaveKeyVehicle() const;
+    bool IsHaveVIPSeat() const;
+    bool IsDoublePassengerQueue() const;
+    VehicleEntity* GetSwitchForwardVehicle() const;
+    bool IsHaveSwitchForwardVehicle() const { return GetSwitchForwardVehicle() != nullptr; }
+    VehicleEntity* GetVehicleForBlackGuide() const;
+    std::vector<RaycastRectangle::IntersectionInfo>
+    GetAllIntersectionWithRectangles(const VehicleEntity& vehicleEntity, VehicleCategory checkCategory) const;
+    VehicleEntity* GetVehicleForSwitchForwardGuide() const;
+    VehicleEntity* GetVehicleForLockGuide() const;
+    VehicleEntity* GetVehicleForKeyGuide() const;
+    bool IsHaveFence() const { return mVehicleMap->IsHaveFence(); }
+    bool IsHaveGarage() const { return mVehicleMap->IsHaveGarage(); }
+    bool IsHaveTraffic() const { return mVehicleMap->IsHaveTraffic(); }
+    bool IsHaveTunnel() const { return mVehicleMap->IsHaveTunnel(); }
+    bool IsHaveFastVehicle() const { return mVehicleMap->IsHaveFastVehicle(); }
+    bool IsHaveClock() const { return mVehicleMap->IsHaveClockVehicle(); }
+    bool IsHaveFireTruck() const { return mVehicleMap->IsHaveFiretruckVehicle(); }
+    bool IsHaveAmbulance() const { return mVehicleMap->IsHaveAmbulanceVehicle(); }
+    VehicleEntity* GetActiveVehicleForGarageGuide() const;
+    VehicleEntity* GetVehicleByPathID(int32_t id) const;
+    VehicleEntity* GetActiveVehicleForFastGuide() const;
+    VehicleEntity* GetActiveFireTruckVehicle() const;
+    VehicleEntity* GetActiveAmbulanceVehicle() const;
+    VehicleEntity* GetAmbulanceVehicle() const;
+    VehicleEntity* GetActiveClockVehicle() const;
+    bool HasVehicleBySeatCount(VehicleCategory category) const {
+        return mVehicleMap->HasVehicleBySeatCount(category);
+    }
+    int32_t GetVehicleWhichDriveAway() const;
+    int32_t GetRemainingVehicleCount() const;
+    // Whether the entity is blocked on its way out, and by what (none when the cache answered).
+    std::pair<bool, std::optional<ColliderInfo>> CheckVehicleIntersect(const BaseEntity& vehicle,
+                                                                       VehicleCategory filterCategory,
+                                                                       AttachRectangleType filterRectType);
+
+    // IUndoController: the look-ups; the undo drives come with the drive commands.
+    VehicleEntity* GetVehicleById(int32_t id) override;
+    bool IsVehicleInWaitingList(int32_t vehicleId) override;
+    void UndoWaitingVehicle(VehicleEntity* vehicle) override;
+    void UndoClickVehicle(int32_t vehicleId) override;
+    void UndoVehicleBackToGarage(int32_t vehicleId, std::function<void(int32_t)> callback) override;
+    void UndoVehicleBackToTunnel(int32_t vehicleId, std::function<void(int32_t)> callback) override;
+
+    GamePlayVehicleObj* GamePlayObj() const { return mGamePlayObj; }
+    void SetGamePlayObj(GamePlayVehicleObj* gamePlayObj) { mGamePlayObj = gamePlayObj; }
+    // The passenger whose same-colour count shows; its object clears both when the label goes.
     bool isShowPassengerColorNum = false;
     VehiclePassengerEntity* showColorNumPassengerEntity = nullptr;
+    const Level& GetLevel() const { return mLevel; }
+    const Tab_Levelconfig& LevelConfig() const { return *mLevelConfig; }
+    const GamePlayParam& PlayParam() const { return *mPlayParam; }
+    GamePlayParam& PlayParam() { return *mPlayParam; }
+    float Duration() const { return mDuration; }
+    float TimerRemaining() const { return mTimerRemaining; }
+    bool TimerRunning() const { return mTimerRunning; }
+    GamePlayMode Mode() const { return mPlayParam->Mode; }
+    GamePlayResult Result() const { return mResult; }
+    VehicleMap& GetVehicleMap() const { return *mVehicleMap; }
+    ParkingQueue& GetParkingQueue() const { return *mParkingQueue; }
+    VehiclePassengerQueue& PassengerQueue() const { return *mPassengerQueue; }
+    merrowin::GettingOnPassengerDict& GettingOnPassengerDict() { return mGettingOnPassengerDict; }
+    const std::unordered_map<const BaseEntity*, ColliderInfo>& VehicleObstacle() const {
+        return mVehicleObstacle;
+    }
+    std::unordered_map<int32_t, BaseEntity*>& GettingCrossTrafficDic() { return mCrossTrafficDic; }
+    BaseEntity* GetCrossTrafficLightEntity(int32_t vehicleId) const;
+    int32_t FreeParkCount() const { return mFreeParkCount; }
+    const PlaneRect& BoxColliderRect() const { return mBoxColliderRect; }
+    OperateRecordManager& OpRecordManager() const { return *mRecordManager; }
+    const std::vector<int32_t>& ColorQueue() const { return mColorQueue; }
+    int32_t GetDiffLevel() const { return mPlayParam->DifficultyLevel; }
+    int32_t GetOnPassengerCount() const { return mGetOnPassengerCount; }
+    void SetGetOnPassengerCount(int32_t count) { mGetOnPassengerCount = count; }
+    bool IsVip() const { return mIsVip; }
+    int32_t TotalPassengerNum() const { return totalPassengerNum; }
+    ParallelCommand& Commands() { return *mParallelCommand; }
 
-    // The per-frame step of the level; the scene root calls it once a frame.
-    void Update() {}
+    GameStartChannel gameStartChannel = GameStartChannel::HomePage;
+
+private:
+    // The colour queue of steps 9 to 13 of the set-up.
+    std::vector<int32_t> BuildColorQueue(const std::vector<LevelCell>& sortedCells) const;
+    // The tutorial reordering of the first passenger line.
+    void ArrangeTutorialPassengers(const std::vector<LevelCell>& sortedCells,
+                                   std::vector<ColorPeople>& line) const;
+    bool IsExchangeTutorialLevel() const;
+    bool IsShuffleTutorialLevel() const;
+    std::vector<GamePlayPorvantaPlatform*> GetUsablePlatforms() const;
+    void UpdateBoxCollider();
+    // The level's gameplay-event subscriptions, owned by its scope.
+    void InitListeners();
+    // Scene seam: each builds or places scene objects and does nothing without a scene root.
+    void CreatePlatform();
+    void FillBoardObjects();
+    void UpdateSceneParams();
+    void FillPassengerObjects();
+    void FillVehicleObject(VehicleEntity& vehicle, glm::vec3 from);
+    // Steps 2.2 to 2.6 of a refresh pass for one entity: whether it came out free.
+    bool CheckEntity(BaseEntity& entity, bool& freeVehicle);
+    void OpenTrafficLightsOnDeadlock(bool freeVehicle, int32_t count);
+
+    GamePlayVehicleObj* mGamePlayObj;
+    Level mLevel;
+    const Tab_Levelconfig* mLevelConfig = nullptr;
+    std::shared_ptr<GamePlayParam> mPlayParam = std::make_shared<GamePlayParam>();
+    float mDuration = 0;
+    float mTimerRemaining = 0;
+    bool mTimerRunning = false;
+    std::unique_ptr<ParallelCommand> mParallelCommand;
+    GamePlayResult mResult = GamePlayResult::None;
+    std::unique_ptr<VehicleMap> mVehicleMap;
+    std::unique_ptr<ParkingQueue> mParkingQueue;
+    std::unique_ptr<VehiclePassengerQueue> mPassengerQueue;
+    merrowin::GettingOnPassengerDict mGettingOnPassengerDict;
+    std::unordered_map<const BaseEntity*, ColliderInfo> mVehicleObstacle;
+    std::vector<VehicleEntity*> mDrivingToPlatformList;
+    std::vector<VehicleEntity*> mWaitingToPlatformList;
+    std::unordered_map<int32_t, BaseEntity*> mCrossTrafficDic;
+    PlaneRect mBoxColliderRect;
+    int32_t mFreeParkCount = 0;
+    std::unique_ptr<OperateRecordManager> mRecordManager;
+    bool mIsVip = false;
+    int32_t totalPassengerNum = 0;
+    int32_t mGetOnPassengerCount = 0;
+
+    std::vector<int32_t> mColorQueue; // one colour per vehicle, in board order, as the board was built
+    engine::LifetimeScope mScope;
 };
 
 } // namespace merrowin

@@ -16,7 +16,7 @@ GamePlayVehicle* RunningLevel() {
 
 engine::Camera* MapCamera() {
     const GamePlayVehicle* level = RunningLevel();
-    return level && level->mGamePlayObj ? level->mGamePlayObj->mapCamera : nullptr;
+    return level && level->GamePlayObj() ? level->GamePlayObj()->mapCamera : nullptr;
 }
 
 void PlaceOver(engine::Transform& label, const glm::vec3& worldPosition) {

@@ -23,7 +23,7 @@ std::unique_ptr<engine::Component> GamePlayVehicleObj::Clone() const {
 }
 
 void GamePlayVehicleObj::Update() {
-    if (mGamePlay) mGamePlay->Update();
+    if (mGamePlay) mGamePlay->Update(engine::Engine::Current().GetTime().DeltaTime());
 }
 
 bool GamePlayVehicleObj::IsUnlocked(int32_t index, int32_t maxFreeParkCount, bool isVip) {

@@ -1,24 +1,15 @@
 #pragma once
 
+#include "level/LevelCell.h"
+#include "shell/LevelType.h" // also which folder a level file comes from
+
 #include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "level/LevelCell.h"
-
 namespace merrowin {
-
-// Which folder a level file comes from.
-enum class LevelType : int32_t {
-    Main = 0,
-    Bonus = 1,
-    Challenge = 2,
-    ABTest0520 = 3,
-    BLDTest0520 = 4,
-    ABTest0624 = 5,
-};
 
 // A level file that cannot be found, decoded or read into the model. The message names the file and,
 // where one is at fault, the cell.

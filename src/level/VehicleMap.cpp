@@ -351,10 +351,38 @@ std::unique_ptr<FenceEntity> VehicleMap::RemoveFence(const FenceEntity& fence) {
 }
 
 void VehicleMap::RemoveFenceSwitch(const FenceSwitchEntity& fenceSwitch) {
+    if (std::unique_ptr<FenceSwitchEntity> removed = TakeFenceSwitch(fenceSwitch))
+        mUnUsedEntities.push_back(std::move(removed));
+}
+
+std::unique_ptr<FenceSwitchEntity> VehicleMap::TakeFenceSwitch(const FenceSwitchEntity& fenceSwitch) {
     std::unique_ptr<FenceSwitchEntity> removed = TakeOut(mFenceSwitchEntities, &fenceSwitch);
-    if (!removed) return;
-    mRectangles.RemoveRectWithEntity(*removed);
-    mUnUsedEntities.push_back(std::move(removed));
+    if (removed) mRectangles.RemoveRectWithEntity(*removed);
+    return removed;
+}
+
+namespace {
+
+template <class T>
+void InsertAt(std::vector<std::unique_ptr<T>>& list, std::size_t index, std::unique_ptr<T> entity) {
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(std::min(index, list.size())), std::move(entity));
+}
+
+} // namespace
+
+void VehicleMap::InsertVehicle(std::size_t index, std::unique_ptr<VehicleEntity> vehicle) {
+    mRectangles.AddRectWithEntity(*vehicle);
+    InsertAt(mVehicleEntities, index, std::move(vehicle));
+}
+
+void VehicleMap::InsertFence(std::size_t index, std::unique_ptr<FenceEntity> fence) {
+    mRectangles.AddRectWithEntity(*fence);
+    InsertAt(mFenceEntities, index, std::move(fence));
+}
+
+void VehicleMap::InsertFenceSwitch(std::size_t index, std::unique_ptr<FenceSwitchEntity> fenceSwitch) {
+    mRectangles.AddRectWithEntity(*fenceSwitch);
+    InsertAt(mFenceSwitchEntities, index, std::move(fenceSwitch));
 }
 
 std::vector<std::unique_ptr<FenceEntity>> VehicleMap::RemoveFenceByGroupId(int32_t groupId) {

@@ -90,6 +90,13 @@ public:
     std::unique_ptr<FenceEntity> RemoveFence(const FenceEntity& fence);
     // The switch leaves the board and the ray tests but is kept (with its scene object) until Clear.
     void RemoveFenceSwitch(const FenceSwitchEntity& fenceSwitch);
+    // Takes an entity off the board and hands it over, so a simulation can put it back in its place.
+    std::unique_ptr<FenceSwitchEntity> TakeFenceSwitch(const FenceSwitchEntity& fenceSwitch);
+    // Reorders the vehicle list in place (ids and rectangles stay as they are).
+    template <class Reorder> void ReorderVehicles(Reorder&& reorder) { reorder(mVehicleEntities); }
+    void InsertVehicle(std::size_t index, std::unique_ptr<VehicleEntity> vehicle);
+    void InsertFence(std::size_t index, std::unique_ptr<FenceEntity> fence);
+    void InsertFenceSwitch(std::size_t index, std::unique_ptr<FenceSwitchEntity> fenceSwitch);
     // Every fence of the group, last first, taken off the board at once; their scene objects stay.
     std::vector<std::unique_ptr<FenceEntity>> RemoveFenceByGroupId(int32_t groupId);
     // Every fence of the group sinks, then leaves the board and is destroyed; completedCallback runs

@@ -296,7 +296,7 @@ bool VehicleObject::IsDriving() const {
 void VehicleObject::PlayUnlockAnim(VehicleEntity& lockVehicle) {
     auto* lockObject = dynamic_cast<VehicleObject*>(lockVehicle.VehicleObj());
     const GamePlayVehicle* level = BoardOverlay::RunningLevel();
-    GamePlayVehicleObj* scene = level ? level->mGamePlayObj : nullptr;
+    GamePlayVehicleObj* scene = level ? level->GamePlayObj() : nullptr;
     engine::GameObject* key = scene && scene->mapCamera && keyObj && lockObject
                                   ? BoardPools::Take(FLYING_KEY_PATH, FLYING_KEY_CAPACITY)
                                   : nullptr;

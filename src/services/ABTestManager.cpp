@@ -5,6 +5,7 @@
 #include "engine/save/SaveFile.h"
 #include "engine/save/SavePasswords.h"
 #include "framework/StringTool.h"
+#include "framework/TimeTool.h"
 #include "shell/UserProxy.h"
 
 namespace merrowin {
@@ -38,15 +39,24 @@ const ABTestParam* ABTestManager::FindParam(const std::string& abTestName) const
     return nullptr;
 }
 
+bool ABTestManager::IsInCampaignLevelTest(const std::string& abTestName, int32_t group) const {
+    const UserProxy* user = UserProxy::Instance();
+    return user && StringTool::ContainsIgnoreCase(user->Campaign(), "adroas") && GetGroupId(abTestName) == group;
+}
+
 int32_t ABTestManager::GetGroupId(const std::string& abTestName) const {
     const ABTestParam* test = FindParam(abTestName + "_android");
     return test ? test->groupId : -1;
 }
 
-bool ABTestManager::IsInAbTest20260330Group2() const {
-    const UserProxy* user = UserProxy::Instance();
-    return GetGroupId("qz_level_abtest_20260330") == 2 && user &&
-           StringTool::ContainsIgnoreCase(user->Campaign(), "AdROAS");
+void ABTestManager::CheckOutofDataABTests() {
+    const int64_t now = TimeTool::GetCurTimeStamp();
+    const auto expired = std::erase_if(mProcessingABTests, [now](const ABTestParam& test) {
+        return now < test.startTime || test.endTime < now;
+    });
+    if (expired == 0) return;
+    ++mRevision;
+    SaveABTests();
 }
 
 void ABTestManager::ChangeABTest(int32_t groupId) {

@@ -50,16 +50,29 @@ public:
     // Changes whenever a group may have changed, so answers derived from the groups can be cached.
     uint64_t Revision() const { return mRevision; }
 
+    // Loads the player's groups.
+    void Init() override { LoadABTests(); }
+    // Drops every experiment whose window no longer holds now; saves when one was dropped.
+    void CheckOutofDataABTests();
+
+    bool IsInAbTest20251021Group1() const { return GetGroupId("qz_level_abtest_20251021") == 1; }
     bool IsInAbTest20250624Group1() const { return GetGroupId("qz_adscontrol_abtest_20250624") == 1; }
+    // The level experiments run only for players of an "adroas" install campaign.
+    bool IsInAbTest20260226Group1() const { return IsInCampaignLevelTest("qz_level_abtest_20260226", 1); }
+    bool IsInAbTest20260330Group4() const { return IsInCampaignLevelTest("qz_level_abtest_20260330", 4); }
+    bool IsInAbTest20260330Group5() const { return IsInCampaignLevelTest("qz_level_abtest_20260330", 5); }
+    bool IsInAbTest20260330Group6() const { return IsInCampaignLevelTest("qz_level_abtest_20260330", 6); }
+    bool IsInAbTest20260330Group7() const { return IsInCampaignLevelTest("qz_level_abtest_20260330", 7); }
     bool IsInAbTest20260520Group1() const { return GetGroupId("qz_level_abtest_20260520") == 1; }
     bool IsInAbTest20260624Group1() const { return GetGroupId("qz_level_abtest_20260624") == 1; }
     bool IsInAbTest20260624Group2() const { return GetGroupId("qz_level_abtest_20260624") == 2; }
     // Group 2 of "qz_level_abtest_20260330" for players who came through an "AdROAS" campaign (in any
     // letter case).
-    bool IsInAbTest20260330Group2() const;
+    bool IsInAbTest20260330Group2() const { return IsInCampaignLevelTest("qz_level_abtest_20260330", 2); }
 
 private:
     friend class Singleton<ABTestManager>;
+    bool IsInCampaignLevelTest(const std::string& abTestName, int32_t group) const;
     ABTestManager();
 
     engine::SaveSettings mTestDataSettings;

@@ -30,6 +30,28 @@ void GameLogManager::LogEvent(const std::string& name, const nlohmann::json& par
     engine::Log::Info("analytics " + name + " " + params.dump());
 }
 
+void GameLogManager::SendGuideLog(const std::string& key) {
+    UserProxy* user = User();
+    if (!user || user->HasGuideLog(key)) return;
+    // For "NewRegister" the social network's registration event joins with that network's wrapper.
+    LogEvent(key);
+    user->AddGuideLog(key);
+}
+
+void GameLogManager::SendFirstGameSceneOpen() {
+    LogEvent("FirstGameSceneOpen");
+}
+
+void GameLogManager::SendGetPowerLog(int32_t getCount, int32_t getType) {
+    nlohmann::json params = {{"get_count", getCount}, {"type", getType}};
+    if (UserProxy* user = User()) params["res_count"] = user->PowerItemNum();
+    LogEvent("GetPower", params);
+}
+
+void GameLogManager::ProcessRecover(int32_t stage) {
+    LogEvent("ProcessRecover", {{"stage", stage}});
+}
+
 void GameLogManager::SendGetCoinsLog(int32_t count, const std::string& pos) {
     nlohmann::json params = {{"get_count", count}, {"pos", pos}};
     if (UserProxy* user = User()) params["res_count"] = user->Coins();

@@ -12,6 +12,15 @@ namespace merrowin {
 // each event goes to the engine console as "analytics <name> <parameters>".
 class GameLogManager : public Singleton<GameLogManager> {
 public:
+    // The base parameters of the events; run by the start-up chain and again by the main scene.
+    void Init() override {}
+    // Once per installation: logs the guide event `key` and records that it was sent.
+    void SendGuideLog(const std::string& key);
+    void SendFirstGameSceneOpen();
+    // `getCount` hearts regained, `getType` how.
+    void SendGetPowerLog(int32_t getCount, int32_t getType);
+    // An interrupted level was given back; `stage` is the recovery's number that day.
+    void ProcessRecover(int32_t stage);
     void SendGetCoinsLog(int32_t count, const std::string& pos);
     // Only boosters and card packs are reported.
     void SendGetToolsLog(int32_t toolId, int32_t count, const std::string& pos);

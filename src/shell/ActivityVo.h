@@ -17,6 +17,10 @@ struct ActivityVo {
     bool closed = false;
     ActivityRewardGroup rewardGroup = ActivityRewardGroup::GroupNormal;
 
+    // The reward group of a cycle starting now: new players (level 50 or below and registered for at
+    // most 7 days) get the new group.
+    static ActivityRewardGroup GetRewardGroup();
+
     template <class Self, class Visit> static void VisitFields(Self& self, Visit&& visit) {
         visit("id", self.id);
         visit("endAt", self.endAt);

@@ -6,12 +6,15 @@
 #include "gameplay/StartBonusLevelCommand.h"
 #include "gameplay/StartDailyChallengeLevelCommand.h"
 #include "gameplay/StartMainLevelCommand.h"
+#include "services/NativeManager.h"
 #include "shell/Commands.h"
 #include "shell/InitProxyCommand.h"
 #include "shell/LoadingPage.h"
 #include "shell/LoadingPageMediator.h"
 #include "shell/StartupCommand.h"
 #include "shell/UserProxy.h"
+#include "shop/AdsManager.h"
+#include "shop/GameAdsManager.h"
 #include "ui/framework/CommonBubbleItemsMediator.h"
 #include "ui/framework/CommonFloatItemsMediator.h"
 
@@ -24,6 +27,14 @@ namespace {
 std::function<void(const engine::INotification&)>& Trace() {
     static std::function<void(const engine::INotification&)> trace;
     return trace;
+}
+
+// Ends the first session of an installation: at its first return from the background or at quit.
+bool EndFirstSession(UserProxy& user) {
+    if (!user.GetUserData().firstSession) return false;
+    user.GetUserData().firstSession = false;
+    user.SaveUserData2Local();
+    return true;
 }
 
 } // namespace
@@ -75,12 +86,29 @@ void GameFacade::InitializeView() {
     RegisterMediator(std::make_unique<CommonFloatItemsMediator>());
 }
 
-// The player's record and the ad and notification services take their part in quit and pause as they
-// are built; nothing of theirs exists yet.
-void GameFacade::OnApplicationQuit() {}
+void GameFacade::OnApplicationQuit() {
+    UserProxy* user = GetUserProxy();
+    if (user == nullptr) return;
+    user->SaveTaichiData();
+    EndFirstSession(*user);
+}
 
 void GameFacade::OnApplicationPause(bool paused) {
-    (void)paused;
+    UserProxy* user = GetUserProxy();
+    if (user == nullptr) return;
+    if (paused) {
+        // Local notifications exist only while the app is in the background.
+        if (user->PopNoti() && NativeManager::AreNotificationsEnabled()) NativeManager::AddLocalNoti();
+        user->SaveTaichiData();
+        return;
+    }
+    GameAdsManager::Instance().mIsRVPlayed = false;
+    AdsManager::Instance().ResetShowAdPausedGame();
+    NativeManager::RemoveLocalNoti();
+    if (!EndFirstSession(*user)) return;
+    // Ads held back during the first session may load from its first return.
+    if (GameAdsManager::Instance().IsOpenBannberFirstSession()) AdsManager::Instance().LoadBannerAd();
+    if (GameAdsManager::Instance().IsOpenInterFirstSession()) AdsManager::Instance().LoadInterstitialAd();
 }
 
 } // namespace merrowin

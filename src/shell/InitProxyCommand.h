@@ -4,7 +4,11 @@
 
 namespace merrowin {
 
-// Runs on "init.proxies": registers every proxy with the facade, as the proxies are built.
-class InitProxyCommand : public engine::SimpleCommand {};
+// Runs on "init.proxies": registers every proxy with the facade, each created fresh under its fixed
+// name, in a fixed order. Registration only stores them; the main scene initialises them.
+class InitProxyCommand : public engine::SimpleCommand {
+public:
+    void Execute(const engine::INotification& notification) override;
+};
 
 } // namespace merrowin

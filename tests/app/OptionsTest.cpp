@@ -18,14 +18,16 @@ Options Parse(std::vector<std::string_view> args) {
 
 TEST(Options, ReadsEveryOptionInBothSpellings) {
     const fs::path assets = MERROWIN_SOURCE_DIR;
-    const auto spaced = Parse(
-        {"--headless", "--frames", "10", "--trace", "--data-dir", "/tmp/d", "--assets", MERROWIN_SOURCE_DIR});
-    const auto joined =
-        Parse({"--headless", "--frames=10", "--trace", "--data-dir=/tmp/d", "--assets=" MERROWIN_SOURCE_DIR});
+    const auto spaced = Parse({"--headless", "--frames", "10", "--trace", "--data-dir", "/tmp/d", "--assets",
+                               MERROWIN_SOURCE_DIR, "--now", "1767225600", "--seed", "4294967295"});
+    const auto joined = Parse({"--headless", "--frames=10", "--trace", "--data-dir=/tmp/d",
+                               "--assets=" MERROWIN_SOURCE_DIR, "--now=1767225600", "--seed=4294967295"});
     for (const auto& options : {spaced, joined}) {
         EXPECT_TRUE(options.headless);
         EXPECT_TRUE(options.trace);
         EXPECT_EQ(options.frames, 10);
+        EXPECT_EQ(options.now, 1767225600);
+        EXPECT_EQ(options.seed, 4294967295u);
         EXPECT_EQ(options.dataDir, "/tmp/d");
         EXPECT_EQ(options.assetDir, assets);
     }
@@ -43,6 +45,7 @@ TEST(Options, DefaultsRunWindowedUntilQuitWithTheGivenFolders) {
     const auto options = Parse({});
     EXPECT_FALSE(options.headless || options.trace || options.help);
     EXPECT_FALSE(options.frames.has_value());
+    EXPECT_FALSE(options.now.has_value() || options.seed.has_value());
     EXPECT_FALSE(options.screenshot.has_value());
     EXPECT_EQ(options.dataDir, "/data/default");
     EXPECT_EQ(options.assetDir, "/assets/default");
@@ -58,6 +61,10 @@ TEST(Options, BadArgumentsAreRefusedWithAMessageNamingThem) {
         {{"--frames", "ten"}, "'ten'"},
         {{"--frames", "-1"}, "'-1'"},
         {{"--frames", "5x"}, "'5x'"},
+        {{"--now", "noon"}, "--now needs a unix time in seconds, not 'noon'"},
+        {{"--now"}, "--now needs a value"},
+        {{"--seed", "-1"}, "--seed needs a seed from 0 to 4294967295, not '-1'"},
+        {{"--seed", "4294967296"}, "'4294967296'"},
         {{"--fast"}, "unknown option --fast"},
         {{"level1"}, "unexpected argument 'level1'"},
         {{"--headless=yes"}, "--headless takes no value"},

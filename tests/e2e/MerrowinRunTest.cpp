@@ -34,6 +34,50 @@ TEST_F(MerrowinRunTest, BadArgumentsExitWithCode2AndSayWhy) {
 TEST_F(MerrowinRunTest, HelpListsTheOptionsOnStdout) {
     const RunResult run = Merrowin("--help");
     EXPECT_EQ(run.exitCode, 0);
-    for (const char* option : {"--headless", "--frames", "--screenshot", "--data-dir", "--assets", "--trace"})
+    for (const char* option :
+         {"--headless", "--frames", "--screenshot", "--data-dir", "--assets", "--trace", "--now", "--seed"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
+}
+
+TEST_F(MerrowinRunTest, AFirstRunStartsLevelOneAndTheNextOpensTheHomeScreen) {
+    const auto data = dir / "data";
+    const std::string args =
+        "--headless --frames 200 --trace --now 1782302400 --seed 7 --data-dir '" + data.string() + "'";
+    const RunResult first = Merrowin(args);
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    const auto lines = Lines(first.err);
+    std::vector<std::string> chain;
+    for (const std::string& line : lines)
+        if (line == "start.up" || line == "init.proxies" || line == "start_main_level") chain.push_back(line);
+    EXPECT_EQ(chain, (std::vector<std::string>{"start.up", "init.proxies", "start_main_level"})) << first.err;
+
+    const RunResult second = Merrowin(args);
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    const auto again = Lines(second.err);
+    EXPECT_EQ(std::count(again.begin(), again.end(), "start_main_level"), 0) << second.err;
+    EXPECT_EQ(std::count(again.begin(), again.end(), "init.proxies"), 1) << second.err;
+    // The main scene ran: its one-second tick tells the windows.
+    EXPECT_GE(std::count(again.begin(), again.end(), "one.second.interval"), 1) << second.err;
+}
+
+TEST_F(MerrowinRunTest, APinnedRunRepeatsItsNotifications) {
+    std::vector<std::string> traces;
+    for (const char* name : {"one", "two"}) {
+        const RunResult run =
+            Merrowin("--headless --frames 300 --trace --now 1782302400 --seed 3 --data-dir '" +
+                     (dir / name).string() + "'");
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        traces.push_back(run.err);
+    }
+    EXPECT_EQ(traces[0], traces[1]);
+}
+
+TEST_F(MerrowinRunTest, AnAssetTreeWithoutTheTableFileStopsTheStartUpWithTheReason) {
+    const auto assets = dir / "assets";
+    fs::create_directories(assets);
+    const RunResult run = Merrowin("--headless --frames 100 --assets '" + assets.string() + "' --data-dir '" +
+                                   (dir / "data").string() + "'");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("start-up stopped"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("MerrowinTable.bytes"), std::string::npos) << run.err;
 }

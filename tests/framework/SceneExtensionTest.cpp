@@ -75,6 +75,15 @@ TEST_F(SceneExtensionTest, RotateAroundTurnsPositionAndRotationAboutTheCentre) {
     ExpectNear(t.Rotation() * glm::vec3(1.0f, 0.0f, 0.0f), {-1.0f, 0.0f, 0.0f});
 }
 
+TEST_F(SceneExtensionTest, RotateAroundNoAxisLeavesTheTargetWhereItIs) {
+    engine::Transform& t = GameObject::Create("arm").GetTransform();
+    t.SetPosition({2.0f, 0.0f, 0.0f});
+    (void)ext::TweenRotateAround(t, {1.0f, 0.0f, 0.0f}, 90.0f, 0.2f, glm::vec3(0.0f));
+    engine.Frames(3);
+    EXPECT_EQ(t.Position(), glm::vec3(2.0f, 0.0f, 0.0f));
+    EXPECT_EQ(t.Rotation(), glm::identity<glm::quat>());
+}
+
 TEST_F(SceneExtensionTest, SortingChangesOnAnInactiveCanvasLeaveItInactive) {
     GameObject& object = GameObject::Create("popup");
     auto& canvas = object.AddComponent<engine::Canvas>();

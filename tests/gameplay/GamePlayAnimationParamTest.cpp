@@ -26,7 +26,7 @@ TEST(GamePlayAnimationParam, TheTuningAssetReplacesTheBuiltInValuesOnceLoaded) {
     const std::string path(MerrowinConst::Res::GAMEPLAYANIMATIONCONFIG);
     engine::AssetBundleManager::Instance().Register(path, asset);
     GamePlayAnimationParam::Init();
-    EXPECT_EQ(&GamePlayAnimationParam::Instance(), &builtIn) << "the values are taken into the shared set";
+    EXPECT_EQ(&GamePlayAnimationParam::Instance(), &builtIn) << "one shared set, taking the asset's values";
     EXPECT_EQ(builtIn.PassengerCountOnX, 7);
 
     // Loaded once for the run: a level set-up that calls Init again keeps it.

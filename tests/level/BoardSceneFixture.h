@@ -73,7 +73,7 @@ protected:
         sceneRoot = PoolManager::Instance()
                         ->Take(GamePlayVehicleObj::POOL_PATH, 1)
                         ->GetComponent<GamePlayVehicleObj>();
-        level.mGamePlayObj = sceneRoot;
+        level.SetGamePlayObj(sceneRoot);
         sceneRoot->SetGamePlay(&level);
         GameManager::Instance().Register(&level);
         return *sceneRoot;

@@ -17,6 +17,11 @@ public:
     // The registered proxy, or null.
     static CollectionCardProxy* Instance();
 
+    // Once, by the main scene.
+    void Init() {}
+    // Once a second.
+    void Tick() {}
+
     // Unlocked by level and the album's time since unlocking not yet over.
     bool IsUnlock() const;
     // Seconds the album stays open; 0 before it unlocked.

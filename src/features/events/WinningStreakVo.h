@@ -1,10 +1,18 @@
 #pragma once
 
+#include <cstdint>
+
 namespace merrowin {
 
-// The winning streak record, saved inside the player record. Its fields come with the feature.
+// The winning streak record, saved inside the player record. Its other fields come with the feature.
 struct WinningStreakVo {
-    template <class Self, class Visit> static void VisitFields(Self&, Visit&&) {}
+    int32_t winningStreakNumber = 5;     // the current streak
+    int32_t lastWinningStreakNumber = 5; // the streak before the last change
+
+    template <class Self, class Visit> static void VisitFields(Self& self, Visit&& visit) {
+        visit("winningStreakNumber", self.winningStreakNumber);
+        visit("lastWinningStreakNumber", self.lastWinningStreakNumber);
+    }
 };
 
 } // namespace merrowin

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "features/daily/PassActivityVo.h"
+#include "shell/ActivityBaseProxy.h"
+#include "shell/UserData.h"
+
+#include <cstdint>
+
+namespace merrowin {
+
+// The season pass (activity 10). It keeps its cycle record in the player record; its tracks and points come
+// with the pass, and until then it stays locked.
+class PassProxy : public ActivityBaseProxy<PassProxy, PassActivityVo> {
+public:
+    static constexpr const char* NAME = "PassActivityProxy";
+    static constexpr int32_t ACTIVITY_ID = 10;
+
+    PassProxy() : ActivityBaseProxy(ACTIVITY_ID, NAME) {}
+
+    PassActivityVo* GetActivityVo() override { return &PlayerRecord().passActivityVo; }
+    bool IsUnlock() override { return false; }
+    bool IsCompleted() override { return false; }
+};
+
+} // namespace merrowin

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "features/events/KeyChallengeVo.h"
+#include "shell/ActivityBaseProxy.h"
+#include "shell/UserData.h"
+
+#include <cstdint>
+
+namespace merrowin {
+
+// The key challenge (activity 11). It keeps its cycle record in the player record; its rules come with the
+// event, and until then it stays locked.
+class KeyChallengeProxy : public ActivityBaseProxy<KeyChallengeProxy, KeyChallengeVo> {
+public:
+    static constexpr const char* NAME = "KeyChallengeProxy";
+    static constexpr int32_t ACTIVITY_ID = 11;
+
+    KeyChallengeProxy() : ActivityBaseProxy(ACTIVITY_ID, NAME) {}
+
+    KeyChallengeVo* GetActivityVo() override { return &PlayerRecord().keyChallengeVo; }
+    bool IsUnlock() override { return false; }
+    bool IsCompleted() override { return false; }
+};
+
+} // namespace merrowin

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "features/events/PassengerClubVo.h"
+#include "shell/ActivityBaseProxy.h"
+#include "shell/UserData.h"
+
+#include <cstdint>
+
+namespace merrowin {
+
+// The passenger club (activity 18). It keeps its cycle record in the player record; its rules come with the
+// event, and until then it stays locked.
+class PassengerClubProxy : public ActivityBaseProxy<PassengerClubProxy, PassengerClubVo> {
+public:
+    static constexpr const char* NAME = "PassengerClubProxy";
+    static constexpr int32_t ACTIVITY_ID = 18;
+
+    PassengerClubProxy() : ActivityBaseProxy(ACTIVITY_ID, NAME) {}
+
+    PassengerClubVo* GetActivityVo() override { return &PlayerRecord().passengerClubVo; }
+    bool IsUnlock() override { return false; }
+    bool IsCompleted() override { return false; }
+};
+
+} // namespace merrowin

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "features/events/SpaceTreasureVo.h"
+#include "shell/ActivityBaseProxy.h"
+#include "shell/UserData.h"
+
+#include <cstdint>
+
+namespace merrowin {
+
+// The space-treasure event (activity 20). It keeps its cycle record in the player record; its rules come with
+// the event, and until then it stays locked.
+class SpaceTreasureProxy : public ActivityBaseProxy<SpaceTreasureProxy, SpaceTreasureVo> {
+public:
+    static constexpr const char* NAME = "SpaceTreasureProxy";
+    static constexpr int32_t ACTIVITY_ID = 20;
+
+    SpaceTreasureProxy() : ActivityBaseProxy(ACTIVITY_ID, NAME) {}
+
+    SpaceTreasureVo* GetActivityVo() override { return &PlayerRecord().spaceTreasureVo; }
+    bool IsUnlock() override { return false; }
+    bool IsCompleted() override { return false; }
+
+    // The wins carried into the current platform; the event's own count comes with the event.
+    int32_t GetLastWinStreak() const { return 0; }
+};
+
+} // namespace merrowin

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "features/events/WinStreakActivityVo.h"
+#include "shell/ActivityBaseProxy.h"
+#include "shell/UserData.h"
+
+#include <cstdint>
+
+namespace merrowin {
+
+// The win-streak event (activity 3). It keeps its cycle record in the player record; its rules come with the
+// event, and until then it stays locked.
+class WinStreakProxy : public ActivityBaseProxy<WinStreakProxy, WinStreakActivityVo> {
+public:
+    static constexpr const char* NAME = "WinStreakProxy";
+    static constexpr int32_t ACTIVITY_ID = 3;
+
+    WinStreakProxy() : ActivityBaseProxy(ACTIVITY_ID, NAME) {}
+
+    WinStreakActivityVo* GetActivityVo() override { return &PlayerRecord().winStreakVo; }
+    bool IsUnlock() override { return false; }
+    bool IsCompleted() override { return false; }
+
+    // Gives an interrupted level's streak back. The streak itself comes with the event, so there is
+    // nothing to restore yet.
+    void FetchWinStreak(int32_t cached) { (void)cached; }
+};
+
+} // namespace merrowin

@@ -1,0 +1,15 @@
+#include "features/events/WinningStreakProxy.h"
+
+#include "shell/UserProxy.h"
+
+namespace merrowin {
+
+void WinningStreakProxy::ProcessRecover(int32_t streak) {
+    UserProxy& user = RegisteredProxy<UserProxy>();
+    WinningStreakVo& vo = user.GetUserData().winningStreakVo;
+    vo.winningStreakNumber = streak;
+    vo.lastWinningStreakNumber = streak;
+    user.SaveUserData2Local();
+}
+
+} // namespace merrowin

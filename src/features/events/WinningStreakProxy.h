@@ -1,0 +1,28 @@
+#pragma once
+
+#include "shell/GameProxy.h"
+#include "shell/UnlockHelper.h"
+
+#include <cstdint>
+
+namespace merrowin {
+
+// The winning-streak bonus: free boosters after wins in a row. Its rules come with the event.
+class WinningStreakProxy : public GameProxy<WinningStreakProxy> {
+public:
+    static constexpr const char* NAME = "WinningStreakProxy";
+
+    // Once, by the main scene.
+    void Init() {}
+    // Once a second.
+    void Tick() {}
+
+    bool IsUnlock() const { return UnlockHelper::IsWinningStreakUnlock(); }
+    // Sets the streak and its last value and saves (an interrupted level given back).
+    void ProcessRecover(int32_t streak);
+
+    int32_t WinningStreakStep1 = 5;
+    int32_t WinningStreakStep2 = 10;
+};
+
+} // namespace merrowin

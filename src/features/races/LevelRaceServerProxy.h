@@ -1,0 +1,27 @@
+#pragma once
+
+#include "features/races/ServerData.h"
+#include "features/races/ServerProxy.h"
+#include "shell/ActivityBaseProxy.h"
+
+#include <cstdint>
+
+namespace merrowin {
+
+// The simulated server of the level race (activity 16): it opens and closes the rounds on the activity
+// schedule. Its opponents come with the race; until then it stays locked.
+class LevelRaceServerProxy : public ActivityBaseProxy<LevelRaceServerProxy, LevelRaceServerVo> {
+public:
+    static constexpr const char* NAME = "LevelRaceServerProxy";
+    static constexpr int32_t ACTIVITY_ID = 16;
+
+    LevelRaceServerProxy() : ActivityBaseProxy(ACTIVITY_ID, NAME) {}
+
+    LevelRaceServerVo* GetActivityVo() override {
+        return &RegisteredProxy<ServerProxy>().ServerVo.levelRaceServerVo;
+    }
+    bool IsUnlock() override { return false; }
+    bool IsCompleted() override { return false; }
+};
+
+} // namespace merrowin

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "features/races/ServerData.h"
+#include "features/races/ServerProxy.h"
+#include "shell/ActivityBaseProxy.h"
+
+#include <cstdint>
+
+namespace merrowin {
+
+// The simulated server of the super mover (activity 21): it opens and closes the rounds on the activity
+// schedule. Its opponents come with the race; until then it stays locked.
+class SuperMoverServerProxy : public ActivityBaseProxy<SuperMoverServerProxy, SuperMoverServerVo> {
+public:
+    static constexpr const char* NAME = "SuperMoverServerProxy";
+    static constexpr int32_t ACTIVITY_ID = 21;
+
+    SuperMoverServerProxy() : ActivityBaseProxy(ACTIVITY_ID, NAME) {}
+
+    SuperMoverServerVo* GetActivityVo() override {
+        return &RegisteredProxy<ServerProxy>().ServerVo.superMoverServerVo;
+    }
+    bool IsUnlock() override { return false; }
+    bool IsCompleted() override { return false; }
+};
+
+} // namespace merrowin

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "features/races/TempleGoldVo.h"
+#include "shell/ActivityBaseProxy.h"
+#include "shell/UserData.h"
+
+#include <cstdint>
+
+namespace merrowin {
+
+// The temple-gold race (activity 12). It keeps its cycle record in the player record; its rules come with the
+// race, and until then it stays locked.
+class TempleGoldProxy : public ActivityBaseProxy<TempleGoldProxy, TempleGoldVo> {
+public:
+    static constexpr const char* NAME = "TempleGold";
+    static constexpr int32_t ACTIVITY_ID = 12;
+
+    TempleGoldProxy() : ActivityBaseProxy(ACTIVITY_ID, NAME) {}
+
+    TempleGoldVo* GetActivityVo() override { return &PlayerRecord().templeGoldVo; }
+    bool IsUnlock() override { return false; }
+    bool IsCompleted() override { return false; }
+};
+
+} // namespace merrowin

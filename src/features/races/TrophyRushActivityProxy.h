@@ -1,0 +1,28 @@
+#pragma once
+
+#include "shell/GameProxy.h"
+
+#include <cstdint>
+
+namespace merrowin {
+
+// The player's side of the trophy rush. Its rules come with the race; until then the player is never signed
+// up.
+class TrophyRushActivityProxy : public GameProxy<TrophyRushActivityProxy> {
+public:
+    static constexpr const char* NAME = "TrophyRushActivityProxy";
+
+    // Once, by the main scene.
+    void Init() {}
+    // Once a second.
+    void Tick() {}
+
+    // The player's round is open and signed up.
+    bool IsRunning() const { return false; }
+    // The version of the current round.
+    int32_t GetVersion() const { return 0; }
+    // Gives an interrupted level's streak back; nothing to restore while the player is never signed up.
+    void FetchWinStreak(int32_t cached) { (void)cached; }
+};
+
+} // namespace merrowin

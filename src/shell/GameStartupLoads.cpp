@@ -1,0 +1,25 @@
+#include "framework/AssetLoader.h"
+#include "framework/PoolManager.h"
+#include "shell/StartupCommand.h"
+#include "tables/TableManager.h"
+
+#include <stdexcept>
+
+namespace merrowin {
+
+void GameStartupLoads::InitPool(std::function<void()> completed) {
+    PoolManager* pools = PoolManager::Instance();
+    if (pools == nullptr) throw std::logic_error("the object pools need a running engine");
+    pools->InitPool(std::move(completed));
+}
+
+void GameStartupLoads::LoadTables(const std::string& tablePath, std::function<void()> loaded,
+                                  std::function<void(const std::string&)> failed) {
+    TableManager::LoadTableFromBundle(tablePath, std::move(loaded), std::move(failed));
+}
+
+void GameStartupLoads::PreloadSpriteAtlas(std::function<void()> loaded) {
+    AssetLoader::PreloadSpriteAtlas(std::move(loaded), AssetLoader::AtlasSpritesPreload);
+}
+
+} // namespace merrowin

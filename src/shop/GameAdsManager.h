@@ -1,0 +1,26 @@
+#pragma once
+
+#include "framework/Singleton.h"
+
+namespace merrowin {
+
+// The game's advertising rules over the ad mediation wrapper. The rules and the ad-control
+// configuration come with the ads; until then no ad is held back or shown early.
+class GameAdsManager : public Singleton<GameAdsManager> {
+public:
+    // Reads the ad-control configuration in force; once, by the main scene.
+    void InitAdsConfig() {}
+    // Starts the ad mediation service; once, by the start-up chain.
+    void InitAdsManager();
+    // Whether banner / interstitial ads may load from the first return of the first session.
+    bool IsOpenBannberFirstSession() const { return false; }
+    bool IsOpenInterFirstSession() const { return false; }
+
+    bool mIsRVPlayed = false; // a rewarded video was played; cleared on every resume
+
+private:
+    friend class Singleton<GameAdsManager>;
+    GameAdsManager() = default;
+};
+
+} // namespace merrowin

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "shell/ActivityBaseProxy.h"
+#include "shell/UserData.h"
+#include "ui/home/DecorateVo.h"
+
+#include <cstdint>
+
+namespace merrowin {
+
+// The decoration meta-game (activity 7). It keeps its cycle record in the player record; its scenes and stars
+// come with the decoration, and until then it stays locked.
+class DecorateProxy : public ActivityBaseProxy<DecorateProxy, DecorateVo> {
+public:
+    static constexpr const char* NAME = "DecorateProxy";
+    static constexpr int32_t ACTIVITY_ID = 7;
+
+    DecorateProxy() : ActivityBaseProxy(ACTIVITY_ID, NAME) {}
+
+    DecorateVo* GetActivityVo() override { return &PlayerRecord().decorateVo; }
+    bool IsUnlock() override { return false; }
+    bool IsCompleted() override { return false; }
+};
+
+} // namespace merrowin

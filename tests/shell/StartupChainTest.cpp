@@ -1,0 +1,468 @@
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Notification.h"
+#include "engine/assets/AssetBundleManager.h"
+#include "framework/DeviceClock.h"
+#include "framework/TimeTool.h"
+#include "gameplay/GameManager.h"
+#include "shell/Commands.h"
+#include "shell/ConstDefine.h"
+#include "shell/DifficultyProxy.h"
+#include "shell/GameEntry.h"
+#include "shell/GameFacade.h"
+#include "shell/LoadingPage.h"
+#include "shell/NotiName.h"
+#include "shell/PowerProxy.h"
+#include "shell/StartupCommand.h"
+#include "shell/StepTrace.h"
+#include "shell/UserProxy.h"
+#include "support/TableContent.h"
+#include "support/TempDataFolder.h"
+#include "tables/TableManager.h"
+#include "ui/framework/UIManager.h"
+#include "ui/home/MainChromeView.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+using namespace merrowin;
+
+namespace {
+
+constexpr int64_t NOW = 1782302400; // 2026-06-24 12:00:00 UTC
+const std::filesystem::path TABLE_FILE =
+    std::filesystem::path(MERROWIN_ASSET_DIR) / "Assets/Game/GameRes/Texts/TableBytes/MerrowinTable.bytes";
+
+// The start-up loads, each finishing when the test says (at once unless held).
+class ScriptedLoads final : public IStartupLoads {
+public:
+    bool holdPools = false, holdAtlases = false;
+    std::optional<nlohmann::json> tables; // instead of the game's own table file
+    std::optional<std::string> tableFailure;
+    std::function<void()> pendingPools, pendingAtlases;
+    std::string tablePath;
+
+    void InitPool(std::function<void()> completed) override {
+        Finish(holdPools, pendingPools, std::move(completed));
+    }
+    void LoadTables(const std::string& path, std::function<void()> loaded,
+                    std::function<void(const std::string&)> failed) override {
+        tablePath = path;
+        if (tableFailure) return failed(*tableFailure);
+        if (tables)
+            test::LoadTablesFromJson(*tables);
+        else
+            TableManager::LoadTableInEditor(TABLE_FILE);
+        loaded();
+    }
+    void PreloadSpriteAtlas(std::function<void()> loaded) override {
+        Finish(holdAtlases, pendingAtlases, std::move(loaded));
+    }
+
+private:
+    static void Finish(bool hold, std::function<void()>& pending, std::function<void()> done) {
+        if (hold)
+            pending = std::move(done);
+        else
+            done();
+    }
+};
+
+class StartupChainTest : public ::testing::Test {
+protected:
+    StartupChainTest() {
+        mPreviousClock = TimeTool::SetDeviceClock(std::make_unique<ManualDeviceClock>(NOW * 1000, 0));
+        mPreviousLoads = StartupCommand::UseLoads(&loads);
+        mPreviousObserver =
+            StepTrace::SetObserver([this](std::string_view step) { steps.emplace_back(step); });
+        GameFacade::SetNotificationTrace(
+            [this](const engine::INotification& n) { sent.push_back(n.GetName()); });
+        UIManager::Instance().CloseUIWindow<MainChromeView>();
+    }
+    ~StartupChainTest() override {
+        engine.reset();
+        GameFacade::SetNotificationTrace(nullptr);
+        StepTrace::SetObserver(std::move(mPreviousObserver));
+        StartupCommand::UseLoads(mPreviousLoads);
+        TimeTool::SetDeviceClock(std::move(mPreviousClock));
+        TableManager::Unload();
+    }
+
+    // A new run of the game on the same data folder: a fresh engine with the loading page on its scene.
+    LoadingPage& Launch(float frameStep = engine::TestEngine::DEFAULT_STEP) {
+        engine.reset();
+        engine = std::make_unique<engine::TestEngine>(frameStep);
+        engine::AssetBundleManager::Instance().SetAssetRoot(MERROWIN_ASSET_DIR);
+        steps.clear();
+        sent.clear();
+        auto& object = engine::GameObject::Create("LoadingPage");
+        LoadingPage& loading = object.AddComponent<LoadingPage>();
+        loading.SetCanvas(&object);
+        page = &loading;
+        return loading;
+    }
+
+    // Frames until the main scene has been initialised; returns how many.
+    int RunUntilMainScene(int limit = 400) {
+        for (int frame = 1; frame <= limit; ++frame) {
+            engine->Frame();
+            if (std::ranges::find(steps, "ShopManager.Init") != steps.end()) return frame;
+        }
+        ADD_FAILURE() << "the main scene did not start within " << limit << " frames";
+        return limit;
+    }
+
+    int Count(const std::string& name) const { return static_cast<int>(std::ranges::count(sent, name)); }
+    std::vector<std::string> StepsEndingWith(std::string_view suffix) const {
+        std::vector<std::string> found;
+        for (const std::string& step : steps)
+            if (step.ends_with(suffix)) found.push_back(step.substr(0, step.size() - suffix.size()));
+        return found;
+    }
+
+    test::TempDataFolder folder;
+    ScriptedLoads loads;
+    std::unique_ptr<engine::TestEngine> engine;
+    LoadingPage* page = nullptr;
+    std::vector<std::string> steps, sent;
+
+private:
+    std::unique_ptr<DeviceClock> mPreviousClock;
+    IStartupLoads* mPreviousLoads = nullptr;
+    StepTrace::Observer mPreviousObserver;
+};
+
+const std::vector<std::string> REGISTRATION_ORDER = {"UserProxy",
+                                                     "PowerProxy",
+                                                     "PickOneActivityProxy",
+                                                     "OnePlusOneActivityProxy",
+                                                     "LimitGiftActivityProxy",
+                                                     "PiggyBankProxy",
+                                                     "WinStreakProxy",
+                                                     "WinningStreakProxy",
+                                                     "RiseUpProxy",
+                                                     "DifficultyProxy",
+                                                     "ServerProxy",
+                                                     "BalloonRaceServerProxy",
+                                                     "BalloonRaceActivityProxy",
+                                                     "LevelRaceActivityProxy",
+                                                     "LevelRaceServerProxy",
+                                                     "TrophyRushServerProxy",
+                                                     "TrophyRushActivityProxy",
+                                                     "ActivityGroupDiffControllerProxy",
+                                                     "ActivityExclusiveProxy",
+                                                     "DecorateProxy",
+                                                     "FlowerCrazeProxy",
+                                                     "SaveGameProxy",
+                                                     "PassProxy",
+                                                     "LuckySpinProxy",
+                                                     "EveryDayRvProxy",
+                                                     "KeyChallengeProxy",
+                                                     "PassengerClubProxy",
+                                                     "TempleGoldProxy",
+                                                     "DailyOfferProxy",
+                                                     "BonanzaGiftProxy",
+                                                     "GiftRemoveAdsProxy",
+                                                     "LeaderboardServerProxy",
+                                                     "LeaderboardProxy",
+                                                     "EndlessSaleProxy",
+                                                     "HiddenTreasureProxy",
+                                                     "SpaceTreasureProxy",
+                                                     "SuperMoverServerProxy",
+                                                     "SuperMoverActivityProxy",
+                                                     "GiftIceBreakNoAdsProxy",
+                                                     "DailyChallengeProxy",
+                                                     "CollectionCardProxy",
+                                                     "JungleAdventureProxy",
+                                                     "FestivalSaleActivityProxy"};
+
+const std::vector<std::string> MAIN_SCENE_ORDER = {"AttributionManager.Init",
+                                                   "I18N.Init",
+                                                   "Tweens.SetTweensCapacity",
+                                                   "NativeManager.Init",
+                                                   "GameVibration.Init",
+                                                   "GameAdsManager.InitAdsConfig",
+                                                   "GuideManager.Init",
+                                                   "DifficultyProxy.Init",
+                                                   "PowerProxy.Init",
+                                                   "DecorateProxy.Init",
+                                                   "GameManager.Init",
+                                                   "ItemManager.Init",
+                                                   "DiffcultyController.Init",
+                                                   "RateController.Init",
+                                                   "NoAdsHandler.Init",
+                                                   "ThemeUnlocker.Init",
+                                                   "GameLogManager.Init",
+                                                   "UIManager.Init",
+                                                   "UIOrderedPopupHelper.Init",
+                                                   "PickOneActivityProxy.Init",
+                                                   "LimitGiftActivityProxy.Init",
+                                                   "PiggyBankProxy.Init",
+                                                   "OnePlusOneActivityProxy.Init",
+                                                   "ActivityGroupDiffControllerProxy.Init",
+                                                   "WinStreakProxy.Init",
+                                                   "WinningStreakProxy.Init",
+                                                   "RiseUpProxy.Init",
+                                                   "FlowerCrazeProxy.Init",
+                                                   "PassProxy.Init",
+                                                   "EveryDayRvProxy.Init",
+                                                   "LuckySpinProxy.Init",
+                                                   "KeyChallengeProxy.Init",
+                                                   "PassengerClubProxy.Init",
+                                                   "TempleGoldProxy.Init",
+                                                   "DailyOfferProxy.Init",
+                                                   "GiftRemoveAdsProxy.Init",
+                                                   "BonanzaGiftProxy.Init",
+                                                   "JungleAdventureProxy.Init",
+                                                   "ServerProxy.Init",
+                                                   "BalloonRaceServerProxy.Init",
+                                                   "BalloonRaceActivityProxy.Init",
+                                                   "LevelRaceServerProxy.Init",
+                                                   "LevelRaceActivityProxy.Init",
+                                                   "TrophyRushServerProxy.Init",
+                                                   "TrophyRushActivityProxy.Init",
+                                                   "SuperMoverServerProxy.Init",
+                                                   "SuperMoverActivityProxy.Init",
+                                                   "LeaderboardServerProxy.Init",
+                                                   "LeaderboardProxy.Init",
+                                                   "SaveGameProxy.Init",
+                                                   "EndlessSaleProxy.Init",
+                                                   "HiddenTreasureProxy.Init",
+                                                   "SpaceTreasureProxy.Init",
+                                                   "GiftIceBreakNoAdsProxy.Init",
+                                                   "DailyChallengeProxy.Init",
+                                                   "CollectionCardProxy.Init",
+                                                   "FestivalSaleActivityProxy.Init",
+                                                   "GameAnimationParam.Init",
+                                                   "ShopManager.Init"};
+
+const std::vector<std::string> TICK_ORDER = {"UserProxy.Tick",
+                                             "PowerProxy.Tick",
+                                             "PickOneActivityProxy.Tick",
+                                             "OnePlusOneActivityProxy.Tick",
+                                             "LimitGiftActivityProxy.Tick",
+                                             "WinStreakProxy.Tick",
+                                             "WinningStreakProxy.Tick",
+                                             "RiseUpProxy.Tick",
+                                             "BalloonRaceServerProxy.Tick",
+                                             "BalloonRaceActivityProxy.Tick",
+                                             "LevelRaceServerProxy.Tick",
+                                             "LevelRaceActivityProxy.Tick",
+                                             "TrophyRushServerProxy.Tick",
+                                             "TrophyRushActivityProxy.Tick",
+                                             "SuperMoverServerProxy.Tick",
+                                             "SuperMoverActivityProxy.Tick",
+                                             "ABTestManager.CheckOutofDataABTests",
+                                             "DecorateProxy.Tick",
+                                             "FlowerCrazeProxy.Tick",
+                                             "PassProxy.Tick",
+                                             "EveryDayRvProxy.Tick",
+                                             "KeyChallengeProxy.Tick",
+                                             "PassengerClubProxy.Tick",
+                                             "TempleGoldProxy.Tick",
+                                             "DailyOfferProxy.Tick",
+                                             "GiftRemoveAdsProxy.Tick",
+                                             "BonanzaGiftProxy.Tick",
+                                             "LeaderboardServerProxy.Tick",
+                                             "LeaderboardProxy.Tick",
+                                             "EndlessSaleProxy.Tick",
+                                             "HiddenTreasureProxy.Tick",
+                                             "SpaceTreasureProxy.Tick",
+                                             "GiftIceBreakNoAdsProxy.Tick",
+                                             "DailyChallengeProxy.Tick",
+                                             "CollectionCardProxy.Tick",
+                                             "JungleAdventureProxy.Tick",
+                                             "FestivalSaleActivityProxy.Tick"};
+
+} // namespace
+
+TEST_F(StartupChainTest, EveryProxyIsRegisteredInOrderUnderItsFixedName) {
+    Launch();
+    RunUntilMainScene();
+    EXPECT_EQ(StepsEndingWith(".Register"), REGISTRATION_ORDER);
+    EXPECT_EQ(loads.tablePath, "Assets/Game/GameRes/Texts/TableBytes/MerrowinTable.bytes");
+    engine::Facade& facade = GameFacade::Instance();
+    for (const char* name : {"UserProxy", "power.proxy", "DifficultySystem", "PiggyBank", "PassActivityProxy",
+                             "TempleGold", "", "SaveGameProxy", "ActivityExclusiveProxy"})
+        EXPECT_TRUE(facade.HasProxy(name)) << '"' << name << '"';
+}
+
+TEST_F(StartupChainTest, TheMainSceneInitialisesInItsFixedOrder) {
+    Launch();
+    RunUntilMainScene();
+    std::vector<std::string> mainScene;
+    for (const std::string& step : steps)
+        if (!step.ends_with(".Register") && !step.ends_with(".Tick") &&
+            step != "ABTestManager.CheckOutofDataABTests")
+            mainScene.push_back(step);
+    EXPECT_EQ(mainScene, MAIN_SCENE_ORDER);
+}
+
+TEST_F(StartupChainTest, TheChainSendsItsNotificationsInOrder) {
+    Launch();
+    RunUntilMainScene();
+    const std::vector<std::string> expected = {
+        Commands::START_UP,        NotiName::LOADING_PROGRESS_UPDATE, NotiName::LOADING_PROGRESS_UPDATE,
+        Commands::INIT_PROXIES,    NotiName::LOADING_PROGRESS_UPDATE, NotiName::LOADING_PROGRESS_UPDATE,
+        Commands::START_MAIN_LEVEL};
+    EXPECT_EQ(sent, expected);
+    EXPECT_EQ(ConstDefine::CUR_MAX_LEVEL, TableManager::GetKeyValueGlobalconfig()->MainLineMaxLevel);
+    EXPECT_EQ(ConstDefine::CUR_MAX_BONUS_LEVEL, TableManager::GetKeyValueGlobalconfig()->BonusLevelMaxLevel);
+}
+
+TEST_F(StartupChainTest, WithEveryLoadDoneAtOnceTheBarStillTakesASecondAndTheMainSceneFollowsItByAFrame) {
+    LoadingPage& loading = Launch();
+    int fullAt = 0, mainSceneAt = 0;
+    // The page is gone at the end of the hand-over frame.
+    for (int frame = 1; frame <= 200 && fullAt == 0; ++frame) {
+        engine->Frame();
+        EXPECT_LE(loading.BarFillAmount(), loading.FinalProgress());
+        EXPECT_EQ(loading.FinalProgress(), 1.0f);
+        if (loading.ProgressCompleted()) fullAt = frame;
+    }
+    for (int frame = fullAt + 1; frame <= 200 && mainSceneAt == 0; ++frame) {
+        engine->Frame();
+        if (std::ranges::find(steps, "AttributionManager.Init") != steps.end()) mainSceneAt = frame;
+    }
+    EXPECT_GE(fullAt * engine->FrameStep(), 1.0f - 1e-6f);
+    EXPECT_EQ(mainSceneAt, fullAt + 1);
+    // The loading canvas goes with the hand-over.
+    engine->Frame();
+    EXPECT_EQ(engine::Engine::Current().GetScene().FindObjectOfType<LoadingPage>(), nullptr);
+}
+
+TEST_F(StartupChainTest, TheBarNeverPassesTheProgressReportedAndReachesExactlyOneInAnyOrder) {
+    // Each order finishes the held loads (pools, atlases) differently; the tables always come first.
+    for (const std::vector<std::string>& order :
+         {std::vector<std::string>{"pools", "atlases"}, std::vector<std::string>{"atlases", "pools"}}) {
+        loads.holdPools = loads.holdAtlases = true;
+        LoadingPage& loading = Launch();
+        engine->Frames(120);
+        EXPECT_FLOAT_EQ(loading.FinalProgress(), 0.5f);
+        EXPECT_FLOAT_EQ(loading.BarFillAmount(), 0.5f);
+        EXPECT_FALSE(loading.ProgressCompleted());
+        for (const std::string& load : order)
+            (load == "pools" ? loads.pendingPools : loads.pendingAtlases)();
+        EXPECT_EQ(loading.FinalProgress(), 1.0f) << order[0];
+        RunUntilMainScene();
+    }
+}
+
+TEST_F(StartupChainTest, AFirstRunGoesStraightIntoLevelOneAndTheNextOpensTheHomeTab) {
+    Launch();
+    RunUntilMainScene();
+    EXPECT_EQ(Count(Commands::START_MAIN_LEVEL), 1);
+    EXPECT_EQ(GameManager::Instance().GetGameType(), GameType::Normal);
+    EXPECT_EQ(UIManager::Instance().GetUI<MainChromeView>(), nullptr);
+    EXPECT_TRUE(UserProxy::Instance()->PopNoti());
+
+    Launch();
+    RunUntilMainScene();
+    EXPECT_EQ(Count(Commands::START_MAIN_LEVEL), 0);
+    MainChromeView* chrome = UIManager::Instance().GetUI<MainChromeView>();
+    ASSERT_NE(chrome, nullptr);
+    EXPECT_EQ(chrome->ShownTab(), ChromeType::Home);
+    EXPECT_FALSE(UserProxy::Instance()->FirstEnterGame());
+}
+
+TEST_F(StartupChainTest, EachSecondTicksEveryStateInItsFixedOrderThenTellsTheWindows) {
+    Launch();
+    RunUntilMainScene();
+    steps.clear();
+    sent.clear();
+    engine->Frames(65);
+    EXPECT_EQ(steps, TICK_ORDER);
+    EXPECT_EQ(sent, std::vector<std::string>{NotiName::ONE_SECOND_INTERVAL});
+}
+
+TEST_F(StartupChainTest, ALongFrameTicksOnceOnItAndOnceOnTheNextCarryingTheRest) {
+    Launch();
+    RunUntilMainScene();
+    engine->Frame(); // the per-frame step starts on the frame after the main scene
+    GameEntry& entry = *GameEntry::Instance();
+    const float before = entry.AccumulatedTime();
+    sent.clear();
+    engine->Step(2.5f);
+    EXPECT_EQ(Count(NotiName::ONE_SECOND_INTERVAL), 1);
+    engine->Step(0.0f);
+    EXPECT_EQ(Count(NotiName::ONE_SECOND_INTERVAL), 2);
+    EXPECT_FLOAT_EQ(entry.AccumulatedTime(), before + 0.5f);
+    engine->Step(0.0f);
+    EXPECT_EQ(Count(NotiName::ONE_SECOND_INTERVAL), 2);
+}
+
+TEST_F(StartupChainTest, AtThirtyFramesASecondEveryThirtiethFrameTicks) {
+    Launch(1.0f / 30.0f);
+    RunUntilMainScene();
+    engine->Frame();
+    std::vector<int> tickFrames;
+    for (int frame = 1; frame <= 95; ++frame) {
+        sent.clear();
+        engine->Frame();
+        if (Count(NotiName::ONE_SECOND_INTERVAL) == 1) tickFrames.push_back(frame);
+    }
+    ASSERT_EQ(tickFrames.size(), 3u);
+    EXPECT_NEAR(tickFrames[1] - tickFrames[0], 30, 1);
+    EXPECT_NEAR(tickFrames[2] - tickFrames[1], 30, 1);
+}
+
+TEST_F(StartupChainTest, ASettingTheDifficultyRulesCannotUseStopsTheStartUpWithItsName) {
+    nlohmann::json global = {{"LevelDiffficultyControlBasescore", {1000, 2000}}};
+    loads.tables = nlohmann::json{{"globalconfig", {global}}};
+    LoadingPage& loading = Launch();
+    engine->Frames(120);
+    EXPECT_NE(loading.StartupError().find("LevelDiffficultyControlBasescore has 2 entries"),
+              std::string::npos)
+        << loading.StartupError();
+    EXPECT_EQ(Count(Commands::INIT_PROXIES), 0);
+    EXPECT_FALSE(loading.ProgressCompleted());
+}
+
+TEST_F(StartupChainTest, AMissingTableFileStopsTheStartUpWithTheReason) {
+    loads.tableFailure = "no table file at Assets/Game/GameRes/Texts/TableBytes/MerrowinTable.bytes";
+    LoadingPage& loading = Launch();
+    engine->Frames(120);
+    EXPECT_EQ(loading.StartupError(), *loads.tableFailure);
+    EXPECT_FLOAT_EQ(loading.BarFillAmount(), 0.6f);
+}
+
+TEST_F(StartupChainTest, QuitAndTheFirstReturnFromTheBackgroundEndTheFirstSession) {
+    for (const bool quit : {true, false}) {
+        Launch();
+        RunUntilMainScene();
+        UserProxy& user = *UserProxy::Instance();
+        user.GetUserData().firstSession = true;
+        user.AddTaichiRevenue(0.004);
+        if (quit) {
+            engine->Quit();
+        } else {
+            engine->SetPaused(true);
+            EXPECT_TRUE(user.GetUserData().firstSession);
+            engine->SetPaused(false);
+        }
+        EXPECT_FALSE(user.GetUserData().firstSession) << quit;
+        // Both saved: the record without the first session and the revenue not yet reported.
+        Launch();
+        RunUntilMainScene();
+        EXPECT_FALSE(UserProxy::Instance()->GetUserData().firstSession) << quit;
+        EXPECT_NEAR(UserProxy::Instance()->TaichiAdsRevenue(), 0.004f, 1e-6f) << quit;
+        UserProxy::Instance()->ClearTaichiRevenue();
+    }
+}
+
+TEST_F(StartupChainTest, APauseSavesTheRevenueRecordEvenWithNotificationsNeverAskedFor) {
+    Launch();
+    RunUntilMainScene();
+    UserProxy& user = *UserProxy::Instance();
+    user.SetPopNoti(false);
+    user.AddTaichiRevenue(0.002);
+    engine->SetPaused(true);
+    UserProxy reread;
+    reread.LoadTaichiData();
+    EXPECT_NEAR(reread.TaichiAdsRevenue(), 0.002f, 1e-6f);
+}
