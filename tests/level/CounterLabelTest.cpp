@@ -1,5 +1,6 @@
 #include "engine/input/BoxCollider.h"
 #include "engine/input/PhysicsRaycaster.h"
+#include "framework/PointerClickTrigger.h"
 #include "level/BlockInputEventListener.h"
 #include "level/BoardPools.h"
 #include "level/BoardSceneFixture.h"
@@ -115,6 +116,12 @@ TEST_F(CounterLabelTest, TheMapCameraTurnsAClickOnABoardObjectIntoATapOnItsNeare
     BlockInputEventListener& low = block("low", {10, 0, 10});
     BlockInputEventListener& high = block("high", {10, 3, 10}); // nearer the camera, which looks down
     std::vector<std::string> taps;
+    // A click stream on the same object hears the same taps.
+    high.GetGameObject()
+        .AddComponent<PointerClickTrigger>()
+        .OnPointerClickAsObservable()
+        .Subscribe([&taps](const engine::Unit&) { taps.push_back("high stream"); })
+        .AddTo(subscriptions);
     low.OnPointerClicked = [&taps] { taps.push_back("low"); };
     high.OnPointerClicked = [&taps] { taps.push_back("high"); };
     const glm::vec3 over = scene.mapCamera->WorldToScreenPoint({10, 0, 10});
@@ -124,16 +131,16 @@ TEST_F(CounterLabelTest, TheMapCameraTurnsAClickOnABoardObjectIntoATapOnItsNeare
     input.PushDown(1, point);
     input.PushUp(1, point);
     engine.Frame();
-    EXPECT_EQ(taps, std::vector<std::string>{"high"});
+    EXPECT_EQ(taps, (std::vector<std::string>{"high", "high stream"}));
 
     input.PushDown(1, point);
     input.PushUp(1, point + glm::vec2(400, 0)); // released off the object: a drag, not a tap
     engine.Frame();
-    EXPECT_EQ(taps.size(), 1u);
+    EXPECT_EQ(taps.size(), 2u);
 
     high.GetGameObject().SetActive(false);
     input.PushDown(1, point);
     input.PushUp(1, point);
     engine.Frame();
-    EXPECT_EQ(taps, (std::vector<std::string>{"high", "low"}));
+    EXPECT_EQ(taps, (std::vector<std::string>{"high", "high stream", "low"}));
 }
