@@ -17,7 +17,9 @@ struct Bounds {
     glm::vec3 Max() const { return center + extents; }
     glm::vec3 Size() const { return extents * 2.0f; }
     // Grows to take in the other box as well.
-    void Encapsulate(const Bounds& other) { *this = FromMinMax(glm::min(Min(), other.Min()), glm::max(Max(), other.Max())); }
+    void Encapsulate(const Bounds& other) {
+        *this = FromMinMax(glm::min(Min(), other.Min()), glm::max(Max(), other.Max()));
+    }
 
     bool operator==(const Bounds&) const = default;
 };

@@ -24,7 +24,9 @@ public:
     }
 
     // A copy starts enabled with nothing bound: owners bind their action on every use.
-    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<BlockInputEventListener>(); }
+    std::unique_ptr<engine::Component> Clone() const override {
+        return std::make_unique<BlockInputEventListener>();
+    }
 
 private:
     bool mEnable = true;

@@ -26,9 +26,10 @@ void PlaceOver(engine::Transform& label, const glm::vec3& worldPosition) {
     label.SetPosition(uiCamera->ScreenToWorldPoint(mapCamera->WorldToScreenPoint(worldPosition)));
 }
 
-void AnnounceNextFrame(engine::LifetimeScope& owner, std::string name, std::function<std::any()> makeBody) {
-    CommonUtils::DelayFrame(1, [name = std::move(name), makeBody = std::move(makeBody)] {
-        if (!RunningLevel()) return;
+void AnnounceNextFrame(engine::LifetimeScope& owner, Announce when, std::string name,
+                       std::function<std::any()> makeBody) {
+    CommonUtils::DelayFrame(1, [when, name = std::move(name), makeBody = std::move(makeBody)] {
+        if (when == Announce::WhileInLevel && !RunningLevel()) return;
         std::any body = makeBody();
         if (body.has_value()) GameFacade::Instance().SendNotification(name, std::move(body));
     }).AddTo(owner);

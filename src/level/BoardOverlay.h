@@ -35,10 +35,14 @@ engine::Camera* MapCamera();
 // label stays where it is.
 void PlaceOver(engine::Transform& label, const glm::vec3& worldPosition);
 
-// One rendered frame later, while a level is in play, sends the notification with the body made then
-// (nothing is sent when the body comes out empty). The wait belongs to `owner`: cancelling it (the
-// sender going back to its pool) drops the notification.
-void AnnounceNextFrame(engine::LifetimeScope& owner, std::string name, std::function<std::any()> makeBody);
+// Whether a label announced one frame later still needs a level in play then.
+enum class Announce { Always, WhileInLevel };
+
+// One rendered frame later sends the notification with the body made then (nothing is sent when the
+// body comes out empty, or, for WhileInLevel, when no level is in play). The wait belongs to `owner`:
+// cancelling it (the sender going back to its pool) drops the notification.
+void AnnounceNextFrame(engine::LifetimeScope& owner, Announce when, std::string name,
+                       std::function<std::any()> makeBody);
 
 } // namespace BoardOverlay
 } // namespace merrowin

@@ -48,7 +48,8 @@ namespace {
 using V = GamePlayConstant::VehicleConst;
 using engine::GameObject;
 
-GameObject& Child(GameObject& parent, const char* name, glm::vec3 position = glm::vec3(0.0f), bool active = true) {
+GameObject& Child(GameObject& parent, const char* name, glm::vec3 position = glm::vec3(0.0f),
+                  bool active = true) {
     GameObject& child = parent.CreateChild(name);
     child.GetTransform().SetLocalPosition(position);
     child.SetActive(active);
@@ -158,8 +159,8 @@ void BuildVehicle(GameObject& root, VehicleCategory category, VehicleStyle style
     GameObject& models = Child(root, "root");
     vehicle.root = &models.GetTransform();
     vehicle.noSeatVehicle = &BuildMapModel(Child(models, "noseat"), size, style);
-    vehicle.withSeatVehicle = &BuildParkedModel(Child(models, "withseat", glm::vec3(0.0f), false), size,
-                                                GetSeatCount(category));
+    vehicle.withSeatVehicle =
+        &BuildParkedModel(Child(models, "withseat", glm::vec3(0.0f), false), size, GetSeatCount(category));
     GameObject& lock = Child(root, "lock", {0.0f, size.y + 0.3f, 0.0f}, false);
     Box(lock, glm::vec3(0.6f));
     vehicle.lockObj = &lock;
@@ -193,8 +194,10 @@ void BuildGarage(GameObject& root) {
 void BuildTunnel(GameObject& root) {
     Box(root, V::TunnelHeadSize);
     auto& tunnel = root.AddComponent<TunnelObject>();
-    tunnel.headLightMesh = &Box(Child(root, "headLamp", V::TunnelHeadOffset + glm::vec3(0.0f, 3.0f, 0.0f)), glm::vec3(0.5f));
-    tunnel.bodyLightMesh = &Box(Child(root, "bodyLamp", V::TunnelBodyOffset + glm::vec3(0.0f, 3.0f, 0.0f)), glm::vec3(0.5f));
+    tunnel.headLightMesh =
+        &Box(Child(root, "headLamp", V::TunnelHeadOffset + glm::vec3(0.0f, 3.0f, 0.0f)), glm::vec3(0.5f));
+    tunnel.bodyLightMesh =
+        &Box(Child(root, "bodyLamp", V::TunnelBodyOffset + glm::vec3(0.0f, 3.0f, 0.0f)), glm::vec3(0.5f));
 }
 
 void BuildTrafficLight(GameObject& root, TrafficLightStyle style) {
@@ -209,7 +212,9 @@ void BuildTrafficLight(GameObject& root, TrafficLightStyle style) {
     GameObject& arm = Child(model, "arm", {0.0f, 1.0f, 0.5f});
     Box(Child(arm, "rail", {rail.x / 2, 0.0f, 0.0f}), rail);
     light.joint = &arm;
-    light.rectBox = &Child(model, "box", style == TrafficLightStyle::Long ? V::TrafficLightLongCenter : V::TrafficLightShortCenter);
+    light.rectBox =
+        &Child(model, "box",
+               style == TrafficLightStyle::Long ? V::TrafficLightLongCenter : V::TrafficLightShortCenter);
 }
 
 void BuildFence(GameObject& root) {
@@ -280,7 +285,8 @@ void Register(engine::PrefabRegistry& registry, const std::vector<int32_t>& them
                                    VehicleKind{VehicleCategory::Vehicle10, VehicleStyle::Normal},
                                    VehicleKind{VehicleCategory::Vehicle10, VehicleStyle::FireTruck},
                                    VehicleKind{VehicleCategory::Vehicle6, VehicleStyle::Ambulance}})
-        registry.Register(GamePlayPath("Vehicles/prefab_vehicle_" + std::to_string(GetSeatCount(kind.category)) + "_" +
+        registry.Register(GamePlayPath("Vehicles/prefab_vehicle_" +
+                                       std::to_string(GetSeatCount(kind.category)) + "_" +
                                        std::to_string(static_cast<int32_t>(kind.style))),
                           [kind](GameObject& root) { BuildVehicle(root, kind.category, kind.style); });
     for (int passenger = 1; passenger <= 3; ++passenger)
@@ -301,23 +307,28 @@ void Register(engine::PrefabRegistry& registry, const std::vector<int32_t>& them
                       [](GameObject& root) { root.AddComponent<TrafficNumShow>().txtNum = &Text(root); });
     registry.Register(VehicleObjectNoSeat::CLOCK_NUM_PATH,
                       [](GameObject& root) { root.AddComponent<ClockNumShow>().txtNum = &Text(root); });
-    registry.Register(VehiclePassengerObject::COLOR_NUM_PATH,
-                      [](GameObject& root) { root.AddComponent<PassengerColorNumShow>().colorNumText = &Text(root); });
+    registry.Register(VehiclePassengerObject::COLOR_NUM_PATH, [](GameObject& root) {
+        root.AddComponent<PassengerColorNumShow>().colorNumText = &Text(root);
+    });
     registry.Register(VehicleObjectNoSeat::VIP_VEHICLE_PATH, BuildVipMark);
     registry.Register(VehiclePassengerObject::VIP_SEAT_PATH, BuildVipMark);
 
     registry.Register(VehicleObject::DRIVE_SMOKE_PATH, BuildTrail);
     registry.Register(VehiclePassengerObject::WALK_SMOKE_PATH, BuildTrail);
-    registry.Register(VehicleObjectNoSeat::AMBULANCE_BREATH_PATH, [](GameObject& root) { BuildEffect(root, true, 1.0f); });
+    registry.Register(VehicleObjectNoSeat::AMBULANCE_BREATH_PATH,
+                      [](GameObject& root) { BuildEffect(root, true, 1.0f); });
     for (int emoji = 1; emoji <= 8; ++emoji)
-        registry.Register(VehiclePassengerObject::EmojiPath(emoji), [](GameObject& root) { BuildEffect(root, false, 1.5f); });
+        registry.Register(VehiclePassengerObject::EmojiPath(emoji),
+                          [](GameObject& root) { BuildEffect(root, false, 1.5f); });
     for (int emoji : {3, 7})
-        registry.Register(VehiclePassengerObject::LoopEmojiPath(emoji), [](GameObject& root) { BuildEffect(root, true, 1.5f); });
+        registry.Register(VehiclePassengerObject::LoopEmojiPath(emoji),
+                          [](GameObject& root) { BuildEffect(root, true, 1.5f); });
     registry.Register(VehicleObject::FLYING_KEY_PATH, [](GameObject& root) { Box(root, glm::vec3(0.6f)); });
 
     for (int32_t theme : themeIds)
-        registry.Register(GamePlayPath("Scenes/prefab_scene_" + std::to_string(theme)),
-                          [](GameObject& root) { Box(root, {60.0f, 0.1f, 80.0f}); });
+        registry.Register(GamePlayPath("Scenes/prefab_scene_" + std::to_string(theme)), [](GameObject& root) {
+            Box(root, {60.0f, 0.1f, 80.0f});
+        });
 }
 
 } // namespace merrowin::BoardPrefabs

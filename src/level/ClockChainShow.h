@@ -19,7 +19,9 @@ public:
     // Breaks the chains and replays the effect; 0.6 s later the chains go.
     void PlayUnlockAnim();
 
-    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<ClockChainShow>(*this); }
+    std::unique_ptr<engine::Component> Clone() const override {
+        return std::make_unique<ClockChainShow>(*this);
+    }
     void OnAfterClone(const engine::CloneMap& map) override { map.Remap(left, right, effectObj); }
 
 protected:

@@ -20,7 +20,9 @@ public:
     // Pulses the text.
     void ScaleClockTxt();
 
-    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<ClockNumShow>(*this); }
+    std::unique_ptr<engine::Component> Clone() const override {
+        return std::make_unique<ClockNumShow>(*this);
+    }
     void OnAfterClone(const engine::CloneMap& map) override { map.Remap(txtNum); }
 
 protected:

@@ -12,15 +12,16 @@ std::unique_ptr<engine::Component> FenceSwitchObject::Clone() const {
 }
 
 std::string FenceSwitchObject::TexturePath(int32_t groupId) {
-    return "Assets/Game/GameRes/Textures/GamePlay/texture_fenceswitch_" + std::to_string(groupId + 1) + ".png";
+    return "Assets/Game/GameRes/Textures/GamePlay/texture_fenceswitch_" + std::to_string(groupId + 1) +
+           ".png";
 }
 
 void FenceSwitchObject::Generated() {
     if (platform) platform->GetTransform().SetLocalRotation(glm::identity<glm::quat>());
     if (boundFence) boundFence->SetActive(true);
     if (meshRender && mFenceSwitchEntity)
-        meshRender->GetMaterial().SetTexture(engine::Material::BASE_MAP,
-                                             engine::Texture::Load(TexturePath(mFenceSwitchEntity->GroupId())));
+        meshRender->GetMaterial().SetTexture(
+            engine::Material::BASE_MAP, engine::Texture::Load(TexturePath(mFenceSwitchEntity->GroupId())));
 }
 
 void FenceSwitchObject::UpdateShow(bool active) {

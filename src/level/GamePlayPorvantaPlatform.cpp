@@ -12,8 +12,10 @@
 namespace merrowin {
 
 namespace {
-constexpr const char* VIP_UNLOCKED_TEXTURE = "Assets/Game/GameRes/Textures/GamePlay/texture_porvanta_platform_unlock_vip.png";
-constexpr const char* VIP_LOCKED_TEXTURE = "Assets/Game/GameRes/Textures/GamePlay/texture_porvanta_platform_lock_vip.png";
+constexpr const char* VIP_UNLOCKED_TEXTURE =
+    "Assets/Game/GameRes/Textures/GamePlay/texture_porvanta_platform_unlock_vip.png";
+constexpr const char* VIP_LOCKED_TEXTURE =
+    "Assets/Game/GameRes/Textures/GamePlay/texture_porvanta_platform_lock_vip.png";
 constexpr const char* EXPANSION_AD_UNLOCK = "expansion_ad";
 
 void SetBaseMap(engine::MeshRenderer* renderer, const std::string& path) {

@@ -39,15 +39,16 @@ float GamePlayVehicleObj::GetPlatformStartX(int32_t size) {
 void GamePlayVehicleObj::PlaceSlot(GamePlayPorvantaPlatform& slot, int32_t index, float startX) const {
     const GamePlayAnimationParam& tuning = GamePlayAnimationParam::Instance();
     engine::Transform& t = slot.GetTransform();
-    t.SetLocalPosition({startX + (tuning.PlatformSize.x + tuning.PlatformSize.y) * static_cast<float>(index), 0, 0});
+    t.SetLocalPosition(
+        {startX + (tuning.PlatformSize.x + tuning.PlatformSize.y) * static_cast<float>(index), 0, 0});
     t.SetLocalEulerAngles({0.0f, tuning.PlatformRotateAngle, 0.0f});
 }
 
 void GamePlayVehicleObj::CreatePlatform(int32_t themeId, int32_t size, int32_t freeParkCount, bool isVip) {
     const float startX = GetPlatformStartX(size);
     for (int32_t i = 0; i < size; ++i) {
-        auto* slot = BoardPools::TakeComponent<GamePlayPorvantaPlatform>(GamePlayPorvantaPlatform::POOL_PATH,
-                                                                         GamePlayPorvantaPlatform::POOL_CAPACITY);
+        auto* slot = BoardPools::TakeComponent<GamePlayPorvantaPlatform>(
+            GamePlayPorvantaPlatform::POOL_PATH, GamePlayPorvantaPlatform::POOL_CAPACITY);
         if (!slot) continue;
         slot->GetTransform().SetParent(platformRoot ? platformRoot : &GetTransform());
         slot->GetTransform().SetLocalScale(glm::vec3(1.0f));
@@ -84,8 +85,9 @@ std::vector<GamePlayPorvantaPlatform*> GamePlayVehicleObj::GetUsablePlatforms() 
 }
 
 GamePlayPorvantaPlatform* GamePlayVehicleObj::GetPlatformByIndex(int32_t index) const {
-    return index >= 0 && static_cast<std::size_t>(index) < mPlatforms.size() ? mPlatforms[static_cast<std::size_t>(index)]
-                                                                            : nullptr;
+    return index >= 0 && static_cast<std::size_t>(index) < mPlatforms.size()
+               ? mPlatforms[static_cast<std::size_t>(index)]
+               : nullptr;
 }
 
 GamePlayPorvantaPlatform* GamePlayVehicleObj::GetUsedPlatformByIndex(int32_t index) const {
@@ -158,7 +160,8 @@ engine::Transform* GamePlayVehicleObj::GenerateTheme(int32_t themeId) {
 
 void GamePlayVehicleObj::SetGroundColor(int32_t themeId) {
     const std::vector<GamePlayTheme>& themes = GamePlayAnimationParam::Instance().Themes;
-    const auto theme = std::find_if(themes.begin(), themes.end(), [&](const GamePlayTheme& t) { return t.id == themeId; });
+    const auto theme =
+        std::find_if(themes.begin(), themes.end(), [&](const GamePlayTheme& t) { return t.id == themeId; });
     if (theme == themes.end() || !groundMeshRenderer) return;
     engine::Material& ground = groundMeshRenderer->GetMaterial();
     ground.SetColor("_StartColor", theme->groundColor);

@@ -23,11 +23,12 @@ class GamePlayVehicle;
 // those of the camera's view. Each frame it runs the level controller's step.
 class GamePlayVehicleObj final : public engine::Component {
 public:
-    static constexpr const char* POOL_PATH = "Assets/Game/GameRes/Prefabs/GamePlay/prefab_gameplay_porvanta.prefab";
+    static constexpr const char* POOL_PATH =
+        "Assets/Game/GameRes/Prefabs/GamePlay/prefab_gameplay_porvanta.prefab";
     static constexpr int THEME_POOL_CAPACITY = 1;
 
     engine::Transform* platformRoot = nullptr;
-    engine::Camera* mapCamera = nullptr; // shows the board and projects it to the screen
+    engine::Camera* mapCamera = nullptr;         // shows the board and projects it to the screen
     engine::Transform* worldTransform = nullptr; // parent of the board's scene objects
     engine::Transform* roadTransform = nullptr;
     engine::MeshRenderer* groundMeshRenderer = nullptr;

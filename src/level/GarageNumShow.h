@@ -12,7 +12,9 @@ class GarageNumShow final : public NextColorLabel {
 public:
     void UpdateShow(int32_t remainingCount, int32_t nextColor);
 
-    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<GarageNumShow>(*this); }
+    std::unique_ptr<engine::Component> Clone() const override {
+        return std::make_unique<GarageNumShow>(*this);
+    }
 };
 
 } // namespace merrowin

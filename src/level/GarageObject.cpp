@@ -27,14 +27,14 @@ void GarageObject::Generated(engine::Camera* cam) {
     GarageNumShow* label = BoardPools::TakeComponent<GarageNumShow>(LABEL_PATH, LABEL_CAPACITY);
     if (!label) return;
     mTxtShow = label;
-    BoardOverlay::AnnounceNextFrame(
-        Lifetime(), NotiName::CREATE_GARAGE_NUM,
-        [this, label = engine::WeakRef<GarageNumShow>(label), camera = engine::WeakRef<engine::Camera>(cam)]()
-            -> std::any {
-            if (!label.Get() || !camera.Get()) return {};
-            return BoardOverlay::LabelAtPoint{&label->GetGameObject(),
-                                              camera->WorldToScreenPoint(GetAttachPoint()->Position())};
-        });
+    BoardOverlay::AnnounceNextFrame(Lifetime(), BoardOverlay::Announce::Always, NotiName::CREATE_GARAGE_NUM,
+                                    [this, label = engine::WeakRef<GarageNumShow>(label),
+                                     camera = engine::WeakRef<engine::Camera>(cam)]() -> std::any {
+                                        if (!label.Get() || !camera.Get()) return {};
+                                        return BoardOverlay::LabelAtPoint{
+                                            &label->GetGameObject(),
+                                            camera->WorldToScreenPoint(GetAttachPoint()->Position())};
+                                    });
 }
 
 void GarageObject::UpdateShow(int32_t remainingCount, int32_t nextColor) {

@@ -20,7 +20,9 @@ public:
     engine::Image* ambulanceBG = nullptr; // shown for an ambulance
     engine::Image* fireTruckBG = nullptr; // shown for a fire truck
 
-    void OnAfterClone(const engine::CloneMap& map) override { map.Remap(txtNum, colorBG, ambulanceBG, fireTruckBG); }
+    void OnAfterClone(const engine::CloneMap& map) override {
+        map.Remap(txtNum, colorBG, ambulanceBG, fireTruckBG);
+    }
 
 protected:
     // The background for the next colour; a value outside the colour table, 99 and 199 changes none.

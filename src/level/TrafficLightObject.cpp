@@ -34,7 +34,8 @@ std::string TrafficLightObject::TexturePath(int32_t style, TrafficLightState sta
            std::to_string(static_cast<int32_t>(state)) + "_BaseColor.png";
 }
 
-std::shared_ptr<const engine::Texture> TrafficLightObject::GetTexture2D(int32_t style, TrafficLightState state) {
+std::shared_ptr<const engine::Texture> TrafficLightObject::GetTexture2D(int32_t style,
+                                                                        TrafficLightState state) {
     return engine::Texture::Load(TexturePath(style, state));
 }
 
@@ -56,16 +57,16 @@ void TrafficLightObject::Generated(const TrafficLightParam& param, engine::Camer
     if (TrafficNumShow* label = BoardPools::TakeComponent<TrafficNumShow>(LABEL_PATH, LABEL_CAPACITY)) {
         mTxtShow = label;
         BoardOverlay::AnnounceNextFrame(
-            Lifetime(), NotiName::CREATE_TRAFFIC_NUM,
-            [this, label = engine::WeakRef<TrafficNumShow>(label), camera = engine::WeakRef<engine::Camera>(cam)]()
-                -> std::any {
+            Lifetime(), BoardOverlay::Announce::Always, NotiName::CREATE_TRAFFIC_NUM,
+            [this, label = engine::WeakRef<TrafficNumShow>(label),
+             camera = engine::WeakRef<engine::Camera>(cam)]() -> std::any {
                 if (!label.Get() || !camera.Get()) return {};
-                BoardOverlay::LabelAtPoint body{
+                return BoardOverlay::LabelAtPoint{
                     &label->GetGameObject(),
                     camera->WorldToScreenPoint(GetAttachPoint()->Position() + glm::vec3(0.0f, 2.5f, 0.0f))};
-                if (mEntity) label->UpdateShow(mEntity->countDownTime);
-                return body;
             });
+        // Then, once handed over, the label shows the countdown.
+        CommonUtils::DelayFrame(1, [this] { UpdateCountDownTxt(); }).AddTo(Lifetime());
     }
     const TrafficLightState state = mEntity ? mEntity->trafficLightState : param.state;
     ShowLamp(state);
@@ -107,14 +108,16 @@ void TrafficLightObject::ChangeState() {
 void TrafficLightObject::PlayOpenAnimation() {
     if (!joint) return;
     engine::Tweens::Kill(&joint->GetTransform());
-    engine::Tweens::LocalRotate(joint->GetTransform(), ArmAngles(TrafficLightState::Opened), openAnimParam.Duration)
+    engine::Tweens::LocalRotate(joint->GetTransform(), ArmAngles(TrafficLightState::Opened),
+                                openAnimParam.Duration)
         .SetEase(engine::Ease::OutBack);
 }
 
 void TrafficLightObject::PlayCloseAnimation() {
     if (!joint) return;
     engine::Tweens::Kill(&joint->GetTransform());
-    engine::Tweens::LocalRotate(joint->GetTransform(), ArmAngles(TrafficLightState::Closed), closeAnimParam.Duration)
+    engine::Tweens::LocalRotate(joint->GetTransform(), ArmAngles(TrafficLightState::Closed),
+                                closeAnimParam.Duration)
         .SetEase(engine::Ease::OutBack);
 }
 

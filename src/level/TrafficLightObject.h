@@ -24,7 +24,8 @@ class TrafficNumShow;
 // state change shows after the object's delay.
 class TrafficLightObject final : public engine::Component, public ITrafficLightObject {
 public:
-    static constexpr const char* LABEL_PATH = "Assets/Game/GameRes/Prefabs/GamePlay/prefab_traffic_num.prefab";
+    static constexpr const char* LABEL_PATH =
+        "Assets/Game/GameRes/Prefabs/GamePlay/prefab_traffic_num.prefab";
     static constexpr int LABEL_CAPACITY = 4;
     static constexpr int POOL_CAPACITY = 5;
     static constexpr float openAngle = -75; // the arm of an open light, degrees about its z

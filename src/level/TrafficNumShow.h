@@ -18,7 +18,9 @@ public:
         if (txtNum) txtNum->SetText(std::to_string(remainingCount));
     }
 
-    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<TrafficNumShow>(*this); }
+    std::unique_ptr<engine::Component> Clone() const override {
+        return std::make_unique<TrafficNumShow>(*this);
+    }
     void OnAfterClone(const engine::CloneMap& map) override { map.Remap(txtNum); }
 };
 

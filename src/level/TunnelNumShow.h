@@ -13,7 +13,9 @@ class TunnelNumShow final : public NextColorLabel {
 public:
     void UpdateShow(int32_t remainingCount, int32_t nextColor);
 
-    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<TunnelNumShow>(*this); }
+    std::unique_ptr<engine::Component> Clone() const override {
+        return std::make_unique<TunnelNumShow>(*this);
+    }
 };
 
 } // namespace merrowin

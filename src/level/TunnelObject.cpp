@@ -1,6 +1,7 @@
 #include "level/TunnelObject.h"
 
 #include "engine/render/Camera.h"
+#include "framework/CommonUtils.h"
 #include "level/BoardOverlay.h"
 #include "level/BoardPools.h"
 #include "level/TunnelEntity.h"
@@ -36,23 +37,27 @@ void TunnelObject::Generated(const TunnelParam& param, engine::Camera* cam) {
     if (TunnelNumShow* label = BoardPools::TakeComponent<TunnelNumShow>(LABEL_PATH, LABEL_CAPACITY)) {
         mTxtShow = label;
         BoardOverlay::AnnounceNextFrame(
-            Lifetime(), NotiName::CREATE_TUNNEL_NUM,
-            [this, label = engine::WeakRef<TunnelNumShow>(label), camera = engine::WeakRef<engine::Camera>(cam)]()
-                -> std::any {
+            Lifetime(), BoardOverlay::Announce::Always, NotiName::CREATE_TUNNEL_NUM,
+            [this, label = engine::WeakRef<TunnelNumShow>(label),
+             camera = engine::WeakRef<engine::Camera>(cam)]() -> std::any {
                 if (!label.Get() || !camera.Get()) return {};
-                BoardOverlay::LabelAtPoint body{
+                return BoardOverlay::LabelAtPoint{
                     &label->GetGameObject(),
                     camera->WorldToScreenPoint(GetTransform().Position() + glm::vec3(0.0f, 2.5f, 0.5f))};
-                label->UpdateShow(countDownTime, NextColor());
-                return body;
             });
+        // Then, once handed over, the label shows the level's count and the next colour.
+        CommonUtils::DelayFrame(1, [this] {
+            if (TunnelNumShow* shown = mTxtShow.Get()) shown->UpdateShow(countDownTime, NextColor());
+        }).AddTo(Lifetime());
     }
     UpdateShow();
 }
 
 void TunnelObject::SetLamps(int32_t head, int32_t body) {
-    if (headLightMesh) headLightMesh->GetMaterial().SetTexture(engine::Material::BASE_MAP, GetTexture2D(head));
-    if (bodyLightMesh) bodyLightMesh->GetMaterial().SetTexture(engine::Material::BASE_MAP, GetTexture2D(body));
+    if (headLightMesh)
+        headLightMesh->GetMaterial().SetTexture(engine::Material::BASE_MAP, GetTexture2D(head));
+    if (bodyLightMesh)
+        bodyLightMesh->GetMaterial().SetTexture(engine::Material::BASE_MAP, GetTexture2D(body));
 }
 
 void TunnelObject::UpdateShow() {

@@ -2,9 +2,25 @@
 
 #include "engine/tween/Tweens.h"
 #include "level/BoardOverlay.h"
+#include "level/BoardPools.h"
 #include "level/BoardTweens.h"
 
 namespace merrowin {
+
+VIPSeatShow* VIPSeatShow::Take(std::string_view path, int capacity, engine::GameObject* anchor,
+                               engine::LifetimeScope& owner, const char* notification) {
+    VIPSeatShow* icon = BoardPools::TakeComponent<VIPSeatShow>(path, capacity);
+    if (!icon) return nullptr;
+    icon->followVehicle = anchor;
+    BoardOverlay::AnnounceNextFrame(
+        owner, BoardOverlay::Announce::WhileInLevel, notification,
+        [icon = engine::WeakRef<VIPSeatShow>(icon),
+         anchor = engine::WeakRef<engine::GameObject>(anchor)]() -> std::any {
+            if (!icon.Get()) return {};
+            return BoardOverlay::LabelOverObject{&icon->GetGameObject(), anchor.Get()};
+        });
+    return icon;
+}
 
 void VIPSeatShow::PlayUpDownAnim() {
     if (!vipImage) return;

@@ -2,9 +2,11 @@
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/Lifetime.h"
 #include "engine/ui/Image.h"
 
 #include <memory>
+#include <string_view>
 
 namespace merrowin {
 
@@ -14,6 +16,12 @@ class VIPSeatShow final : public engine::Component {
 public:
     engine::Image* vipImage = nullptr; // the part that bobs
     engine::WeakRef<engine::GameObject> followVehicle;
+
+    // A mark from the pool at `path`, kept over `anchor` and handed to the heads-up display with the
+    // notification one frame later while a level is in play (the wait belongs to `owner`); null when
+    // the template is missing.
+    static VIPSeatShow* Take(std::string_view path, int capacity, engine::GameObject* anchor,
+                             engine::LifetimeScope& owner, const char* notification);
 
     // The image bobs up by 6 and back for ever, from its rest position, after a random start delay.
     void PlayUpDownAnim();

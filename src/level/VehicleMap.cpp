@@ -279,7 +279,8 @@ TrafficLightEntity& VehicleMap::AddTrafficLight(std::unique_ptr<TrafficLightEnti
 }
 
 void VehicleMap::FillVehicleObj(engine::Transform* parent, VehicleEntity& vehicle) {
-    auto* object = PlacedObject<VehicleObject>(vehicle.GetPrefabPath(), VehicleObject::POOL_CAPACITY, parent, vehicle);
+    auto* object =
+        PlacedObject<VehicleObject>(vehicle.GetPrefabPath(), VehicleObject::POOL_CAPACITY, parent, vehicle);
     if (!object) return;
     vehicle.FillObject(object);
     object->Generated(VehicleState::NoSeat);
@@ -289,34 +290,34 @@ void VehicleMap::FillObjects(engine::Transform* parent, engine::Camera* camera) 
     for (const auto& vehicle : mVehicleEntities)
         FillVehicleObj(parent, *vehicle);
     for (const auto& garage : mGarageEntities)
-        if (auto* object = PlacedObject<GarageObject>(GarageObject::POOL_PATH, GarageObject::POOL_CAPACITY, parent,
-                                                      *garage)) {
+        if (auto* object = PlacedObject<GarageObject>(GarageObject::POOL_PATH, GarageObject::POOL_CAPACITY,
+                                                      parent, *garage)) {
             garage->FillObject(object);
             object->SetEntity(garage.get());
             object->Generated(camera);
             garage->UpdateShow();
         }
     for (const auto& fence : mFenceEntities)
-        if (auto* object = PlacedObject<FenceObject>(FenceEntity::PREFAB_PATH, FenceObject::POOL_CAPACITY, parent,
-                                                     *fence)) {
+        if (auto* object = PlacedObject<FenceObject>(FenceEntity::PREFAB_PATH, FenceObject::POOL_CAPACITY,
+                                                     parent, *fence)) {
             fence->FillObject(object);
             object->Generated();
         }
     for (const auto& fenceSwitch : mFenceSwitchEntities)
-        if (auto* object = PlacedObject<FenceSwitchObject>(FenceSwitchEntity::PREFAB_PATH,
-                                                           FenceSwitchObject::POOL_CAPACITY, parent, *fenceSwitch)) {
+        if (auto* object = PlacedObject<FenceSwitchObject>(
+                FenceSwitchEntity::PREFAB_PATH, FenceSwitchObject::POOL_CAPACITY, parent, *fenceSwitch)) {
             fenceSwitch->FillObject(object);
             object->Generated();
         }
     for (const auto& tunnel : mTunnelEntities)
-        if (auto* object = PlacedObject<TunnelObject>(TunnelObject::POOL_PATH, TunnelObject::POOL_CAPACITY, parent,
-                                                      *tunnel)) {
+        if (auto* object = PlacedObject<TunnelObject>(TunnelObject::POOL_PATH, TunnelObject::POOL_CAPACITY,
+                                                      parent, *tunnel)) {
             tunnel->FillObject(object);
             object->Generated(tunnel->Cell.tunnelParam, camera);
         }
     for (const auto& light : mTrafficLightEntities)
-        if (auto* object = PlacedObject<TrafficLightObject>(light->GetPrefabPath(), TrafficLightObject::POOL_CAPACITY,
-                                                            parent, *light)) {
+        if (auto* object = PlacedObject<TrafficLightObject>(
+                light->GetPrefabPath(), TrafficLightObject::POOL_CAPACITY, parent, *light)) {
             light->FillObject(object);
             object->Generated(light->Cell.trafficLightParam, camera);
         }

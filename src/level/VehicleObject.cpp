@@ -84,16 +84,12 @@ void VehicleObject::Generated(VehicleState state) {
     if (noSeatVehicle) noSeatVehicle->ResetLightEffect();
     AttachVfx();
     UpdateLockKeyShow();
-    if (noSeatVehicle && noSeatVehicle->clockChainRoot) {
-        engine::GameObject& chains = noSeatVehicle->clockChainRoot->GetGameObject();
-        chains.SetActive(mEntity->Clock);
-        if (mEntity->Clock) {
-            noSeatVehicle->clockChainRoot->PlayNormalAnim();
-            noSeatVehicle->ShowClockNum(mEntity->ClockStep);
-        }
-    } else if (noSeatVehicle && mEntity->Clock) {
-        noSeatVehicle->ShowClockNum(mEntity->ClockStep);
+    if (!noSeatVehicle) return;
+    if (ClockChainShow* chains = noSeatVehicle->clockChainRoot) {
+        chains->GetGameObject().SetActive(mEntity->Clock);
+        if (mEntity->Clock) chains->PlayNormalAnim();
     }
+    if (mEntity->Clock) noSeatVehicle->ShowClockNum(mEntity->ClockStep);
 }
 
 void VehicleObject::AttachVfx() {
@@ -117,7 +113,8 @@ void VehicleObject::ChangeState(VehicleState state) {
     if (noSeatVehicle) noSeatVehicle->GetGameObject().SetActive(!parked);
     if (withSeatVehicle) withSeatVehicle->GetGameObject().SetActive(parked);
     if (parked) {
-        if (withSeatVehicle) withSeatVehicle->UpdateShow(mEntity->GetStyle(), mEntity->SeatCount, mEntity->Specie);
+        if (withSeatVehicle)
+            withSeatVehicle->UpdateShow(mEntity->GetStyle(), mEntity->SeatCount, mEntity->Specie);
         DisableInput();
         GetTransform().SetLocalScale(tuning.ParkingVehicleScale);
     } else {
@@ -136,7 +133,8 @@ void VehicleObject::UpdateShow(VehicleState state) {
     if (!mEntity) return;
     if (state == VehicleState::WithSeat) {
         if (noSeatVehicle) noSeatVehicle->Clear();
-        if (withSeatVehicle) withSeatVehicle->UpdateShow(mEntity->GetStyle(), mEntity->SeatCount, mEntity->Specie);
+        if (withSeatVehicle)
+            withSeatVehicle->UpdateShow(mEntity->GetStyle(), mEntity->SeatCount, mEntity->Specie);
     } else if (state == VehicleState::NoSeat && noSeatVehicle) {
         noSeatVehicle->UpdateShow(mEntity->GetStyle(), *mEntity);
     }
@@ -208,7 +206,8 @@ void VehicleObject::ShakeOnAxisX() {
     const glm::vec3 euler = transform.LocalEulerAngles();
     transform.SetLocalEulerAngles({0.0f, euler.y, euler.z});
     const auto turn = [&](float degrees, float duration) {
-        return engine::Tweens::LocalRotate(transform, {degrees, 0.0f, 0.0f}, duration, engine::RotateMode::LocalAxisAdd)
+        return engine::Tweens::LocalRotate(transform, {degrees, 0.0f, 0.0f}, duration,
+                                           engine::RotateMode::LocalAxisAdd)
             .SetEase(engine::Ease::InOutSine);
     };
     mShakeSequence = engine::Tweens::NewSequence(GetGameObject().Token())
@@ -230,8 +229,10 @@ void VehicleObject::PlayFastAnimation() {
             if (!wobble.GetGameObject().ActiveInHierarchy()) return;
             mFastAnimSequence =
                 engine::Tweens::NewSequence(wobble.GetGameObject().Token())
-                    .Append(engine::Tweens::LocalMoveX(wobble, -fast.DistanceX, 2 * fast.Duration).SetEase(engine::Ease::Linear))
-                    .Append(engine::Tweens::LocalMoveX(wobble, fast.DistanceX, 2 * fast.Duration).SetEase(engine::Ease::Linear))
+                    .Append(engine::Tweens::LocalMoveX(wobble, -fast.DistanceX, 2 * fast.Duration)
+                                .SetEase(engine::Ease::Linear))
+                    .Append(engine::Tweens::LocalMoveX(wobble, fast.DistanceX, 2 * fast.Duration)
+                                .SetEase(engine::Ease::Linear))
                     .SetLoops(-1)
                     .SetTarget(&wobble);
         });
@@ -272,7 +273,8 @@ void VehicleObject::RunPath(DrivePath path, float speed, std::function<void()> w
 void VehicleObject::ReserveRunPath(float speed, std::function<void()> walkPathCompletedCallback,
                                    std::function<void()> walkPathStartCallback, float delay) {
     if (flowPath)
-        flowPath->ReserveRunPath(std::move(walkPathCompletedCallback), std::move(walkPathStartCallback), speed, delay);
+        flowPath->ReserveRunPath(std::move(walkPathCompletedCallback), std::move(walkPathStartCallback),
+                                 speed, delay);
 }
 
 void VehicleObject::RunPathJumpToIndex(int32_t pathIndex) {
@@ -295,8 +297,9 @@ void VehicleObject::PlayUnlockAnim(VehicleEntity& lockVehicle) {
     auto* lockObject = dynamic_cast<VehicleObject*>(lockVehicle.VehicleObj());
     const GamePlayVehicle* level = BoardOverlay::RunningLevel();
     GamePlayVehicleObj* scene = level ? level->GamePlayObj() : nullptr;
-    engine::GameObject* key =
-        scene && scene->mapCamera && keyObj && lockObject ? BoardPools::Take(FLYING_KEY_PATH, FLYING_KEY_CAPACITY) : nullptr;
+    engine::GameObject* key = scene && scene->mapCamera && keyObj && lockObject
+                                  ? BoardPools::Take(FLYING_KEY_PATH, FLYING_KEY_CAPACITY)
+                                  : nullptr;
     if (!key) {
         // Nothing to fly: the lock opens at once.
         lockVehicle.PlaySwitchEffect();
@@ -334,12 +337,14 @@ void VehicleObject::PlayUnlockAnim(VehicleEntity& lockVehicle) {
     Lifetime().OnCancel([flight] { flight->End(); });
 
     const engine::Screen& screen = engine::Engine::Current().GetScreen();
-    const glm::vec3 middle = scene->mapCamera->ScreenToWorldPoint(
-        {static_cast<float>(screen.Width()) * 0.5f, static_cast<float>(screen.Height()) * 0.5f - 25.0f, 12.0f});
+    const glm::vec3 middle =
+        scene->mapCamera->ScreenToWorldPoint({static_cast<float>(screen.Width()) * 0.5f,
+                                              static_cast<float>(screen.Height()) * 0.5f - 25.0f, 12.0f});
     const glm::vec3 keyEnd = lockObject->lockKeyEndObj ? lockObject->lockKeyEndObj->GetTransform().Position()
-                                                        : lockObject->GetTransform().Position();
+                                                       : lockObject->GetTransform().Position();
     // The lock vehicle may go, or its object be reused, on the way: it opens only when still there.
-    const auto lockStillThere = [lockRef = engine::WeakRef<VehicleObject>(lockObject), lockEntity = &lockVehicle] {
+    const auto lockStillThere = [lockRef = engine::WeakRef<VehicleObject>(lockObject),
+                                 lockEntity = &lockVehicle] {
         const VehicleObject* lock = lockRef.Get();
         return lock && lock->Entity() == lockEntity ? lockRef.Get() : nullptr;
     };
@@ -347,20 +352,25 @@ void VehicleObject::PlayUnlockAnim(VehicleEntity& lockVehicle) {
     // The completions are linked to this use, so they run only while this object is in use.
     engine::Tweens::Scale(flying, 8.0f, 1.0f);
     engine::Tweens::Rotate(flying, {24.0f, 0.0f, 0.0f}, 1.0f);
-    engine::Tweens::Move(flying, middle, 1.0f).SetLink(Lifetime().Token()).OnComplete([this, &flying, keyEnd, flight, lockStillThere] {
-        engine::Tweens::Scale(flying, 1.0f, 1.0f);
-        engine::Tweens::Rotate(flying, {180.0f, -45.0f, 0.0f}, 1.0f);
-        engine::Tweens::Move(flying, keyEnd, 1.0f).SetLink(Lifetime().Token()).OnComplete([this, flight, lockStillThere] {
-            if (VehicleObject* lock = lockStillThere(); lock && lock->lockAnim) lock->lockAnim->Play("open", 0, 0);
-            CommonUtils::DelayExec(0.3f, [flight, lockStillThere] {
-                flight->End();
-                if (VehicleObject* lock = lockStillThere()) {
-                    lock->Entity()->PlaySwitchEffect();
-                    lock->Entity()->UpdateLockShow();
-                }
-            }).AddTo(Lifetime());
+    engine::Tweens::Move(flying, middle, 1.0f)
+        .SetLink(Lifetime().Token())
+        .OnComplete([this, &flying, keyEnd, flight, lockStillThere] {
+            engine::Tweens::Scale(flying, 1.0f, 1.0f);
+            engine::Tweens::Rotate(flying, {180.0f, -45.0f, 0.0f}, 1.0f);
+            engine::Tweens::Move(flying, keyEnd, 1.0f)
+                .SetLink(Lifetime().Token())
+                .OnComplete([this, flight, lockStillThere] {
+                    if (VehicleObject* lock = lockStillThere(); lock && lock->lockAnim)
+                        lock->lockAnim->Play("open", 0, 0);
+                    CommonUtils::DelayExec(0.3f, [flight, lockStillThere] {
+                        flight->End();
+                        if (VehicleObject* lock = lockStillThere()) {
+                            lock->Entity()->PlaySwitchEffect();
+                            lock->Entity()->UpdateLockShow();
+                        }
+                    }).AddTo(Lifetime());
+                });
         });
-    });
 }
 
 void VehicleObject::Destroy() {
@@ -374,6 +384,8 @@ void VehicleObject::Destroy() {
     mDriveSmokeVfx = {};
     if (noSeatVehicle) noSeatVehicle->Clear();
     if (flowPath) flowPath->Abandon();
+    // Pooled objects stay enabled, so turns still queued would reach the next vehicle shown.
+    SwitchTimeQueue.clear();
     if (mEntity) BoardPools::Return(mEntity->GetPrefabPath(), GetGameObject());
     mEntity = nullptr;
 }

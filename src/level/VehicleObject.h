@@ -26,9 +26,11 @@ class VehicleRunFlowPath;
 // the drive smoke, the queue of delayed turns of a reversing vehicle).
 class VehicleObject final : public engine::Component, public IVehicleObject {
 public:
-    static constexpr const char* DRIVE_SMOKE_PATH = "Assets/Game/GameRes/Prefabs/Particle/prefab_vfx_walk_smoke.prefab";
+    static constexpr const char* DRIVE_SMOKE_PATH =
+        "Assets/Game/GameRes/Prefabs/Particle/prefab_vfx_walk_smoke.prefab";
     static constexpr int DRIVE_SMOKE_CAPACITY = 20;
-    static constexpr const char* FLYING_KEY_PATH = "Assets/Game/GameRes/Prefabs/GamePlay/Blocks/prefab_block_64.prefab";
+    static constexpr const char* FLYING_KEY_PATH =
+        "Assets/Game/GameRes/Prefabs/GamePlay/Blocks/prefab_block_64.prefab";
     static constexpr int FLYING_KEY_CAPACITY = 3;
     // The pool capacity of every vehicle template.
     static constexpr int POOL_CAPACITY = 25;

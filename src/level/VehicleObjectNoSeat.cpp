@@ -35,8 +35,8 @@ std::unique_ptr<engine::Component> VehicleObjectNoSeat::Clone() const {
 
 void VehicleObjectNoSeat::OnAfterClone(const engine::CloneMap& map) {
     map.Remap(directionArrow, directionNormalObj, directionFastObj, directionSwitchForwardObj,
-              directionSwitchForwardEffectObj, meshRenderer, lightRenderer, lightRenderer2, askObject, ambulanceRoot,
-              txtAmbulanceStep, clockRoot, clockChainRoot, VIPSeatRoot);
+              directionSwitchForwardEffectObj, meshRenderer, lightRenderer, lightRenderer2, askObject,
+              ambulanceRoot, txtAmbulanceStep, clockRoot, clockChainRoot, VIPSeatRoot);
 }
 
 void VehicleObjectNoSeat::OnEnable() {
@@ -46,7 +46,8 @@ void VehicleObjectNoSeat::OnEnable() {
 void VehicleObjectNoSeat::Update() {
     if (!directionSwitchForwardObj || !directionSwitchForwardObj->ActiveInHierarchy()) return;
     const float scroll = std::fmod(engine::Engine::Current().GetTime().DeltaTime() * 1.5f, 1.0f);
-    for (engine::MeshRenderer* renderer : directionSwitchForwardObj->GetComponentsInChildren<engine::MeshRenderer>()) {
+    for (engine::MeshRenderer* renderer :
+         directionSwitchForwardObj->GetComponentsInChildren<engine::MeshRenderer>()) {
         engine::Material& material = renderer->GetMaterial();
         material.SetFloat("_offx", material.GetFloat("_offx") + scroll);
     }
@@ -58,7 +59,8 @@ std::string VehicleObjectNoSeat::TexturePath(int32_t seatCount, int32_t specie) 
 }
 
 std::string VehicleObjectNoSeat::BlackTexturePath(int32_t seatCount) {
-    return "Assets/Game/GameRes/Textures/GamePlay/texture_vehicle_" + std::to_string(seatCount) + "_black.png";
+    return "Assets/Game/GameRes/Textures/GamePlay/texture_vehicle_" + std::to_string(seatCount) +
+           "_black.png";
 }
 
 std::shared_ptr<const engine::Texture> VehicleObjectNoSeat::GetTexture2D(int32_t specie) const {
@@ -78,8 +80,8 @@ void VehicleObjectNoSeat::UpdateShow(VehicleStyle style, const VehicleEntity& ve
     UpdateDirectionArrowShow(vehicle.Forward);
     SetActive(askObject, vehicle.Hide);
     if (directionArrow) directionArrow->GetGameObject().SetActive(!vehicle.Hide);
-    SetActive(directionNormalObj, !vehicle.Fast && style != VehicleStyle::FireTruck && !vehicle.SwitchForward &&
-                                      !vehicle.LockCar && !vehicle.KeyCar);
+    SetActive(directionNormalObj, !vehicle.Fast && style != VehicleStyle::FireTruck &&
+                                      !vehicle.SwitchForward && !vehicle.LockCar && !vehicle.KeyCar);
     SetActive(directionFastObj, vehicle.Fast);
     SetActive(directionSwitchForwardObj, vehicle.SwitchForward);
     if (vehicle.Hide || vehicle.LockCar) {
@@ -101,7 +103,8 @@ void VehicleObjectNoSeat::UpdateAmbulanceShow(bool active, int32_t step, bool de
     if (directionArrow) directionArrow->GetGameObject().SetActive(!active);
     if (step == 1 || step == 2) {
         if (!mAmbulanceBreathVfx.Get()) {
-            if (engine::GameObject* breath = BoardPools::Take(AMBULANCE_BREATH_PATH, AMBULANCE_BREATH_CAPACITY)) {
+            if (engine::GameObject* breath =
+                    BoardPools::Take(AMBULANCE_BREATH_PATH, AMBULANCE_BREATH_CAPACITY)) {
                 engine::Transform& t = breath->GetTransform();
                 t.SetParent(&GetTransform());
                 t.SetLocalScale(glm::vec3(1.0f));
@@ -121,7 +124,8 @@ void VehicleObjectNoSeat::ScaleAmbulanceTxt() {
 }
 
 void VehicleObjectNoSeat::RecycleVfx() {
-    if (engine::GameObject* breath = mAmbulanceBreathVfx.Get()) BoardPools::Return(AMBULANCE_BREATH_PATH, *breath);
+    if (engine::GameObject* breath = mAmbulanceBreathVfx.Get())
+        BoardPools::Return(AMBULANCE_BREATH_PATH, *breath);
     mAmbulanceBreathVfx = {};
 }
 
@@ -142,9 +146,9 @@ void VehicleObjectNoSeat::ShowClockNum(int32_t step) {
     label->UpdateShow(step);
     label->followVehicle = clockRoot;
     BoardOverlay::AnnounceNextFrame(
-        Lifetime(), NotiName::CREATE_CLOCK_NUM,
-        [label = engine::WeakRef<ClockNumShow>(label), anchor = engine::WeakRef<engine::GameObject>(clockRoot)]()
-            -> std::any {
+        Lifetime(), BoardOverlay::Announce::WhileInLevel, NotiName::CREATE_CLOCK_NUM,
+        [label = engine::WeakRef<ClockNumShow>(label),
+         anchor = engine::WeakRef<engine::GameObject>(clockRoot)]() -> std::any {
             const engine::Camera* camera = BoardOverlay::MapCamera();
             if (!label.Get() || !anchor.Get() || !camera) return {};
             return BoardOverlay::LabelAtPoint{&label->GetGameObject(),
@@ -158,17 +162,8 @@ void VehicleObjectNoSeat::HideClockNum() {
 }
 
 void VehicleObjectNoSeat::InitVIPSeat() {
-    VIPSeatShow* icon = BoardPools::TakeComponent<VIPSeatShow>(VIP_VEHICLE_PATH, VIP_VEHICLE_CAPACITY);
-    if (!icon) return;
-    mVipSeatShow = icon;
-    icon->followVehicle = VIPSeatRoot;
-    BoardOverlay::AnnounceNextFrame(
-        Lifetime(), NotiName::CREATE_VIP_SEAT,
-        [icon = engine::WeakRef<VIPSeatShow>(icon), anchor = engine::WeakRef<engine::GameObject>(VIPSeatRoot)]()
-            -> std::any {
-            if (!icon.Get()) return {};
-            return BoardOverlay::LabelOverObject{&icon->GetGameObject(), anchor.Get()};
-        });
+    mVipSeatShow = VIPSeatShow::Take(VIP_VEHICLE_PATH, VIP_VEHICLE_CAPACITY, VIPSeatRoot, Lifetime(),
+                                     NotiName::CREATE_VIP_SEAT);
 }
 
 void VehicleObjectNoSeat::ShowVIPSeat() {
@@ -204,7 +199,8 @@ void VehicleObjectNoSeat::DoAmbulanceEffect() {
         material.SetColor(colour.WithAlpha(0));
         engine::Sequence cycle = engine::Tweens::NewSequence(material.Token());
         if (!redFirst) cycle.AppendInterval(0.6f);
-        cycle.Append(engine::Tweens::Fade(material, 1.0f, 0.3f)).Append(engine::Tweens::Fade(material, 0.0f, 0.3f));
+        cycle.Append(engine::Tweens::Fade(material, 1.0f, 0.3f))
+            .Append(engine::Tweens::Fade(material, 0.0f, 0.3f));
         if (redFirst) cycle.AppendInterval(0.6f);
         cycle.SetLoops(-1).SetTarget(&material);
     };

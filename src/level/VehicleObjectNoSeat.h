@@ -27,9 +27,11 @@ public:
     static constexpr const char* AMBULANCE_BREATH_PATH =
         "Assets/Game/GameRes/Prefabs/Particle/prefab_bomb_breath_loop.prefab";
     static constexpr int AMBULANCE_BREATH_CAPACITY = 2;
-    static constexpr const char* CLOCK_NUM_PATH = "Assets/Game/GameRes/Prefabs/GamePlay/prefab_clock_num.prefab";
+    static constexpr const char* CLOCK_NUM_PATH =
+        "Assets/Game/GameRes/Prefabs/GamePlay/prefab_clock_num.prefab";
     static constexpr int CLOCK_NUM_CAPACITY = 4;
-    static constexpr const char* VIP_VEHICLE_PATH = "Assets/Game/GameRes/Prefabs/GamePlay/prefab_vip_vehicle.prefab";
+    static constexpr const char* VIP_VEHICLE_PATH =
+        "Assets/Game/GameRes/Prefabs/GamePlay/prefab_vip_vehicle.prefab";
     static constexpr int VIP_VEHICLE_CAPACITY = 4;
 
     engine::Transform* directionArrow = nullptr;

@@ -18,11 +18,12 @@ std::unique_ptr<engine::Component> VehicleObjectWithSeat::Clone() const {
 }
 
 std::string VehicleObjectWithSeat::TexturePath(int32_t seatCount, int32_t specie) {
-    return "Assets/Game/GameRes/Textures/GamePlay/texture_vehicle_" + std::to_string(seatCount) + "_withseat_" +
-           std::to_string(specie) + ".png";
+    return "Assets/Game/GameRes/Textures/GamePlay/texture_vehicle_" + std::to_string(seatCount) +
+           "_withseat_" + std::to_string(specie) + ".png";
 }
 
-std::shared_ptr<const engine::Texture> VehicleObjectWithSeat::GetTexture2D(int32_t seatCount, int32_t specie) {
+std::shared_ptr<const engine::Texture> VehicleObjectWithSeat::GetTexture2D(int32_t seatCount,
+                                                                           int32_t specie) {
     return engine::Texture::Load(TexturePath(seatCount, specie));
 }
 
@@ -39,33 +40,26 @@ void VehicleObjectWithSeat::CollectSeats() {
 
 VehicleSeatObj* VehicleObjectWithSeat::GetSeatByIndex(int32_t index) {
     CollectSeats();
-    return index >= 0 && static_cast<std::size_t>(index) < mSeatList.size() ? mSeatList[static_cast<std::size_t>(index)]
-                                                                           : nullptr;
+    return index >= 0 && static_cast<std::size_t>(index) < mSeatList.size()
+               ? mSeatList[static_cast<std::size_t>(index)]
+               : nullptr;
 }
 
 engine::Color VehicleObjectWithSeat::GetColor(int32_t specie) {
     const std::vector<engine::Color>& colours = GamePlayAnimationParam::Instance().carColorList.colorList;
-    return specie >= 1 && static_cast<std::size_t>(specie) <= colours.size() ? colours[static_cast<std::size_t>(specie - 1)]
-                                                                            : engine::Color{};
+    return specie >= 1 && static_cast<std::size_t>(specie) <= colours.size()
+               ? colours[static_cast<std::size_t>(specie - 1)]
+               : engine::Color{};
 }
 
 void VehicleObjectWithSeat::InitVIPSeat(const VehicleEntity& entity) {
     CollectSeats();
-    for (int32_t i = 0; i < entity.VIPSeatCount && static_cast<std::size_t>(i) < mSeatList.size(); ++i) {
-        VIPSeatShow* icon = BoardPools::TakeComponent<VIPSeatShow>(VehicleObjectNoSeat::VIP_VEHICLE_PATH,
-                                                                  VehicleObjectNoSeat::VIP_VEHICLE_CAPACITY);
-        if (!icon) continue;
-        engine::GameObject& anchor = mSeatList[static_cast<std::size_t>(i)]->GetGameObject();
-        icon->followVehicle = &anchor;
-        mVipSeatShowList.emplace_back(icon);
-        BoardOverlay::AnnounceNextFrame(
-            Lifetime(), NotiName::CREATE_VEHICLE_VIP_SEAT,
-            [icon = engine::WeakRef<VIPSeatShow>(icon), anchor = engine::WeakRef<engine::GameObject>(anchor)]()
-                -> std::any {
-                if (!icon.Get()) return {};
-                return BoardOverlay::LabelOverObject{&icon->GetGameObject(), anchor.Get()};
-            });
-    }
+    for (int32_t i = 0; i < entity.VIPSeatCount && static_cast<std::size_t>(i) < mSeatList.size(); ++i)
+        if (VIPSeatShow* icon = VIPSeatShow::Take(VehicleObjectNoSeat::VIP_VEHICLE_PATH,
+                                                  VehicleObjectNoSeat::VIP_VEHICLE_CAPACITY,
+                                                  &mSeatList[static_cast<std::size_t>(i)]->GetGameObject(),
+                                                  Lifetime(), NotiName::CREATE_VEHICLE_VIP_SEAT))
+            mVipSeatShowList.emplace_back(icon);
 }
 
 VIPSeatShow* VehicleObjectWithSeat::VipSeatShow(std::size_t index) const {

@@ -87,26 +87,23 @@ bool VehiclePassengerObject::HasLoopingEmoji() {
 
 void VehiclePassengerObject::ChangeToIdle(bool immediately) {
     if (mAnimationCtr) mAnimationCtr->ChangeToIdle(immediately);
-    if (HasLoopingEmoji()) {
-        RecycleEmojiVfx();
-        ShowLoopEmoji(LOOP_EMOJI_IDLE);
-    }
-    moveHandle.Kill();
-    moveHandle = {};
+    AfterAnimationChange(LOOP_EMOJI_IDLE);
 }
 
 void VehiclePassengerObject::ChangeToWalk() {
     if (mAnimationCtr) mAnimationCtr->ChangeToWalk();
-    if (HasLoopingEmoji()) RecycleEmojiVfx();
-    moveHandle.Kill();
-    moveHandle = {};
+    AfterAnimationChange(0);
 }
 
 void VehiclePassengerObject::ChangeToDown() {
     if (mAnimationCtr) mAnimationCtr->ChangeToDown();
+    AfterAnimationChange(LOOP_EMOJI_DOWN);
+}
+
+void VehiclePassengerObject::AfterAnimationChange(int32_t loopEmoji) {
     if (HasLoopingEmoji()) {
         RecycleEmojiVfx();
-        ShowLoopEmoji(LOOP_EMOJI_DOWN);
+        if (loopEmoji != 0) ShowLoopEmoji(loopEmoji);
     }
     moveHandle.Kill();
     moveHandle = {};
@@ -136,7 +133,8 @@ void VehiclePassengerObject::HideSpecularHighlights() {
 }
 
 void VehiclePassengerObject::ShowOutline() {
-    if (engine::Material* material = FirstMaterial()) material->SetShaderPassEnabled(engine::Material::FORWARD_PASS, true);
+    if (engine::Material* material = FirstMaterial())
+        material->SetShaderPassEnabled(engine::Material::FORWARD_PASS, true);
 }
 
 void VehiclePassengerObject::HideOutline() {
@@ -144,7 +142,8 @@ void VehiclePassengerObject::HideOutline() {
         material->SetShaderPassEnabled(engine::Material::FORWARD_PASS, false);
 }
 
-void VehiclePassengerObject::RunPath(DrivePath path, float speed, float delay, std::function<void()> completedCallback,
+void VehiclePassengerObject::RunPath(DrivePath path, float speed, float delay,
+                                     std::function<void()> completedCallback,
                                      std::function<void()> startCallback) {
     if (!mflowPath) return;
     mflowPath->SetPath(std::move(path), speed, 0);
@@ -172,7 +171,8 @@ std::string VehiclePassengerObject::EmojiPath(int32_t index) {
 }
 
 std::string VehiclePassengerObject::LoopEmojiPath(int32_t index) {
-    return "Assets/Game/GameRes/Prefabs/Particle/Emoji/prefab_vfx_emoji_" + std::to_string(index) + "_loop.prefab";
+    return "Assets/Game/GameRes/Prefabs/Particle/Emoji/prefab_vfx_emoji_" + std::to_string(index) +
+           "_loop.prefab";
 }
 
 engine::GameObject* VehiclePassengerObject::TakeEmoji(const std::string& path, float scale, float height) {
@@ -194,7 +194,8 @@ void VehiclePassengerObject::AttackEmoji(int32_t vehicleGetOnId) {
     const GamePlayAnimationParam& tuning = GamePlayAnimationParam::Instance();
     const bool waiting = vehicleGetOnId < 0;
     const int32_t n = waiting ? CommonUtils::GetEngineRandom(1, 5) : CommonUtils::GetEngineRandom(5, 9);
-    TakeEmoji(EmojiPath(n), waiting ? tuning.PassengerSize : tuning.ParkingVehicleScale.z, waiting ? 1.8f : 0.75f);
+    TakeEmoji(EmojiPath(n), waiting ? tuning.PassengerSize : tuning.ParkingVehicleScale.z,
+              waiting ? 1.8f : 0.75f);
 }
 
 void VehiclePassengerObject::ShowLoopEmoji(int32_t emojiIndex) {
@@ -234,17 +235,8 @@ void VehiclePassengerObject::RecycleWalkSmokeVfx() {
 }
 
 void VehiclePassengerObject::InitVIPSeat() {
-    VIPSeatShow* icon = BoardPools::TakeComponent<VIPSeatShow>(VIP_SEAT_PATH, VIP_SEAT_CAPACITY);
-    if (!icon) return;
-    mVipSeatShow = icon;
-    icon->followVehicle = VIPSeatRoot;
-    BoardOverlay::AnnounceNextFrame(
-        Lifetime(), NotiName::CREATE_VIP_SEAT_PASSENGER,
-        [icon = engine::WeakRef<VIPSeatShow>(icon), anchor = engine::WeakRef<engine::GameObject>(VIPSeatRoot)]()
-            -> std::any {
-            if (!icon.Get()) return {};
-            return BoardOverlay::LabelOverObject{&icon->GetGameObject(), anchor.Get()};
-        });
+    mVipSeatShow = VIPSeatShow::Take(VIP_SEAT_PATH, VIP_SEAT_CAPACITY, VIPSeatRoot, Lifetime(),
+                                     NotiName::CREATE_VIP_SEAT_PASSENGER);
 }
 
 void VehiclePassengerObject::ShowVIPSeat() {
@@ -271,7 +263,8 @@ void VehiclePassengerObject::UpdateShow() {
 }
 
 void VehiclePassengerObject::OnClickPassenger() {
-    if (!mPassengerEntity || mPassengerEntity->getingOnVehicleId > 0 || mPassengerEntity->VehicleId > 0) return;
+    if (!mPassengerEntity || mPassengerEntity->getingOnVehicleId > 0 || mPassengerEntity->VehicleId > 0)
+        return;
     GamePlayEvent::ClickPassenger click;
     click.Passenger = mPassengerEntity;
     EventManager::Send(click);
@@ -284,8 +277,9 @@ void VehiclePassengerObject::ShowPassengerColorNum(int32_t num) {
     mColorNumShow = label;
     label->followPassenger = &GetGameObject();
     label->ShowColorNum(num, mSpecie);
-    GameFacade::Instance().SendNotification(NotiName::CREATE_PASSENGER_COLOR_NUM,
-                                            BoardOverlay::LabelOverObject{&label->GetGameObject(), &GetGameObject()});
+    GameFacade::Instance().SendNotification(
+        NotiName::CREATE_PASSENGER_COLOR_NUM,
+        BoardOverlay::LabelOverObject{&label->GetGameObject(), &GetGameObject()});
     const engine::LivenessToken use = Lifetime().Token();
     CommonUtils::DelayExec(1.0f, [this, use] {
         PassengerColorNumShow* shown = mColorNumShow.Get();
@@ -301,7 +295,8 @@ void VehiclePassengerObject::ShowPassengerColorNum(int32_t num) {
 }
 
 void VehiclePassengerObject::DestroyColorNum() {
-    if (PassengerColorNumShow* label = mColorNumShow.Get()) BoardPools::Return(COLOR_NUM_PATH, label->GetGameObject());
+    if (PassengerColorNumShow* label = mColorNumShow.Get())
+        BoardPools::Return(COLOR_NUM_PATH, label->GetGameObject());
     mColorNumShow = {};
 }
 

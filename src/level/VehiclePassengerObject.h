@@ -28,7 +28,8 @@ public:
     static constexpr const char* WALK_SMOKE_PATH =
         "Assets/Game/GameRes/Prefabs/Particle/prefab_vfx_walk_smoke_passenger.prefab";
     static constexpr int WALK_SMOKE_CAPACITY = 12;
-    static constexpr const char* VIP_SEAT_PATH = "Assets/Game/GameRes/Prefabs/GamePlay/prefab_vip_seat.prefab";
+    static constexpr const char* VIP_SEAT_PATH =
+        "Assets/Game/GameRes/Prefabs/GamePlay/prefab_vip_seat.prefab";
     static constexpr int VIP_SEAT_CAPACITY = 4;
     static constexpr const char* COLOR_NUM_PATH =
         "Assets/Game/GameRes/Prefabs/GamePlay/prefab_passenger_color_num.prefab";
@@ -44,7 +45,9 @@ public:
 
     // Set-up after the queue has taken and linked the object.
     void Generated();
-    void SetEntityData(VehiclePassengerEntity* passengerEntity) override { mPassengerEntity = passengerEntity; }
+    void SetEntityData(VehiclePassengerEntity* passengerEntity) override {
+        mPassengerEntity = passengerEntity;
+    }
     VehiclePassengerEntity* Entity() const { return mPassengerEntity; }
     int32_t Specie() const { return mSpecie; }
     bool IsVIPSeat() const { return VIPSeat; }
@@ -114,6 +117,8 @@ protected:
 private:
     // The A/B group of level 1 adds a looping emoji to the idle and sit-down animations.
     static bool HasLoopingEmoji();
+    // The looping emoji of that animation (0: none) for that A/B group; the line-step move stops.
+    void AfterAnimationChange(int32_t loopEmoji);
     // The emoji from its pool, placed on the passenger and returning itself when its particles end.
     engine::GameObject* TakeEmoji(const std::string& path, float scale, float height);
     engine::Material* FirstMaterial() const;

@@ -39,7 +39,9 @@ public:
     void JumpToPathIndex(int32_t index);
     // Runs the callback once when the mover comes within the squared distance of the run's last node.
     void SetCloseCallback(float closedDistance, std::function<void()> closeCallback);
-    void SetCancelCallback(std::function<void()> cancelCallBack) { mCancelCallback = std::move(cancelCallBack); }
+    void SetCancelCallback(std::function<void()> cancelCallBack) {
+        mCancelCallback = std::move(cancelCallBack);
+    }
 
     const std::optional<DrivePath>& Path() const { return mPath; }
     bool Completed() const { return mCompleted; }

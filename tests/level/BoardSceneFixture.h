@@ -51,7 +51,8 @@ protected:
             .Subscribe([this](const GamePlayEvent::ClickVehicle& e) { clickedVehicles.push_back(e.Vehicle); })
             .AddTo(subscriptions);
         EventManager::Register<GamePlayEvent::ClickPassenger>()
-            .Subscribe([this](const GamePlayEvent::ClickPassenger& e) { clickedPassengers.push_back(e.Passenger); })
+            .Subscribe(
+                [this](const GamePlayEvent::ClickPassenger& e) { clickedPassengers.push_back(e.Passenger); })
             .AddTo(subscriptions);
         engine::GameObject& ui = engine::GameObject::Create("uiCamera");
         uiCamera = &ui.AddComponent<engine::Camera>();
@@ -69,7 +70,9 @@ protected:
 
     // A level in play with the scene root from its pool.
     GamePlayVehicleObj& StartLevel() {
-        sceneRoot = PoolManager::Instance()->Take(GamePlayVehicleObj::POOL_PATH, 1)->GetComponent<GamePlayVehicleObj>();
+        sceneRoot = PoolManager::Instance()
+                        ->Take(GamePlayVehicleObj::POOL_PATH, 1)
+                        ->GetComponent<GamePlayVehicleObj>();
         level.SetGamePlayObj(sceneRoot);
         sceneRoot->SetGamePlay(&level);
         GameManager::Instance().Register(&level);

@@ -40,7 +40,9 @@ protected:
     static VehicleObject& ObjectOf(const VehicleEntity& vehicle) {
         return *dynamic_cast<VehicleObject*>(vehicle.VehicleObj());
     }
-    static void Tap(const VehicleEntity& vehicle) { ObjectOf(vehicle).InputEventListener()->OnPointerClick(); }
+    static void Tap(const VehicleEntity& vehicle) {
+        ObjectOf(vehicle).InputEventListener()->OnPointerClick();
+    }
     static float TiltX(const VehicleObject& object) {
         const glm::vec3 euler = object.GetTransform().LocalEulerAngles();
         return euler.x > 180 ? euler.x - 360 : euler.x;
@@ -74,7 +76,8 @@ TEST_F(VehicleObjectTest, ALockedVehicleOrARunningClockShakesAndSendsNothingOthe
         vehicle.IsUndoing = c.undoing;
         clickedVehicles.clear();
         Tap(vehicle);
-        EXPECT_EQ(clickedVehicles, c.clicks ? std::vector<VehicleEntity*>{&vehicle} : std::vector<VehicleEntity*>{})
+        EXPECT_EQ(clickedVehicles,
+                  c.clicks ? std::vector<VehicleEntity*>{&vehicle} : std::vector<VehicleEntity*>{})
             << c.name;
         EXPECT_EQ(ObjectOf(vehicle).ShakeSequence().IsActive(), c.shakes) << c.name;
     }
@@ -104,16 +107,16 @@ TEST_F(VehicleObjectTest, TheMapLookShowsTheArrowAndTextureOfTheVehiclesKind) {
         bool normal, fast, reversing;
     };
     const Case cases[] = {
-        {"ordinary", VehicleCategory::Vehicle4, [](LevelCell&) {}, 3, VehicleObjectNoSeat::TexturePath(4, 3), true,
-         false, false},
+        {"ordinary", VehicleCategory::Vehicle4, [](LevelCell&) {}, 3, VehicleObjectNoSeat::TexturePath(4, 3),
+         true, false, false},
         {"fast", VehicleCategory::Vehicle4, [](LevelCell& c) { c.fast = true; }, 3,
          VehicleObjectNoSeat::TexturePath(4, 3), false, true, false},
         {"reversing", VehicleCategory::Vehicle4, [](LevelCell& c) { c.switchForward = true; }, 3,
          VehicleObjectNoSeat::TexturePath(4, 3), false, false, true},
         {"key", VehicleCategory::Vehicle4, [](LevelCell& c) { c.keyCar = true; }, 3,
          VehicleObjectNoSeat::TexturePath(4, 3), false, false, false},
-        {"fire truck", VehicleCategory::Vehicle10, [](LevelCell& c) { c.fireTruck = true; }, 100, "(none)", false,
-         false, false},
+        {"fire truck", VehicleCategory::Vehicle10, [](LevelCell& c) { c.fireTruck = true; }, 100, "(none)",
+         false, false, false},
         {"missing texture", VehicleCategory::Vehicle4, [](LevelCell&) {}, 9, "(none)", true, false, false},
     };
     for (const Case& c : cases) {
@@ -244,7 +247,8 @@ TEST_F(VehicleObjectTest, TheClockLabelIsHandedToTheDisplayOneFrameLaterOnlyWhil
         const auto* body = std::any_cast<BoardOverlay::LabelAtPoint>(&notifications[0].body);
         ASSERT_NE(body, nullptr);
         EXPECT_EQ(body->first, &model.ClockNum()->GetGameObject());
-        EXPECT_EQ(body->second, sceneRoot->mapCamera->WorldToScreenPoint(model.clockRoot->GetTransform().Position()));
+        EXPECT_EQ(body->second,
+                  sceneRoot->mapCamera->WorldToScreenPoint(model.clockRoot->GetTransform().Position()));
         StopLevel();
     }
 }
@@ -274,10 +278,11 @@ TEST_F(VehicleObjectTest, ReleasedMidTweenAndMidPathTheVehicleCallsNothingBack) 
     VehicleObject& object = ObjectOf(vehicle);
     int callbacks = 0;
     const auto count = [&callbacks] { ++callbacks; };
-    object.RunPath(DrivePath({PathNode({4, 0, 6}, 0), PathNode({4, 0, 30}, 0, count, count)}), 5, count, count, 0);
+    object.RunPath(DrivePath({PathNode({4, 0, 6}, 0), PathNode({4, 0, 30}, 0, count, count)}), 5, count,
+                   count, 0);
     object.SetCloseDistanceAndCallback(4, count);
     object.SetCancelCallback(count);
-    const int before = callbacks; // node 1 became the target inside RunPath
+    const int before = callbacks;    // node 1 became the target inside RunPath
     vehicle.UpdateClock(true, true); // starts the chains' delayed hiding
     object.PlayFastAnimation();      // its second stage waits for the first move
     engine.Frame();
@@ -327,4 +332,24 @@ TEST_F(VehicleObjectTest, TheKeyFliesToItsLockWithTouchLockedAndTheLockOpensAtTh
         EXPECT_EQ(lockObject.lockObj->ActiveSelf(), releasedOnTheWay) << "the lock shows open at the end";
         EXPECT_EQ(lockObject.lockAnim->GetCurrentState() != nullptr, !releasedOnTheWay);
     }
+}
+
+TEST_F(VehicleObjectTest, TurnsStillQueuedWhenAVehicleGoesBackDoNotReachTheNextOneShownByItsObject) {
+    LevelCell cell = Cell(VehicleCategory::Vehicle4);
+    cell.switchForward = true;
+    cell.angle = 90;
+    cell.forward = VehicleForward::Down;
+    VehicleEntity& reversing = Vehicle(cell);
+    const VehicleObject* object = &ObjectOf(reversing);
+    reversing.UpdateSwitchForwardStep();
+    reversing.UpdateSwitchForwardStep();
+    reversing.Destroy();
+
+    LevelCell still = Cell(VehicleCategory::Vehicle4);
+    still.angle = 30;
+    still.forward = VehicleForward::Down;
+    VehicleEntity& next = Vehicle(still);
+    ASSERT_EQ(&ObjectOf(next), object) << "the pooled object comes back";
+    engine.Seconds(2);
+    EXPECT_NEAR(object->GetTransform().LocalEulerAngles().y, 30, 1e-3);
 }

@@ -99,7 +99,8 @@ TEST_F(VehicleRunFlowPathTest, OnlyStopAndAReverseRunCallTheCancelCallback) {
     const Case cases[] = {
         {"Stop", [](VehicleRunFlowPath& f) { f.Stop(); }, true, false},
         {"RunPath", [](VehicleRunFlowPath& f) { f.RunPath(nullptr, nullptr, 0); }, false, true},
-        {"ReserveRunPath", [](VehicleRunFlowPath& f) { f.ReserveRunPath(nullptr, nullptr, 1, 0); }, true, true},
+        {"ReserveRunPath", [](VehicleRunFlowPath& f) { f.ReserveRunPath(nullptr, nullptr, 1, 0); }, true,
+         true},
         {"Abandon", [](VehicleRunFlowPath& f) { f.Abandon(); }, false, false},
     };
     for (const Case& c : cases) {
@@ -126,11 +127,13 @@ TEST_F(VehicleRunFlowPathTest, TheNearEndCallbackFiresOnceWithinTheSquaredDistan
     engine.Frames(10); // at node 1, where node 1 is not the last
     EXPECT_TRUE(log.empty() || log.back() != "near@10");
     engine.Frames(6); // 8 units: 2 from the end, not yet within
-    EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& s) { return s.starts_with("near"); }), 0);
+    EXPECT_EQ(
+        std::count_if(log.begin(), log.end(), [](const std::string& s) { return s.starts_with("near"); }), 0);
     engine.Frame(); // 8.5: 1.5 from the end
     EXPECT_EQ(log.back(), "near@17");
     engine.Frames(5);
-    EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& s) { return s.starts_with("near"); }), 1);
+    EXPECT_EQ(
+        std::count_if(log.begin(), log.end(), [](const std::string& s) { return s.starts_with("near"); }), 1);
 }
 
 TEST_F(VehicleRunFlowPathTest, JumpToPathIndexAimsAtTheNextNodeAndRunsItsStartCallback) {

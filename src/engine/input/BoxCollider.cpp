@@ -30,7 +30,8 @@ std::optional<float> BoxCollider::Raycast(const glm::vec3& origin, const glm::ve
         if (enter > exit) return std::nullopt;
     }
     // Back to world distance: the local direction's length per world unit.
-    const glm::vec3 hit(GetTransform().LocalToWorldMatrix() * glm::vec4(localOrigin + localDirection * enter, 1.0f));
+    const glm::vec3 hit(GetTransform().LocalToWorldMatrix() *
+                        glm::vec4(localOrigin + localDirection * enter, 1.0f));
     return glm::length(hit - origin);
 }
 

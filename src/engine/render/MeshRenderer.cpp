@@ -24,7 +24,8 @@ Bounds MeshRenderer::WorldBounds() const {
     const glm::vec3 min = localBounds.Min(), max = localBounds.Max();
     Bounds bounds;
     for (int corner = 0; corner < 8; ++corner) {
-        const glm::vec3 local(corner & 1 ? max.x : min.x, corner & 2 ? max.y : min.y, corner & 4 ? max.z : min.z);
+        const glm::vec3 local(corner & 1 ? max.x : min.x, corner & 2 ? max.y : min.y,
+                              corner & 4 ? max.z : min.z);
         const glm::vec3 world(toWorld * glm::vec4(local, 1.0f));
         if (corner == 0)
             bounds = {world, glm::vec3(0.0f)};

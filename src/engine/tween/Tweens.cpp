@@ -145,8 +145,8 @@ Tween RotateTween(Transform& t, bool world, const glm::vec3& degrees, float dura
         return TransformTween<glm::quat>(t, get, set, Transform::Euler(degrees), duration);
     case RotateMode::FastBeyond360:
         return TransformTween<glm::vec3>(
-            t, [get] { return Transform::EulerAngles(get()); }, [set](const glm::vec3& e) { set(Transform::Euler(e)); },
-            degrees, duration);
+            t, [get] { return Transform::EulerAngles(get()); },
+            [set](const glm::vec3& e) { set(Transform::Euler(e)); }, degrees, duration);
     case RotateMode::LocalAxisAdd:
         break;
     }
