@@ -289,14 +289,15 @@ TEST_F(VehicleDriveTest, AParkingKeyOpensItsLockWhileTheLockedVehicleStandsOnThe
 
 TEST_F(VehicleDriveTest, ADriveStopsOnEachFenceSwitchOnItsWayHalfASecondApart) {
     const auto fenceSwitch = [](int32_t y, int32_t group) {
-        return nlohmann::json{{"category", 6}, {"x", 4}, {"y", y}, {"fenceSwitchParam", {{"groupId", group}}}};
+        return nlohmann::json{
+            {"category", 6}, {"x", 4}, {"y", y}, {"fenceSwitchParam", {{"groupId", group}}}};
     };
     const auto fence = [](int32_t x, int32_t group) {
         return nlohmann::json{{"category", 5}, {"x", x}, {"y", 8}, {"fenceParam", {{"groupId", group}}}};
     };
     // The first car drives over both switches; each group's fence holds back one car.
-    auto gamePlay = Start(2, {Car(4, 2, UP, 1), fenceSwitch(10, 2), fenceSwitch(6, 1), fence(9, 1), fence(14, 2),
-                              Car(9, 2, UP, 2), Car(14, 2, UP, 3)});
+    auto gamePlay = Start(2, {Car(4, 2, UP, 1), fenceSwitch(10, 2), fenceSwitch(6, 1), fence(9, 1),
+                              fence(14, 2), Car(9, 2, UP, 2), Car(14, 2, UP, 3)});
     VehicleEntity* driving = gamePlay->GetVehicleByPathID(1);
     const VehicleEntity* behindFirst = gamePlay->GetVehicleByPathID(2);
     const VehicleEntity* behindSecond = gamePlay->GetVehicleByPathID(3);
@@ -538,7 +539,9 @@ TEST_F(VehicleDriveSceneTest, LeavingTheLevelMidDriveOrMidDepartureCallsNothingB
     bump->Execute();
     ASSERT_TRUE(ObjectOf(*fast).IsDriving());
 
+    // As the exit does.
     gamePlay->Dispose();
+    GameManager::Instance().Dispose();
     engine.Seconds(3.0f);
 
     EXPECT_EQ(reached, 1);
