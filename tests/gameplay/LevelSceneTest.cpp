@@ -256,3 +256,24 @@ TEST_F(LevelSceneTest, AHeadlessLevelBuildsTheBoardWithoutSceneObjectsAndStillSt
     StepSeconds(1.0f);
     EXPECT_LT(level.TimerRemaining(), before) << "the fixture runs the per-frame step";
 }
+
+TEST_F(LevelSceneTest, TheTwoLineSceneShowsItsFlowerBedsOnlyOnScreensTallerThan2To1) {
+    nlohmann::json row = LevelRow(2);
+    row["DoubleQueueWeights"] = "[[100],[2,3,1]]";
+    SetLevelRow(row);
+    struct Case {
+        int width, height;
+        bool beds;
+    };
+    for (const Case& c : {Case{1080, 2400, true}, Case{1080, 1920, false}, Case{1000, 2000, false}}) {
+        SetScreen(c.width, c.height);
+        GamePlayVehicle& level = StartLevel(2, FixtureLevel("garage.json"));
+        ASSERT_EQ(level.GetThemeId(), 4);
+        ASSERT_NE(sceneRoot->Scene3d(), nullptr);
+        for (const char* bed : {"all/flower_bed_left", "all/flower_bed_right"}) {
+            const engine::Transform* found = sceneRoot->Scene3d()->GetTransform().Find(bed);
+            ASSERT_NE(found, nullptr) << bed;
+            EXPECT_EQ(found->GetGameObject().ActiveSelf(), c.beds) << bed << " at " << c.width << " x " << c.height;
+        }
+    }
+}
