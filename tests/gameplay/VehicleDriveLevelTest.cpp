@@ -28,8 +28,6 @@ bool Near(glm::vec3 a, glm::vec3 b) {
 class VehicleDriveLevelTest : public LevelPlayFixture {
 protected:
     VehicleDriveLevelTest() {
-        // Slots facing up the screen: their way out, straight behind them, meets the road.
-        GamePlayAnimationParam::Instance().PlatformRotateAngle = 0.0f;
         EventManager::Register<GamePlayEvent::VehicleReachedPlatform>()
             .Subscribe([this](const GamePlayEvent::VehicleReachedPlatform&) { ++reached; })
             .AddTo(subscriptions);
