@@ -4,6 +4,7 @@
 #include "framework/EventManager.h"
 #include "framework/PoolManager.h"
 #include "gameplay/GameManager.h"
+#include "level/BoardPools.h"
 #include "level/BoardPrefabs.h"
 #include "level/GamePlayVehicleObj.h"
 #include "level/LevelCodec.h"
@@ -108,7 +109,7 @@ void LevelPlayFixture::EndLevel() {
     gamePlay.reset();
     if (sceneRoot) {
         sceneRoot->Clear();
-        PoolManager::Instance()->Return(GamePlayVehicleObj::POOL_PATH, sceneRoot->GetGameObject());
+        BoardPools::Return(GamePlayVehicleObj::POOL_PATH, sceneRoot->GetGameObject());
         sceneRoot = nullptr;
     }
     GameManager::Instance().Dispose();
