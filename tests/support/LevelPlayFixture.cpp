@@ -19,6 +19,8 @@
 namespace merrowin::test {
 
 LevelPlayFixture::LevelPlayFixture() {
+    // The game's own tuning, whatever an earlier test of the same program left loaded.
+    GamePlayAnimationParam::Instance() = GamePlayAnimationParam::BuiltIn();
     tables = BaseTables();
     tables["globalconfig"][0]["ThemeChangeLevelid"] = {10, 20, 30};
     tables["globalconfig"][0]["ThemeChangeCycle"] = 5;
