@@ -318,3 +318,18 @@ TEST_F(LevelSceneTest, TheTwoLineSceneShowsItsFlowerBedsOnlyOnScreensTallerThan2
         }
     }
 }
+
+TEST_F(LevelSceneTest, TheSceneRootStepsItsControllerAndForgetsItWhenTheControllerGoes) {
+    nlohmann::json row = LevelRow(9);
+    row["TimerLeveltime"] = 60;
+    SetLevelRow(row);
+    GamePlayVehicle& level = StartLevel(9, FixtureLevel("lights.json"), GamePlayMode::TimerLevel);
+    EXPECT_EQ(sceneRoot->GamePlay(), &level);
+    EventManager::Send(GamePlayEvent::TimerModeStateChanged{true});
+    StepSeconds(1.0f);
+    EXPECT_NEAR(level.TimerRemaining(), 59.0f, 0.05f) << "the root runs the per-frame step";
+
+    gamePlay.reset(); // the scene root stays, as in its pool
+    EXPECT_EQ(sceneRoot->GamePlay(), nullptr);
+    Step(3); // no step of a controller that is gone
+}
