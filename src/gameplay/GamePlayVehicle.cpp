@@ -384,6 +384,10 @@ void GamePlayVehicle::UpdateCameraParam() {
     const MapCameraPlacement placement =
         MapCameraFor(GamePlayAnimationParam::Instance(), bound.Width(), bound.Height(),
                      engine::Engine::Current().GetScreen().Size(), MeasuredScreenRatio());
+    if (!(placement.orthographicSize > 0))
+        throw std::runtime_error("the gameplay tuning has no map camera size for a map " +
+                                 std::to_string(bound.Width()) + " wide and " +
+                                 std::to_string(bound.Height()) + " high");
     engine::Camera& camera = *mGamePlayObj->mapCamera;
     camera.GetTransform().SetPosition(placement.position);
     camera.GetTransform().SetRotation(engine::Transform::Euler(placement.euler));

@@ -342,3 +342,13 @@ TEST_F(LevelSceneTest, TheSceneRootStepsItsControllerAndForgetsItWhenTheControll
     EXPECT_EQ(sceneRoot->GamePlay(), nullptr);
     Step(3); // no step of a controller that is gone
 }
+
+TEST_F(LevelSceneTest, ATuningWithoutTheMapsCameraSizeStopsTheSetUpSayingSo) {
+    GamePlayAnimationParam::Instance().Camera1.OrthographicSize = 0;
+    try {
+        StartLevel(1, TwoVehicles(4, 0));
+        FAIL() << "the set-up went on";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("map camera size"), std::string::npos) << error.what();
+    }
+}
