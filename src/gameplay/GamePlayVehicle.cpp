@@ -420,8 +420,7 @@ void GamePlayVehicle::UpdateRoadParam() {
 }
 
 PosParam GamePlayVehicle::GetRoadPos() const {
-    const PosParam& road = GamePlayAnimationParam::Instance().RoadPos;
-    return {road.x, road.y, road.z};
+    return GamePlayAnimationParam::Instance().RoadPos;
 }
 
 glm::vec3 GamePlayVehicle::GetPassengerStartPos() const {
