@@ -12,6 +12,7 @@
 #include "gameplay/GameManager.h"
 #include "gameplay/GamePlayVehicle.h"
 #include "gameplay/LevelLoseParam.h"
+#include "level/BoardPools.h"
 #include "level/GamePlayPorvantaPlatform.h"
 #include "level/GamePlayVehicleObj.h"
 #include "level/VehicleObject.h"
@@ -403,7 +404,7 @@ void GamePlayVehicle::ReleaseLevel() {
         mGamePlayObj->Clear();
         engine::GameObject& root = mGamePlayObj->GetGameObject();
         root.SetActive(false);
-        if (PoolManager* pools = PoolManager::Instance()) pools->Return(GamePlayVehicleObj::POOL_PATH, root);
+        BoardPools::Return(GamePlayVehicleObj::POOL_PATH, root);
         mGamePlayObj->SetGamePlay(nullptr);
         mGamePlayObj = nullptr;
     }
@@ -471,9 +472,6 @@ bool GamePlayVehicle::BoardingCheckRunning() const {
     return false;
 #endif
 }
-
-// The one-free-slot warning comes with the scene steps of the set-up.
-void GamePlayVehicle::RefreshSlotWarning() {}
 
 void GamePlayVehicle::EmojiStep() {
 #if __has_include("gameplay/EmojiSystem.h")

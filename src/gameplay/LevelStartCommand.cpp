@@ -2,7 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "framework/PoolManager.h"
+#include "level/BoardPools.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/GamePlayVehicle.h"
 #include "level/GamePlayVehicleObj.h"
@@ -29,14 +29,12 @@ std::string LevelName(const GamePlayParam& param) {
 } // namespace
 
 std::unique_ptr<GamePlayVehicle> LevelStartCommand::BuildController() {
-    GamePlayVehicleObj* sceneRoot = nullptr;
-    if (PoolManager* pools = PoolManager::Instance()) {
-        if (engine::GameObject* root = pools->Take(GamePlayVehicleObj::POOL_PATH, SCENE_ROOT_CAPACITY)) {
-            root->GetTransform().SetParent(nullptr);
-            root->SetActive(true);
-            root->GetTransform().SetPosition({0.0f, 0.0f, 0.0f});
-            sceneRoot = root->GetComponent<GamePlayVehicleObj>();
-        }
+    auto* sceneRoot = BoardPools::TakeComponent<GamePlayVehicleObj>(GamePlayVehicleObj::POOL_PATH, SCENE_ROOT_CAPACITY);
+    if (sceneRoot) {
+        engine::Transform& root = sceneRoot->GetGameObject().GetTransform();
+        root.SetParent(nullptr);
+        sceneRoot->GetGameObject().SetActive(true);
+        root.SetPosition({0.0f, 0.0f, 0.0f});
     }
     return std::make_unique<GamePlayVehicle>(sceneRoot);
 }
