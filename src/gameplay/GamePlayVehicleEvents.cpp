@@ -44,12 +44,8 @@
 #include <limits>
 #include <memory>
 
-#if __has_include("gameplay/RunToHitCommand.h")
 #include "gameplay/RunToHitCommand.h"
-#endif
-#if __has_include("gameplay/RunToPlatformCommand.h")
 #include "gameplay/RunToPlatformCommand.h"
-#endif
 #if __has_include("gameplay/CheckPassengerGetOnCommand.h")
 #include "gameplay/CheckPassengerGetOnCommand.h"
 #endif
@@ -141,7 +137,7 @@ void GamePlayVehicle::OnClickVehicle(const GamePlayEvent::ClickVehicle& evt) {
             from = object->GetTransform().Position();
         glm::vec3 endPos = from + (obstacle.hitPoint - obstacle.startPoint);
         endPos.y = 0.0f;
-        StartHitDrive(*vehicle, endPos, obstacle.hitPoint, obstacle.distance, obstacle.entity);
+        StartHitDrive(*vehicle, endPos, obstacle.hitPoint, obstacle.distance, *obstacle.entity);
         return;
     }
 
@@ -434,29 +430,20 @@ void GamePlayVehicle::ClearGettingOnPassengers() {
 }
 
 // ---- The drives, the boarding check and the emoji timer ----
-// Their commands come from their own files; until a piece is in, its seam does nothing.
+// The boarding check and the emoji timer come from their own files; until one is in, its seam does
+// nothing.
 
-void GamePlayVehicle::StartHitDrive(VehicleEntity& vehicle, glm::vec3 endPos, glm::vec3 hitPoint,
-                                    float distance, BaseEntity* hitEntity) {
-#if __has_include("gameplay/RunToHitCommand.h")
-    auto command = std::make_unique<RunToHitCommand>(vehicle, endPos, hitPoint, distance, hitEntity);
-    ICommand& started = *command;
-    mParallelCommand->Enqueue(std::move(command));
-    started.Execute();
-#else
-    (void)vehicle, (void)endPos, (void)hitPoint, (void)distance, (void)hitEntity;
-#endif
+void GamePlayVehicle::StartHitDrive(VehicleEntity& vehicle, glm::vec3 endPos, glm::vec3 hitPoint, float distance,
+                                    const RayTestEntity& hitEntity) {
+    auto command = std::make_shared<RunToHitCommand>(vehicle, endPos, hitPoint, distance, hitEntity);
+    mParallelCommand->Enqueue(command);
+    command->Execute();
 }
 
 void GamePlayVehicle::StartPlatformDrive(VehicleEntity& vehicle) {
-#if __has_include("gameplay/RunToPlatformCommand.h")
-    auto command = std::make_unique<RunToPlatformCommand>(*this, vehicle, 0.0f);
-    ICommand& started = *command;
-    mParallelCommand->Enqueue(std::move(command));
-    started.Execute();
-#else
-    (void)vehicle;
-#endif
+    auto command = std::make_shared<RunToPlatformCommand>(*this, vehicle, 0.0f);
+    mParallelCommand->Enqueue(command);
+    command->Execute();
 }
 
 void GamePlayVehicle::StartBoardingCheck() {

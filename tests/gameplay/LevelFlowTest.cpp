@@ -143,7 +143,7 @@ TEST_F(LevelFlowTest, TheNearestHitWinsAndATieKeepsTheEarlierRayStart) {
     ASSERT_TRUE(hit.hit);
     EXPECT_NEAR(hit.distance, 3.9f, 1e-4f);
     EXPECT_EQ(hit.startPoint, blocked.RayStartPoint[1]);
-    EXPECT_EQ(hit.entity, &VehicleByPath(1));
+    EXPECT_EQ(hit.entity, static_cast<RayTestEntity*>(&VehicleByPath(1)));
     EXPECT_FLOAT_EQ(hit.hitPoint.y, 0.0f);
 }
 
