@@ -1,130 +1,16 @@
 // Boarding with no scene: which line head goes to which parked vehicle, when, into which seat, and
 // what a vehicle's last seat sets off. Every walk completes at once here.
 
-#include "../shell/PlayerFixture.h"
-#include "engine/assets/AssetBundleManager.h"
+#include "gameplay/BoardingLevel.h"
 #include "gameplay/CheckPassengerGetOnCommand.h"
-#include "gameplay/GamePlayAnimationParam.h"
-#include "gameplay/GamePlayVehicle.h"
-#include "level/LevelCodec.h"
-#include "level/VehicleEntity.h"
-#include "level/VehiclePassengerEntity.h"
 #include "shell/NotiName.h"
-#include "support/TempDir.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
-#include <memory>
-#include <string>
-#include <vector>
 
 using namespace merrowin;
 using namespace merrowin::test;
 
-namespace {
-
-// Two plain 4-seat vehicles, a 6-seat one with VIP seats and two more 4-seat ones; preset colours
-// so the set-up needs no colour weights to go by.
-const char* LEVEL = R"({"cells": [
-    {"category": 1, "x": 0, "y": 0, "angle": 0, "pathIndex": 1, "colorIndex": 1},
-    {"category": 1, "x": 4, "y": 0, "angle": 0, "pathIndex": 2, "colorIndex": 2},
-    {"category": 2, "x": 8, "y": 0, "angle": 0, "pathIndex": 3, "colorIndex": 3, "VIPSeat": true},
-    {"category": 1, "x": 0, "y": 5, "angle": 0, "pathIndex": 4, "colorIndex": 4},
-    {"category": 1, "x": 4, "y": 5, "angle": 0, "pathIndex": 5, "colorIndex": 5}
-]})";
-
-constexpr int32_t RED = 1;
-constexpr int32_t BLUE = 2;
-constexpr int32_t GREEN = 3;
-
-std::vector<ColorPeople> Line(const std::vector<int32_t>& species, const std::vector<bool>& vip = {}) {
-    std::vector<ColorPeople> line;
-    for (size_t i = 0; i < species.size(); ++i)
-        line.push_back({species[i], i < vip.size() && vip[i], static_cast<int32_t>(i)});
-    return line;
-}
-
-class BoardingTest : public PlayerFixture {
-protected:
-    TempDir assets;
-    GamePlayAnimationParam savedTuning = GamePlayAnimationParam::Instance();
-    std::unique_ptr<GamePlayVehicle> gamePlay;
-    std::vector<std::unique_ptr<VehiclePassengerEntity>> riders; // already seated before a test
-
-    BoardingTest() {
-        nlohmann::json tables = BaseTables();
-        tables["globalconfig"][0]["ThemeChangeLevelid"] = {10, 20, 30};
-        tables["globalconfig"][0]["ThemeChangeCycle"] = 5;
-        tables["globalconfig"][0]["ChallengeThemechangeCycle"] = 3;
-        tables["levelconfig"] = nlohmann::json::array({{{"Id", 100},
-                                                        {"ColorBaseWeights", "[[3,5],[2,3],[1,2]]"},
-                                                        {"CarColorWeights", "[3,4,2,1]"},
-                                                        {"CarNumShuffle", "[[30,40,30],[2,3,1],[0,2,3,1],[0,0,2,3]]"},
-                                                        {"QueueSplitWeights", "[[3,2,1],[2,2,2,1,1,1]]"},
-                                                        {"QueueRearrangeWeights", "[[30,20],[70,50]]"},
-                                                        {"FreeCarPlace", 5},
-                                                        {"LevelSeed", 77}}});
-        LoadTables(tables);
-        StartUser();
-        engine::AssetBundleManager::Instance().SetAssetRoot(assets.Path());
-        assets.Write("Assets/Game/GameRes/Texts/LevelConfigs/1.json",
-                     LevelCodec::Encode(LEVEL, LevelCodec::GetLevelKey()));
-        // Two-line levels: six places a line.
-        GamePlayAnimationParam& tuning = GamePlayAnimationParam::Instance();
-        tuning.PassengerPositionList = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}};
-        tuning.PassengerPositionList2 = {{0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}};
-
-        auto param = std::make_shared<GamePlayParam>();
-        param->Mode = GamePlayMode::MainLevel;
-        param->LevelId = 1;
-        gamePlay = std::make_unique<GamePlayVehicle>();
-        gamePlay->Initialize(param);
-    }
-    ~BoardingTest() override {
-        gamePlay.reset();
-        GamePlayAnimationParam::Instance() = savedTuning;
-        engine::AssetBundleManager::Instance().SetAssetRoot({});
-    }
-
-    VehiclePassengerQueue& Lines() { return gamePlay->PassengerQueue(); }
-    void SetLines(const std::vector<ColorPeople>& line, const std::vector<ColorPeople>& line2 = {}) {
-        Lines().Clear();
-        Lines().Fill(line, line2);
-    }
-    std::vector<int32_t> Species(bool left) {
-        return left ? Lines().GetPassengerSpecieInfo() : Lines().GetPassengerSpecieInfo2();
-    }
-
-    // The n-th vehicle of the board (board order), recoloured and parked in the next free slot, with
-    // `seatedNormal` and `seatedVip` passengers already on board.
-    VehicleEntity& Park(size_t n, int32_t specie, int32_t seatedNormal = 0, int32_t seatedVip = 0) {
-        VehicleEntity& vehicle = *gamePlay->GetVehicleMap().VehicleEntities().at(n);
-        vehicle.Specie = specie;
-        vehicle.PlatformIndex = gamePlay->GetParkingQueue().GetAndLockPlatformIndex();
-        gamePlay->GetParkingQueue().AddEntity(vehicle);
-        for (int32_t i = 0; i < seatedNormal + seatedVip; ++i) {
-            riders.push_back(std::make_unique<VehiclePassengerEntity>(specie, 0, i >= seatedNormal, 0));
-            vehicle.PassengerGetOn(*riders.back());
-        }
-        return vehicle;
-    }
-    // A passenger on its way to the vehicle, not yet seated.
-    void AddWalker(VehicleEntity& vehicle, bool vip) {
-        riders.push_back(std::make_unique<VehiclePassengerEntity>(vehicle.Specie, 0, vip, 0));
-        riders.back()->getingOnVehicleId = vehicle.Id;
-        gamePlay->RecordGettingOnPassenger(vehicle, *riders.back());
-    }
-    int32_t Sent(const std::string& name) const {
-        return static_cast<int32_t>(
-            std::count_if(sent.begin(), sent.end(), [&](const auto& entry) { return entry.first == name; }));
-    }
-};
-
-constexpr size_t FOUR_SEATS = 0;
-constexpr size_t FOUR_SEATS_2 = 1;
-constexpr size_t SIX_SEATS_VIP = 2;
-
-} // namespace
+using BoardingTest = BoardingLevel;
 
 TEST_F(BoardingTest, TwoRedHeadsTakeTurnsAtOneRedVehicleLeftFirstThenRightOneFrameLater) {
     SetLines(Line({RED, BLUE, BLUE}), Line({RED, BLUE, BLUE}));
