@@ -353,8 +353,6 @@ void GamePlayVehicle::UpdateSceneParams() {
     UpdateRoadParam();
 }
 
-void GamePlayVehicle::FillPassengerObjects() {}
-
 GamePlayVehicle::MapCameraPlacement GamePlayVehicle::MapCameraFor(const GamePlayAnimationParam& tuning,
                                                                    float mapWidth, float mapHeight,
                                                                    glm::vec2 screen, float screenRatio) {
@@ -503,7 +501,7 @@ void GamePlayVehicle::Update(float deltaTime) {
                                                     LevelLoseParam(LevelLoseType::OutOfTimer, mPlayParam));
         }
     }
-    if (!mParkingQueue->IsEmpty() && mGettingOnPassengerDict.empty()) StartBoardingCheck();
+    if (!mParkingQueue->IsEmpty() && mGettingOnPassengerDict.empty()) CheckPassengerGetOn();
 }
 
 void GamePlayVehicle::Dispose() {
@@ -516,6 +514,7 @@ void GamePlayVehicle::Dispose() {
     mCrossTrafficDic.clear();
     mDrivingToPlatformList.clear();
     mWaitingToPlatformList.clear();
+    if (mPassengerQueue) mPassengerQueue->Clear();
     if (mVehicleMap) mVehicleMap->Clear();
 }
 

@@ -46,9 +46,7 @@
 
 #include "gameplay/RunToHitCommand.h"
 #include "gameplay/RunToPlatformCommand.h"
-#if __has_include("gameplay/CheckPassengerGetOnCommand.h")
 #include "gameplay/CheckPassengerGetOnCommand.h"
-#endif
 #if __has_include("gameplay/EmojiSystem.h")
 #include "gameplay/EmojiSystem.h"
 #endif
@@ -203,12 +201,12 @@ void GamePlayVehicle::OnClickPassenger(const GamePlayEvent::ClickPassenger& evt)
 // ---- Small events ----
 
 void GamePlayVehicle::OnVehicleReached(const GamePlayEvent::VehicleReachedPlatform&) {
-    StartBoardingCheck();
+    CheckPassengerGetOn();
     GameVibration::Vibrate(9);
 }
 
 void GamePlayVehicle::OnShuffleCompleted(const GamePlayEvent::ShuffleCompleted&) {
-    StartBoardingCheck();
+    CheckPassengerGetOn();
 }
 
 void GamePlayVehicle::OnCreateOneEmoji(const GamePlayEvent::CreateOneEmoji&) {
@@ -287,7 +285,7 @@ void GamePlayVehicle::OnTimerModeStateChanged(const GamePlayEvent::TimerModeStat
 // ---- Result ----
 
 bool GamePlayVehicle::IsBoardingPending() const {
-    if (BoardingCheckRunning()) return true;
+    if (mPassengerGetOnCommand && !mPassengerGetOnCommand->IsCompleted()) return true;
     const auto fits = [this](const VehiclePassengerEntity* head) {
         return head && head->getingOnVehicleId <= 0 &&
                !mParkingQueue->GetIdleVehicles(head->Specie, mGettingOnPassengerDict, head->VIPSeat).empty();
@@ -429,9 +427,8 @@ void GamePlayVehicle::ClearGettingOnPassengers() {
     mGettingOnPassengerDict.clear();
 }
 
-// ---- The drives, the boarding check and the emoji timer ----
-// The boarding check and the emoji timer come from their own files; until one is in, its seam does
-// nothing.
+// ---- The drives and the emoji timer ----
+// The emoji timer comes from its own file; until it is in, its seam does nothing.
 
 void GamePlayVehicle::StartHitDrive(VehicleEntity& vehicle, glm::vec3 endPos, glm::vec3 hitPoint, float distance,
                                     const RayTestEntity& hitEntity) {
@@ -444,20 +441,6 @@ void GamePlayVehicle::StartPlatformDrive(VehicleEntity& vehicle) {
     auto command = std::make_shared<RunToPlatformCommand>(*this, vehicle, 0.0f);
     mParallelCommand->Enqueue(command);
     command->Execute();
-}
-
-void GamePlayVehicle::StartBoardingCheck() {
-#if __has_include("gameplay/CheckPassengerGetOnCommand.h")
-    CheckPassengerGetOn();
-#endif
-}
-
-bool GamePlayVehicle::BoardingCheckRunning() const {
-#if __has_include("gameplay/CheckPassengerGetOnCommand.h")
-    return mPassengerGetOnCommand && !mPassengerGetOnCommand->IsCompleted();
-#else
-    return false;
-#endif
 }
 
 void GamePlayVehicle::EmojiStep() {
