@@ -204,6 +204,7 @@ public:
     bool IsVip() const { return mIsVip; }
     int32_t TotalPassengerNum() const { return totalPassengerNum; }
     ParallelCommand& Commands() { return *mParallelCommand; }
+    const ParallelCommand& Commands() const { return *mParallelCommand; }
 
     GameStartChannel gameStartChannel = GameStartChannel::HomePage;
 

@@ -2,6 +2,7 @@
 #include "engine/assets/AssetBundleManager.h"
 #include "features/events/PassengerClubProxy.h"
 #include "framework/EventManager.h"
+#include "gameplay/CheckPassengerGetOnCommand.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/GamePlayAnimationParam.h"
 #include "gameplay/GamePlayEvent.h"
@@ -97,6 +98,8 @@ protected:
         auto gamePlay = std::make_unique<GamePlayVehicle>();
         gamePlay->Initialize(param);
         GameManager::Instance().Register(gamePlay.get());
+        // The drives alone: nobody waits in the lines, so no arrival starts a boarding.
+        gamePlay->PassengerQueue().Clear();
         return gamePlay;
     }
 
@@ -264,7 +267,9 @@ TEST_F(VehicleDriveTest, ATapCountsTheMoveRecordsItAndParksInTheReservedSlot) {
     EXPECT_EQ(reached, 2);
     EXPECT_EQ(gamePlay->GetVehicleById(first->Id), first);
     gamePlay->Update(0.016f);
-    EXPECT_EQ(gamePlay->Commands().Count(), 0u);
+    // What the runner still holds are the boarding checks of the parked vehicles.
+    EXPECT_EQ(gamePlay->Commands().CountOf<RunToPlatformCommand>(), 0u);
+    EXPECT_EQ(gamePlay->Commands().Count(), gamePlay->Commands().CountOf<CheckPassengerGetOnCommand>());
 }
 
 TEST_F(VehicleDriveTest, AParkingKeyOpensItsLockWhileTheLockedVehicleStandsOnTheBoard) {
