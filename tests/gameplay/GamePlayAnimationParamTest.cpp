@@ -14,12 +14,6 @@ using namespace merrowin;
 TEST(GamePlayAnimationParam, TheTuningAssetReplacesTheBuiltInValuesOnceLoaded) {
     engine::TestEngine engine;
     GamePlayAnimationParam& builtIn = GamePlayAnimationParam::Instance();
-    // The shared set outlives this test: the level tests after it need the built-in values back.
-    struct Restore {
-        GamePlayAnimationParam& shared;
-        GamePlayAnimationParam values;
-        ~Restore() { shared = values; }
-    } restore{builtIn, builtIn};
     {
         engine::ScopedLogCapture capture;
         GamePlayAnimationParam::Init();
