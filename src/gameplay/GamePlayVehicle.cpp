@@ -493,6 +493,7 @@ void GamePlayVehicle::Update(float deltaTime) {
 
 void GamePlayVehicle::Dispose() {
     mScope.Cancel();
+    DestroyLeftVehicles();
     if (mParallelCommand) mParallelCommand = std::make_unique<ParallelCommand>();
     mGettingOnPassengerDict.clear();
     mVehicleObstacle.clear();
@@ -553,6 +554,7 @@ void GamePlayVehicle::RefreshState(int32_t driveAwayVehicleId) {
             ++count;
         CheckEntity(*entity, freeVehicle);
     }
+    CheckFastVehicle();
 
     // Released vehicles join the list and are visited in the same pass.
     for (size_t i = 0; i < entities.size(); ++i) {

@@ -1,6 +1,7 @@
 #include "gameplay/CheckPassengerGetOnCommand.h"
 #include "gameplay/GamePlayVehicle.h"
 #include "gameplay/PassengerGetOnCommand.h"
+#include "gameplay/VehicleRunAwayCommand.h"
 #include "level/GamePlayPorvantaPlatform.h"
 #include "level/GamePlayVehicleObj.h"
 #include "level/RaycastRectangle.h"
@@ -93,12 +94,10 @@ void GamePlayVehicle::PassengerGetOnCarCompleted(VehicleEntity& vehicle, Vehicle
             object->withSeatVehicle->HideVIPSeatByIndex(passenger.seatIndex);
     if (vehicle.IsFull()) {
         mRecordManager->ClearUndoQueueUntilVehicleId(vehicle.Id);
-        StartVehicleRunAway(vehicle);
+        auto runAway = std::make_shared<VehicleRunAwayCommand>(*this, vehicle);
+        mParallelCommand->Enqueue(runAway);
+        runAway->Execute();
     }
-}
-
-void GamePlayVehicle::StartVehicleRunAway(VehicleEntity&) {
-    // The departure command arrives with the drives to the slots.
 }
 
 engine::Transform* GamePlayVehicle::PassengerParent() const {
