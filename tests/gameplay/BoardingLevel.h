@@ -51,8 +51,6 @@ protected:
         GamePlayAnimationParam& tuning = GamePlayAnimationParam::Instance();
         tuning.PassengerPositionList = {{0, 0}, {-1, 0}, {-2, 0}, {-3, 0}, {-4, 0}, {-5, 0}};
         tuning.PassengerPositionList2 = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}};
-        // Slots facing up the screen: the way to a seat leaves the passengers' walking line along it.
-        tuning.PlatformRotateAngle = 0.0f;
         const nlohmann::json level = nlohmann::json::parse(BOARDING_LEVEL);
         if (withScene)
             StartLevel(1, level);
