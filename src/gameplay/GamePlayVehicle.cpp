@@ -116,6 +116,7 @@ void GamePlayVehicle::Initialize(std::shared_ptr<GamePlayParam> param) {
     FillPassengerObjects();
     UpdateBoxCollider();
 
+    mEmojiSystem = std::make_unique<EmojiSystem>();
     mRecordManager = std::make_unique<OperateRecordManager>(*this);
     mDrivingToPlatformList.clear();
     mWaitingToPlatformList.clear();
@@ -347,6 +348,7 @@ void GamePlayVehicle::Dispose() {
 void GamePlayVehicle::InitListeners() {
     mScope.Add(EventManager::Register<GamePlayEvent::TimerModeStateChanged>().Subscribe(
         [this](const GamePlayEvent::TimerModeStateChanged& evt) { mTimerRunning = evt.Running; }));
+    InitBoosterListeners();
 }
 
 void GamePlayVehicle::DelayCall(float seconds, std::function<void()> action) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/Lifetime.h"
+#include "gameplay/EmojiSystem.h"
+#include "gameplay/GamePlayEvent.h"
 #include "gameplay/GamePlayParam.h"
 #include "gameplay/OperateRecordManager.h"
 #include "gameplay/ParallelCommand.h"
@@ -17,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -169,6 +172,47 @@ public:
     ParallelCommand& Commands() { return *mParallelCommand; }
 
     GameStartChannel gameStartChannel = GameStartChannel::HomePage;
+
+    // Boosters (undo, shuffle, exchange, expansion), revival and the emoji timer.
+    // Pays one use of an item: an owned one, else its coin price; false, with nothing spent, when
+    // neither suffices.
+    bool CheckItemToConsume(int32_t itemId);
+    void OnShuffle(const GamePlayEvent::Shuffle& evt);
+    void OnExchange(const GamePlayEvent::Exchange& evt);
+    void OnExpansion(const GamePlayEvent::Expansion& evt);
+    // Continues a lost level; refused unless the level is lost, so one loss takes one revival.
+    void OnRevival(const GamePlayEvent::Revival& evt);
+    // Stopped ambulances on the board get `step` steps.
+    void ReviveAmbulance(int32_t step);
+    // The board vehicle with the smallest path index (below 999).
+    VehicleEntity* GetFirstPassengerNeedVehicle() const;
+    void DisableVehiclesInput(const std::unordered_set<const VehicleEntity*>& excludes);
+    void EnableVehiclesInput();
+    bool IsShuffling() const { return mIsShuffling; }
+    // While a shuffle runs no boarding check starts and no full-slot loss is declared.
+    void StartShuffle();
+    void EndShuffle() { mIsShuffling = false; }
+    int32_t ShufflePassengersCount() const { return shufflePassengersCount; }
+    // The board's vehicles, then those driving to a slot, then those waiting at the stop line.
+    std::vector<VehicleEntity*> GetTotalVehiclesInMap() const;
+    EmojiSystem& GetEmojiSystem() const { return *mEmojiSystem; }
+    std::vector<EmojiRecord>& EmojiRecords() { return mEmojiRecords; }
+    bool VehicleDriving() const { return mVehicleDriving; }
+    // Subscribes the booster and revival handlers in the level's scope.
+    void InitBoosterListeners();
+
+private:
+    // The common sequence of a booster: pays (unless free), counts the use and plays its sound. False
+    // when the player could not pay: the shop has opened and the booster does nothing.
+    bool PayForBooster(int32_t itemId, bool free, const char* soundPath);
+    void PlayExpansionEffect();
+    void RunShuffle(bool revive);
+
+    bool mIsShuffling = false;
+    int32_t shufflePassengersCount = 0;
+    bool mVehicleDriving = false;
+    std::vector<EmojiRecord> mEmojiRecords;
+    std::unique_ptr<EmojiSystem> mEmojiSystem;
 
 private:
     // The colour queue of steps 9 to 13 of the set-up.

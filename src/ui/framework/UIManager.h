@@ -5,8 +5,10 @@
 #include "framework/Singleton.h"
 #include "ui/framework/UIWindowBase.h"
 
+#include <deque>
 #include <map>
 #include <memory>
+#include <string>
 #include <typeindex>
 
 namespace merrowin {
@@ -45,6 +47,10 @@ public:
     }
     int TouchLockCount() const { return mTouchLockCount; }
 
+    // Queues a toast. The toast window shows the head and takes it off when the next may start.
+    void PushMessage(std::string msg) { mFloatMessageQueue.push_back(std::move(msg)); }
+    const std::deque<std::string>& FloatMessageQueue() const { return mFloatMessageQueue; }
+
 private:
     friend class Singleton<UIManager>;
     UIManager() = default;
@@ -56,6 +62,7 @@ private:
     std::map<std::type_index, Slot> mWindows;
     engine::WeakRef<engine::Camera> mUICamera;
     int mTouchLockCount = 0;
+    std::deque<std::string> mFloatMessageQueue;
 };
 
 } // namespace merrowin

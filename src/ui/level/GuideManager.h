@@ -2,6 +2,9 @@
 
 #include "framework/Singleton.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace merrowin {
 
 // The tutorial. Its steps come with the in-level screens.
@@ -9,6 +12,9 @@ class GuideManager : public Singleton<GuideManager> {
 public:
     // Once, by the main scene.
     void Init() override {}
+
+    // The colours the current tutorial step asks the player to match.
+    std::vector<int32_t> mMatchSpecies;
 
 private:
     friend class Singleton<GuideManager>;
