@@ -2,6 +2,7 @@
 
 #include "framework/EventManager.h"
 #include "gameplay/GamePlayEvent.h"
+#include "level/VehiclePassengerEntity.h"
 
 #include <gtest/gtest.h>
 
@@ -97,4 +98,36 @@ TEST_F(ExpansionAndRevivalTest, ARevivalIsAcceptedOnlyAfterALossAndOncePerLoss) 
     EventManager::Send(GamePlayEvent::Revival{LevelLoseType::Normal, false});
     EXPECT_EQ(playing.FreeParkCount(), 5);
     EXPECT_EQ(GameManager::Instance().GetSingleUseData().TotalReviveCount(), 0);
+}
+
+TEST_F(ExpansionAndRevivalTest, ANormalRevivalRegeneratesThePassengersAndOpensAFreeSlotBelowTheLimit) {
+    struct Case {
+        int32_t freeCarPlace, slotsAfter;
+    };
+    for (const Case& c : std::vector<Case>{{6, 7}, {7, 7}}) {
+        SetFreeCarPlace(c.freeCarPlace, 5);
+        GamePlayVehicle& level = Play({{VehicleCategory::Vehicle4, 1}, {VehicleCategory::Vehicle6, 2}},
+                                      GamePlayMode::TimerLevel);
+        Park(BoardVehicle(0));
+        EventManager::Send(GamePlayEvent::TimerModeStateChanged{true});
+        level.Update(5.5f);
+        ASSERT_EQ(level.Result(), GamePlayResult::Fail);
+        const size_t toasts = ToastCount();
+        const int32_t coins = UserProxy::Instance()->Coins();
+
+        EventManager::Send(GamePlayEvent::Revival{LevelLoseType::Normal, true});
+        EXPECT_EQ(level.FreeParkCount(), c.slotsAfter);
+        EXPECT_EQ(ToastCount(), toasts) << "at the limit the free slot is simply not granted";
+        EXPECT_EQ(UserProxy::Instance()->Coins(), coins);
+        EXPECT_TRUE(level.IsShuffling());
+        engine.Frame();
+        EXPECT_FALSE(level.IsShuffling());
+        // The one parked vehicle is served first: its four seats head the new line.
+        const auto& line = level.PassengerQueue().Passengers();
+        ASSERT_GE(line.size(), 4u);
+        for (size_t i = 0; i < 4; ++i)
+            EXPECT_EQ(line[i]->Specie, 1);
+        EXPECT_EQ(level.PassengerQueue().GetTotalPassengerCount(), 10);
+        EXPECT_EQ(GameManager::Instance().GetSingleUseData().NormalReviveUsedCount(), 1);
+    }
 }
