@@ -25,7 +25,7 @@ void ExChangeCommand::Execute() {
         }
     }
     mLoop = PASSES;
-    UIManager::Instance().LockTouch();
+    mTouchLock.emplace();
     DoShuffleAnimation(false);
 }
 
@@ -86,7 +86,7 @@ void ExChangeCommand::AnimationCompleted() {
         return;
     }
     mCompleted = true;
-    UIManager::Instance().UnlockTouch();
+    mTouchLock.reset();
     if (mGuide) PointTutorialAtFirstVehicle();
 }
 

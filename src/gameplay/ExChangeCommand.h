@@ -1,10 +1,12 @@
 #pragma once
 
 #include "gameplay/ICommand.h"
+#include "ui/framework/UIManager.h"
 #include "level/VehicleMap.h"
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -40,6 +42,7 @@ private:
     std::vector<std::vector<int32_t>> mColorList; // per group of mVehicleDict
     std::unordered_map<const VehicleEntity*, int32_t> mRecordOriginDict;
     bool mCompleted = false;
+    std::optional<ScopedTouchLock> mTouchLock;
     int32_t mAnimationCount = 0;
     int32_t mAnimationCountDt = 0;
     int32_t mLoop = 0;

@@ -51,7 +51,7 @@ int32_t ShufflePassengerCommand::ReviveServedFirstCount(int32_t occupiedSlots, i
 }
 
 void ShufflePassengerCommand::Execute() {
-    UIManager::Instance().LockTouch();
+    mTouchLock.emplace();
     mGamePlay.StartShuffle();
     RecyclePassengers(mGamePlay.Scope().Token().Guard([this] {
         mGamePlay.DelayFrames(1, [this] { FillPassengerObjects(); });
@@ -160,7 +160,7 @@ void ShufflePassengerCommand::FillPassengerObjects() {
 
 void ShufflePassengerCommand::ShuffleCompleted() {
     mCompleted = true;
-    UIManager::Instance().UnlockTouch();
+    mTouchLock.reset();
     mGamePlay.EndShuffle();
     EventManager::Send(GamePlayEvent::ShuffleCompleted{});
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "gameplay/ICommand.h"
+#include "ui/framework/UIManager.h"
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace merrowin {
@@ -38,6 +40,7 @@ private:
     void ShuffleCompleted();
 
     bool mCompleted = false;
+    std::optional<ScopedTouchLock> mTouchLock;
     int32_t mVehicleRunAwayCount;
     GamePlayVehicle& mGamePlay;
     bool mRevive;

@@ -175,3 +175,18 @@ TEST_F(ExchangeAndShuffleTest, NoShuffleWhileSomeoneWalksToAVehicleOrNobodyIsLef
     EXPECT_EQ(UserProxy::Instance()->Coins(), 500);
     EXPECT_EQ(UserProxy::Instance()->GetItemUsedCount(ItemType::Shuffle), 0);
 }
+
+TEST_F(ExchangeAndShuffleTest, LeavingTheLevelMidShuffleStopsItAndGivesTheTouchLockBack) {
+    GamePlayVehicle& level = Play({{}, {}});
+    const int touchLocks = UIManager::Instance().TouchLockCount();
+    int completed = 0;
+    engine::Subscription done = EventManager::Register<GamePlayEvent::ShuffleCompleted>().Subscribe(
+        [&](const GamePlayEvent::ShuffleCompleted&) { ++completed; });
+    EventManager::Send(GamePlayEvent::Shuffle{});
+    ASSERT_TRUE(level.IsShuffling());
+    EXPECT_EQ(UIManager::Instance().TouchLockCount(), touchLocks + 1);
+    level.Dispose();
+    EXPECT_EQ(UIManager::Instance().TouchLockCount(), touchLocks);
+    engine.Frames(3);
+    EXPECT_EQ(completed, 0) << "nothing of the shuffle runs after the level is left";
+}

@@ -65,4 +65,14 @@ private:
     std::deque<std::string> mFloatMessageQueue;
 };
 
+// Holds one touch lock for its lifetime: an animation dropped before its end (its level left mid-way)
+// still gives the lock back.
+class ScopedTouchLock {
+public:
+    ScopedTouchLock() { UIManager::Instance().LockTouch(); }
+    ~ScopedTouchLock() { UIManager::Instance().UnlockTouch(); }
+    ScopedTouchLock(const ScopedTouchLock&) = delete;
+    ScopedTouchLock& operator=(const ScopedTouchLock&) = delete;
+};
+
 } // namespace merrowin
