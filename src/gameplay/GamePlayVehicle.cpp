@@ -312,7 +312,6 @@ std::vector<GamePlayPorvantaPlatform*> GamePlayVehicle::GetUsablePlatforms() con
 void GamePlayVehicle::CreatePlatform() {}
 void GamePlayVehicle::FillBoardObjects() {}
 void GamePlayVehicle::UpdateSceneParams() {}
-void GamePlayVehicle::FillPassengerObjects() {}
 void GamePlayVehicle::FillVehicleObject(VehicleEntity&, glm::vec3) {}
 
 void GamePlayVehicle::Update(float deltaTime) {
@@ -332,6 +331,7 @@ void GamePlayVehicle::Update(float deltaTime) {
                                                     LevelLoseParam(LevelLoseType::OutOfTimer, mPlayParam));
         }
     }
+    if (!mParkingQueue->IsEmpty() && mGettingOnPassengerDict.empty()) CheckPassengerGetOn();
 }
 
 void GamePlayVehicle::Dispose() {
@@ -342,6 +342,7 @@ void GamePlayVehicle::Dispose() {
     mCrossTrafficDic.clear();
     mDrivingToPlatformList.clear();
     mWaitingToPlatformList.clear();
+    if (mPassengerQueue) mPassengerQueue->Clear();
     if (mVehicleMap) mVehicleMap->Clear();
 }
 

@@ -1,6 +1,7 @@
 #include "gameplay/GamePlayVehicle.h"
 
 #include "framework/EventManager.h"
+#include "gameplay/CheckPassengerGetOnCommand.h"
 #include "gameplay/ExChangeCommand.h"
 #include "gameplay/ShufflePassengerCommand.h"
 #include "framework/ParticleSystemHelper.h"
@@ -98,7 +99,8 @@ bool GamePlayVehicle::PayForBooster(int32_t itemId, bool free, const char* sound
 void GamePlayVehicle::OnShuffle(const GamePlayEvent::Shuffle& evt) {
     const bool walking = std::any_of(mGettingOnPassengerDict.begin(), mGettingOnPassengerDict.end(),
                                      [](const auto& entry) { return !entry.second.empty(); });
-    if (walking || mPassengerQueue->RemainingCount() == 0) return;
+    CheckPassengerGetOnCommand* check = GetPassengerGetOnCommand();
+    if (walking || (check && !check->IsCompleted()) || mPassengerQueue->RemainingCount() == 0) return;
     const bool paid = evt.FreeOnce ? PayForBooster(ITEM_SHUFFLE_FREE_ONCE, false, SOUND_QUEUESHUFFLE)
                                    : PayForBooster(ITEM_SHUFFLE, evt.Free, SOUND_QUEUESHUFFLE);
     if (!paid) return;

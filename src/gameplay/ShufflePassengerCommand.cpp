@@ -59,12 +59,14 @@ void ShufflePassengerCommand::Execute() {
 }
 
 void ShufflePassengerCommand::RecyclePassengers(std::function<void()> completion) {
-    // The passengers leave the lines for good: their scene objects go back to the pools.
     VehiclePassengerQueue& lines = mGamePlay.PassengerQueue();
-    for (const auto* line : {&lines.Passengers(), &lines.Passengers2()})
-        for (VehiclePassengerEntity* passenger : *line)
-            passenger->Destroy();
-    completion();
+    // A walk of nobody never reports its end.
+    if (lines.Passengers().empty() && lines.Passengers2().empty()) {
+        completion();
+        return;
+    }
+    lines.RecyclePassengersFlowPath(mGamePlay.PassengerLineStartPos(true), mGamePlay.PassengerLineStartPos(false),
+                                    std::move(completion));
 }
 
 void ShufflePassengerCommand::FillPassengerObjects() {
@@ -154,8 +156,15 @@ void ShufflePassengerCommand::FillPassengerObjects() {
         line.insert(line.begin(), people);
     }
 
-    mGamePlay.PassengerQueue().ShuffleFill(std::move(line1), std::move(line2));
-    ShuffleCompleted();
+    VehiclePassengerQueue& lines = mGamePlay.PassengerQueue();
+    lines.ShuffleFill(std::move(line1), std::move(line2));
+    if (lines.Passengers().empty() && lines.Passengers2().empty()) {
+        ShuffleCompleted();
+        return;
+    }
+    lines.FillObjectsWithPath(mGamePlay.PassengerParent(), mGamePlay.PassengerLineStartPos(true),
+                              mGamePlay.PassengerLineStartPos(false),
+                              mGamePlay.Scope().Token().Guard([this] { ShuffleCompleted(); }));
 }
 
 void ShufflePassengerCommand::ShuffleCompleted() {

@@ -108,10 +108,11 @@ TEST_F(ExpansionAndRevivalTest, ANormalRevivalRegeneratesThePassengersAndOpensAF
         SetFreeCarPlace(c.freeCarPlace, 5);
         GamePlayVehicle& level = Play({{VehicleCategory::Vehicle4, 1}, {VehicleCategory::Vehicle6, 2}},
                                       GamePlayMode::TimerLevel);
-        Park(BoardVehicle(0));
+        VehicleEntity& parked = Park(BoardVehicle(0));
         EventManager::Send(GamePlayEvent::TimerModeStateChanged{true});
-        level.Update(5.5f);
+        level.Update(5.5f); // its last frame also seats a passenger in the parked vehicle
         ASSERT_EQ(level.Result(), GamePlayResult::Fail);
+        const auto empty = static_cast<size_t>(parked.EmptyCount());
         const size_t toasts = ToastCount();
         const int32_t coins = UserProxy::Instance()->Coins();
 
@@ -122,12 +123,13 @@ TEST_F(ExpansionAndRevivalTest, ANormalRevivalRegeneratesThePassengersAndOpensAF
         EXPECT_TRUE(level.IsShuffling());
         engine.Frame();
         EXPECT_FALSE(level.IsShuffling());
-        // The one parked vehicle is served first: its four seats head the new line.
+        // The one parked vehicle is served first: its empty seats head the new line.
         const auto& line = level.PassengerQueue().Passengers();
-        ASSERT_GE(line.size(), 4u);
-        for (size_t i = 0; i < 4; ++i)
+        ASSERT_GE(line.size(), empty + 1);
+        for (size_t i = 0; i < empty; ++i)
             EXPECT_EQ(line[i]->Specie, 1);
-        EXPECT_EQ(level.PassengerQueue().GetTotalPassengerCount(), 10);
+        EXPECT_EQ(line[empty]->Specie, 2);
+        EXPECT_EQ(level.PassengerQueue().GetTotalPassengerCount(), static_cast<int32_t>(empty) + 6);
         EXPECT_EQ(GameManager::Instance().GetSingleUseData().NormalReviveUsedCount(), 1);
     }
 }
