@@ -688,18 +688,12 @@ bool GamePlayVehicle::IsVehicleInWaitingList(int32_t vehicleId) {
                        [vehicleId](const VehicleEntity* vehicle) { return vehicle->Id == vehicleId; });
 }
 
-// The undo drives move scene objects along paths; they arrive with the drive commands.
+// The undo drives of a parked or stop-line vehicle come with the drives to a slot.
 void GamePlayVehicle::UndoWaitingVehicle(VehicleEntity*) {
     throw std::logic_error("undoing a waiting vehicle is not available yet");
 }
 void GamePlayVehicle::UndoClickVehicle(int32_t) {
     throw std::logic_error("undoing a drive is not available yet");
-}
-void GamePlayVehicle::UndoVehicleBackToGarage(int32_t, std::function<void(int32_t)>) {
-    throw std::logic_error("undoing a garage release is not available yet");
-}
-void GamePlayVehicle::UndoVehicleBackToTunnel(int32_t, std::function<void(int32_t)>) {
-    throw std::logic_error("undoing a tunnel release is not available yet");
 }
 
 BaseEntity* GamePlayVehicle::GetCrossTrafficLightEntity(int32_t vehicleId) const {

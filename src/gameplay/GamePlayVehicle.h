@@ -28,6 +28,7 @@ namespace merrowin {
 class GamePlayVehicleObj;
 class GamePlayPorvantaPlatform;
 class CheckPassengerGetOnCommand;
+class PassengerGetOnCommand;
 
 enum class GamePlayResult : int32_t { None = 0, Win = 1, Fail = 2 };
 enum class GameStartChannel : int32_t { HomePage = 1, Replay = 2 };
@@ -235,6 +236,24 @@ public:
     // Subscribes the booster and revival handlers in the level's scope.
     void InitBoosterListeners();
 
+    // Takes back the newest departure; refused with a toast when there is none or the traffic light
+    // its vehicle crossed has closed since.
+    void OnUnDo(const GamePlayEvent::UnDo& evt);
+    // Called only while a record exists.
+    bool CanUnDoFromTrafficLight() const;
+    // Stops and cancels the walks to the vehicle (the walkers may board again) and returns the walkers.
+    std::vector<VehiclePassengerEntity*> StopGettingOnPassenger(VehicleEntity& vehicle);
+    // Ambulances (reversing vehicles) whose way out is free get their step back (turn back once).
+    void UnDoForAmbulanceStep();
+    void UnDoForSwitchForwardStep(VehicleEntity& vehicleEntity);
+    // Only the lights' labels: their countdowns and states stay.
+    void UnDoForTrafficLightStep();
+    // Marks the vehicle undoing and drives it backwards along its path (at once without a scene
+    // object); near the end announces UndoWillReached, at its cell refreshes the board and calls back.
+    void DriveBackToCell(VehicleEntity& vehicle, std::function<void()> arrived);
+    // For the undo tutorial: the first active board vehicle not of the first passenger's colour.
+    VehicleEntity* GetActiveVehicleForUndo() const;
+
 private:
     // The common sequence of a booster: pays (unless free), counts the use and plays its sound. False
     // when the player could not pay: the shop has opened and the booster does nothing.
@@ -246,6 +265,8 @@ private:
     bool mVehicleDriving = false;
     std::vector<EmojiRecord> mEmojiRecords;
     std::unique_ptr<EmojiSystem> mEmojiSystem;
+    // The boarding walk of each passenger sent to a vehicle, so that an undo can cancel it.
+    std::unordered_map<const VehiclePassengerEntity*, std::weak_ptr<PassengerGetOnCommand>> mBoardingWalks;
 
 private:
     // The colour queue of steps 9 to 13 of the set-up.

@@ -6,10 +6,15 @@
 #include "gameplay/ShufflePassengerCommand.h"
 #include "framework/ParticleSystemHelper.h"
 #include "framework/PoolManager.h"
+#include "engine/tween/Tweens.h"
 #include "gameplay/GameManager.h"
+#include "gameplay/PassengerGetOnCommand.h"
 #include "level/GamePlayPorvantaPlatform.h"
 #include "level/GamePlayVehicleObj.h"
+#include "level/TrafficLightEntity.h"
 #include "level/VehicleObject.h"
+#include "level/VehiclePassengerEntity.h"
+#include "level/VehiclePassengerObject.h"
 #include "services/GameLogManager.h"
 #include "shell/GameFacade.h"
 #include "shell/ItemManager.h"
@@ -26,6 +31,7 @@ namespace merrowin {
 
 namespace {
 
+constexpr int32_t ITEM_UNDO = 2;
 constexpr int32_t ITEM_EXCHANGE = 3;
 constexpr int32_t ITEM_SHUFFLE = 4;
 constexpr int32_t ITEM_EXPANSION = 5;
@@ -34,11 +40,18 @@ constexpr int32_t ITEM_EXPANSION_FREE_ONCE = 25;
 constexpr int32_t ITEM_REVIVE = 15;
 constexpr int32_t ITEM_TIMER_REVIVE = 16;
 
+constexpr const char* SOUND_UNDO = "Assets/Game/GameRes/Audios/sound_undo.mp3";
 constexpr const char* SOUND_CARSHUFFLE = "Assets/Game/GameRes/Audios/sound_carshuffle.mp3";
 constexpr const char* SOUND_QUEUESHUFFLE = "Assets/Game/GameRes/Audios/sound_queueshuffle.mp3";
 constexpr const char* SOUND_VIPSLOT = "Assets/Game/GameRes/Audios/sound_vipslot.mp3";
 constexpr const char* EXPANSION_VFX_PATH = "Assets/Game/GameRes/Prefabs/Particle/prefab_vfx_item_expansion.prefab";
 constexpr const char* GAME_VIEW_POS = "prefab_game_view_ui";
+
+// A vehicle driving back to its cell reports that it is nearly home within this squared distance of
+// its end: 1.5 lengths of a 10-seat vehicle (6.2) plus 0.5, squared.
+constexpr float UNDO_REACHED_DISTANCE_SQR = 96.04f;
+// Seconds a released vehicle takes to shrink back into its garage or tunnel.
+constexpr float RELEASE_UNDO_DURATION = 0.4f;
 
 // Unlocked slots at most, without and with the VIP slot.
 constexpr int32_t MAX_FREE_PARK_COUNT = 7;
@@ -258,7 +271,154 @@ void GamePlayVehicle::ReviveAmbulance(int32_t step) {
     }
 }
 
+// ---- Undo ----
+
+void GamePlayVehicle::OnUnDo(const GamePlayEvent::UnDo& evt) {
+    if (!mRecordManager->CanUndo() || !CanUnDoFromTrafficLight()) {
+        Toast("UI_TIPS_UNDO_1");
+        return;
+    }
+    if (!PayForBooster(ITEM_UNDO, evt.Free, SOUND_UNDO)) return;
+    mRecordManager->Undo();
+    mVehicleDriving = true;
+    GameFacade::Instance().SendNotification(NotiName::GAMEPLAY_PASSENGER_GET_ON);
+}
+
+bool GamePlayVehicle::CanUnDoFromTrafficLight() const {
+    const Operate& newest = *mRecordManager->GetUndoOperateQueue().back();
+    if (newest.OpType != OperateType::ClickVehicle) return true;
+    const auto* click = dynamic_cast<const ClickVehicleOperate*>(&newest);
+    if (!click) return false;
+    const auto* light = dynamic_cast<const TrafficLightEntity*>(GetCrossTrafficLightEntity(click->VehicleId));
+    return !light || light->trafficLightState == TrafficLightState::Opened;
+}
+
+std::vector<VehiclePassengerEntity*> GamePlayVehicle::StopGettingOnPassenger(VehicleEntity& vehicle) {
+    const auto found = mGettingOnPassengerDict.find(&vehicle);
+    if (found == mGettingOnPassengerDict.end()) return {};
+    std::vector<VehiclePassengerEntity*> walkers = std::move(found->second);
+    mGettingOnPassengerDict.erase(found);
+    for (VehiclePassengerEntity* walker : walkers) {
+        if (VehiclePassengerObject* object = VehiclePassengerQueue::ObjectOf(*walker)) {
+            object->StopRunPath();
+            engine::Tweens::Kill(&object->GetTransform());
+        }
+        // A walker whose path has already ended is shrinking into its seat; its walk must not seat
+        // it later, and it must be free to board again.
+        if (const auto walk = mBoardingWalks.find(walker); walk != mBoardingWalks.end()) {
+            if (auto command = walk->second.lock()) command->Cancel();
+            mBoardingWalks.erase(walk);
+        }
+        walker->getingOnVehicleId = 0;
+    }
+    return walkers;
+}
+
+void GamePlayVehicle::DriveBackToCell(VehicleEntity& vehicle, std::function<void()> arrived) {
+    vehicle.IsUndoing = true;
+    const int32_t id = vehicle.Id;
+    const auto reached = [id] { EventManager::Send(GamePlayEvent::UndoWillReached{id}); };
+    auto atCell = mScope.Token().Guard([this, &vehicle, arrived = std::move(arrived)] {
+        RefreshState(-1);
+        vehicle.IsUndoing = false;
+        if (auto* object = dynamic_cast<VehicleObject*>(vehicle.VehicleObj())) {
+            object->ResetQuaternion();
+            object->ChangeState(VehicleState::NoSeat);
+        }
+        if (arrived) arrived();
+    });
+    auto* object = dynamic_cast<VehicleObject*>(vehicle.VehicleObj());
+    if (!object || !object->Path()) {
+        // No scene to drive through: the vehicle is home at once.
+        reached();
+        atCell();
+        return;
+    }
+    object->ReserveRunPath(GamePlayAnimationParam::Instance().VehicleSpeed, std::move(atCell), nullptr, 0.0f);
+    object->SetCloseDistanceAndCallback(UNDO_REACHED_DISTANCE_SQR, mScope.Token().Guard(reached));
+}
+
+void GamePlayVehicle::UnDoForAmbulanceStep() {
+    for (const auto& vehicle : mVehicleMap->VehicleEntities()) {
+        if (!vehicle->Active || !vehicle->Ambulance) continue;
+        if (CheckVehicleIntersect(*vehicle, VehicleCategory::Empty, AttachRectangleType::None).first) continue;
+        vehicle->AddAmbulanceStep(1);
+        vehicle->UpdateAmbulance(true, false);
+    }
+}
+
+void GamePlayVehicle::UnDoForSwitchForwardStep(VehicleEntity& vehicleEntity) {
+    for (const auto& vehicle : mVehicleMap->VehicleEntities()) {
+        if (vehicle.get() == &vehicleEntity || !vehicle->SwitchForward) continue;
+        if (CheckVehicleIntersect(*vehicle, VehicleCategory::Empty, AttachRectangleType::None).first) continue;
+        vehicle->UpdateSwitchForwardStep();
+    }
+}
+
+void GamePlayVehicle::UnDoForTrafficLightStep() {
+    const auto vehicles = static_cast<int32_t>(mVehicleMap->VehicleEntities().size());
+    for (const auto& light : mVehicleMap->TrafficLightEntities())
+        if (light->Active) light->UpdateTextNumActive(vehicles);
+}
+
+namespace {
+
+// Shrinks a released vehicle into its garage or tunnel; the entity is freed when it is inside.
+void ShrinkInto(GamePlayVehicle& level, std::unique_ptr<VehicleEntity> vehicle, glm::vec3 home,
+                std::function<void()> inside) {
+    auto* object = dynamic_cast<VehicleObject*>(vehicle->VehicleObj());
+    if (!object) {
+        vehicle->Destroy();
+        inside();
+        return;
+    }
+    engine::Transform& transform = object->GetTransform();
+    engine::Tweens::Scale(transform, 0.5f, RELEASE_UNDO_DURATION);
+    auto held = std::make_shared<std::unique_ptr<VehicleEntity>>(std::move(vehicle));
+    engine::Tweens::Move(transform, home, RELEASE_UNDO_DURATION)
+        .OnComplete(level.Scope().Token().Guard([held, inside = std::move(inside)] {
+            (*held)->Destroy();
+            held->reset();
+            inside();
+        }));
+}
+
+} // namespace
+
+void GamePlayVehicle::UndoVehicleBackToGarage(int32_t vehicleId, std::function<void(int32_t)> callback) {
+    VehicleEntity* vehicle = GetVehicleById(vehicleId);
+    GarageEntity* garage = vehicle ? mVehicleMap->GetGarageEntityById(vehicle->SpawnByGarageId) : nullptr;
+    if (!garage) throw std::logic_error("no garage to take vehicle " + std::to_string(vehicleId) + " back");
+    garage->Enqueue(vehicle->Cell, vehicle->Specie);
+    garage->UpdateShow();
+    ShrinkInto(*this, mVehicleMap->RemoveVehicle(*vehicle), garage->WorldPos,
+               [callback = std::move(callback), vehicleId] { callback(vehicleId); });
+}
+
+void GamePlayVehicle::UndoVehicleBackToTunnel(int32_t vehicleId, std::function<void(int32_t)> callback) {
+    VehicleEntity* vehicle = GetVehicleById(vehicleId);
+    TunnelEntity* tunnel = vehicle ? mVehicleMap->GetTunnelEntityById(vehicle->SpawnByTunnelId) : nullptr;
+    if (!tunnel) throw std::logic_error("no tunnel to take vehicle " + std::to_string(vehicleId) + " back");
+    tunnel->Enqueue(vehicle->Cell, vehicle->Specie);
+    tunnel->UpdateShow();
+    const std::vector<int32_t> remaining = tunnel->GetRemainingSpecies();
+    tunnel->UpdateCount(static_cast<int32_t>(remaining.size()), remaining.empty() ? 0 : remaining.front() - 1);
+    std::unique_ptr<VehicleEntity> owned = mVehicleMap->RemoveVehicle(*vehicle);
+    tunnel->ToggleLightState();
+    ShrinkInto(*this, std::move(owned), tunnel->WorldPos,
+               [callback = std::move(callback), vehicleId] { callback(vehicleId); });
+}
+
+VehicleEntity* GamePlayVehicle::GetActiveVehicleForUndo() const {
+    const VehiclePassengerEntity* first = mPassengerQueue->GetFirstPassenger();
+    for (const auto& vehicle : mVehicleMap->VehicleEntities())
+        if (vehicle->Active && (!first || vehicle->Specie != first->Specie)) return vehicle.get();
+    return nullptr;
+}
+
 void GamePlayVehicle::InitBoosterListeners() {
+    mScope.Add(EventManager::Register<GamePlayEvent::UnDo>().Subscribe(
+        [this](const GamePlayEvent::UnDo& evt) { OnUnDo(evt); }));
     mScope.Add(EventManager::Register<GamePlayEvent::Shuffle>().Subscribe(
         [this](const GamePlayEvent::Shuffle& evt) { OnShuffle(evt); }));
     mScope.Add(EventManager::Register<GamePlayEvent::Exchange>().Subscribe(

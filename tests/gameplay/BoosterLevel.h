@@ -67,9 +67,11 @@ protected:
         LoadTables(tables);
     }
 
-    // Every vehicle stands in its own row, facing the open side of the board.
-    GamePlayVehicle& Play(const std::vector<VehicleSpec>& vehicles, GamePlayMode mode = GamePlayMode::MainLevel) {
-        nlohmann::json cells = nlohmann::json::array();
+    // Every vehicle stands in its own row, facing the open side of the board; other cells (garages,
+    // tunnels, lights) are added as given.
+    GamePlayVehicle& Play(const std::vector<VehicleSpec>& vehicles, GamePlayMode mode = GamePlayMode::MainLevel,
+                          const nlohmann::json& otherCells = nlohmann::json::array()) {
+        nlohmann::json cells = otherCells;
         int32_t row = 2;
         for (size_t i = 0; i < vehicles.size(); ++i) {
             const VehicleSpec& v = vehicles[i];
@@ -77,7 +79,7 @@ protected:
                                    {"x", 2},
                                    {"y", row},
                                    {"angle", 0},
-                                   {"pathIndex", static_cast<int32_t>(i) + 1},
+                                   {"pathIndex", static_cast<int32_t>(cells.size()) + 1},
                                    {"colorIndex", v.color}};
             if (v.VIPSeat) cell["VIPSeat"] = true;
             if (v.ambulance) {
