@@ -336,6 +336,7 @@ void GamePlayVehicle::Update(float deltaTime) {
 
 void GamePlayVehicle::Dispose() {
     mScope.Cancel();
+    DestroyLeftVehicles();
     if (mParallelCommand) mParallelCommand = std::make_unique<ParallelCommand>();
     mGettingOnPassengerDict.clear();
     mVehicleObstacle.clear();
@@ -397,6 +398,7 @@ void GamePlayVehicle::RefreshState(int32_t driveAwayVehicleId) {
             ++count;
         CheckEntity(*entity, freeVehicle);
     }
+    CheckFastVehicle();
 
     // Released vehicles join the list and are visited in the same pass.
     for (size_t i = 0; i < entities.size(); ++i) {
@@ -686,14 +688,6 @@ VehicleEntity* GamePlayVehicle::GetVehicleById(int32_t id) {
 bool GamePlayVehicle::IsVehicleInWaitingList(int32_t vehicleId) {
     return std::any_of(mWaitingToPlatformList.begin(), mWaitingToPlatformList.end(),
                        [vehicleId](const VehicleEntity* vehicle) { return vehicle->Id == vehicleId; });
-}
-
-// The undo drives of a parked or stop-line vehicle come with the drives to a slot.
-void GamePlayVehicle::UndoWaitingVehicle(VehicleEntity*) {
-    throw std::logic_error("undoing a waiting vehicle is not available yet");
-}
-void GamePlayVehicle::UndoClickVehicle(int32_t) {
-    throw std::logic_error("undoing a drive is not available yet");
 }
 
 BaseEntity* GamePlayVehicle::GetCrossTrafficLightEntity(int32_t vehicleId) const {

@@ -3,6 +3,7 @@
 #include "engine/Lifetime.h"
 #include "gameplay/EmojiSystem.h"
 #include "gameplay/GamePlayEvent.h"
+#include "gameplay/DrivePath.h"
 #include "gameplay/GamePlayParam.h"
 #include "gameplay/OperateRecordManager.h"
 #include "gameplay/ParallelCommand.h"
@@ -29,6 +30,7 @@ class GamePlayVehicleObj;
 class GamePlayPorvantaPlatform;
 class CheckPassengerGetOnCommand;
 class PassengerGetOnCommand;
+class VehicleObject;
 
 enum class GamePlayResult : int32_t { None = 0, Win = 1, Fail = 2 };
 enum class GameStartChannel : int32_t { HomePage = 1, Replay = 2 };
@@ -248,6 +250,9 @@ public:
     void UnDoForSwitchForwardStep(VehicleEntity& vehicleEntity);
     // Only the lights' labels: their countdowns and states stay.
     void UnDoForTrafficLightStep();
+    // A vehicle taken back: on the board again with its step counters turned back; its slot, if it
+    // had one, is freed and offered to the stop line.
+    void BackOnBoard(VehicleEntity& vehicle);
     // Marks the vehicle undoing and drives it backwards along its path (at once without a scene
     // object); near the end announces UndoWillReached, at its cell refreshes the board and calls back.
     void DriveBackToCell(VehicleEntity& vehicle, std::function<void()> arrived);
@@ -267,6 +272,76 @@ private:
     std::unique_ptr<EmojiSystem> mEmojiSystem;
     // The boarding walk of each passenger sent to a vehicle, so that an undo can cancel it.
     std::unordered_map<const VehiclePassengerEntity*, std::weak_ptr<PassengerGetOnCommand>> mBoardingWalks;
+
+public:
+    // ---- Drives to a slot, the stop line and departures ----
+    // The edge of the exit rectangle a leaving vehicle crosses.
+    enum class ExitEdge : int32_t { Left, Right, Bottom, Top };
+    // The way from the board to the road: the nodes after the board position, along the edge of the exit
+    // rectangle; the last stands `shortOfRoad` below the top edge.
+    struct ExitRoute {
+        ExitEdge Edge;
+        std::vector<glm::vec3> Nodes;
+    };
+    static ExitRoute GetExitRoute(const PlaneRect& rect, glm::vec3 worldPos, glm::vec3 worldForward,
+                                  float shortOfRoad);
+    // Board position, exit route, road point, slot. Taking the corner onto the road backwards restores
+    // the board look; heading for the road point takes the parked look, leaving it backwards the board look.
+    static DrivePath PlatformPath(glm::vec3 worldPos, const ExitRoute& route, glm::vec3 roadPoint,
+                                  glm::vec3 slotPos, std::function<void()> toParkedLook,
+                                  std::function<void()> toBoardLook);
+    // The drive into the vehicle's reserved slot; none without its scene object or the slot's object.
+    std::optional<DrivePath> GetPlatformPath(const VehicleEntity& vehicle) const;
+    // The drive to the stop line, half a vehicle short of the road; none without a scene object.
+    std::optional<DrivePath> GetStopLinePath(const VehicleEntity& vehicle) const;
+    // Where the way out of a slot meets the road. Throws std::runtime_error "platform ray cast to road
+    // error" when it does not.
+    glm::vec3 GetPlatformRayRoadIntersect(const GamePlayPorvantaPlatform& targetPlatform) const;
+    static glm::vec3 PlatformRayRoadIntersect(glm::vec3 origin, glm::vec3 forward, float roadZ);
+    // Switches the vehicle's scene object (if any) to a look; kept in paths, so it outlives the drive.
+    static std::function<void()> ChangeStateAction(const VehicleEntity& vehicle, VehicleState state);
+    static VehicleObject* SceneObjectOf(const VehicleEntity& vehicle);
+    // Sends the drive sound and drives the vehicle's scene object along the path at VehicleSpeed with
+    // taps off, continuing from node jumpToIndex when above 0. False, with nothing started, when there is
+    // no path or nothing to drive: the caller then completes the drive's data side at once.
+    bool RunVehiclePath(VehicleEntity& vehicle, std::optional<DrivePath> path, float delay,
+                        std::function<void()> completed, std::function<void()> cancelled,
+                        int32_t jumpToIndex = 0);
+
+    void AddDrivingList(VehicleEntity& vehicle) { mDrivingToPlatformList.push_back(&vehicle); }
+    bool RemoveFormDrivingList(const VehicleEntity& vehicle);
+    void AddWaitingList(VehicleEntity& vehicle) { mWaitingToPlatformList.push_back(&vehicle); }
+    bool RemoveFromWaitingList(const VehicleEntity& vehicle);
+    const std::vector<VehicleEntity*>& DrivingToPlatformList() const { return mDrivingToPlatformList; }
+    const std::vector<VehicleEntity*>& WaitingToPlatformList() const { return mWaitingToPlatformList; }
+    // A vehicle leaving the board stays the controller's (driving, waiting, parked, departing) until it
+    // has departed or the level ends.
+    VehicleEntity& TakeVehicleOffBoard(const VehicleEntity& vehicle);
+    // Hands a vehicle that left the board back, for the undo to put it on the board; null if not held.
+    std::unique_ptr<VehicleEntity> TakeLeftVehicle(const VehicleEntity& vehicle);
+    // The end of a departure: the scene object goes back to its pool and the entity is freed.
+    void DestroyLeftVehicle(VehicleEntity& vehicle);
+
+    // The step counters of one move into a slot: ambulances, clocks, other reversing vehicles, lights.
+    void CountMove(const VehicleEntity& movingVehicle);
+    // After a vehicle left the board: the notification, the board refresh, then the drive, over the
+    // fence switches on its way first.
+    void ContinueAfterLeavingBoard(VehicleEntity& vehicle, std::function<void()> drive,
+                                   std::function<void()> cancelled);
+    void DoCrossFenceSwitch(VehicleEntity& vehicleEntity,
+                            std::vector<RaycastRectangle::IntersectionInfo> intersectionInfos,
+                            std::function<void()> completedCallback, std::function<void()> cancelCallback);
+    // Arrival in the slot: parks the vehicle, turns it, announces it and uses its key.
+    void ParkVehicle(VehicleEntity& vehicle, bool resetSlotWarning);
+    VehicleEntity* GetLockVehicle(int32_t keyCarIndex) const;
+    LevelType GetLevelType() const { return static_cast<LevelType>(mPlayParam->LevelType); }
+
+    // Starts at most one free fast vehicle, into a slot or to the stop line.
+    void CheckFastVehicle();
+    bool HandleWaitingVehicleWhenReached(VehicleEntity& vehicle);
+    // Hands every free slot to the vehicles standing at the stop line, earliest first, and sends them
+    // on. Whatever frees a slot calls it: a departure, an undo, the expansion, a revival.
+    void HandleWaitingListPlatformIndex();
 
 private:
     // The colour queue of steps 9 to 13 of the set-up.
@@ -315,6 +390,11 @@ private:
     int32_t mGetOnPassengerCount = 0;
 
     std::vector<int32_t> mColorQueue; // one colour per vehicle, in board order, as the board was built
+
+    // Drives to a slot, the stop line and departures.
+    void DestroyLeftVehicles();
+    // Vehicles off the board and not yet departed; freed with the controller, after the board.
+    std::vector<std::unique_ptr<VehicleEntity>> mLeftVehicles;
     engine::LifetimeScope mScope;
 };
 

@@ -4,6 +4,7 @@
 #include "gameplay/CheckPassengerGetOnCommand.h"
 #include "gameplay/ExChangeCommand.h"
 #include "gameplay/ShufflePassengerCommand.h"
+#include "gameplay/VehicleUndoCommand.h"
 #include "framework/ParticleSystemHelper.h"
 #include "framework/PoolManager.h"
 #include "engine/tween/Tweens.h"
@@ -208,6 +209,7 @@ void GamePlayVehicle::OnExpansion(const GamePlayEvent::Expansion& evt) {
     if (mGamePlayObj) mGamePlayObj->RefreshPlatformState(mFreeParkCount, mIsVip);
     mParkingQueue->ReSetPlatforms(mFreeParkCount, GetUsablePlatforms());
     PlayExpansionEffect();
+    HandleWaitingListPlatformIndex();
 }
 
 void GamePlayVehicle::PlayExpansionEffect() {
@@ -291,6 +293,35 @@ bool GamePlayVehicle::CanUnDoFromTrafficLight() const {
     if (!click) return false;
     const auto* light = dynamic_cast<const TrafficLightEntity*>(GetCrossTrafficLightEntity(click->VehicleId));
     return !light || light->trafficLightState == TrafficLightState::Opened;
+}
+
+void GamePlayVehicle::UndoClickVehicle(int32_t vehicleId) {
+    if (CheckPassengerGetOnCommand* check = GetPassengerGetOnCommand(); check && !check->IsCompleted())
+        check->Cancel();
+    VehicleEntity* vehicle = GetVehicleById(vehicleId);
+    if (!vehicle) throw std::logic_error("undo of vehicle " + std::to_string(vehicleId) + ", which is nowhere");
+    auto command = std::make_shared<VehicleUndoCommand>(*this, *vehicle);
+    command->Execute();
+    mParallelCommand->Enqueue(command);
+}
+
+void GamePlayVehicle::UndoWaitingVehicle(VehicleEntity* vehicle) {
+    RemoveFromWaitingList(*vehicle);
+    BackOnBoard(*vehicle);
+    DriveBackToCell(*vehicle, nullptr);
+}
+
+void GamePlayVehicle::BackOnBoard(VehicleEntity& vehicle) {
+    std::unique_ptr<VehicleEntity> owned = TakeLeftVehicle(vehicle);
+    if (!owned) throw std::logic_error("undo of vehicle " + std::to_string(vehicle.Id) + ", which the level does not hold");
+    mVehicleMap->AddVehicle(std::move(owned));
+    UnDoForAmbulanceStep();
+    vehicle.SetSwitchForwardToNormal();
+    UnDoForSwitchForwardStep(vehicle);
+    if (vehicle.PlatformIndex >= 0) {
+        mParkingQueue->RemoveEntity(vehicle);
+        HandleWaitingListPlatformIndex();
+    }
 }
 
 std::vector<VehiclePassengerEntity*> GamePlayVehicle::StopGettingOnPassenger(VehicleEntity& vehicle) {
