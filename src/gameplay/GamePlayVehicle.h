@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/Lifetime.h"
-#include "gameplay/EmojiSystem.h"
-#include "gameplay/GamePlayEvent.h"
 #include "gameplay/DrivePath.h"
+#include "gameplay/EmojiSystem.h"
 #include "gameplay/GamePlayAnimationParam.h"
+#include "gameplay/GamePlayEvent.h"
 #include "gameplay/GamePlayParam.h"
 #include "gameplay/OperateRecordManager.h"
 #include "gameplay/ParallelCommand.h"
@@ -258,7 +258,6 @@ public:
     VehicleEntity* GetFirstPassengerNeedVehicle() const;
     void DisableVehiclesInput(const std::unordered_set<const VehicleEntity*>& excludes);
     void EnableVehiclesInput();
-    bool IsShuffling() const { return mIsShuffling; }
     // While a shuffle runs no boarding check starts and no full-slot loss is declared.
     void StartShuffle();
     void EndShuffle() { mIsShuffling = false; }
@@ -300,13 +299,41 @@ private:
     void RunShuffle(bool revive);
 
     int32_t shufflePassengersCount = 0;
-    bool mVehicleDriving = false;
     std::vector<EmojiRecord> mEmojiRecords;
     std::unique_ptr<EmojiSystem> mEmojiSystem;
     // The boarding walk of each passenger sent to a vehicle, so that an undo can cancel it.
     std::unordered_map<const VehiclePassengerEntity*, std::weak_ptr<PassengerGetOnCommand>> mBoardingWalks;
 
 public:
+    // Taps, small level events, the result and the exit
+    struct ObstacleHit {
+        bool hit = false;
+        float distance = 9999.0f;
+        glm::vec3 hitPoint{0.0f}; // y 0
+        glm::vec3 startPoint{0.0f};
+        RayTestEntity* entity = nullptr;
+    };
+    // The nearest obstacle ahead over all the vehicle's ray start points; on a tie the earlier point.
+    ObstacleHit FindObstacle(const VehicleEntity& vehicle) const;
+    // The result check of the per-frame step, once the player has tapped.
+    void CheckResult(float deltaTime);
+    // The lose banner of a Normal or AmbulanceDead loss, then "level_failed".
+    void HandleLose(LevelLoseType levelLoseType);
+    // Debug win: empties board, slots and lines, so the next check declares the win.
+    void WinManual();
+    // Disposes every gameplay-event subscription of the level.
+    void ClearListeners();
+    // The exit's clearing: subscriptions, lists, board, slots, lines, scene root back to its pool,
+    // GameManager cleared. Also undoes a set-up that threw half way.
+    void ReleaseLevel();
+    bool HasRecordTemp() const { return mHasRecordTemp; }
+    const merrowin::GettingOnPassengerDict& GettingOnPassengerDict() const { return mGettingOnPassengerDict; }
+    bool IsShuffling() const { return mIsShuffling; }
+    void SetShuffling(bool shuffling) { mIsShuffling = shuffling; }
+    // Whether a line head could board a parked vehicle now, or a boarding check still runs.
+    bool IsBoardingPending() const;
+    // A level seed forced for every level from now on (the command line's --seed); none: the row's.
+    static inline std::optional<int32_t> sSeedOverride;
     // ---- Drives to a slot, the stop line and departures ----
     // The edge of the exit rectangle a leaving vehicle crosses.
     enum class ExitEdge : int32_t { Left, Right, Bottom, Top };
@@ -385,7 +412,7 @@ private:
     bool IsExchangeTutorialLevel() const;
     bool IsShuffleTutorialLevel() const;
     std::vector<GamePlayPorvantaPlatform*> GetUsablePlatforms() const;
-    // The level's gameplay-event subscriptions, owned by its scope.
+    // The level's gameplay-event subscriptions, kept in mEventListeners.
     void InitListeners();
     // Scene seam: each builds or places scene objects and does nothing without a scene root.
     void CreatePlatform();
@@ -422,6 +449,38 @@ private:
 
     std::vector<int32_t> mColorQueue; // one colour per vehicle, in board order, as the board was built
 
+    // Taps, small level events, the result and the exit
+    void OnClickVehicle(const GamePlayEvent::ClickVehicle& evt);
+    void OnClickPassenger(const GamePlayEvent::ClickPassenger& evt);
+    void OnVehicleReached(const GamePlayEvent::VehicleReachedPlatform& evt);
+    void OnShuffleCompleted(const GamePlayEvent::ShuffleCompleted& evt);
+    void OnCreateOneEmoji(const GamePlayEvent::CreateOneEmoji& evt);
+    void OnFireTruckPassengerAppear(const GamePlayEvent::FireTruckPassengerAppear& evt);
+    void OnFireTruckPassengerDisAppear(const GamePlayEvent::FireTruckPassengerDisappear& evt);
+    void OnAmbulancePassengerAppear(const GamePlayEvent::AmbulancePassengerAppear& evt);
+    void OnAmbulancePassengerDisAppear(const GamePlayEvent::AmbulancePassengerDisappear& evt);
+    void OnActivePrivilege(const GamePlayEvent::ActivePrivilege& evt);
+    void OnPowerFreeEnd(const GamePlayEvent::PowerFreeEnd& evt);
+    void OnCollectGold(const GamePlayEvent::CollectGold& evt);
+    void OnTimerModeStateChanged(const GamePlayEvent::TimerModeStateChanged& evt);
+    void OnExit(const GamePlayEvent::Exit& evt);
+    // The loss bookkeeping of a level left without a win.
+    void BookUnwonLevel();
+    void ClearDrivingList();
+    void ClearWaitingList();
+    void ClearGettingOnPassengers();
+    // Each vehicle on the board of that style.
+    template <class F> void ForEachVehicleOfStyle(VehicleStyle style, F action);
+
+    // The commands a tap or an event starts.
+    void StartHitDrive(VehicleEntity& vehicle, glm::vec3 endPos, glm::vec3 hitPoint, float distance,
+                       const RayTestEntity& hitEntity);
+    void StartPlatformDrive(VehicleEntity& vehicle);
+
+    engine::CompositeDisposable mEventListeners;
+    bool mHasRecordTemp = false;
+    bool mVehicleDriving = false;
+    float showWinUITime = 0;
     // Drives to a slot, the stop line and departures.
     void DestroyLeftVehicles();
     // Vehicles off the board and not yet departed; freed with the controller, after the board.

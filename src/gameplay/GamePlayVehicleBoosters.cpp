@@ -448,15 +448,15 @@ VehicleEntity* GamePlayVehicle::GetActiveVehicleForUndo() const {
 }
 
 void GamePlayVehicle::InitBoosterListeners() {
-    mScope.Add(EventManager::Register<GamePlayEvent::UnDo>().Subscribe(
+    mEventListeners.Add(EventManager::Register<GamePlayEvent::UnDo>().Subscribe(
         [this](const GamePlayEvent::UnDo& evt) { OnUnDo(evt); }));
-    mScope.Add(EventManager::Register<GamePlayEvent::Shuffle>().Subscribe(
+    mEventListeners.Add(EventManager::Register<GamePlayEvent::Shuffle>().Subscribe(
         [this](const GamePlayEvent::Shuffle& evt) { OnShuffle(evt); }));
-    mScope.Add(EventManager::Register<GamePlayEvent::Exchange>().Subscribe(
+    mEventListeners.Add(EventManager::Register<GamePlayEvent::Exchange>().Subscribe(
         [this](const GamePlayEvent::Exchange& evt) { OnExchange(evt); }));
-    mScope.Add(EventManager::Register<GamePlayEvent::Expansion>().Subscribe(
+    mEventListeners.Add(EventManager::Register<GamePlayEvent::Expansion>().Subscribe(
         [this](const GamePlayEvent::Expansion& evt) { OnExpansion(evt); }));
-    mScope.Add(EventManager::Register<GamePlayEvent::Revival>().Subscribe(
+    mEventListeners.Add(EventManager::Register<GamePlayEvent::Revival>().Subscribe(
         [this](const GamePlayEvent::Revival& evt) { OnRevival(evt); }));
 }
 

@@ -122,6 +122,14 @@ TEST_F(ExchangeAndShuffleTest, ARevivalServesByItsPercentAndCapRoundedEitherWay)
 }
 
 TEST_F(ExchangeAndShuffleTest, AShuffleServesParkedSeatsFirstAndRegeneratesTheRest) {
+    // The lines as the shuffle leaves them, before the level's own handler lets the heads board.
+    int completed = 0;
+    std::vector<int32_t> colors;
+    engine::Subscription done = EventManager::Register<GamePlayEvent::ShuffleCompleted>().Subscribe(
+        [&](const GamePlayEvent::ShuffleCompleted&) {
+            ++completed;
+            colors = PassengerColors();
+        });
     GamePlayVehicle& level = Play({{VehicleCategory::Vehicle4, 1},
                                    {VehicleCategory::Vehicle4, 2},
                                    {VehicleCategory::Vehicle6, 3},
@@ -136,9 +144,6 @@ TEST_F(ExchangeAndShuffleTest, AShuffleServesParkedSeatsFirstAndRegeneratesTheRe
         requeued.PassengerGetOn(*seated.back());
     }
     level.OpRecordManager().Enqueue(std::make_unique<ClickVehicleOperate>(requeued.Id));
-    int completed = 0;
-    engine::Subscription done = EventManager::Register<GamePlayEvent::ShuffleCompleted>().Subscribe(
-        [&](const GamePlayEvent::ShuffleCompleted&) { ++completed; });
     const int touchLocks = UIManager::Instance().TouchLockCount();
 
     EventManager::Send(GamePlayEvent::Shuffle{});
@@ -150,7 +155,6 @@ TEST_F(ExchangeAndShuffleTest, AShuffleServesParkedSeatsFirstAndRegeneratesTheRe
     EXPECT_EQ(UIManager::Instance().TouchLockCount(), touchLocks);
     EXPECT_EQ(Items(SHUFFLE) + UserProxy::Instance()->Coins(), 500 - 140);
 
-    const std::vector<int32_t> colors = PassengerColors();
     ASSERT_GE(colors.size(), 8u);
     // 3 parked: 2 served first, the last of them standing first in the lines.
     EXPECT_EQ(std::vector<int32_t>(colors.begin(), colors.begin() + 8),

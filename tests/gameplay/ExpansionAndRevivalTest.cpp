@@ -104,6 +104,16 @@ TEST_F(ExpansionAndRevivalTest, ANormalRevivalRegeneratesThePassengersAndOpensAF
     struct Case {
         int32_t freeCarPlace, slotsAfter;
     };
+    int32_t total = 0;
+    // The first line as the revival's shuffle leaves it, before the level's handler lets the heads board.
+    std::vector<int32_t> line;
+    engine::Subscription shuffled = EventManager::Register<GamePlayEvent::ShuffleCompleted>().Subscribe(
+        [&](const GamePlayEvent::ShuffleCompleted&) {
+            line.clear();
+            for (const VehiclePassengerEntity* p : gamePlay->PassengerQueue().Passengers())
+                line.push_back(p->Specie);
+            total = gamePlay->PassengerQueue().GetTotalPassengerCount();
+        });
     for (const Case& c : std::vector<Case>{{6, 7}, {7, 7}}) {
         SetFreeCarPlace(c.freeCarPlace, 5);
         GamePlayVehicle& level = Play({{VehicleCategory::Vehicle4, 1}, {VehicleCategory::Vehicle6, 2}},
@@ -124,12 +134,11 @@ TEST_F(ExpansionAndRevivalTest, ANormalRevivalRegeneratesThePassengersAndOpensAF
         engine.Frame();
         EXPECT_FALSE(level.IsShuffling());
         // The one parked vehicle is served first: its empty seats head the new line.
-        const auto& line = level.PassengerQueue().Passengers();
         ASSERT_GE(line.size(), empty + 1);
         for (size_t i = 0; i < empty; ++i)
-            EXPECT_EQ(line[i]->Specie, 1);
-        EXPECT_EQ(line[empty]->Specie, 2);
-        EXPECT_EQ(level.PassengerQueue().GetTotalPassengerCount(), static_cast<int32_t>(empty) + 6);
+            EXPECT_EQ(line[i], 1);
+        EXPECT_EQ(line[empty], 2);
+        EXPECT_EQ(total, static_cast<int32_t>(empty) + 6);
         EXPECT_EQ(GameManager::Instance().GetSingleUseData().NormalReviveUsedCount(), 1);
     }
 }

@@ -75,6 +75,47 @@ TEST(MapCamera, TheMapSizeChoosesThePlacementAndTallScreensWidenAndTiltIt) {
     }
 }
 
+TEST(MapCamera, TheBuiltInPlacementsShowTheMapTheSlotsAndThePassengerLines) {
+    const GamePlayAnimationParam tuning = GamePlayAnimationParam::BuiltIn();
+    const float centre = VehicleMap::GetCenterPoint().x;
+    const float step = tuning.PassengerSize + tuning.PassengerOffset;
+    std::vector<glm::vec3> lines;
+    const auto addLine = [&](float xOffset, const PosParam& start, const std::vector<glm::ivec2>& cells) {
+        for (const glm::ivec2 cell : cells)
+            lines.push_back({centre + xOffset + step * static_cast<float>(cell.x), start.y,
+                             start.z + step * static_cast<float>(cell.y)});
+    };
+    std::vector<glm::ivec2> single;
+    for (int i = 0; i <= 18; ++i)
+        single.push_back(i <= tuning.PassengerCountOnX ? glm::ivec2(i, 0)
+                                                       : glm::ivec2(tuning.PassengerCountOnX, i - tuning.PassengerCountOnX));
+    addLine(tuning.passengerStartXOffset, tuning.PassengerStartPos, single);
+    addLine(tuning.passengerStartXOffsetLeft, tuning.PassengerStartPosLeft, tuning.PassengerPositionList);
+    addLine(tuning.passengerStartXOffsetRight, tuning.PassengerStartPosRight, tuning.PassengerPositionList2);
+    const float rowHalf = -GamePlayVehicleObj::GetPlatformStartX(8) + tuning.PlatformSize.x / 2;
+
+    // The largest map each placement is chosen for, centred on the board as the board centres it.
+    for (const glm::vec2 map : {glm::vec2(24.0f, 17.6f), glm::vec2(28.0f, 26.0f), glm::vec2(30.0f, 40.0f)})
+        for (const glm::vec2 screen : {glm::vec2(1080, 1920), glm::vec2(1080, 2160), glm::vec2(1080, 2400)}) {
+            const auto placement = GamePlayVehicle::MapCameraFor(tuning, map.x, map.y, screen, screen.y / screen.x);
+            engine::OrthographicView view{placement.position, engine::Transform::Euler(placement.euler),
+                                          placement.orthographicSize, screen.x / screen.y, screen};
+            std::vector<glm::vec3> points = lines;
+            for (const float x : {centre - map.x / 2, centre + map.x / 2})
+                for (const float z : {20 - map.y / 2, 20 + map.y / 2})
+                    points.push_back({x, 0, z});
+            for (const float x : {centre - rowHalf, centre + rowHalf})
+                for (const float z : {tuning.PlatformPos.z - 3.25f, tuning.PlatformPos.z + 3.25f})
+                    points.push_back({x, tuning.PlatformPos.y, z});
+            for (const glm::vec3& point : points) {
+                const glm::vec3 at = view.WorldToScreen(point);
+                EXPECT_TRUE(at.x > 0 && at.x < screen.x && at.y > 0 && at.y < screen.y)
+                    << "map " << map.x << " x " << map.y << ", screen " << screen.y << ": (" << point.x << ", "
+                    << point.z << ") at " << at.x << ", " << at.y;
+            }
+        }
+}
+
 TEST_F(LevelSceneTest, OnA1080By2400ScreenTheCameraOverAMap27HighIsLiftedBy6AndWidened) {
     SetScreen(1080, 2400);
     GamePlayVehicle& level = StartLevel(1, TwoVehicles(0, 12));

@@ -263,8 +263,12 @@ TEST_F(VehicleDriveTest, ATapCountsTheMoveRecordsItAndParksInTheReservedSlot) {
     EXPECT_EQ(clock->ClockStep, 0);
     EXPECT_EQ(reached, 2);
     EXPECT_EQ(gamePlay->GetVehicleById(first->Id), first);
-    // The runner's step alone: the level's own step would start a boarding check for the parked vehicles.
-    gamePlay->Commands().Update();
+    // The runner's steps alone (the level's own step starts a boarding check in every frame with a
+    // parked vehicle): the drives are over, and so is the boarding their arrivals started.
+    for (int i = 0; i < 10 && gamePlay->Commands().Count() > 0; ++i) {
+        engine.Frames(1);
+        gamePlay->Commands().Update();
+    }
     EXPECT_EQ(gamePlay->Commands().Count(), 0u);
 }
 
@@ -290,14 +294,15 @@ TEST_F(VehicleDriveTest, AParkingKeyOpensItsLockWhileTheLockedVehicleStandsOnThe
 
 TEST_F(VehicleDriveTest, ADriveStopsOnEachFenceSwitchOnItsWayHalfASecondApart) {
     const auto fenceSwitch = [](int32_t y, int32_t group) {
-        return nlohmann::json{{"category", 6}, {"x", 4}, {"y", y}, {"fenceSwitchParam", {{"groupId", group}}}};
+        return nlohmann::json{
+            {"category", 6}, {"x", 4}, {"y", y}, {"fenceSwitchParam", {{"groupId", group}}}};
     };
     const auto fence = [](int32_t x, int32_t group) {
         return nlohmann::json{{"category", 5}, {"x", x}, {"y", 8}, {"fenceParam", {{"groupId", group}}}};
     };
     // The first car drives over both switches; each group's fence holds back one car.
-    auto gamePlay = Start(2, {Car(4, 2, UP, 1), fenceSwitch(10, 2), fenceSwitch(6, 1), fence(9, 1), fence(14, 2),
-                              Car(9, 2, UP, 2), Car(14, 2, UP, 3)});
+    auto gamePlay = Start(2, {Car(4, 2, UP, 1), fenceSwitch(10, 2), fenceSwitch(6, 1), fence(9, 1),
+                              fence(14, 2), Car(9, 2, UP, 2), Car(14, 2, UP, 3)});
     VehicleEntity* driving = gamePlay->GetVehicleByPathID(1);
     const VehicleEntity* behindFirst = gamePlay->GetVehicleByPathID(2);
     const VehicleEntity* behindSecond = gamePlay->GetVehicleByPathID(3);
@@ -347,6 +352,8 @@ TEST_F(VehicleDriveTest, AFastVehicleWithNoFreeSlotWaitsAtTheStopLineAndTakesThe
          }) {
         SCOPED_TRACE(c.name);
         auto gamePlay = Start(1, StopLineLevel());
+        // Only the drives: an arrival would start the boarding, fill the vehicle and drop its records.
+        gamePlay->ClearListeners();
         VehicleEntity* front = gamePlay->GetVehicleByPathID(1);
         VehicleEntity* fast = gamePlay->GetVehicleByPathID(2);
         const VehicleEntity* clock = gamePlay->GetVehicleByPathID(3);
@@ -365,8 +372,7 @@ TEST_F(VehicleDriveTest, AFastVehicleWithNoFreeSlotWaitsAtTheStopLineAndTakesThe
         EXPECT_EQ(reached, 1);
 
         c.freeSlot(*gamePlay, *front);
-        // Only the drives: the level's own step would seat passengers, fill the vehicle and drop its
-        // undo records.
+        // The level's own step would start the boarding too.
         for (int i = 0; i < 10; ++i) {
             engine.Frames(1);
             gamePlay->Commands().Update();
@@ -544,7 +550,9 @@ TEST_F(VehicleDriveSceneTest, LeavingTheLevelMidDriveOrMidDepartureCallsNothingB
     bump->Execute();
     ASSERT_TRUE(ObjectOf(*fast).IsDriving());
 
+    // As the exit does.
     gamePlay->Dispose();
+    GameManager::Instance().Dispose();
     engine.Seconds(3.0f);
 
     EXPECT_EQ(reached, 1);

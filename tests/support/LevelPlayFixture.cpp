@@ -4,6 +4,7 @@
 #include "framework/EventManager.h"
 #include "framework/PoolManager.h"
 #include "gameplay/GameManager.h"
+#include "level/BoardPools.h"
 #include "level/BoardPrefabs.h"
 #include "level/GamePlayVehicleObj.h"
 #include "level/LevelCodec.h"
@@ -18,6 +19,8 @@
 namespace merrowin::test {
 
 LevelPlayFixture::LevelPlayFixture() {
+    // The game's own tuning, whatever an earlier test of the same program left loaded.
+    GamePlayAnimationParam::Instance() = GamePlayAnimationParam::BuiltIn();
     tables = BaseTables();
     tables["globalconfig"][0]["ThemeChangeLevelid"] = {10, 20, 30};
     tables["globalconfig"][0]["ThemeChangeCycle"] = 5;
@@ -108,7 +111,7 @@ void LevelPlayFixture::EndLevel() {
     gamePlay.reset();
     if (sceneRoot) {
         sceneRoot->Clear();
-        PoolManager::Instance()->Return(GamePlayVehicleObj::POOL_PATH, sceneRoot->GetGameObject());
+        BoardPools::Return(GamePlayVehicleObj::POOL_PATH, sceneRoot->GetGameObject());
         sceneRoot = nullptr;
     }
     GameManager::Instance().Dispose();

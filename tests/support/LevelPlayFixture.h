@@ -3,7 +3,8 @@
 // A level in play for the gameplay tests, as the game runs it: the player fixture's pinned world (engine,
 // data folder, clock, random source, tables, player on level 1), an asset tree holding the level files a
 // test writes, the board templates and the user-interface camera, and the level's controller built on
-// a scene root from its pool, set up and registered as the running level. The engine is stepped frame
+// a scene root from its pool, set up and registered as the running level. The tuning is the built-in
+// one (tests may change it; it is put back afterwards). The engine is stepped frame
 // by frame; the scene root runs the controller's per-frame step in each frame, as in the game.
 //
 //   GamePlayVehicle& level = StartLevel(3, Json(R"({"cells": [...]})"));

@@ -12,7 +12,6 @@ class I18N : public Singleton<I18N> {
 public:
     // Loads the fonts of the system language; once, by the main scene.
     void Init() override {}
-
     // The text of a key. Until the text table is loaded every key is unknown, and an unknown key reads
     // as itself without surrounding blanks and line breaks, so missing texts show on screen.
     static std::string T(std::string_view i18NCode) {

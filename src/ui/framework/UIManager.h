@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <utility>
 
 namespace merrowin {
 

@@ -15,6 +15,13 @@ public:
 
     // The colours the current tutorial step asks the player to match.
     std::vector<int32_t> mMatchSpecies;
+    // Tutorial steps the level flow names.
+    static constexpr int32_t GUIDE_LEVEL_1 = 14;
+    static constexpr int32_t GUIDE_LEVEL_2 = 19;
+    static constexpr int32_t GUIDE_LEVEL_3 = 20;
+
+    bool mGuiding = false;  // a tutorial step is being shown
+    int32_t mGuidingId = 0; // the step shown while mGuiding
 
 private:
     friend class Singleton<GuideManager>;
