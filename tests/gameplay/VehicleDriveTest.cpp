@@ -2,6 +2,7 @@
 #include "engine/assets/AssetBundleManager.h"
 #include "features/events/PassengerClubProxy.h"
 #include "framework/EventManager.h"
+#include "gameplay/CheckPassengerGetOnCommand.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/GamePlayAnimationParam.h"
 #include "gameplay/GamePlayEvent.h"
@@ -240,6 +241,8 @@ TEST(VehicleBump, AShortBumpRunsAtAQuarterOfTheSpeed) {
 TEST_F(VehicleDriveTest, ATapCountsTheMoveRecordsItAndParksInTheReservedSlot) {
     auto gamePlay = Start(
         2, {Car(4, 8, UP, 1), Car(14, 2, UP, 2, {{"clock", true}, {"clockStep", 2}}), Car(24, 2, UP, 3)});
+    // The drives alone: an arrival finds nobody to board.
+    gamePlay->PassengerQueue().Clear();
     VehicleEntity* first = gamePlay->GetVehicleByPathID(1);
     VehicleEntity* third = gamePlay->GetVehicleByPathID(3);
     const VehicleEntity* clock = gamePlay->GetVehicleByPathID(2);
@@ -263,8 +266,12 @@ TEST_F(VehicleDriveTest, ATapCountsTheMoveRecordsItAndParksInTheReservedSlot) {
     EXPECT_EQ(clock->ClockStep, 0);
     EXPECT_EQ(reached, 2);
     EXPECT_EQ(gamePlay->GetVehicleById(first->Id), first);
+    // The drives are done; with vehicles parked and nobody to board, what the runner holds is only this
+    // frame's boarding check, complete at once.
+    gamePlay->PassengerQueue().Clear();
     gamePlay->Update(0.016f);
-    EXPECT_EQ(gamePlay->Commands().Count(), 0u);
+    EXPECT_EQ(gamePlay->Commands().Count(), 1u);
+    EXPECT_TRUE(gamePlay->GetPassengerGetOnCommand()->IsCompleted());
 }
 
 TEST_F(VehicleDriveTest, AParkingKeyOpensItsLockWhileTheLockedVehicleStandsOnTheBoard) {
@@ -357,6 +364,7 @@ TEST_F(VehicleDriveTest, AFastVehicleWithNoFreeSlotWaitsAtTheStopLineAndTakesThe
          }) {
         SCOPED_TRACE(c.name);
         auto gamePlay = Start(1, StopLineLevel());
+        gamePlay->PassengerQueue().Clear(); // nobody boards: the slot frees only as the case says
         VehicleEntity* front = gamePlay->GetVehicleByPathID(1);
         VehicleEntity* fast = gamePlay->GetVehicleByPathID(2);
         const VehicleEntity* clock = gamePlay->GetVehicleByPathID(3);
@@ -375,7 +383,11 @@ TEST_F(VehicleDriveTest, AFastVehicleWithNoFreeSlotWaitsAtTheStopLineAndTakesThe
         EXPECT_EQ(reached, 1);
 
         c.freeSlot(*gamePlay, *front);
-        Frames(*gamePlay, 10);
+        // The level's own step would start the boarding too.
+        for (int i = 0; i < 10; ++i) {
+            engine.Frames(1);
+            gamePlay->Commands().Update();
+        }
 
         EXPECT_TRUE(gamePlay->WaitingToPlatformList().empty());
         EXPECT_EQ(gamePlay->GetParkingQueue().GetEntity(c.slot), fast);
@@ -415,6 +427,7 @@ TEST_F(VehicleDriveTest, ADepartureFreesItsSlotAsItSetsOffAndFeedsTheLevelCounte
         SCOPED_TRACE(c.name);
         sent.clear();
         auto gamePlay = Start(2, nlohmann::json::array({Car(4, 8, UP, 1, {{"category", 2}})}), c.type);
+        gamePlay->PassengerQueue().Clear(); // the departure below is the only one
         VehicleEntity* six = gamePlay->GetVehicleByPathID(1);
         const int32_t id = six->Id;
         const glm::vec3 position = six->WorldPos;
