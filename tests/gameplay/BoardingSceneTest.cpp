@@ -115,19 +115,34 @@ TEST_F(BoardingSceneTest, APassengerSentWhileAnotherStillWalksTakesTheNextSeatOf
 }
 
 TEST_F(BoardingSceneTest, LeavingTheLevelMidWalkCallsNothingBackAndReturnsEveryPassengerObject) {
-    SetLines(Line({RED, RED, BLUE}));
-    Park(FOUR_SEATS, RED);
-    const int cached = CachedPassengers();
-    ASSERT_GE(VehiclePassengerObject::POOL_CAPACITY - cached, 3) << "room in the pool for all three";
-    gamePlay->CheckPassengerGetOn();
-    engine.Seconds(0.3f); // the first walks, the second has just been sent
-    ASSERT_EQ(gamePlay->GetOnPassengerCount(), 2);
-    ASSERT_EQ(Sent(NotiName::PLAY_SOUND), 0);
-    const size_t sounds = Sent(NotiName::PLAY_SOUND);
+    for (const bool seated : {false, true}) {
+        SCOPED_TRACE(seated ? "the first shrinking in its seat" : "the first walking");
+        StartLevel(1, nlohmann::json::parse(BOARDING_LEVEL));
+        SetLines(Line({RED, RED, BLUE}));
+        VehicleEntity& red = Park(FOUR_SEATS, RED);
+        VehiclePassengerEntity& first = *Lines().GetFirstPassenger();
+        const int cached = CachedPassengers();
+        ASSERT_GE(VehiclePassengerObject::POOL_CAPACITY - cached, 3) << "room in the pool for all three";
+        gamePlay->CheckPassengerGetOn();
+        engine.Seconds(0.3f); // the first walks, the second has just been sent
+        ASSERT_EQ(gamePlay->GetOnPassengerCount(), 2);
+        if (seated) {
+            ASSERT_TRUE(WalkUntilSeated(first, red, 10.0f));
+        }
+        ASSERT_FALSE(red.IsFull());
+        // A full pool destroys the vehicle's object, and whatever still hangs under it, on its return.
+        const std::string path = red.GetPrefabPath();
+        std::vector<engine::GameObject*> spare;
+        for (int i = 0; i < VehicleObject::POOL_CAPACITY; ++i)
+            spare.push_back(PoolManager::Instance()->Take(path, VehicleObject::POOL_CAPACITY));
+        for (engine::GameObject* object : spare)
+            PoolManager::Instance()->Return(path, *object);
+        const int sounds = Sent(NotiName::PLAY_SOUND);
 
-    EndLevel();
-    EXPECT_EQ(CachedPassengers(), cached + 3);
-    engine.Seconds(5.0f);
-    EXPECT_EQ(static_cast<size_t>(Sent(NotiName::PLAY_SOUND)), sounds);
-    EXPECT_EQ(CachedPassengers(), cached + 3);
+        EndLevel();
+        EXPECT_EQ(CachedPassengers(), cached + 3);
+        engine.Seconds(5.0f);
+        EXPECT_EQ(Sent(NotiName::PLAY_SOUND), sounds);
+        EXPECT_EQ(CachedPassengers(), cached + 3);
+    }
 }
