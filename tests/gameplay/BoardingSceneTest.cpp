@@ -33,7 +33,8 @@ protected:
         return *object;
     }
     // Frames until the passenger sits under the vehicle's object, at most `seconds`.
-    bool WalkUntilSeated(const VehiclePassengerEntity& passenger, const VehicleEntity& vehicle, float seconds) {
+    bool WalkUntilSeated(const VehiclePassengerEntity& passenger, const VehicleEntity& vehicle,
+                         float seconds) {
         for (float t = 0; t < seconds; t += engine.FrameStep()) {
             if (Object(passenger).GetTransform().Parent() == &Object(vehicle).GetTransform()) return true;
             engine.Frame();
@@ -43,10 +44,10 @@ protected:
     static int CachedPassengers() { return PoolManager::Instance()->GetCachedItemCount(PASSENGER_PATH); }
 };
 
-#define EXPECT_NEAR_VEC(a, b)                                                                                  \
-    EXPECT_TRUE(glm::all(glm::epsilonEqual((a), (b), 1e-3f))) << "(" << (a).x << ", " << (a).y << ", "       \
-                                                              << (a).z << ") vs (" << (b).x << ", " << (b).y \
-                                                              << ", " << (b).z << ")"
+#define EXPECT_NEAR_VEC(a, b)                                                                                \
+    EXPECT_TRUE(glm::all(glm::epsilonEqual((a), (b), 1e-3f)))                                                \
+        << "(" << (a).x << ", " << (a).y << ", " << (a).z << ") vs (" << (b).x << ", " << (b).y << ", "      \
+        << (b).z << ")"
 
 } // namespace
 
@@ -69,7 +70,8 @@ TEST_F(BoardingSceneTest, TheHeadWalksOutOfItsLineToItsSeatAndTheVehicleIsFullOn
     EXPECT_NEAR_VEC(path->Path[0].Pos, start);
     const float walkZ = start.z + GamePlayAnimationParam::Instance().GetOnParam.OffsetZ;
     EXPECT_NEAR_VEC(path->Path[1].Pos, glm::vec3(start.x, start.y, walkZ));
-    const glm::vec3 slot = gamePlay->GetParkingQueue().GetPlatformByIndex(red.PlatformIndex)->GetTransform().Position();
+    const glm::vec3 slot =
+        gamePlay->GetParkingQueue().GetPlatformByIndex(red.PlatformIndex)->GetTransform().Position();
     EXPECT_NEAR_VEC(path->Path[2].Pos, glm::vec3(slot.x, 0.0f, walkZ)) << "straight out of the slot";
     EXPECT_NEAR_VEC(path->Path[3].Pos, Object(red).GetSeatPositionByIndex(3));
 
