@@ -12,6 +12,7 @@
 #include "gameplay/GamePlayEvent.h"
 #include "gameplay/LevelConfigError.h"
 #include "gameplay/LevelLoseParam.h"
+#include "level/GamePlayVehicleObj.h"
 #include "level/LevelCounts.h"
 #include "level/GamePlayPorvantaPlatform.h"
 #include "level/GamePlayVehicleObj.h"
@@ -126,6 +127,7 @@ void GamePlayVehicle::Initialize(std::shared_ptr<GamePlayParam> param) {
     FillPassengerObjects();
     UpdateBoxCollider();
 
+    mEmojiSystem = std::make_unique<EmojiSystem>();
     mRecordManager = std::make_unique<OperateRecordManager>(*this);
     mDrivingToPlatformList.clear();
     mWaitingToPlatformList.clear();
@@ -253,6 +255,7 @@ Level GamePlayVehicle::LoadLevel(LevelType levelType, int32_t levelId) {
 }
 
 int32_t GamePlayVehicle::GetSeed() const {
+    if (sSeedOverride) return *sSeedOverride;
     if (mLevelConfig->LevelSeed != 0 && User().CurLevel() <= ConstDefine::CUR_MAX_LEVEL)
         return mLevelConfig->LevelSeed;
     return FixedSeedRandom::GeneratorSeed();
@@ -474,7 +477,18 @@ void GamePlayVehicle::FillVehicleObject(VehicleEntity& vehicle, glm::vec3 from,
 void GamePlayVehicle::Update(float deltaTime) {
     if (!mVehicleMap) return; // not set up: a scene root can run before its level is built
     mParallelCommand->Update();
+    if (mEmojiSystem) mEmojiSystem->Update(deltaTime);
+    if (mHasRecordTemp) {
+        CheckResult(deltaTime);
+        if (mResult == GamePlayResult::Fail) {
+            if (mGamePlayObj) mGamePlayObj->ResetPlatformColor();
+        } else if (mResult == GamePlayResult::None && mVehicleDriving) {
+            mVehicleDriving = false;
+            UpdateParkingWarning();
+        }
+    }
     if (mResult != GamePlayResult::None) return;
+
     mDuration += deltaTime;
     mTimerRunning = mTimerRunning && !mVehicleMap->IsEmpty();
     const GamePlayMode mode = Mode();
@@ -493,6 +507,7 @@ void GamePlayVehicle::Update(float deltaTime) {
 
 void GamePlayVehicle::Dispose() {
     mScope.Cancel();
+    ClearListeners();
     DestroyLeftVehicles();
     if (mParallelCommand) mParallelCommand = std::make_unique<ParallelCommand>();
     mGettingOnPassengerDict.clear();
@@ -502,11 +517,6 @@ void GamePlayVehicle::Dispose() {
     mWaitingToPlatformList.clear();
     if (mPassengerQueue) mPassengerQueue->Clear();
     if (mVehicleMap) mVehicleMap->Clear();
-}
-
-void GamePlayVehicle::InitListeners() {
-    mScope.Add(EventManager::Register<GamePlayEvent::TimerModeStateChanged>().Subscribe(
-        [this](const GamePlayEvent::TimerModeStateChanged& evt) { mTimerRunning = evt.Running; }));
 }
 
 void GamePlayVehicle::DelayCall(float seconds, std::function<void()> action) {
@@ -844,20 +854,6 @@ VehicleEntity* GamePlayVehicle::GetVehicleById(int32_t id) {
 bool GamePlayVehicle::IsVehicleInWaitingList(int32_t vehicleId) {
     return std::any_of(mWaitingToPlatformList.begin(), mWaitingToPlatformList.end(),
                        [vehicleId](const VehicleEntity* vehicle) { return vehicle->Id == vehicleId; });
-}
-
-// The undo drives move scene objects along paths; they arrive with the drive commands.
-void GamePlayVehicle::UndoWaitingVehicle(VehicleEntity*) {
-    throw std::logic_error("undoing a waiting vehicle is not available yet");
-}
-void GamePlayVehicle::UndoClickVehicle(int32_t) {
-    throw std::logic_error("undoing a drive is not available yet");
-}
-void GamePlayVehicle::UndoVehicleBackToGarage(int32_t, std::function<void(int32_t)>) {
-    throw std::logic_error("undoing a garage release is not available yet");
-}
-void GamePlayVehicle::UndoVehicleBackToTunnel(int32_t, std::function<void(int32_t)>) {
-    throw std::logic_error("undoing a tunnel release is not available yet");
 }
 
 BaseEntity* GamePlayVehicle::GetCrossTrafficLightEntity(int32_t vehicleId) const {

@@ -2,7 +2,9 @@
 
 #include "engine/Lifetime.h"
 #include "gameplay/DrivePath.h"
+#include "gameplay/EmojiSystem.h"
 #include "gameplay/GamePlayAnimationParam.h"
+#include "gameplay/GamePlayEvent.h"
 #include "gameplay/GamePlayParam.h"
 #include "gameplay/OperateRecordManager.h"
 #include "gameplay/ParallelCommand.h"
@@ -19,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -27,6 +30,7 @@ namespace merrowin {
 class GamePlayVehicleObj;
 class GamePlayPorvantaPlatform;
 class CheckPassengerGetOnCommand;
+class PassengerGetOnCommand;
 class VehicleObject;
 
 enum class GamePlayResult : int32_t { None = 0, Win = 1, Fail = 2 };
@@ -203,9 +207,134 @@ public:
     bool IsVip() const { return mIsVip; }
     int32_t TotalPassengerNum() const { return totalPassengerNum; }
     ParallelCommand& Commands() { return *mParallelCommand; }
+    const ParallelCommand& Commands() const { return *mParallelCommand; }
 
     GameStartChannel gameStartChannel = GameStartChannel::HomePage;
 
+    // Boarding: the boarding check, the walks of passengers into parked vehicles and the passenger
+    // lines' scene objects.
+    // Starts a boarding check, unless a shuffle runs.
+    void CheckPassengerGetOn();
+    // Starts the walk of a line head to the vehicle; a passenger already walking is not sent again.
+    void DoPassengerGetOnCommand(VehiclePassengerEntity& passengerEntity, VehicleEntity& vehicleEntity);
+    void RecordGettingOnPassenger(VehicleEntity& vehicleEntity, VehiclePassengerEntity& passengerEntity);
+    // Passengers walking to the vehicle: all, those for a VIP seat, those for a normal seat.
+    int32_t GetGettingOnVehicleCount(const VehicleEntity& vehicleEntity) const;
+    int32_t GetGettingOnVehicleVIPSeatCount(const VehicleEntity& vehicleEntity) const;
+    int32_t GetGettingOnVehicleNormalSeatCount(const VehicleEntity& vehicleEntity) const;
+    bool IsVehicleWaitForPassengers(const VehicleEntity& vehicleEntity) const;
+    // Where the slot's forward direction crosses the line z = worldZ (x within +-100), at y 0. Throws
+    // std::runtime_error "platform ray cast to GetOnPoint error" when it does not.
+    static glm::vec3 GetPassengerGetOnPointOnPlatformForward(const GamePlayPorvantaPlatform& targetPlatform,
+                                                             float worldZ);
+    // Seats an arrived passenger; a vehicle it fills drops its undo records and departs.
+    void PassengerGetOnCarCompleted(VehicleEntity& vehicle, VehiclePassengerEntity& passenger);
+    // The latest boarding check, for an undo to cancel.
+    CheckPassengerGetOnCommand* GetPassengerGetOnCommand() const { return mPassengerGetOnCommand.get(); }
+    // Parent of the passengers' scene objects; null without a scene root.
+    engine::Transform* PassengerParent() const;
+    // Start point of the single line, or of line 1 (true) or line 2 of two.
+    glm::vec3 PassengerLineStartPos(bool isLeftQueue) const;
+
+private:
+    // The departure of a vehicle that has just filled up.
+    void StartVehicleRunAway(VehicleEntity& vehicle);
+
+    std::shared_ptr<CheckPassengerGetOnCommand> mPassengerGetOnCommand;
+    bool mIsShuffling = false;
+
+public:
+    // Boosters (undo, shuffle, exchange, expansion), revival and the emoji timer.
+    // Pays one use of an item: an owned one, else its coin price; false, with nothing spent, when
+    // neither suffices.
+    bool CheckItemToConsume(int32_t itemId);
+    void OnShuffle(const GamePlayEvent::Shuffle& evt);
+    void OnExchange(const GamePlayEvent::Exchange& evt);
+    void OnExpansion(const GamePlayEvent::Expansion& evt);
+    // Continues a lost level; refused unless the level is lost, so one loss takes one revival.
+    void OnRevival(const GamePlayEvent::Revival& evt);
+    // Stopped ambulances on the board get `step` steps.
+    void ReviveAmbulance(int32_t step);
+    // The board vehicle with the smallest path index (below 999).
+    VehicleEntity* GetFirstPassengerNeedVehicle() const;
+    void DisableVehiclesInput(const std::unordered_set<const VehicleEntity*>& excludes);
+    void EnableVehiclesInput();
+    // While a shuffle runs no boarding check starts and no full-slot loss is declared.
+    void StartShuffle();
+    void EndShuffle() { mIsShuffling = false; }
+    int32_t ShufflePassengersCount() const { return shufflePassengersCount; }
+    // The board's vehicles, then those driving to a slot, then those waiting at the stop line.
+    std::vector<VehicleEntity*> GetTotalVehiclesInMap() const;
+    EmojiSystem& GetEmojiSystem() const { return *mEmojiSystem; }
+    std::vector<EmojiRecord>& EmojiRecords() { return mEmojiRecords; }
+    bool VehicleDriving() const { return mVehicleDriving; }
+    // Subscribes the booster and revival handlers in the level's scope.
+    void InitBoosterListeners();
+
+    // Takes back the newest departure; refused with a toast when there is none or the traffic light
+    // its vehicle crossed has closed since.
+    void OnUnDo(const GamePlayEvent::UnDo& evt);
+    // Called only while a record exists.
+    bool CanUnDoFromTrafficLight() const;
+    // Stops and cancels the walks to the vehicle (the walkers may board again) and returns the walkers.
+    std::vector<VehiclePassengerEntity*> StopGettingOnPassenger(VehicleEntity& vehicle);
+    // Ambulances (reversing vehicles) whose way out is free get their step back (turn back once).
+    void UnDoForAmbulanceStep();
+    void UnDoForSwitchForwardStep(VehicleEntity& vehicleEntity);
+    // Only the lights' labels: their countdowns and states stay.
+    void UnDoForTrafficLightStep();
+    // A vehicle taken back: on the board again with its step counters turned back; its slot, if it
+    // had one, is freed and offered to the stop line.
+    void BackOnBoard(VehicleEntity& vehicle);
+    // Marks the vehicle undoing and drives it backwards along its path (at once without a scene
+    // object); near the end announces UndoWillReached, at its cell refreshes the board and calls back.
+    void DriveBackToCell(VehicleEntity& vehicle, std::function<void()> arrived);
+    // For the undo tutorial: the first active board vehicle not of the first passenger's colour.
+    VehicleEntity* GetActiveVehicleForUndo() const;
+
+private:
+    // The common sequence of a booster: pays (unless free), counts the use and plays its sound. False
+    // when the player could not pay: the shop has opened and the booster does nothing.
+    bool PayForBooster(int32_t itemId, bool free, const char* soundPath);
+    void PlayExpansionEffect();
+    void RunShuffle(bool revive);
+
+    int32_t shufflePassengersCount = 0;
+    std::vector<EmojiRecord> mEmojiRecords;
+    std::unique_ptr<EmojiSystem> mEmojiSystem;
+    // The boarding walk of each passenger sent to a vehicle, so that an undo can cancel it.
+    std::unordered_map<const VehiclePassengerEntity*, std::weak_ptr<PassengerGetOnCommand>> mBoardingWalks;
+
+public:
+    // Taps, small level events, the result and the exit
+    struct ObstacleHit {
+        bool hit = false;
+        float distance = 9999.0f;
+        glm::vec3 hitPoint{0.0f}; // y 0
+        glm::vec3 startPoint{0.0f};
+        RayTestEntity* entity = nullptr;
+    };
+    // The nearest obstacle ahead over all the vehicle's ray start points; on a tie the earlier point.
+    ObstacleHit FindObstacle(const VehicleEntity& vehicle) const;
+    // The result check of the per-frame step, once the player has tapped.
+    void CheckResult(float deltaTime);
+    // The lose banner of a Normal or AmbulanceDead loss, then "level_failed".
+    void HandleLose(LevelLoseType levelLoseType);
+    // Debug win: empties board, slots and lines, so the next check declares the win.
+    void WinManual();
+    // Disposes every gameplay-event subscription of the level.
+    void ClearListeners();
+    // The exit's clearing: subscriptions, lists, board, slots, lines, scene root back to its pool,
+    // GameManager cleared. Also undoes a set-up that threw half way.
+    void ReleaseLevel();
+    bool HasRecordTemp() const { return mHasRecordTemp; }
+    const merrowin::GettingOnPassengerDict& GettingOnPassengerDict() const { return mGettingOnPassengerDict; }
+    bool IsShuffling() const { return mIsShuffling; }
+    void SetShuffling(bool shuffling) { mIsShuffling = shuffling; }
+    // Whether a line head could board a parked vehicle now, or a boarding check still runs.
+    bool IsBoardingPending() const;
+    // A level seed forced for every level from now on (the command line's --seed); none: the row's.
+    static inline std::optional<int32_t> sSeedOverride;
     // Boarding: the boarding check, the walks of passengers into parked vehicles and the passenger
     // lines' scene objects.
     // Starts a boarding check, unless a shuffle runs.
@@ -314,7 +443,7 @@ private:
     bool IsExchangeTutorialLevel() const;
     bool IsShuffleTutorialLevel() const;
     std::vector<GamePlayPorvantaPlatform*> GetUsablePlatforms() const;
-    // The level's gameplay-event subscriptions, owned by its scope.
+    // The level's gameplay-event subscriptions, kept in mEventListeners.
     void InitListeners();
     // Scene seam: each builds or places scene objects and does nothing without a scene root.
     void CreatePlatform();
@@ -351,6 +480,38 @@ private:
 
     std::vector<int32_t> mColorQueue; // one colour per vehicle, in board order, as the board was built
 
+    // Taps, small level events, the result and the exit
+    void OnClickVehicle(const GamePlayEvent::ClickVehicle& evt);
+    void OnClickPassenger(const GamePlayEvent::ClickPassenger& evt);
+    void OnVehicleReached(const GamePlayEvent::VehicleReachedPlatform& evt);
+    void OnShuffleCompleted(const GamePlayEvent::ShuffleCompleted& evt);
+    void OnCreateOneEmoji(const GamePlayEvent::CreateOneEmoji& evt);
+    void OnFireTruckPassengerAppear(const GamePlayEvent::FireTruckPassengerAppear& evt);
+    void OnFireTruckPassengerDisAppear(const GamePlayEvent::FireTruckPassengerDisappear& evt);
+    void OnAmbulancePassengerAppear(const GamePlayEvent::AmbulancePassengerAppear& evt);
+    void OnAmbulancePassengerDisAppear(const GamePlayEvent::AmbulancePassengerDisappear& evt);
+    void OnActivePrivilege(const GamePlayEvent::ActivePrivilege& evt);
+    void OnPowerFreeEnd(const GamePlayEvent::PowerFreeEnd& evt);
+    void OnCollectGold(const GamePlayEvent::CollectGold& evt);
+    void OnTimerModeStateChanged(const GamePlayEvent::TimerModeStateChanged& evt);
+    void OnExit(const GamePlayEvent::Exit& evt);
+    // The loss bookkeeping of a level left without a win.
+    void BookUnwonLevel();
+    void ClearDrivingList();
+    void ClearWaitingList();
+    void ClearGettingOnPassengers();
+    // Each vehicle on the board of that style.
+    template <class F> void ForEachVehicleOfStyle(VehicleStyle style, F action);
+
+    // The commands a tap or an event starts.
+    void StartHitDrive(VehicleEntity& vehicle, glm::vec3 endPos, glm::vec3 hitPoint, float distance,
+                       const RayTestEntity& hitEntity);
+    void StartPlatformDrive(VehicleEntity& vehicle);
+
+    engine::CompositeDisposable mEventListeners;
+    bool mHasRecordTemp = false;
+    bool mVehicleDriving = false;
+    float showWinUITime = 0;
     // Drives to a slot, the stop line and departures.
     void DestroyLeftVehicles();
     // Vehicles off the board and not yet departed; freed with the controller, after the board.
