@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Lifetime.h"
+#include "gameplay/GamePlayAnimationParam.h"
 #include "gameplay/GamePlayParam.h"
 #include "gameplay/OperateRecordManager.h"
 #include "gameplay/ParallelCommand.h"
@@ -67,6 +68,38 @@ public:
     // (none without a camera).
     static PlaneRect ExitRect(PlaneRect colliderRect, float mapMinY, float mapWidth,
                               std::optional<float> cameraWidth);
+
+    // Scene parameters of the set-up. Each places part of the scene root and does nothing without one.
+    // The map camera's placement for a map of that size: `screen` in pixels, `screenRatio` the
+    // measured height / width (0 while not known, which lifts nothing).
+    struct MapCameraPlacement {
+        glm::vec3 position{0.0f};
+        glm::vec3 euler{0.0f}; // degrees
+        float orthographicSize = 0;
+    };
+    static MapCameraPlacement MapCameraFor(const GamePlayAnimationParam& tuning, float mapWidth,
+                                           float mapHeight, glm::vec2 screen, float screenRatio);
+    void UpdateCameraParam();
+    void UpdatePlatformParam();
+    void UpdateTheme();
+    void UpdateRoadParam();
+    // The exit rectangle, narrowed to what the map camera shows when there is one.
+    void UpdateBoxCollider();
+    PosParam GetRoadPos() const;
+    // Where the single line, line 1 and line 2 of two start.
+    glm::vec3 GetPassengerStartPos() const;
+    glm::vec3 GetPassengerStartPosLeft() const;
+    glm::vec3 GetPassengerStartPosRight() const;
+    // The screen point (pixels; z the depth) of a world point seen through the map camera; none
+    // without a scene root.
+    std::optional<glm::vec3> WorldPosToScreenPos(const glm::vec3& worldPos) const;
+    // The one-free-slot warning: the single empty unlocked slot flashes, any other count clears every
+    // slot's flash. Only the per-frame step calls it.
+    void UpdateParkingWarning();
+    void OnEmptyNumChanged(int32_t empty);
+    // The scene object of a vehicle a garage or tunnel lets out onto the board: it grows from half size
+    // at `from` to its place, as `motion` says.
+    void FillVehicleObject(VehicleEntity& vehicle, glm::vec3 from, const GarageGeneratorParam& motion);
 
     // Scheduling that belongs to the level: cancelled when the level is left.
     void DelayCall(float seconds, std::function<void()> action);
@@ -179,7 +212,6 @@ private:
     bool IsExchangeTutorialLevel() const;
     bool IsShuffleTutorialLevel() const;
     std::vector<GamePlayPorvantaPlatform*> GetUsablePlatforms() const;
-    void UpdateBoxCollider();
     // The level's gameplay-event subscriptions, owned by its scope.
     void InitListeners();
     // Scene seam: each builds or places scene objects and does nothing without a scene root.
@@ -187,7 +219,6 @@ private:
     void FillBoardObjects();
     void UpdateSceneParams();
     void FillPassengerObjects();
-    void FillVehicleObject(VehicleEntity& vehicle, glm::vec3 from);
     // Steps 2.2 to 2.6 of a refresh pass for one entity: whether it came out free.
     bool CheckEntity(BaseEntity& entity, bool& freeVehicle);
     void OpenTrafficLightsOnDeadlock(bool freeVehicle, int32_t count);

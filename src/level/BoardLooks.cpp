@@ -355,7 +355,8 @@ void PlatformLook::Draw(engine::DrawContext& context) {
     if (!slot) return;
     PlanePainter painter = Painter(context, GetTransform());
     const engine::MeshRenderer* renderer = slot->renderUnlocked ? slot->renderUnlocked : slot->renderLocked;
-    const glm::vec2 size = renderer ? Footprint(*renderer) : glm::vec2(2.0f, 6.5f);
+    if (!renderer) return;
+    const glm::vec2 size = Footprint(*renderer);
     const bool vip = slot->Slot() == 0;
     const Color edge = vip ? GOLD : Color{0.92f, 0.93f, 0.95f, 1};
     if (Shown(slot->unlockedObj)) {
@@ -384,10 +385,8 @@ void GroundLook::Draw(engine::DrawContext& context) {
     const engine::Material& material = ground->GetMaterial();
     const Color color =
         material.HasProperty("_StartColor") ? material.GetColor("_StartColor") : DEFAULT_GROUND;
-    PlanePainter painter = Painter(context, GetTransform());
-    painter.FillRect(
-        Rect::FromCenter({ground->localBounds.center.x, ground->localBounds.center.z}, Footprint(*ground)), 0,
-        color.WithAlpha(1));
+    // The ground reaches as far as the camera sees, whatever the window's shape.
+    context.list.FillRect({0, 0, context.view.screen.x, context.view.screen.y}, color.WithAlpha(1));
 }
 
 } // namespace merrowin

@@ -93,7 +93,7 @@ public:
     void Draw(engine::DrawContext& context) override;
 };
 
-// The ground of the level's scene root, in the theme's ground colour.
+// The ground of the level's scene root, in the theme's ground colour, under all the camera sees.
 class GroundLook final : public BoardLook<GroundLook, BoardLooks::GROUND_ORDER> {
 public:
     void Draw(engine::DrawContext& context) override;

@@ -32,6 +32,7 @@ struct Shape {
 class BoardLooksTest : public BoardSceneTest {
 protected:
     BoardLooksTest() {
+        uiCamera->SetDepth(1); // the display over the board, as in the game
         StartLevel();
         board = fixture.Fill(sceneRoot->worldTransform, sceneRoot->mapCamera);
         sceneRoot->CreatePlatform(1, 8, 4, false);
@@ -116,19 +117,15 @@ TEST_F(BoardLooksTest, EveryVehicleIsABodyInItsColourAtItsPlaceAsLongAsItsKindFa
 
 TEST_F(BoardLooksTest, TheGroundGoesFirstThenSlotsThenTheBoardWithVehiclesOverTheirBlocks) {
     engine.Frame();
-    const std::vector<Shape> shapes = Shapes();
-    ASSERT_FALSE(shapes.empty());
-    const Shape& first = shapes.front();
     // The ground spreads over the whole view, under everything.
+    const auto commands = backend.LastFrame().Commands();
+    ASSERT_FALSE(commands.empty());
+    const auto* ground = std::get_if<engine::draw::FillRect>(&commands.front());
+    ASSERT_NE(ground, nullptr);
     const glm::vec2 screen = engine.GetScreen().Size();
-    float minX = first.points[0].x, maxX = minX;
-    for (const glm::vec2 p : first.points) {
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-    }
-    EXPECT_LE(minX, 0);
-    EXPECT_GE(maxX, screen.x);
+    EXPECT_EQ(ground->rect, (engine::Rect{0, 0, screen.x, screen.y}));
 
+    const std::vector<Shape> shapes = Shapes();
     // A slot's bay is drawn before any vehicle body.
     const GamePlayPorvantaPlatform* slot = sceneRoot->GetPlatformByIndex(1);
     ASSERT_NE(slot, nullptr);
@@ -140,7 +137,6 @@ TEST_F(BoardLooksTest, TheGroundGoesFirstThenSlotsThenTheBoardWithVehiclesOverTh
         NearestOfColor(shapes, BodyColorOf(vehicle), ScreenOf(vehicle.WorldPos), 0.5f * PixelsPerUnit());
     ASSERT_TRUE(body);
     EXPECT_LT(bay->index, body->index);
-    EXPECT_LT(first.index, bay->index);
 }
 
 TEST_F(BoardLooksTest, AVehicleParkedInASlotShowsItsOpenBodyWithItsSeatsAndALockedSlotItsPlus) {

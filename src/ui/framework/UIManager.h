@@ -15,6 +15,9 @@ namespace merrowin {
 // stacks, animations and the scene objects of windows come with the window framework.
 class UIManager : public Singleton<UIManager> {
 public:
+    // Main-scene set-up: the camera of the window layer, made once on the current engine's scene.
+    void Init() override;
+
     // The window of class T, opened (reusing its instance when there is one).
     template <class T> T* OpenUIWindow() {
         Slot& slot = mWindows[std::type_index(typeid(T))];
