@@ -389,4 +389,16 @@ void GroundLook::Draw(engine::DrawContext& context) {
     context.list.FillRect({0, 0, context.view.screen.x, context.view.screen.y}, color.WithAlpha(1));
 }
 
+void RoadLook::Draw(engine::DrawContext& context) {
+    PlanePainter painter = Painter(context, GetTransform());
+    // Across the whole board and beyond its sides, where vehicles leave it.
+    constexpr float HALF_LENGTH = 60.0f;
+    const Color kerb{0.86f, 0.87f, 0.9f, 1};
+    painter.FillRect({-HALF_LENGTH, -WIDTH / 2, 2 * HALF_LENGTH, WIDTH}, 0, kerb);
+    painter.FillRect({-HALF_LENGTH, -WIDTH / 2 + 0.15f, 2 * HALF_LENGTH, WIDTH - 0.3f}, 0,
+                     {0.29f, 0.3f, 0.34f, 1});
+    for (float x = -HALF_LENGTH; x < HALF_LENGTH; x += 2.0f)
+        painter.FillRect({x, -0.07f, 1.0f, 0.14f}, 0, {0.95f, 0.82f, 0.3f, 1});
+}
+
 } // namespace merrowin

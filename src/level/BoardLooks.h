@@ -16,6 +16,7 @@ namespace BoardLooks {
 
 // Drawing order of the board's kinds of things, lowest first (all on the default sorting layer).
 inline constexpr int GROUND_ORDER = -100;
+inline constexpr int ROAD_ORDER = -90;
 inline constexpr int SLOT_ORDER = -80;
 inline constexpr int PLATE_ORDER = -60;
 inline constexpr int BLOCK_ORDER = -40;
@@ -96,6 +97,13 @@ public:
 // The ground of the level's scene root, in the theme's ground colour, under all the camera sees.
 class GroundLook final : public BoardLook<GroundLook, BoardLooks::GROUND_ORDER> {
 public:
+    void Draw(engine::DrawContext& context) override;
+};
+
+// The road between the board and the slots, along which vehicles drive to their slots.
+class RoadLook final : public BoardLook<RoadLook, BoardLooks::ROAD_ORDER> {
+public:
+    static constexpr float WIDTH = 3.2f;
     void Draw(engine::DrawContext& context) override;
 };
 

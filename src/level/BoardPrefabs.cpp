@@ -316,7 +316,9 @@ void BuildSceneRoot(GameObject& root) {
     camera.AddComponent<CameraHelper>();
     scene.mapCamera = &lens;
     scene.worldTransform = &Child(root, "world").GetTransform();
-    scene.roadTransform = &Child(root, "road").GetTransform();
+    GameObject& road = Child(root, "road");
+    road.AddComponent<RoadLook>();
+    scene.roadTransform = &road.GetTransform();
     GameObject& ground = Child(root, "ground", {15.0f, -0.1f, 20.0f});
     scene.groundMeshRenderer = &Box(ground, {60.0f, 0.1f, 80.0f});
     ground.AddComponent<GroundLook>();
@@ -390,14 +392,15 @@ void Register(engine::PrefabRegistry& registry, const std::vector<int32_t>& them
         registry.Register(std::string(coin), [](GameObject& root) { root.AddComponent<engine::Image>(); });
 
     for (int32_t theme : themeIds)
-        registry.Register(GamePlayPath("Scenes/prefab_scene_" + std::to_string(theme)), [theme](GameObject& root) {
-            Box(root, {60.0f, 0.1f, 80.0f});
-            if (theme != 4) return;
-            // The two-line scene's flower beds, beside the lines.
-            GameObject& all = Child(root, "all");
-            Box(Child(all, "flower_bed_left", {-12.5f, 0.1f, 24.0f}), {4.0f, 0.4f, 6.0f});
-            Box(Child(all, "flower_bed_right", {12.5f, 0.1f, 24.0f}), {4.0f, 0.4f, 6.0f});
-        });
+        registry.Register(GamePlayPath("Scenes/prefab_scene_" + std::to_string(theme)),
+                          [theme](GameObject& root) {
+                              Box(root, {60.0f, 0.1f, 80.0f});
+                              if (theme != 4) return;
+                              // The two-line scene's flower beds, beside the lines.
+                              GameObject& all = Child(root, "all");
+                              Box(Child(all, "flower_bed_left", {-12.5f, 0.1f, 24.0f}), {4.0f, 0.4f, 6.0f});
+                              Box(Child(all, "flower_bed_right", {12.5f, 0.1f, 24.0f}), {4.0f, 0.4f, 6.0f});
+                          });
 }
 
 } // namespace merrowin::BoardPrefabs
