@@ -12,6 +12,7 @@
 #include "gameplay/GamePlayEvent.h"
 #include "gameplay/LevelConfigError.h"
 #include "gameplay/LevelLoseParam.h"
+#include "level/GamePlayVehicleObj.h"
 #include "level/LevelCounts.h"
 #include "level/GamePlayPorvantaPlatform.h"
 #include "level/GamePlayVehicleObj.h"
@@ -253,6 +254,7 @@ Level GamePlayVehicle::LoadLevel(LevelType levelType, int32_t levelId) {
 }
 
 int32_t GamePlayVehicle::GetSeed() const {
+    if (sSeedOverride) return *sSeedOverride;
     if (mLevelConfig->LevelSeed != 0 && User().CurLevel() <= ConstDefine::CUR_MAX_LEVEL)
         return mLevelConfig->LevelSeed;
     return FixedSeedRandom::GeneratorSeed();
@@ -476,7 +478,18 @@ void GamePlayVehicle::FillVehicleObject(VehicleEntity& vehicle, glm::vec3 from,
 void GamePlayVehicle::Update(float deltaTime) {
     if (!mVehicleMap) return; // not set up: a scene root can run before its level is built
     mParallelCommand->Update();
+    EmojiStep();
+    if (mHasRecordTemp) {
+        CheckResult(deltaTime);
+        if (mResult == GamePlayResult::Fail) {
+            if (mGamePlayObj) mGamePlayObj->ResetPlatformColor();
+        } else if (mResult == GamePlayResult::None && mVehicleDriving) {
+            mVehicleDriving = false;
+            RefreshSlotWarning();
+        }
+    }
     if (mResult != GamePlayResult::None) return;
+
     mDuration += deltaTime;
     mTimerRunning = mTimerRunning && !mVehicleMap->IsEmpty();
     const GamePlayMode mode = Mode();
@@ -490,10 +503,12 @@ void GamePlayVehicle::Update(float deltaTime) {
                                                     LevelLoseParam(LevelLoseType::OutOfTimer, mPlayParam));
         }
     }
+    if (!mParkingQueue->IsEmpty() && mGettingOnPassengerDict.empty()) StartBoardingCheck();
 }
 
 void GamePlayVehicle::Dispose() {
     mScope.Cancel();
+    ClearListeners();
     if (mParallelCommand) mParallelCommand = std::make_unique<ParallelCommand>();
     mGettingOnPassengerDict.clear();
     mVehicleObstacle.clear();
@@ -501,11 +516,6 @@ void GamePlayVehicle::Dispose() {
     mDrivingToPlatformList.clear();
     mWaitingToPlatformList.clear();
     if (mVehicleMap) mVehicleMap->Clear();
-}
-
-void GamePlayVehicle::InitListeners() {
-    mScope.Add(EventManager::Register<GamePlayEvent::TimerModeStateChanged>().Subscribe(
-        [this](const GamePlayEvent::TimerModeStateChanged& evt) { mTimerRunning = evt.Running; }));
 }
 
 void GamePlayVehicle::DelayCall(float seconds, std::function<void()> action) {

@@ -2,6 +2,7 @@
 
 #include "engine/Lifetime.h"
 #include "gameplay/GamePlayAnimationParam.h"
+#include "gameplay/GamePlayEvent.h"
 #include "gameplay/GamePlayParam.h"
 #include "gameplay/OperateRecordManager.h"
 #include "gameplay/ParallelCommand.h"
@@ -203,6 +204,37 @@ public:
 
     GameStartChannel gameStartChannel = GameStartChannel::HomePage;
 
+    // Taps, small level events, the result and the exit
+    struct ObstacleHit {
+        bool hit = false;
+        float distance = 9999.0f;
+        glm::vec3 hitPoint{0.0f}; // y 0
+        glm::vec3 startPoint{0.0f};
+        BaseEntity* entity = nullptr;
+    };
+    // The nearest obstacle ahead over all the vehicle's ray start points; on a tie the earlier point.
+    ObstacleHit FindObstacle(const VehicleEntity& vehicle) const;
+    // The result check of the per-frame step, once the player has tapped.
+    void CheckResult(float deltaTime);
+    // The lose banner of a Normal or AmbulanceDead loss, then "level_failed".
+    void HandleLose(LevelLoseType levelLoseType);
+    // Debug win: empties board, slots and lines, so the next check declares the win.
+    void WinManual();
+    // Disposes every gameplay-event subscription of the level.
+    void ClearListeners();
+    // The exit's clearing: subscriptions, lists, board, slots, lines, scene root back to its pool,
+    // GameManager cleared. Also undoes a set-up that threw half way.
+    void ReleaseLevel();
+    bool HasRecordTemp() const { return mHasRecordTemp; }
+    const std::vector<VehicleEntity*>& DrivingToPlatformList() const { return mDrivingToPlatformList; }
+    const merrowin::GettingOnPassengerDict& GettingOnPassengerDict() const { return mGettingOnPassengerDict; }
+    bool IsShuffling() const { return mIsShuffling; }
+    void SetShuffling(bool shuffling) { mIsShuffling = shuffling; }
+    // Whether a line head could board a parked vehicle now, or a boarding check still runs.
+    bool IsBoardingPending() const;
+    // A level seed forced for every level from now on (the command line's --seed); none: the row's.
+    static inline std::optional<int32_t> sSeedOverride;
+
 private:
     // The colour queue of steps 9 to 13 of the set-up.
     std::vector<int32_t> BuildColorQueue(const std::vector<LevelCell>& sortedCells) const;
@@ -212,7 +244,7 @@ private:
     bool IsExchangeTutorialLevel() const;
     bool IsShuffleTutorialLevel() const;
     std::vector<GamePlayPorvantaPlatform*> GetUsablePlatforms() const;
-    // The level's gameplay-event subscriptions, owned by its scope.
+    // The level's gameplay-event subscriptions, kept in mEventListeners.
     void InitListeners();
     // Scene seam: each builds or places scene objects and does nothing without a scene root.
     void CreatePlatform();
@@ -248,6 +280,46 @@ private:
     int32_t mGetOnPassengerCount = 0;
 
     std::vector<int32_t> mColorQueue; // one colour per vehicle, in board order, as the board was built
+
+    // Taps, small level events, the result and the exit
+    void OnClickVehicle(const GamePlayEvent::ClickVehicle& evt);
+    void OnClickPassenger(const GamePlayEvent::ClickPassenger& evt);
+    void OnVehicleReached(const GamePlayEvent::VehicleReachedPlatform& evt);
+    void OnShuffleCompleted(const GamePlayEvent::ShuffleCompleted& evt);
+    void OnCreateOneEmoji(const GamePlayEvent::CreateOneEmoji& evt);
+    void OnFireTruckPassengerAppear(const GamePlayEvent::FireTruckPassengerAppear& evt);
+    void OnFireTruckPassengerDisAppear(const GamePlayEvent::FireTruckPassengerDisappear& evt);
+    void OnAmbulancePassengerAppear(const GamePlayEvent::AmbulancePassengerAppear& evt);
+    void OnAmbulancePassengerDisAppear(const GamePlayEvent::AmbulancePassengerDisappear& evt);
+    void OnActivePrivilege(const GamePlayEvent::ActivePrivilege& evt);
+    void OnPowerFreeEnd(const GamePlayEvent::PowerFreeEnd& evt);
+    void OnCollectGold(const GamePlayEvent::CollectGold& evt);
+    void OnTimerModeStateChanged(const GamePlayEvent::TimerModeStateChanged& evt);
+    void OnExit(const GamePlayEvent::Exit& evt);
+    // The loss bookkeeping of a level left without a win.
+    void BookUnwonLevel();
+    void ClearDrivingList();
+    void ClearWaitingList();
+    void ClearGettingOnPassengers();
+    // Each vehicle on the board of that style.
+    template <class F> void ForEachVehicleOfStyle(VehicleStyle style, F action);
+
+    // Seams to the drives, the boarding check and the emoji timer, which come with their commands.
+    void StartHitDrive(VehicleEntity& vehicle, glm::vec3 endPos, glm::vec3 hitPoint, float distance,
+                       BaseEntity* hitEntity);
+    void StartPlatformDrive(VehicleEntity& vehicle);
+    void StartBoardingCheck();
+    bool BoardingCheckRunning() const;
+    void EmojiStep();
+    void EmojiResetCd();
+    void EmojiCreateOne();
+    void RefreshSlotWarning();
+
+    engine::CompositeDisposable mEventListeners;
+    bool mHasRecordTemp = false;
+    bool mVehicleDriving = false;
+    bool mIsShuffling = false;
+    float showWinUITime = 0;
     engine::LifetimeScope mScope;
 };
 

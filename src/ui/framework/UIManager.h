@@ -5,9 +5,12 @@
 #include "framework/Singleton.h"
 #include "ui/framework/UIWindowBase.h"
 
+#include <deque>
 #include <map>
 #include <memory>
+#include <string>
 #include <typeindex>
+#include <utility>
 
 namespace merrowin {
 
@@ -48,6 +51,10 @@ public:
     }
     int TouchLockCount() const { return mTouchLockCount; }
 
+    // Queues a toast; the toasts come with the window framework, which shows them one after another.
+    void PushMessage(std::string msg) { mFloatMessageQueue.push_back(std::move(msg)); }
+    const std::deque<std::string>& FloatMessageQueue() const { return mFloatMessageQueue; }
+
 private:
     friend class Singleton<UIManager>;
     UIManager() = default;
@@ -59,6 +66,7 @@ private:
     std::map<std::type_index, Slot> mWindows;
     engine::WeakRef<engine::Camera> mUICamera;
     int mTouchLockCount = 0;
+    std::deque<std::string> mFloatMessageQueue;
 };
 
 } // namespace merrowin
