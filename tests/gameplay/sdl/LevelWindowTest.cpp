@@ -9,6 +9,7 @@
 #include "level/GamePlayVehicleObj.h"
 #include "level/LevelCellGeometry.h"
 #include "level/VehicleMap.h"
+#include "level/VehicleObject.h"
 #include "render/sdl/SdlTestSupport.h"
 #include "support/LevelPlayFixture.h"
 
@@ -45,6 +46,19 @@ protected:
         return points;
     }
 };
+
+// A press and a release of the left mouse button at a point of the engine's screen space (y up) of
+// a 540 x 960 window, as SDL delivers them.
+void ClickAt(glm::vec2 at) {
+    for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event event{};
+        event.type = type;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.x = static_cast<int>(std::lround(at.x));
+        event.button.y = static_cast<int>(std::lround(960 - at.y));
+        SDL_PushEvent(&event);
+    }
+}
 
 Rgb ToRgb(const engine::Color& c) {
     return {static_cast<int>(std::lround(c.r * 255)), static_cast<int>(std::lround(c.g * 255)),
@@ -102,4 +116,36 @@ TEST_F(LevelWindowTest, ResizingTheWindowKeepsTheBoardAndTheSlotsInView) {
         for (const glm::vec3& point : MustSee())
             EXPECT_TRUE(InView(point)) << point.x << ", " << point.z;
     }
+}
+
+TEST_F(LevelWindowTest, AMouseClickOnAVehicleIsTheLevelsTapOnIt) {
+    SetScreen(540, 960);
+    engine::SdlBackendOptions options;
+    options.offscreen = true;
+    options.size = {540, 960};
+    engine::SdlBackend backend(options);
+    engine::SceneDrawer drawer(engine, backend);
+    // One four-seat vehicle heading right, nothing in its way.
+    GamePlayVehicle& level =
+        StartLevel(1, {{"cells", {{{"category", 1}, {"x", 7}, {"y", 10}, {"angle", 0}, {"pathIndex", 1}}}}});
+    VehicleEntity& vehicle = *level.GetVehicleMap().VehicleEntities().front();
+    const auto frame = [&] {
+        backend.PollEvents(engine);
+        Step();
+    };
+    frame();
+
+    const glm::vec2 at(*ScreenPosOf(vehicle));
+    ClickAt(at + glm::vec2(0, 3.0f * sceneRoot->mapCamera->View().PixelsPerUnit().y));
+    frame();
+    EXPECT_FALSE(level.HasRecordTemp()) << "a click beside the vehicle is no tap";
+
+    ClickAt(at);
+    frame();
+    EXPECT_TRUE(level.HasRecordTemp()) << "the tap reached the level";
+#if __has_include("gameplay/RunToPlatformCommand.h")
+    VehicleObject* object = ObjectOf(vehicle);
+    ASSERT_NE(object, nullptr);
+    EXPECT_TRUE(object->IsDriving()) << "it drives to a slot";
+#endif
 }
