@@ -2,10 +2,13 @@
 
 #include "engine/backend/headless/RecordingBackend.h"
 #include "engine/render/SceneDrawer.h"
+#include "level/BoardPools.h"
 #include "level/BoardSceneFixture.h"
 #include "level/GamePlayPorvantaPlatform.h"
 #include "level/VehicleObject.h"
 #include "level/VehicleObjectNoSeat.h"
+#include "level/VehiclePassengerEntity.h"
+#include "level/VehiclePassengerObject.h"
 #include "shell/NotiName.h"
 #include "ui/framework/UIManager.h"
 #include "ui/level/GameViewPorvantaUIMediator.h"
@@ -201,4 +204,60 @@ TEST_F(BoardLooksTest, TheDisplayPutsEachAnnouncedLabelOnItsRootOverTheObjectTha
     EXPECT_EQ(placed[NotiName::CREATE_GARAGE_NUM], 3);
     EXPECT_EQ(placed[NotiName::CREATE_TUNNEL_NUM], 7);
     GameFacade::Instance().RemoveMediator(GameViewPorvantaUIMediator::NAME);
+}
+
+namespace {
+
+class PassengerLookTest : public BoardSceneTest {
+protected:
+    PassengerLookTest() { StartLevel(); }
+
+    VehiclePassengerObject& Passenger(int32_t specie, bool vip, glm::vec3 at) {
+        passengers.push_back(std::make_unique<VehiclePassengerEntity>(specie, 0, vip, 0));
+        VehiclePassengerEntity& passenger = *passengers.back();
+        auto* object = BoardPools::TakeComponent<VehiclePassengerObject>(
+            passenger.GetResPath(), VehiclePassengerObject::POOL_CAPACITY);
+        passenger.FillObject(object);
+        object->Generated();
+        object->GetTransform().SetPosition(at);
+        return *object;
+    }
+
+    std::vector<std::unique_ptr<VehiclePassengerEntity>> passengers;
+    engine::RecordingBackend backend;
+    engine::SceneDrawer drawer{engine, backend};
+};
+
+} // namespace
+
+TEST_F(PassengerLookTest, APassengerIsAFigureInItsColourAtItsPlaceWithAGoldRingWhenVip) {
+    struct Case {
+        int32_t specie;
+        bool vip;
+    };
+    const std::vector<Case> cases{{1, false}, {4, true}, {10, false}, {100, false}, {200, true}};
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        Passenger(cases[i].specie, cases[i].vip, {4.0f * static_cast<float>(i) + 6, 0, 20});
+    engine.Frame();
+
+    std::vector<std::pair<engine::Color, glm::vec2>> shapes; // colour and centre, in drawing order
+    for (const auto& command : backend.LastFrame().Commands())
+        if (const auto* polygon = std::get_if<engine::draw::FillPolygon>(&command)) {
+            glm::vec2 sum(0.0f);
+            for (const glm::vec2 p : polygon->points)
+                sum += p;
+            shapes.emplace_back(polygon->color, sum / static_cast<float>(polygon->points.size()));
+        }
+    const engine::Color gold{1.0f, 0.78f, 0.16f, 1};
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE("colour " + std::to_string(cases[i].specie));
+        const glm::vec2 at(
+            sceneRoot->mapCamera->WorldToScreenPoint({4.0f * static_cast<float>(i) + 6, 0, 20}));
+        std::vector<engine::Color> here;
+        for (const auto& [color, center] : shapes)
+            if (glm::distance(center, at) < 2) here.push_back(color);
+        ASSERT_GE(here.size(), 3u);
+        EXPECT_EQ(here[0] == gold, cases[i].vip) << "the ring goes under the figure";
+        EXPECT_NE(std::find(here.begin(), here.end(), BoardLooks::SpecieColor(cases[i].specie)), here.end());
+    }
 }
