@@ -1,7 +1,10 @@
 // The board's scene side on the fixtures' largest level: filling every scene object from warm pools
-// and giving them back, and one frame with every free vehicle driving along a path.
+// and giving them back, one frame with every free vehicle driving along a path, and drawing the
+// board's frame.
 #include "LargestFixture.h"
 #include "engine/Engine.h"
+#include "engine/backend/headless/RecordingBackend.h"
+#include "engine/render/SceneDrawer.h"
 #include "framework/PoolManager.h"
 #include "gameplay/GamePlayAnimationParam.h"
 #include "level/BoardPrefabs.h"
@@ -72,5 +75,19 @@ void BM_FrameWithEveryVehicleDriving(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(scene.map->VehicleEntities().size()));
 }
 BENCHMARK(BM_FrameWithEveryVehicleDriving);
+
+// The looks of every board object through the map camera, into the frame's draw list.
+void BM_DrawTheBoard(benchmark::State& state) {
+    BoardScene scene;
+    scene.Fill();
+    engine::RecordingBackend backend;
+    engine::SceneDrawer drawer(scene.engine, backend);
+    for (auto _ : state) {
+        drawer.DrawFrame();
+        benchmark::DoNotOptimize(backend.LastFrame().Commands().size());
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(scene.map->GetTotalEntities().size()));
+}
+BENCHMARK(BM_DrawTheBoard);
 
 } // namespace

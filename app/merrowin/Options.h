@@ -38,7 +38,8 @@ inline constexpr std::string_view USAGE = R"(Usage: merrowin [options]
   --headless        run without a window, frames at a fixed step
   --frames N        stop after N frames (default: run until quit)
   --screenshot FILE draw off-screen at a fixed step (no display needed) and write the
-                    last frame to FILE as a PNG (default: after 1 frame)
+                    last frame to FILE as a PNG (default: after 1 frame; with --level, the
+                    frames count from the level's start)
   --data-dir DIR    folder of the player's saved data
                     (default: $XDG_DATA_HOME/merrowin or ~/.local/share/merrowin)
   --assets DIR      root of the asset tree (default: the build's asset tree)

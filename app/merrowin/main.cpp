@@ -13,6 +13,7 @@
 #include "framework/DeviceClock.h"
 #include "framework/FixedSeedRandom.h"
 #include "framework/TimeTool.h"
+#include "gameplay/GameManager.h"
 #include "gameplay/GamePlayVehicle.h"
 #include "shell/GameFacade.h"
 #include "shell/LoadingPage.h"
@@ -187,10 +188,16 @@ void RunScreenshot(const Options& options, merrowin::app::LevelPlay* play) {
     drawer.SetBackground(BACKGROUND);
     Boot boot(options);
 
-    for (std::int64_t frame = 0; frame < options.frames.value_or(1) && !engine.IsQuitting(); ++frame) {
+    // With a level asked for, the frames are the level's: the boot before it does not count (within
+    // the bound of a level play, should the level never come).
+    const std::int64_t frames = options.frames.value_or(1);
+    std::int64_t counted = 0;
+    for (std::int64_t frame = 0;
+         counted < frames && frame < frames + LEVEL_PLAY_FRAMES && !engine.IsQuitting(); ++frame) {
         backend.PollEvents(engine);
         engine.Step(FRAME_STEP);
         boot.AfterFrame(play);
+        if (!play || merrowin::GameManager::Instance().CurrentGamePlay()) ++counted;
     }
     backend.Screenshot(*options.screenshot);
     engine.Quit();

@@ -15,6 +15,7 @@
 #include "level/BaseEntity.h"
 #include "level/BlockAnimationController.h"
 #include "level/BlockInputEventListener.h"
+#include "level/BoardLooks.h"
 #include "level/CameraHelper.h"
 #include "level/ClockChainShow.h"
 #include "level/ClockNumShow.h"
@@ -71,21 +72,64 @@ engine::BoxCollider& Collider(GameObject& object, glm::vec3 size) {
     return collider;
 }
 
-engine::FontText& Text(GameObject& parent) {
-    return Child(parent, "text").AddComponent<engine::FontText>();
+// The labels float over the board on the heads-up display's layer, in canvas units; they let taps
+// through to the board objects under them.
+engine::Image& LabelImage(GameObject& object, glm::vec2 size, const engine::Color& color,
+                          const engine::Sprite& sprite) {
+    auto& image = object.AddComponent<engine::Image>();
+    image.SetSize(size);
+    image.SetColor(color);
+    image.SetSprite(&sprite);
+    image.SetRaycastTarget(false);
+    return image;
 }
 
-// The counter of a garage or a tunnel: the count over a background for the next colour.
+engine::FontText& Text(GameObject& parent, glm::vec2 size = {64.0f, 56.0f},
+                       glm::vec3 position = glm::vec3(0.0f)) {
+    auto& text = Child(parent, "text", position).AddComponent<engine::FontText>();
+    text.SetSize(size);
+    text.SetFontSize(size.y * 0.75f);
+    text.SetRaycastTarget(false);
+    return text;
+}
+
+const engine::Sprite& RoundSprite() {
+    static const engine::Sprite ROUND("label_round", {64, 64}, {1, 1, 1, 1}, engine::SpriteShape::Ellipse);
+    return ROUND;
+}
+const engine::Sprite& PillSprite() {
+    static const engine::Sprite PILL("label_pill", {128, 64}, {1, 1, 1, 1},
+                                     engine::SpriteShape::RoundedRectangle, 28);
+    return PILL;
+}
+constexpr engine::Color LABEL_BACKDROP{0.1f, 0.11f, 0.14f, 0.88f};
+
+// A counter on a dark backdrop, readable over any colour.
+engine::FontText& BuildCounter(GameObject& root) {
+    LabelImage(root, {64, 64}, LABEL_BACKDROP, RoundSprite());
+    return Text(root);
+}
+
+// The counter of a garage or a tunnel: a dot in the next vehicle's colour beside the count.
 template <class Label> void BuildCountLabel(GameObject& root) {
     auto& label = root.AddComponent<Label>();
-    label.colorBG = &Child(root, "color").AddComponent<engine::Image>();
-    label.ambulanceBG = &Child(root, "ambulance", glm::vec3(0.0f), false).AddComponent<engine::Image>();
-    label.fireTruckBG = &Child(root, "firetruck", glm::vec3(0.0f), false).AddComponent<engine::Image>();
-    label.txtNum = &Text(root);
+    LabelImage(root, {112, 60}, LABEL_BACKDROP, PillSprite());
+    const glm::vec3 dot{-26.0f, 0.0f, 0.0f};
+    label.colorBG = &LabelImage(Child(root, "color", dot), {40, 40}, {1, 1, 1, 1}, RoundSprite());
+    label.ambulanceBG =
+        &LabelImage(Child(root, "ambulance", dot, false), {40, 40}, {0.97f, 0.97f, 0.97f, 1}, RoundSprite());
+    label.fireTruckBG =
+        &LabelImage(Child(root, "firetruck", dot, false), {40, 40}, {0.82f, 0.1f, 0.08f, 1}, RoundSprite());
+    label.txtNum = &Text(root, {56, 52}, {22.0f, 0.0f, 0.0f});
 }
 
 void BuildVipMark(GameObject& root) {
-    root.AddComponent<VIPSeatShow>().vipImage = &Child(root, "image").AddComponent<engine::Image>();
+    GameObject& image = Child(root, "image");
+    root.AddComponent<VIPSeatShow>().vipImage =
+        &LabelImage(image, {72, 36}, {1.0f, 0.78f, 0.16f, 1}, PillSprite());
+    engine::FontText& mark = Text(image, {72, 34});
+    mark.SetColor({0.25f, 0.15f, 0.0f, 1});
+    mark.SetText("VIP");
 }
 
 void BuildEffect(GameObject& root, bool loop, float duration) {
@@ -117,7 +161,9 @@ VehicleObjectNoSeat& BuildMapModel(GameObject& model, glm::vec3 size, VehicleSty
     if (style == VehicleStyle::Ambulance) {
         GameObject& counter = Child(model, "ambulance", {0.0f, size.y + 0.3f, 0.0f}, false);
         noSeat.ambulanceRoot = &counter;
+        // A text on the board, not on the display: the vehicle's look draws it.
         noSeat.txtAmbulanceStep = &Text(counter);
+        noSeat.txtAmbulanceStep->SetEnabled(false);
         noSeat.lightRenderer = &Box(Child(model, "sirenRed", {0.3f, size.y, -0.4f}, false), glm::vec3(0.3f));
         noSeat.lightRenderer2 = &Box(Child(model, "sirenBlue", {0.3f, size.y, 0.4f}, false), glm::vec3(0.3f));
     } else if (style == VehicleStyle::FireTruck) {
@@ -156,6 +202,7 @@ void BuildVehicle(GameObject& root, VehicleCategory category, VehicleStyle style
     Collider(root, size);
     root.AddComponent<BlockInputEventListener>();
     auto& vehicle = root.AddComponent<VehicleObject>();
+    root.AddComponent<VehicleLook>();
     vehicle.flowPath = &root.AddComponent<VehicleRunFlowPath>();
     GameObject& models = Child(root, "root");
     vehicle.root = &models.GetTransform();
@@ -178,6 +225,7 @@ void BuildPassenger(GameObject& root) {
     root.AddComponent<BlockInputEventListener>();
     root.AddComponent<VehicleRunFlowPath>();
     auto& passenger = root.AddComponent<VehiclePassengerObject>();
+    root.AddComponent<PassengerLook>();
     GameObject& figure = Child(root, "figure");
     passenger.meshRenderer = &Box(figure, size);
     figure.AddComponent<engine::Animator>();
@@ -188,6 +236,7 @@ void BuildPassenger(GameObject& root) {
 void BuildGarage(GameObject& root) {
     Box(root, V::GarageSize);
     auto& garage = root.AddComponent<GarageObject>();
+    root.AddComponent<GarageLook>();
     garage.point1 = &Child(root, "point1", {0.0f, V::GarageSize.y, -V::GarageSize.z}).GetTransform();
     garage.point2 = &Child(root, "point2", {0.0f, V::GarageSize.y, V::GarageSize.z}).GetTransform();
 }
@@ -195,6 +244,7 @@ void BuildGarage(GameObject& root) {
 void BuildTunnel(GameObject& root) {
     Box(root, V::TunnelHeadSize);
     auto& tunnel = root.AddComponent<TunnelObject>();
+    root.AddComponent<TunnelLook>();
     tunnel.headLightMesh =
         &Box(Child(root, "headLamp", V::TunnelHeadOffset + glm::vec3(0.0f, 3.0f, 0.0f)), glm::vec3(0.5f));
     tunnel.bodyLightMesh =
@@ -204,6 +254,7 @@ void BuildTunnel(GameObject& root) {
 void BuildTrafficLight(GameObject& root, TrafficLightStyle style) {
     root.AddComponent<BlockInputEventListener>();
     auto& light = root.AddComponent<TrafficLightObject>();
+    root.AddComponent<TrafficLightLook>();
     light.trafficLightStyle = style;
     GameObject& model = Child(root, "root");
     light.root = &model.GetTransform();
@@ -220,6 +271,7 @@ void BuildTrafficLight(GameObject& root, TrafficLightStyle style) {
 
 void BuildFence(GameObject& root) {
     auto& fence = root.AddComponent<FenceObject>();
+    root.AddComponent<FenceLook>();
     const glm::vec3 half{V::FenceSize.x, V::FenceSize.y, V::FenceSize.z / 2};
     fence.meshRender1 = &Box(Child(root, "left", {0.0f, 0.0f, -V::FenceSize.z / 4}), half);
     fence.meshRender2 = &Box(Child(root, "right", {0.0f, 0.0f, V::FenceSize.z / 4}), half);
@@ -227,6 +279,7 @@ void BuildFence(GameObject& root) {
 
 void BuildFenceSwitch(GameObject& root) {
     auto& fenceSwitch = root.AddComponent<FenceSwitchObject>();
+    root.AddComponent<FenceSwitchLook>();
     GameObject& plate = Child(root, "plate");
     fenceSwitch.meshRender = &Box(plate, V::FenceSwitch);
     fenceSwitch.platform = &plate;
@@ -235,6 +288,7 @@ void BuildFenceSwitch(GameObject& root) {
 
 void BuildPlatform(GameObject& root) {
     auto& slot = root.AddComponent<GamePlayPorvantaPlatform>();
+    root.AddComponent<PlatformLook>();
     // Long along the slot's forward, the way a vehicle drives in; the slot turns by PlatformRotateAngle.
     const glm::vec3 size{2.0f, 0.05f, 6.5f};
     GameObject& locked = Child(root, "locked");
@@ -262,8 +316,12 @@ void BuildSceneRoot(GameObject& root) {
     camera.AddComponent<CameraHelper>();
     scene.mapCamera = &lens;
     scene.worldTransform = &Child(root, "world").GetTransform();
-    scene.roadTransform = &Child(root, "road").GetTransform();
-    scene.groundMeshRenderer = &Box(Child(root, "ground", {15.0f, -0.1f, 20.0f}), {60.0f, 0.1f, 80.0f});
+    GameObject& road = Child(root, "road");
+    road.AddComponent<RoadLook>();
+    scene.roadTransform = &road.GetTransform();
+    GameObject& ground = Child(root, "ground", {15.0f, -0.1f, 20.0f});
+    scene.groundMeshRenderer = &Box(ground, {60.0f, 0.1f, 80.0f});
+    ground.AddComponent<GroundLook>();
 }
 
 constexpr const char* GAMEPLAY = "Assets/Game/GameRes/Prefabs/GamePlay/";
@@ -305,12 +363,14 @@ void Register(engine::PrefabRegistry& registry, const std::vector<int32_t>& them
 
     registry.Register(GarageObject::LABEL_PATH, BuildCountLabel<GarageNumShow>);
     registry.Register(TunnelObject::LABEL_PATH, BuildCountLabel<TunnelNumShow>);
-    registry.Register(TrafficLightObject::LABEL_PATH,
-                      [](GameObject& root) { root.AddComponent<TrafficNumShow>().txtNum = &Text(root); });
-    registry.Register(VehicleObjectNoSeat::CLOCK_NUM_PATH,
-                      [](GameObject& root) { root.AddComponent<ClockNumShow>().txtNum = &Text(root); });
+    registry.Register(TrafficLightObject::LABEL_PATH, [](GameObject& root) {
+        root.AddComponent<TrafficNumShow>().txtNum = &BuildCounter(root);
+    });
+    registry.Register(VehicleObjectNoSeat::CLOCK_NUM_PATH, [](GameObject& root) {
+        root.AddComponent<ClockNumShow>().txtNum = &BuildCounter(root);
+    });
     registry.Register(VehiclePassengerObject::COLOR_NUM_PATH, [](GameObject& root) {
-        root.AddComponent<PassengerColorNumShow>().colorNumText = &Text(root);
+        root.AddComponent<PassengerColorNumShow>().colorNumText = &BuildCounter(root);
     });
     registry.Register(VehicleObjectNoSeat::VIP_VEHICLE_PATH, BuildVipMark);
     registry.Register(VehiclePassengerObject::VIP_SEAT_PATH, BuildVipMark);
@@ -332,14 +392,15 @@ void Register(engine::PrefabRegistry& registry, const std::vector<int32_t>& them
         registry.Register(std::string(coin), [](GameObject& root) { root.AddComponent<engine::Image>(); });
 
     for (int32_t theme : themeIds)
-        registry.Register(GamePlayPath("Scenes/prefab_scene_" + std::to_string(theme)), [theme](GameObject& root) {
-            Box(root, {60.0f, 0.1f, 80.0f});
-            if (theme != 4) return;
-            // The two-line scene's flower beds, beside the lines.
-            GameObject& all = Child(root, "all");
-            Box(Child(all, "flower_bed_left", {-12.5f, 0.1f, 24.0f}), {4.0f, 0.4f, 6.0f});
-            Box(Child(all, "flower_bed_right", {12.5f, 0.1f, 24.0f}), {4.0f, 0.4f, 6.0f});
-        });
+        registry.Register(GamePlayPath("Scenes/prefab_scene_" + std::to_string(theme)),
+                          [theme](GameObject& root) {
+                              Box(root, {60.0f, 0.1f, 80.0f});
+                              if (theme != 4) return;
+                              // The two-line scene's flower beds, beside the lines.
+                              GameObject& all = Child(root, "all");
+                              Box(Child(all, "flower_bed_left", {-12.5f, 0.1f, 24.0f}), {4.0f, 0.4f, 6.0f});
+                              Box(Child(all, "flower_bed_right", {12.5f, 0.1f, 24.0f}), {4.0f, 0.4f, 6.0f});
+                          });
 }
 
 } // namespace merrowin::BoardPrefabs

@@ -23,7 +23,18 @@ std::unique_ptr<engine::Component> GamePlayVehicleObj::Clone() const {
 }
 
 void GamePlayVehicleObj::Update() {
-    if (mGamePlay) mGamePlay->Update(engine::Engine::Current().GetTime().DeltaTime());
+    if (!mGamePlay) return;
+    // A resized window refits the map camera and the exit rectangle it bounds, so the board and the
+    // slots stay in view.
+    const glm::vec2 screen = engine::Engine::Current().GetScreen().Size();
+    if (mScreenSize != screen) {
+        if (mScreenSize != glm::vec2(0.0f)) {
+            mGamePlay->UpdateCameraParam();
+            mGamePlay->UpdateBoxCollider();
+        }
+        mScreenSize = screen;
+    }
+    mGamePlay->Update(engine::Engine::Current().GetTime().DeltaTime());
 }
 
 bool GamePlayVehicleObj::IsUnlocked(int32_t index, int32_t maxFreeParkCount, bool isVip) {

@@ -8,6 +8,7 @@
 #include "level/LevelCellGeometry.h"
 
 #include <cstdint>
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <memory>
 #include <string>
@@ -91,6 +92,7 @@ private:
     std::vector<GamePlayPorvantaPlatform*> mPlatforms;
     engine::GameObject* mScene3d = nullptr;
     int32_t mThemeId = 0;
+    glm::vec2 mScreenSize{0.0f}; // the screen the map camera was last fitted to; none before the first frame
 };
 
 } // namespace merrowin

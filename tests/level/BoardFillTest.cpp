@@ -23,22 +23,9 @@ namespace {
 
 class BoardFillTest : public BoardSceneTest {
 protected:
-    BoardFillTest() {
-        const std::string json =
-            test::ReadFile(std::filesystem::path(MERROWIN_FIXTURE_DIR) / "levels" / "large.json");
-        Level level = Level::FromJson(json, "large.json");
-        cells = SortPathIndex(level);
-        for (const LevelCell& cell : cells)
-            if (VehicleMap::TakesColour(cell.category))
-                colours.push_back(static_cast<int32_t>(colours.size() % 10) + 1);
-    }
-
     // Fills a fresh board of the fixture level and its scene objects under the level's world.
     VehicleMap& Fill() {
-        BaseEntity::IdIndex = 1;
-        board = std::make_unique<VehicleMap>();
-        board->FillEntities(cells, colours);
-        board->FillObjects(sceneRoot->worldTransform, sceneRoot->mapCamera);
+        board = fixture.Fill(sceneRoot->worldTransform, sceneRoot->mapCamera);
         return *board;
     }
     std::map<std::string, int> NotificationCounts() const {
@@ -48,8 +35,7 @@ protected:
         return counts;
     }
 
-    std::vector<LevelCell> cells;
-    std::vector<int32_t> colours;
+    merrowin::testing::FixtureCells fixture{"large.json"};
     std::unique_ptr<VehicleMap> board;
 };
 

@@ -20,15 +20,46 @@
 #include "level/BoardOverlay.h"
 #include "level/BoardPrefabs.h"
 #include "level/GamePlayVehicleObj.h"
+#include "level/Level.h"
+#include "level/LevelFlattening.h"
+#include "level/VehicleMap.h"
 #include "level/VehiclePassengerEntity.h"
 #include "shell/GameFacade.h"
+#include "support/TempDir.h"
 #include "ui/framework/UIManager.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace merrowin::testing {
+
+// The cells of a fixture level, flattened, and a colour queue cycling through colours 1 to 10.
+struct FixtureCells {
+    std::vector<LevelCell> cells;
+    std::vector<int32_t> colours;
+
+    explicit FixtureCells(const std::string& file) {
+        const std::string json =
+            test::ReadFile(std::filesystem::path(MERROWIN_FIXTURE_DIR) / "levels" / file);
+        Level level = Level::FromJson(json, file);
+        cells = SortPathIndex(level);
+        for (const LevelCell& cell : cells)
+            if (VehicleMap::TakesColour(cell.category))
+                colours.push_back(static_cast<int32_t>(colours.size() % 10) + 1);
+    }
+
+    // A fresh board of the level with its scene objects under `parent`.
+    std::unique_ptr<VehicleMap> Fill(engine::Transform* parent, engine::Camera* camera) const {
+        BaseEntity::IdIndex = 1;
+        auto board = std::make_unique<VehicleMap>();
+        board->FillEntities(cells, colours);
+        board->FillObjects(parent, camera);
+        return board;
+    }
+};
 
 struct SentNotification {
     std::string name;

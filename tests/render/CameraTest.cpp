@@ -152,3 +152,24 @@ TEST(CanvasScaler, OneCanvasUnitIsTheScreenToReferenceRatioBlendedByTheMatch) {
     EXPECT_EQ(scaler.CanvasSize(), glm::vec2(864, 1920));
     EXPECT_THROW(scaler.SetReferenceResolution({0, 1920}), std::invalid_argument);
 }
+
+TEST(CanvasScaler, BesideACameraItKeepsTheCanvasFittedToTheWindowAsItIsResized) {
+    TestEngine engine;
+    GameObject& ui = GameObject::Create("ui camera");
+    Camera& camera = ui.AddComponent<Camera>();
+    camera.SetSpace(DrawSpace::UI);
+    CanvasScaler& scaler = ui.AddComponent<CanvasScaler>();
+    scaler.SetMatchWidthOrHeight(1);
+    struct Case {
+        int width, height;
+    };
+    for (const Case c : {Case{540, 960}, Case{1080, 960}, Case{300, 1200}}) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        engine.GetScreen().SetResolution(c.width, c.height);
+        engine.Frame();
+        // The canvas's top edge (half the reference height above its centre) is the screen's top.
+        ExpectNear(camera.WorldToScreenPoint({0, 960, 0}), {c.width / 2.0f, static_cast<float>(c.height), 0});
+        EXPECT_NEAR(camera.ScreenToWorldPoint({static_cast<float>(c.width), 0, 0}).x,
+                    scaler.CanvasSize().x / 2, 1e-2f);
+    }
+}

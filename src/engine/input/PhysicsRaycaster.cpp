@@ -6,8 +6,6 @@
 #include "engine/input/PointerClickHandler.h"
 #include "engine/render/Camera.h"
 
-#include <vector>
-
 namespace merrowin::engine {
 
 GameObject* PhysicsRaycaster::Raycast(glm::vec2 screenPoint) const {
@@ -31,17 +29,13 @@ GameObject* PhysicsRaycaster::Raycast(glm::vec2 screenPoint) const {
 }
 
 void PhysicsRaycaster::Update() {
-    for (const PointerEvent& event : Engine::Current().GetInput().Events()) {
+    const PointerInput& input = Engine::Current().GetInput();
+    for (const PointerEvent& event : input.Events()) {
         if (event.type != PointerEventType::Click) continue;
+        // The user interface lies over the scene: a press on it is not the scene's.
+        if (input.RaycastUI(event.pressPosition) || input.RaycastUI(event.position)) continue;
         GameObject* pressed = Raycast(event.pressPosition);
-        if (!pressed || pressed != Raycast(event.position)) continue;
-        // Handlers may destroy what they touch: gather first, then call whoever is still there.
-        std::vector<WeakRef<Component>> handlers;
-        for (Component* component : pressed->GetComponents<Component>())
-            if (dynamic_cast<IPointerClickHandler*>(component)) handlers.emplace_back(component);
-        for (const WeakRef<Component>& handler : handlers)
-            if (Component* component = handler.Get(); component && component->IsActiveAndEnabled())
-                dynamic_cast<IPointerClickHandler*>(component)->OnPointerClick();
+        if (pressed && pressed == Raycast(event.position)) SendPointerClick(*pressed);
     }
 }
 

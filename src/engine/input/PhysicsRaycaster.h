@@ -12,7 +12,8 @@ class GameObject;
 
 // Put beside a camera: turns the frame's pointer clicks into taps on the scene's colliders. A click
 // whose press and release both hit the same object first (nearest along the camera's view) calls
-// every active pointer-click handler on that object.
+// every active pointer-click handler on that object, unless the press or the release fell on a
+// user-interface raycast target (see GraphicRaycaster).
 class PhysicsRaycaster final : public Component {
 public:
     // The object whose collider the camera sees first at that screen point; null when none.

@@ -1,11 +1,16 @@
 #pragma once
 
+#include "engine/Lifetime.h"
+#include "engine/render/Geometry.h"
+
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <span>
 #include <vector>
 
 namespace merrowin::engine {
+
+class Graphic;
 
 enum class PointerEventType { Down, Up, Click };
 
@@ -35,6 +40,16 @@ public:
     std::span<const PointerEvent> Events() const { return mFrame; }
     bool IsPressed(std::int64_t pointerId) const;
 
+    // What the user interface showed in the frame drawn last that takes pointers (raycast targets),
+    // bottom first: what the player sees is what a press hits. The scene drawer sets it each frame.
+    struct RaycastTarget {
+        WeakRef<Graphic> graphic;
+        Rect screen; // already cut to its clip
+    };
+    void SetRaycastTargets(std::vector<RaycastTarget> targets) { mTargets = std::move(targets); }
+    // The topmost raycast target at that screen point that is still there; null when none.
+    Graphic* RaycastUI(glm::vec2 screenPoint) const;
+
 private:
     friend class Engine;
     void BeginFrame();
@@ -46,6 +61,7 @@ private:
     std::vector<PointerEvent> mPending;
     std::vector<PointerEvent> mFrame;
     std::vector<Press> mPressed;
+    std::vector<RaycastTarget> mTargets;
 };
 
 } // namespace merrowin::engine

@@ -1,6 +1,8 @@
 #include "engine/render/CanvasScaler.h"
 
+#include "engine/GameObject.h"
 #include "engine/Screen.h"
+#include "engine/render/Camera.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,6 +32,11 @@ float CanvasScaler::ScaleFactor() const {
 
 glm::vec2 CanvasScaler::CanvasSize() const {
     return Screen::CurrentSize() / ScaleFactor();
+}
+
+void CanvasScaler::LateUpdate() {
+    if (Camera* camera = GetGameObject().GetComponent<Camera>())
+        camera->SetOrthographicSize(CanvasSize().y * 0.5f);
 }
 
 } // namespace merrowin::engine

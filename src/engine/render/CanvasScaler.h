@@ -9,7 +9,8 @@ namespace merrowin::engine {
 
 // Scales a user interface laid out for a reference resolution with the screen: one canvas unit is
 // ScaleFactor() pixels. The factor blends, on a log scale, the width ratio (match 0) and the height
-// ratio (match 1) of the screen to the reference.
+// ratio (match 1) of the screen to the reference. Beside a camera it sizes the camera's view to the
+// canvas each frame, so the interface keeps its layout when the window is resized.
 class CanvasScaler final : public Component {
 public:
     static constexpr glm::vec2 DEFAULT_REFERENCE{1080, 1920};
@@ -27,6 +28,9 @@ public:
     static float ScaleFactor(glm::vec2 screen, glm::vec2 reference, float match);
 
     std::unique_ptr<Component> Clone() const override { return std::make_unique<CanvasScaler>(*this); }
+
+protected:
+    void LateUpdate() override;
 
 private:
     glm::vec2 mReference = DEFAULT_REFERENCE;

@@ -109,6 +109,10 @@ public:
     void PushClip(const Rect& rect);
     void PopClip();
     std::size_t ClipDepth() const { return mClips.size(); }
+    // The clip in force; none: the whole screen.
+    std::optional<Rect> CurrentClip() const {
+        return mClips.empty() ? std::nullopt : std::optional<Rect>(mClips.back());
+    }
     // Pops clips until `depth` are left (a drawer tidying up after a drawable).
     void PopClipsTo(std::size_t depth);
 

@@ -6,6 +6,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 
 #include <algorithm>
 #include <exception>
@@ -30,6 +32,15 @@ std::size_t SceneDrawer::LayerRank(const std::string& name) {
     return fallback < mSortingLayers.size() ? fallback : 0;
 }
 
+SceneDrawer::Sorting SceneDrawer::SortingOf(const Drawable& drawable) {
+    if (drawable.Space() == DrawSpace::UI)
+        for (const Transform* at = &drawable.GetTransform(); at; at = at->Parent())
+            if (const Canvas* canvas = at->GetGameObject().GetComponent<Canvas>();
+                canvas && canvas->overrideSorting && canvas->IsActiveAndEnabled())
+                return {LayerRank(canvas->sortingLayerName), canvas->sortingOrder};
+    return {LayerRank(drawable.SortingLayerName()), drawable.SortingOrder()};
+}
+
 void SceneDrawer::DrawFrame() {
     mFrame.Clear();
     const Scene& scene = mEngine.GetScene();
@@ -37,7 +48,7 @@ void SceneDrawer::DrawFrame() {
     std::vector<Camera*> cameras;
     struct Entry {
         Drawable* drawable;
-        std::size_t rank;
+        Sorting sorting;
     };
     std::vector<Entry> drawables;
     for (std::size_t i = 0; i < scene.RootCount(); ++i) {
@@ -45,16 +56,16 @@ void SceneDrawer::DrawFrame() {
         for (Camera* camera : root.GetComponentsInChildren<Camera>())
             if (camera->IsActiveAndEnabled()) cameras.push_back(camera);
         for (Drawable* drawable : root.GetComponentsInChildren<Drawable>())
-            if (drawable->IsActiveAndEnabled())
-                drawables.push_back({drawable, LayerRank(drawable->SortingLayerName())});
+            if (drawable->IsActiveAndEnabled()) drawables.push_back({drawable, SortingOf(*drawable)});
     }
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
     std::stable_sort(drawables.begin(), drawables.end(), [](const Entry& a, const Entry& b) {
-        if (a.rank != b.rank) return a.rank < b.rank;
-        return a.drawable->SortingOrder() < b.drawable->SortingOrder();
+        if (a.sorting.rank != b.sorting.rank) return a.sorting.rank < b.sorting.rank;
+        return a.sorting.order < b.sorting.order;
     });
 
+    std::vector<PointerInput::RaycastTarget> targets;
     for (const Camera* camera : cameras) {
         const OrthographicView view = camera->View();
         DrawContext context{mFrame, *camera, view, mBackend};
@@ -65,6 +76,11 @@ void SceneDrawer::DrawFrame() {
             try {
                 drawable.Draw(context);
                 mFrame.PopClipsTo(mark.clips.size());
+                if (auto* graphic = dynamic_cast<Graphic*>(&drawable); graphic && graphic->RaycastTarget()) {
+                    Rect screen = graphic->ScreenRect(view);
+                    if (const auto clip = mFrame.CurrentClip()) screen = screen.Intersect(*clip);
+                    targets.push_back({graphic, screen});
+                }
             } catch (const std::exception& e) {
                 mFrame.RewindTo(mark);
                 if (!drawable.mFailureReported)
@@ -74,6 +90,7 @@ void SceneDrawer::DrawFrame() {
             }
         }
     }
+    mEngine.GetInput().SetRaycastTargets(std::move(targets));
     mBackend.Render(mFrame);
 }
 

@@ -11,12 +11,15 @@
 
 namespace merrowin::engine {
 
+class Drawable;
 class Engine;
 class RenderBackend;
 
 // Draws an engine's scene once per frame, in its Draw phase, through a backend: the background, then
 // for each active camera in order of depth, every active drawable of the camera's space, ordered by
-// sorting layer, sorting order and scene order. With no camera only the background shows.
+// sorting layer, sorting order and scene order. A user-interface drawable takes the sorting of the
+// nearest canvas above it that overrides sorting. With no camera only the background shows. The
+// user-interface raycast targets drawn go to the engine's pointer input, for the next frame's presses.
 class SceneDrawer {
 public:
     SceneDrawer(Engine& engine, RenderBackend& backend);
@@ -32,7 +35,12 @@ public:
     void DrawFrame();
 
 private:
+    struct Sorting {
+        std::size_t rank;
+        int order;
+    };
     std::size_t LayerRank(const std::string& name);
+    Sorting SortingOf(const Drawable& drawable);
 
     Engine& mEngine;
     RenderBackend& mBackend;

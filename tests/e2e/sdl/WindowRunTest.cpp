@@ -1,10 +1,14 @@
 #include "e2e/MerrowinRun.h"
 #include "engine/backend/sdl/SdlBackend.h"
+#include "level/BoardLooks.h"
 #include "render/sdl/SdlTestSupport.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 using namespace merrowin::test;
 
@@ -20,6 +24,28 @@ TEST_F(MerrowinRunTest, AScreenshotRunDrawsOffScreenWithoutADisplayAndWritesAPng
     EXPECT_EQ(image.Width(), size.x);
     EXPECT_EQ(image.Height(), size.y);
     EXPECT_FALSE(fs::exists(dir / "out.png.tmp"));
+}
+
+TEST_F(MerrowinRunTest, AScreenshotOfALevelShowsItsBoardFromTheLevelsFirstFrames) {
+    const auto shot = dir / "level.png";
+    const RunResult run = Merrowin("--screenshot '" + shot.string() + "' --frames 60 --level 1 --data-dir '" +
+                                       (dir / "data").string() + "'",
+                                   "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const PngImage image(shot);
+    ASSERT_TRUE(image.Loaded()) << run.err;
+    // The boot takes its own frames; the 60 are the level's, so its vehicles show in their colours.
+    std::vector<Rgb> colours;
+    for (int32_t specie = 1; specie <= 10; ++specie) {
+        const merrowin::engine::Color c = merrowin::BoardLooks::SpecieColor(specie);
+        colours.push_back({static_cast<int>(std::lround(c.r * 255)), static_cast<int>(std::lround(c.g * 255)),
+                           static_cast<int>(std::lround(c.b * 255))});
+    }
+    int vehiclePixels = 0;
+    for (int y = 0; y < image.Height(); ++y)
+        for (int x = 0; x < image.Width(); ++x)
+            vehiclePixels += std::find(colours.begin(), colours.end(), image.At(x, y)) != colours.end();
+    EXPECT_GT(vehiclePixels, 500) << "no vehicle of any colour on the screenshot";
 }
 
 TEST_F(MerrowinRunTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
