@@ -20,7 +20,6 @@
 #include "ui/level/GameViewPorvantaUI.h"
 #include "ui/level/GameWinPorvantaUI.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -182,23 +181,16 @@ TEST_F(LevelFlowTest, FullSlotsWithNobodyToBoardShowTheBannerThenFailAfterItWith
     Start();
     FillSlotsWithUnwantedColours();
     Tap(VehicleByPath(2));
+    const size_t sounds = Sent(NotiName::PLAY_SOUND).size(); // the bump's
     Frame();
 
     ASSERT_EQ(gamePlay->Result(), GamePlayResult::Fail);
     const std::vector<std::any> banners = Sent(NotiName::SHOW_LOSE_BANNER);
     ASSERT_EQ(banners.size(), 1u);
     EXPECT_EQ(std::any_cast<LevelLoseType>(banners[0]), LevelLoseType::Normal);
-    // The bump of the tapped vehicle plays its own sound first.
-    ASSERT_FALSE(Sent(NotiName::PLAY_SOUND).empty());
+    ASSERT_EQ(Sent(NotiName::PLAY_SOUND).size(), sounds + 1);
     EXPECT_EQ(std::any_cast<std::string>(Sent(NotiName::PLAY_SOUND).back()),
               "Assets/Game/GameRes/Audios/sound_game_lose.mp3");
-    EXPECT_EQ(std::count_if(sent.begin(), sent.end(),
-                            [](const auto& n) {
-                                return n.first == NotiName::PLAY_SOUND &&
-                                       std::any_cast<std::string>(n.second) ==
-                                           "Assets/Game/GameRes/Audios/sound_game_lose.mp3";
-                            }),
-              1);
     EXPECT_EQ(UIManager::Instance().TouchLockCount(), 1);
 
     const float banner = LoseBannerParam{}.TotalDuration();

@@ -2,6 +2,7 @@
 #include "engine/assets/AssetBundleManager.h"
 #include "features/events/PassengerClubProxy.h"
 #include "framework/EventManager.h"
+#include "gameplay/CheckPassengerGetOnCommand.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/GamePlayAnimationParam.h"
 #include "gameplay/GamePlayEvent.h"
@@ -240,6 +241,8 @@ TEST(VehicleBump, AShortBumpRunsAtAQuarterOfTheSpeed) {
 TEST_F(VehicleDriveTest, ATapCountsTheMoveRecordsItAndParksInTheReservedSlot) {
     auto gamePlay = Start(
         2, {Car(4, 8, UP, 1), Car(14, 2, UP, 2, {{"clock", true}, {"clockStep", 2}}), Car(24, 2, UP, 3)});
+    // The drives alone: an arrival finds nobody to board.
+    gamePlay->PassengerQueue().Clear();
     VehicleEntity* first = gamePlay->GetVehicleByPathID(1);
     VehicleEntity* third = gamePlay->GetVehicleByPathID(3);
     const VehicleEntity* clock = gamePlay->GetVehicleByPathID(2);
@@ -263,13 +266,12 @@ TEST_F(VehicleDriveTest, ATapCountsTheMoveRecordsItAndParksInTheReservedSlot) {
     EXPECT_EQ(clock->ClockStep, 0);
     EXPECT_EQ(reached, 2);
     EXPECT_EQ(gamePlay->GetVehicleById(first->Id), first);
-    // The runner's steps alone (the level's own step starts a boarding check in every frame with a
-    // parked vehicle): the drives are over, and so is the boarding their arrivals started.
-    for (int i = 0; i < 10 && gamePlay->Commands().Count() > 0; ++i) {
-        engine.Frames(1);
-        gamePlay->Commands().Update();
-    }
-    EXPECT_EQ(gamePlay->Commands().Count(), 0u);
+    // The drives are done; with vehicles parked and nobody to board, what the runner holds is only this
+    // frame's boarding check, complete at once.
+    gamePlay->PassengerQueue().Clear();
+    gamePlay->Update(0.016f);
+    EXPECT_EQ(gamePlay->Commands().Count(), 1u);
+    EXPECT_TRUE(gamePlay->GetPassengerGetOnCommand()->IsCompleted());
 }
 
 TEST_F(VehicleDriveTest, AParkingKeyOpensItsLockWhileTheLockedVehicleStandsOnTheBoard) {
@@ -301,8 +303,9 @@ TEST_F(VehicleDriveTest, ADriveStopsOnEachFenceSwitchOnItsWayHalfASecondApart) {
         return nlohmann::json{{"category", 5}, {"x", x}, {"y", 8}, {"fenceParam", {{"groupId", group}}}};
     };
     // The first car drives over both switches; each group's fence holds back one car.
-    auto gamePlay = Start(2, {Car(4, 2, UP, 1), fenceSwitch(10, 2), fenceSwitch(6, 1), fence(9, 1),
-                              fence(14, 2), Car(9, 2, UP, 2), Car(14, 2, UP, 3)});
+    const nlohmann::json cells = {Car(4, 2, UP, 1), fenceSwitch(10, 2), fenceSwitch(6, 1), fence(9, 1),
+                                  fence(14, 2),     Car(9, 2, UP, 2),   Car(14, 2, UP, 3)};
+    auto gamePlay = Start(2, cells);
     VehicleEntity* driving = gamePlay->GetVehicleByPathID(1);
     const VehicleEntity* behindFirst = gamePlay->GetVehicleByPathID(2);
     const VehicleEntity* behindSecond = gamePlay->GetVehicleByPathID(3);
@@ -326,6 +329,15 @@ TEST_F(VehicleDriveTest, ADriveStopsOnEachFenceSwitchOnItsWayHalfASecondApart) {
     EXPECT_EQ(gamePlay->GetParkingQueue().GetEntity(0), driving);
     EXPECT_EQ(reached, 1);
     EXPECT_EQ(UndoIds(*gamePlay), std::vector<int32_t>{driving->Id}); // one move, however many switches
+
+    // Leaving the level on a switch: the crossing goes no further.
+    reached = 0;
+    auto left = Start(2, cells);
+    Tap(*left, *left->GetVehicleByPathID(1));
+    left->Dispose();
+    GameManager::Instance().Dispose();
+    engine.Seconds(1.5f);
+    EXPECT_EQ(reached, 0);
 }
 
 TEST_F(VehicleDriveTest, AFastVehicleWithNoFreeSlotWaitsAtTheStopLineAndTakesTheNextFreedSlot) {
@@ -352,8 +364,7 @@ TEST_F(VehicleDriveTest, AFastVehicleWithNoFreeSlotWaitsAtTheStopLineAndTakesThe
          }) {
         SCOPED_TRACE(c.name);
         auto gamePlay = Start(1, StopLineLevel());
-        // Only the drives: an arrival would start the boarding, fill the vehicle and drop its records.
-        gamePlay->ClearListeners();
+        gamePlay->PassengerQueue().Clear(); // nobody boards: the slot frees only as the case says
         VehicleEntity* front = gamePlay->GetVehicleByPathID(1);
         VehicleEntity* fast = gamePlay->GetVehicleByPathID(2);
         const VehicleEntity* clock = gamePlay->GetVehicleByPathID(3);
@@ -372,11 +383,7 @@ TEST_F(VehicleDriveTest, AFastVehicleWithNoFreeSlotWaitsAtTheStopLineAndTakesThe
         EXPECT_EQ(reached, 1);
 
         c.freeSlot(*gamePlay, *front);
-        // The level's own step would start the boarding too.
-        for (int i = 0; i < 10; ++i) {
-            engine.Frames(1);
-            gamePlay->Commands().Update();
-        }
+        Frames(*gamePlay, 10);
 
         EXPECT_TRUE(gamePlay->WaitingToPlatformList().empty());
         EXPECT_EQ(gamePlay->GetParkingQueue().GetEntity(c.slot), fast);
@@ -416,6 +423,7 @@ TEST_F(VehicleDriveTest, ADepartureFreesItsSlotAsItSetsOffAndFeedsTheLevelCounte
         SCOPED_TRACE(c.name);
         sent.clear();
         auto gamePlay = Start(2, nlohmann::json::array({Car(4, 8, UP, 1, {{"category", 2}})}), c.type);
+        gamePlay->PassengerQueue().Clear(); // the departure below is the only one
         VehicleEntity* six = gamePlay->GetVehicleByPathID(1);
         const int32_t id = six->Id;
         const glm::vec3 position = six->WorldPos;

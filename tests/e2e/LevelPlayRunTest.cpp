@@ -1,0 +1,85 @@
+// Plays shipped levels headless from the command line with a tap file, as a player would tap.
+#include "e2e/MerrowinRun.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+
+using namespace merrowin::test;
+
+namespace {
+
+// An ambulance with one step left beside a car: the car's drive to a slot takes the ambulance's last step.
+const char* AMBULANCE_LEVEL = R"({"cells": [
+  {"category": 2, "x": 2, "y": 2, "angle": 90, "pathIndex": 1, "ambulance": true, "ambulanceParam": {"Step": 1}},
+  {"category": 1, "x": 8, "y": 2, "angle": 90, "pathIndex": 2}]})";
+
+class LevelPlayRunTest : public MerrowinRunTest {
+protected:
+    // A copy of the built asset tree whose main level `level` is the given plain level JSON.
+    std::string AssetsWithLevel(int level, const std::string& json) {
+        const fs::path assets = dir / "assets";
+        fs::copy(MERROWIN_ASSET_DIR, assets, fs::copy_options::recursive);
+        const fs::path plain = dir / "level.json";
+        std::ofstream(plain) << json;
+        const std::string command =
+            "'" MERROWIN_APP_DIR "/merrowin-content' level encode '" + plain.string() + "' -o '" +
+            (assets / "Assets/Game/GameRes/Texts/LevelConfigs" / (std::to_string(level) + ".json")).string() +
+            "'";
+        if (std::system(command.c_str()) != 0) ADD_FAILURE() << "cannot encode the level";
+        return "--assets '" + assets.string() + "'";
+    }
+    RunResult Play(int level, const std::string& taps, const std::string& extra = "") {
+        const fs::path file = dir / "play.taps";
+        std::ofstream(file) << taps;
+        return Merrowin("--headless --trace --now 1782302400 --seed 7 --data-dir '" +
+                        (dir / "data").string() + "' --level " + std::to_string(level) + " --taps '" +
+                        file.string() + "' " + extra);
+    }
+    static int Count(const RunResult& run, const std::string& name) {
+        const auto lines = Lines(run.err);
+        return static_cast<int>(std::count(lines.begin(), lines.end(), name));
+    }
+};
+
+TEST_F(LevelPlayRunTest, TheRightTapsWinTheLevelAndExitWithZero) {
+    const RunResult run = Play(1, "# level 1, a bus at a time\n1\n2\n3\n");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(Count(run, "level_completed"), 1) << run.err;
+    EXPECT_EQ(Count(run, "level_failed"), 0);
+}
+
+TEST_F(LevelPlayRunTest, AMoveThatTakesAnAmbulancesLastStepLosesAfterTheBanner) {
+    const RunResult run = Play(3, "2\n", AssetsWithLevel(3, AMBULANCE_LEVEL));
+    EXPECT_EQ(run.exitCode, 3) << run.err;
+    const auto lines = Lines(run.err);
+    const auto banner = std::find(lines.begin(), lines.end(), "show_lose_banner");
+    const auto failed = std::find(lines.begin(), lines.end(), "level_failed");
+    ASSERT_NE(banner, lines.end()) << run.err;
+    ASSERT_NE(failed, lines.end()) << run.err;
+    EXPECT_LT(banner, failed);
+    EXPECT_EQ(Count(run, "level_completed"), 0);
+}
+
+TEST_F(LevelPlayRunTest, TooFewTapsLeaveTheLevelUnfinished) {
+    const RunResult run = Play(1, "1\n", "--frames 900");
+    EXPECT_EQ(run.exitCode, 4) << run.err;
+    EXPECT_NE(run.err.find("did not end"), std::string::npos) << run.err;
+}
+
+TEST_F(LevelPlayRunTest, ATapOnAVehicleNotOnTheBoardIsAClearError) {
+    const RunResult run = Play(1, "1\n77\n");
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_NE(run.err.find("line 2: no vehicle 77 on the board"), std::string::npos) << run.err;
+}
+
+TEST_F(LevelPlayRunTest, ABadTapFileStopsBeforeTheGameStarts) {
+    const RunResult run = Play(1, "1\nbus\n");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find(":2: 'bus' is not a vehicle id"), std::string::npos) << run.err;
+    EXPECT_EQ(Count(run, "start.up"), 0) << run.err;
+}
+
+} // namespace
