@@ -211,39 +211,6 @@ public:
 
     GameStartChannel gameStartChannel = GameStartChannel::HomePage;
 
-    // Boarding: the boarding check, the walks of passengers into parked vehicles and the passenger
-    // lines' scene objects.
-    // Starts a boarding check, unless a shuffle runs.
-    void CheckPassengerGetOn();
-    // Starts the walk of a line head to the vehicle; a passenger already walking is not sent again.
-    void DoPassengerGetOnCommand(VehiclePassengerEntity& passengerEntity, VehicleEntity& vehicleEntity);
-    void RecordGettingOnPassenger(VehicleEntity& vehicleEntity, VehiclePassengerEntity& passengerEntity);
-    // Passengers walking to the vehicle: all, those for a VIP seat, those for a normal seat.
-    int32_t GetGettingOnVehicleCount(const VehicleEntity& vehicleEntity) const;
-    int32_t GetGettingOnVehicleVIPSeatCount(const VehicleEntity& vehicleEntity) const;
-    int32_t GetGettingOnVehicleNormalSeatCount(const VehicleEntity& vehicleEntity) const;
-    bool IsVehicleWaitForPassengers(const VehicleEntity& vehicleEntity) const;
-    // Where the slot's forward direction crosses the line z = worldZ (x within +-100), at y 0. Throws
-    // std::runtime_error "platform ray cast to GetOnPoint error" when it does not.
-    static glm::vec3 GetPassengerGetOnPointOnPlatformForward(const GamePlayPorvantaPlatform& targetPlatform,
-                                                             float worldZ);
-    // Seats an arrived passenger; a vehicle it fills drops its undo records and departs.
-    void PassengerGetOnCarCompleted(VehicleEntity& vehicle, VehiclePassengerEntity& passenger);
-    // The latest boarding check, for an undo to cancel.
-    CheckPassengerGetOnCommand* GetPassengerGetOnCommand() const { return mPassengerGetOnCommand.get(); }
-    // Parent of the passengers' scene objects; null without a scene root.
-    engine::Transform* PassengerParent() const;
-    // Start point of the single line, or of line 1 (true) or line 2 of two.
-    glm::vec3 PassengerLineStartPos(bool isLeftQueue) const;
-
-private:
-    // The departure of a vehicle that has just filled up.
-    void StartVehicleRunAway(VehicleEntity& vehicle);
-
-    std::shared_ptr<CheckPassengerGetOnCommand> mPassengerGetOnCommand;
-    bool mIsShuffling = false;
-
-public:
     // Boosters (undo, shuffle, exchange, expansion), revival and the emoji timer.
     // Pays one use of an item: an owned one, else its coin price; false, with nothing spent, when
     // neither suffices.
