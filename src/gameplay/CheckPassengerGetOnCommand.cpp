@@ -72,7 +72,8 @@ VehicleEntity* CheckPassengerGetOnCommand::VehicleFor(const VehiclePassengerEnti
     return nullptr;
 }
 
-bool CheckPassengerGetOnCommand::Fits(const VehicleEntity& vehicle, const VehiclePassengerEntity& passenger) const {
+bool CheckPassengerGetOnCommand::Fits(const VehicleEntity& vehicle,
+                                      const VehiclePassengerEntity& passenger) const {
     int32_t freeSeats = 0;
     int32_t walkers = 0;
     if (passenger.VIPSeat) {
@@ -94,7 +95,8 @@ void CheckPassengerGetOnCommand::Send(VehiclePassengerEntity& head, VehicleEntit
     mGamePlay.DoPassengerGetOnCommand(head, vehicle);
     VehiclePassengerQueue& queue = mGamePlay.PassengerQueue();
     queue.AutoFill();
-    auto moved = mGamePlay.Scope().Token().Guard([self = shared_from_this()] { self->PassengerMoveCompleted(); });
+    auto moved =
+        mGamePlay.Scope().Token().Guard([self = shared_from_this()] { self->PassengerMoveCompleted(); });
     engine::Transform* parent = mGamePlay.PassengerParent();
     if (!queue.isDouble || head.isLeftQueue)
         queue.UpdatePassengerPos(parent, mGamePlay.PassengerLineStartPos(head.isLeftQueue), moved);

@@ -53,7 +53,8 @@ int32_t CountWalkers(const GettingOnPassengerDict& dict, const VehicleEntity& ve
 } // namespace
 
 int32_t GamePlayVehicle::GetGettingOnVehicleCount(const VehicleEntity& vehicleEntity) const {
-    return CountWalkers(mGettingOnPassengerDict, vehicleEntity, [](const VehiclePassengerEntity*) { return true; });
+    return CountWalkers(mGettingOnPassengerDict, vehicleEntity,
+                        [](const VehiclePassengerEntity*) { return true; });
 }
 
 int32_t GamePlayVehicle::GetGettingOnVehicleVIPSeatCount(const VehicleEntity& vehicleEntity) const {
@@ -70,8 +71,9 @@ bool GamePlayVehicle::IsVehicleWaitForPassengers(const VehicleEntity& vehicleEnt
     return mGettingOnPassengerDict.contains(&vehicleEntity);
 }
 
-glm::vec3 GamePlayVehicle::GetPassengerGetOnPointOnPlatformForward(const GamePlayPorvantaPlatform& targetPlatform,
-                                                                   float worldZ) {
+glm::vec3
+GamePlayVehicle::GetPassengerGetOnPointOnPlatformForward(const GamePlayPorvantaPlatform& targetPlatform,
+                                                         float worldZ) {
     const engine::Transform& t = targetPlatform.GetTransform();
     const glm::vec3 position = t.Position();
     const glm::vec3 forward = t.TransformDirection({0.0f, 0.0f, 1.0f});
@@ -83,7 +85,8 @@ glm::vec3 GamePlayVehicle::GetPassengerGetOnPointOnPlatformForward(const GamePla
 }
 
 void GamePlayVehicle::PassengerGetOnCarCompleted(VehicleEntity& vehicle, VehiclePassengerEntity& passenger) {
-    if (VehiclePassengerObject* object = VehiclePassengerQueue::ObjectOf(passenger); object && passenger.VIPSeat)
+    if (VehiclePassengerObject* object = VehiclePassengerQueue::ObjectOf(passenger);
+        object && passenger.VIPSeat)
         object->HideVIPSeat();
     vehicle.PassengerGetOn(passenger);
     if (const auto found = mGettingOnPassengerDict.find(&vehicle); found != mGettingOnPassengerDict.end()) {
@@ -91,7 +94,8 @@ void GamePlayVehicle::PassengerGetOnCarCompleted(VehicleEntity& vehicle, Vehicle
         if (found->second.empty()) mGettingOnPassengerDict.erase(found);
     }
     if (vehicle.VIPSeat && passenger.VIPSeat)
-        if (auto* object = dynamic_cast<VehicleObject*>(vehicle.VehicleObj()); object && object->withSeatVehicle)
+        if (auto* object = dynamic_cast<VehicleObject*>(vehicle.VehicleObj());
+            object && object->withSeatVehicle)
             object->withSeatVehicle->HideVIPSeatByIndex(passenger.seatIndex);
     if (vehicle.IsFull()) {
         mRecordManager->ClearUndoQueueUntilVehicleId(vehicle.Id);

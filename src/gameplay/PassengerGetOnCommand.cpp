@@ -27,7 +27,8 @@ void PassengerGetOnCommand::Execute() {
 int32_t PassengerGetOnCommand::SeatIndexFor(const VehiclePassengerEntity& passenger,
                                             const VehicleEntity& vehicle) const {
     if (passenger.VIPSeat)
-        return vehicle.CurrentVIPSeatPassengerCount() + mGamePlay.GetGettingOnVehicleVIPSeatCount(vehicle) - 1;
+        return vehicle.CurrentVIPSeatPassengerCount() + mGamePlay.GetGettingOnVehicleVIPSeatCount(vehicle) -
+               1;
     if (vehicle.VIPSeat)
         return vehicle.VIPSeatCount + vehicle.CurrentNormalSeatPassengerCount() +
                mGamePlay.GetGettingOnVehicleNormalSeatCount(vehicle) - 1;
@@ -39,7 +40,8 @@ void PassengerGetOnCommand::PassengerWalkToGetOn(VehiclePassengerEntity& passeng
     passengerEntity.seatIndex = SeatIndexFor(passengerEntity, vehicleEntity);
     VehiclePassengerObject* passengerObject = VehiclePassengerQueue::ObjectOf(passengerEntity);
     auto* vehicleObject = dynamic_cast<VehicleObject*>(vehicleEntity.VehicleObj());
-    GamePlayPorvantaPlatform* platform = mGamePlay.GetParkingQueue().GetPlatformByIndex(vehicleEntity.PlatformIndex);
+    GamePlayPorvantaPlatform* platform =
+        mGamePlay.GetParkingQueue().GetPlatformByIndex(vehicleEntity.PlatformIndex);
     if (!passengerObject || !vehicleObject || !platform) {
         // Nothing to walk: the passenger takes its seat at once.
         Seat();
@@ -79,7 +81,8 @@ void PassengerGetOnCommand::Arrive(VehiclePassengerObject& passengerObject, Vehi
     passengerObject.HideSpecularHighlights();
     GameFacade::Instance().SendNotification(NotiName::PLAY_SOUND, std::string(GET_ON_SOUND));
     const std::weak_ptr<PassengerGetOnCommand> walk = weak_from_this();
-    engine::Tweens::Scale(t, GamePlayAnimationParam::Instance().GetOnParam.PassengerSizeOnVehicle, SHRINK_DURATION)
+    engine::Tweens::Scale(t, GamePlayAnimationParam::Instance().GetOnParam.PassengerSizeOnVehicle,
+                          SHRINK_DURATION)
         .OnComplete(mGamePlay.Scope().Token().Guard([walk] {
             if (auto self = walk.lock()) self->Seat();
         }));
@@ -90,7 +93,8 @@ void PassengerGetOnCommand::Seat() {
     mPassenger.getingOnVehicleId = 0;
     if (mCompleted) return;
     mCompleted = true;
-    if (mGamePlay.IsVehicleWaitForPassengers(mVehicle)) mGamePlay.PassengerGetOnCarCompleted(mVehicle, mPassenger);
+    if (mGamePlay.IsVehicleWaitForPassengers(mVehicle))
+        mGamePlay.PassengerGetOnCarCompleted(mVehicle, mPassenger);
 }
 
 void PassengerGetOnCommand::Cancel() {

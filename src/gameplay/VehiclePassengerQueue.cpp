@@ -245,7 +245,8 @@ void VehiclePassengerQueue::UpdateLinePos(bool isLeftQueue, engine::Transform* t
         VehiclePassengerEntity& passenger = *passengers[k];
         VehiclePassengerObject* object = ObjectOf(passenger);
         if (!object)
-            object = CreateObject(passenger, tParent, GetWorldPos(startPos, passenger.QueueIndex, isLeftQueue));
+            object =
+                CreateObject(passenger, tParent, GetWorldPos(startPos, passenger.QueueIndex, isLeftQueue));
         passenger.QueueIndex = static_cast<int32_t>(k);
         if (!object) {
             arrive(nullptr);
@@ -255,17 +256,19 @@ void VehiclePassengerQueue::UpdateLinePos(bool isLeftQueue, engine::Transform* t
         t.SetRotation(GetPassengerQuaternion(passenger.QueueIndex));
         object->ChangeToWalk();
         object->moveHandle.Kill();
-        object->moveHandle = engine::Tweens::Move(t, GetWorldPos(startPos, passenger.QueueIndex, isLeftQueue),
-                                                  mStepSpeed)
-                                 .SetSpeedBased()
-                                 .SetEase(engine::Ease::Linear)
-                                 .OnComplete(mAlive.Token().Guard([arrive, object] { arrive(object); }));
+        object->moveHandle =
+            engine::Tweens::Move(t, GetWorldPos(startPos, passenger.QueueIndex, isLeftQueue), mStepSpeed)
+                .SetSpeedBased()
+                .SetEase(engine::Ease::Linear)
+                .OnComplete(mAlive.Token().Guard([arrive, object] { arrive(object); }));
     }
 }
 
 void VehiclePassengerQueue::FillObjectsWithPath(engine::Transform* tParent, glm::vec3 startPos,
-                                                glm::vec3 startPos2, std::function<void()> completedCallback) {
-    auto counter = std::make_shared<CountReference>(static_cast<int32_t>(mPassengers.size() + mPassengers2.size()));
+                                                glm::vec3 startPos2,
+                                                std::function<void()> completedCallback) {
+    auto counter =
+        std::make_shared<CountReference>(static_cast<int32_t>(mPassengers.size() + mPassengers2.size()));
     FillLineWithPath(true, tParent, startPos, counter, completedCallback);
     FillLineWithPath(false, tParent, startPos2, counter, completedCallback);
 }
@@ -295,15 +298,17 @@ void VehiclePassengerQueue::FillLineWithPath(bool isLeftQueue, engine::Transform
             continue;
         }
         object->ChangeToWalk();
-        object->RunPath(PathThrough(startPos, GetQueueIndexPath(passenger.QueueIndex, isLeftQueue), isLeftQueue),
-                        mMoveParam.speed, static_cast<float>(k) * (gap + mMoveParam.delay),
-                        mAlive.Token().Guard(arrive), nullptr);
+        object->RunPath(
+            PathThrough(startPos, GetQueueIndexPath(passenger.QueueIndex, isLeftQueue), isLeftQueue),
+            mMoveParam.speed, static_cast<float>(k) * (gap + mMoveParam.delay), mAlive.Token().Guard(arrive),
+            nullptr);
     }
 }
 
 void VehiclePassengerQueue::RecyclePassengersFlowPath(glm::vec3 startPos, glm::vec3 startPos2,
                                                       std::function<void()> completedCallback) {
-    auto counter = std::make_shared<CountReference>(static_cast<int32_t>(mPassengers.size() + mPassengers2.size()));
+    auto counter =
+        std::make_shared<CountReference>(static_cast<int32_t>(mPassengers.size() + mPassengers2.size()));
     RecycleLineFlowPath(true, startPos, counter, completedCallback);
     RecycleLineFlowPath(false, startPos2, counter, completedCallback);
 }
@@ -335,18 +340,21 @@ void VehiclePassengerQueue::RecycleLineFlowPath(bool isLeftQueue, glm::vec3 star
     }
 }
 
-void VehiclePassengerQueue::UnDoPassengersWithPath(glm::vec3 startPos, glm::vec3 startPos2, int32_t insertedCount,
-                                                   int32_t insertedCount2, std::function<void()> completedCallback) {
-    auto counter = std::make_shared<CountReference>(static_cast<int32_t>(mPassengers.size() + mPassengers2.size()));
+void VehiclePassengerQueue::UnDoPassengersWithPath(glm::vec3 startPos, glm::vec3 startPos2,
+                                                   int32_t insertedCount, int32_t insertedCount2,
+                                                   std::function<void()> completedCallback) {
+    auto counter =
+        std::make_shared<CountReference>(static_cast<int32_t>(mPassengers.size() + mPassengers2.size()));
     auto overflow = std::make_shared<std::vector<VehiclePassengerEntity*>>();
     UnDoLineWithPath(true, startPos, insertedCount, counter, overflow, completedCallback);
     UnDoLineWithPath(false, startPos2, insertedCount2, counter, overflow, completedCallback);
 }
 
-void VehiclePassengerQueue::UnDoLineWithPath(bool isLeftQueue, glm::vec3 startPos, int32_t insertedCount,
-                                             const std::shared_ptr<CountReference>& counter,
-                                             const std::shared_ptr<std::vector<VehiclePassengerEntity*>>& overflow,
-                                             const std::function<void()>& completedCallback) {
+void VehiclePassengerQueue::UnDoLineWithPath(
+    bool isLeftQueue, glm::vec3 startPos, int32_t insertedCount,
+    const std::shared_ptr<CountReference>& counter,
+    const std::shared_ptr<std::vector<VehiclePassengerEntity*>>& overflow,
+    const std::function<void()>& completedCallback) {
     const size_t capacity = CapacityOf(isLeftQueue);
     const auto finish = [this, counter, overflow, completedCallback] {
         if (--counter->count != 0) return;
@@ -377,10 +385,11 @@ void VehiclePassengerQueue::UnDoLineWithPath(bool isLeftQueue, glm::vec3 startPo
             object->ChangeToWalk();
             engine::Tweens::Kill(&t);
             object->moveHandle.Kill();
-            object->moveHandle = engine::Tweens::Move(t, GetWorldPos(startPos, index, isLeftQueue), mStepSpeed)
-                                     .SetSpeedBased()
-                                     .SetEase(engine::Ease::Linear)
-                                     .OnComplete(mAlive.Token().Guard(arrive));
+            object->moveHandle =
+                engine::Tweens::Move(t, GetWorldPos(startPos, index, isLeftQueue), mStepSpeed)
+                    .SetSpeedBased()
+                    .SetEase(engine::Ease::Linear)
+                    .OnComplete(mAlive.Token().Guard(arrive));
             continue;
         }
         const int32_t oldIndex = passenger.QueueIndex;
@@ -408,7 +417,8 @@ void VehiclePassengerQueue::UnDoLineWithPath(bool isLeftQueue, glm::vec3 startPo
         object->RecycleEmojiVfx();
         object->ChangeToWalk();
         object->StopRunPath();
-        object->RunPath(DrivePath(std::move(nodes)), mUndoParam.speed, 0.0f, mAlive.Token().Guard(arrive), nullptr);
+        object->RunPath(DrivePath(std::move(nodes)), mUndoParam.speed, 0.0f, mAlive.Token().Guard(arrive),
+                        nullptr);
     }
 }
 

@@ -173,7 +173,8 @@ private:
     void FillLineWithPath(bool isLeftQueue, engine::Transform* tParent, glm::vec3 startPos,
                           const std::shared_ptr<CountReference>& counter,
                           const std::function<void()>& completedCallback);
-    void RecycleLineFlowPath(bool isLeftQueue, glm::vec3 startPos, const std::shared_ptr<CountReference>& counter,
+    void RecycleLineFlowPath(bool isLeftQueue, glm::vec3 startPos,
+                             const std::shared_ptr<CountReference>& counter,
                              const std::function<void()>& completedCallback);
     void UnDoLineWithPath(bool isLeftQueue, glm::vec3 startPos, int32_t insertedCount,
                           const std::shared_ptr<CountReference>& counter,

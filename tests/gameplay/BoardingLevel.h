@@ -66,7 +66,8 @@ protected:
     void SetLines(const std::vector<ColorPeople>& line, const std::vector<ColorPeople>& line2 = {}) {
         Lines().Clear();
         Lines().Fill(line, line2);
-        Lines().FillObjects(World(), gamePlay->PassengerLineStartPos(true), gamePlay->PassengerLineStartPos(false));
+        Lines().FillObjects(World(), gamePlay->PassengerLineStartPos(true),
+                            gamePlay->PassengerLineStartPos(false));
     }
     std::vector<int32_t> Species(bool left) {
         return left ? Lines().GetPassengerSpecieInfo() : Lines().GetPassengerSpecieInfo2();
@@ -84,8 +85,8 @@ protected:
                 gamePlay->GetParkingQueue().GetPlatformByIndex(vehicle.PlatformIndex)->GetTransform();
             object->ChangeState(VehicleState::WithSeat);
             object->GetTransform().SetPosition(slot.Position());
-            object->GetTransform().SetLocalRotation(
-                engine::Transform::Euler({0.0f, GamePlayAnimationParam::Instance().PlatformRotateAngle - 90.0f, 0.0f}));
+            object->GetTransform().SetLocalRotation(engine::Transform::Euler(
+                {0.0f, GamePlayAnimationParam::Instance().PlatformRotateAngle - 90.0f, 0.0f}));
         }
         for (int32_t i = 0; i < seatedNormal + seatedVip; ++i) {
             riders.push_back(std::make_unique<VehiclePassengerEntity>(specie, 0, i >= seatedNormal, 0));

@@ -33,7 +33,8 @@ protected:
         return *object;
     }
     // Frames until the passenger sits under the vehicle's object, at most `seconds`.
-    bool WalkUntilSeated(const VehiclePassengerEntity& passenger, const VehicleEntity& vehicle, float seconds) {
+    bool WalkUntilSeated(const VehiclePassengerEntity& passenger, const VehicleEntity& vehicle,
+                         float seconds) {
         for (float t = 0; t < seconds; t += engine.FrameStep()) {
             if (Object(passenger).GetTransform().Parent() == &Object(vehicle).GetTransform()) return true;
             engine.Frame();
@@ -43,10 +44,10 @@ protected:
     static int CachedPassengers() { return PoolManager::Instance()->GetCachedItemCount(PASSENGER_PATH); }
 };
 
-#define EXPECT_NEAR_VEC(a, b)                                                                                  \
-    EXPECT_TRUE(glm::all(glm::epsilonEqual((a), (b), 1e-3f))) << "(" << (a).x << ", " << (a).y << ", "       \
-                                                              << (a).z << ") vs (" << (b).x << ", " << (b).y \
-                                                              << ", " << (b).z << ")"
+#define EXPECT_NEAR_VEC(a, b)                                                                                \
+    EXPECT_TRUE(glm::all(glm::epsilonEqual((a), (b), 1e-3f)))                                                \
+        << "(" << (a).x << ", " << (a).y << ", " << (a).z << ") vs (" << (b).x << ", " << (b).y << ", "      \
+        << (b).z << ")"
 
 } // namespace
 
@@ -69,7 +70,8 @@ TEST_F(BoardingSceneTest, TheHeadWalksOutOfItsLineToItsSeatAndTheVehicleIsFullOn
     EXPECT_NEAR_VEC(path->Path[0].Pos, start);
     const float walkZ = start.z + GamePlayAnimationParam::Instance().GetOnParam.OffsetZ;
     EXPECT_NEAR_VEC(path->Path[1].Pos, glm::vec3(start.x, start.y, walkZ));
-    const glm::vec3 slot = gamePlay->GetParkingQueue().GetPlatformByIndex(red.PlatformIndex)->GetTransform().Position();
+    const glm::vec3 slot =
+        gamePlay->GetParkingQueue().GetPlatformByIndex(red.PlatformIndex)->GetTransform().Position();
     EXPECT_NEAR_VEC(path->Path[2].Pos, glm::vec3(slot.x, 0.0f, walkZ)) << "straight out of the slot";
     EXPECT_NEAR_VEC(path->Path[3].Pos, Object(red).GetSeatPositionByIndex(3));
 
@@ -115,19 +117,34 @@ TEST_F(BoardingSceneTest, APassengerSentWhileAnotherStillWalksTakesTheNextSeatOf
 }
 
 TEST_F(BoardingSceneTest, LeavingTheLevelMidWalkCallsNothingBackAndReturnsEveryPassengerObject) {
-    SetLines(Line({RED, RED, BLUE}));
-    Park(FOUR_SEATS, RED);
-    const int cached = CachedPassengers();
-    ASSERT_GE(VehiclePassengerObject::POOL_CAPACITY - cached, 3) << "room in the pool for all three";
-    gamePlay->CheckPassengerGetOn();
-    engine.Seconds(0.3f); // the first walks, the second has just been sent
-    ASSERT_EQ(gamePlay->GetOnPassengerCount(), 2);
-    ASSERT_EQ(Sent(NotiName::PLAY_SOUND), 0);
-    const size_t sounds = Sent(NotiName::PLAY_SOUND);
+    for (const bool seated : {false, true}) {
+        SCOPED_TRACE(seated ? "the first shrinking in its seat" : "the first walking");
+        StartLevel(1, nlohmann::json::parse(BOARDING_LEVEL));
+        SetLines(Line({RED, RED, BLUE}));
+        VehicleEntity& red = Park(FOUR_SEATS, RED);
+        VehiclePassengerEntity& first = *Lines().GetFirstPassenger();
+        const int cached = CachedPassengers();
+        ASSERT_GE(VehiclePassengerObject::POOL_CAPACITY - cached, 3) << "room in the pool for all three";
+        gamePlay->CheckPassengerGetOn();
+        engine.Seconds(0.3f); // the first walks, the second has just been sent
+        ASSERT_EQ(gamePlay->GetOnPassengerCount(), 2);
+        if (seated) {
+            ASSERT_TRUE(WalkUntilSeated(first, red, 10.0f));
+        }
+        ASSERT_FALSE(red.IsFull());
+        // A full pool destroys the vehicle's object, and whatever still hangs under it, on its return.
+        const std::string path = red.GetPrefabPath();
+        std::vector<engine::GameObject*> spare;
+        for (int i = 0; i < VehicleObject::POOL_CAPACITY; ++i)
+            spare.push_back(PoolManager::Instance()->Take(path, VehicleObject::POOL_CAPACITY));
+        for (engine::GameObject* object : spare)
+            PoolManager::Instance()->Return(path, *object);
+        const int sounds = Sent(NotiName::PLAY_SOUND);
 
-    EndLevel();
-    EXPECT_EQ(CachedPassengers(), cached + 3);
-    engine.Seconds(5.0f);
-    EXPECT_EQ(static_cast<size_t>(Sent(NotiName::PLAY_SOUND)), sounds);
-    EXPECT_EQ(CachedPassengers(), cached + 3);
+        EndLevel();
+        EXPECT_EQ(CachedPassengers(), cached + 3);
+        engine.Seconds(5.0f);
+        EXPECT_EQ(Sent(NotiName::PLAY_SOUND), sounds);
+        EXPECT_EQ(CachedPassengers(), cached + 3);
+    }
 }

@@ -88,9 +88,9 @@ protected:
     std::unique_ptr<VehiclePassengerQueue> queue;
 };
 
-#define EXPECT_NEAR_VEC(a, b)                                                                                  \
-    EXPECT_TRUE(glm::all(glm::epsilonEqual((a), (b), 1e-3f))) << "(" << (a).x << ", " << (a).z << ") vs ("   \
-                                                              << (b).x << ", " << (b).z << ")"
+#define EXPECT_NEAR_VEC(a, b)                                                                                \
+    EXPECT_TRUE(glm::all(glm::epsilonEqual((a), (b), 1e-3f)))                                                \
+        << "(" << (a).x << ", " << (a).z << ") vs (" << (b).x << ", " << (b).z << ")"
 
 } // namespace
 
