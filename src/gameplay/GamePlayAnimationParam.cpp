@@ -25,7 +25,8 @@ engine::AnimationCurve EaseOut() {
 }
 
 engine::Color Rgb(int r, int g, int b) {
-    return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f, 1.0f};
+    return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f,
+            1.0f};
 }
 
 // A line of two-line levels: nine places outwards from the head along x (`side` -1 to the left, +1 to

@@ -316,7 +316,8 @@ void GamePlayVehicle::UpdateBoxCollider() {
         cameraWidth = mGamePlayObj->CameraBounds().extents.x * 2.0f;
     }
     const MapBound& bound = mVehicleMap->Bound();
-    mBoxColliderRect = ExitRect(GamePlayVehicleObj::GetColliderRect(), bound.MinY, bound.Width(), cameraWidth);
+    mBoxColliderRect =
+        ExitRect(GamePlayVehicleObj::GetColliderRect(), bound.MinY, bound.Width(), cameraWidth);
 }
 
 // ---- The scene of the level: a headless level has none of it ----
@@ -338,8 +339,8 @@ std::vector<GamePlayPorvantaPlatform*> GamePlayVehicle::GetUsablePlatforms() con
 
 void GamePlayVehicle::CreatePlatform() {
     if (mGamePlayObj)
-        mGamePlayObj->CreatePlatform(GetThemeId(), GamePlayConstant::DefaultPlatformPorvantaLength, mFreeParkCount,
-                                     mIsVip);
+        mGamePlayObj->CreatePlatform(GetThemeId(), GamePlayConstant::DefaultPlatformPorvantaLength,
+                                     mFreeParkCount, mIsVip);
 }
 
 void GamePlayVehicle::FillBoardObjects() {
@@ -355,13 +356,14 @@ void GamePlayVehicle::UpdateSceneParams() {
 }
 
 GamePlayVehicle::MapCameraPlacement GamePlayVehicle::MapCameraFor(const GamePlayAnimationParam& tuning,
-                                                                   float mapWidth, float mapHeight,
-                                                                   glm::vec2 screen, float screenRatio) {
+                                                                  float mapWidth, float mapHeight,
+                                                                  glm::vec2 screen, float screenRatio) {
     const CameraParam& record = mapHeight <= 17.6f ? (mapWidth <= 24.0f ? tuning.Camera1 : tuning.Camera2)
                                 : mapHeight <= 26.0f && mapWidth <= 28.0f ? tuning.Camera2
                                                                           : tuning.Camera;
     float lift = 0.0f;
-    if (mapHeight > 26.0f && screenRatio > 0.0f) lift = screenRatio >= 2.1f ? 6.0f : screenRatio >= 2.0f ? 4.0f : 0.0f;
+    if (mapHeight > 26.0f && screenRatio > 0.0f)
+        lift = screenRatio >= 2.1f ? 6.0f : screenRatio >= 2.0f ? 4.0f : 0.0f;
 
     // Screens taller than 16:9 see more of the board and look at it a little less steeply.
     constexpr float WIDE = 16.0f / 9.0f;
@@ -383,6 +385,10 @@ void GamePlayVehicle::UpdateCameraParam() {
     const MapCameraPlacement placement =
         MapCameraFor(GamePlayAnimationParam::Instance(), bound.Width(), bound.Height(),
                      engine::Engine::Current().GetScreen().Size(), MeasuredScreenRatio());
+    if (!(placement.orthographicSize > 0))
+        throw std::runtime_error("the gameplay tuning has no map camera size for a map " +
+                                 std::to_string(bound.Width()) + " wide and " +
+                                 std::to_string(bound.Height()) + " high");
     engine::Camera& camera = *mGamePlayObj->mapCamera;
     camera.GetTransform().SetPosition(placement.position);
     camera.GetTransform().SetRotation(engine::Transform::Euler(placement.euler));
@@ -415,8 +421,7 @@ void GamePlayVehicle::UpdateRoadParam() {
 }
 
 PosParam GamePlayVehicle::GetRoadPos() const {
-    const PosParam& road = GamePlayAnimationParam::Instance().RoadPos;
-    return {road.x, road.y, road.z};
+    return GamePlayAnimationParam::Instance().RoadPos;
 }
 
 glm::vec3 GamePlayVehicle::GetPassengerStartPos() const {
@@ -433,8 +438,8 @@ glm::vec3 GamePlayVehicle::GetPassengerStartPosLeft() const {
 
 glm::vec3 GamePlayVehicle::GetPassengerStartPosRight() const {
     const GamePlayAnimationParam& tuning = GamePlayAnimationParam::Instance();
-    return {VehicleMap::GetCenterPoint().x + tuning.passengerStartXOffsetRight, tuning.PassengerStartPosRight.y,
-            tuning.PassengerStartPosRight.z};
+    return {VehicleMap::GetCenterPoint().x + tuning.passengerStartXOffsetRight,
+            tuning.PassengerStartPosRight.y, tuning.PassengerStartPosRight.z};
 }
 
 std::optional<glm::vec3> GamePlayVehicle::WorldPosToScreenPos(const glm::vec3& worldPos) const {
@@ -467,7 +472,8 @@ void GamePlayVehicle::FillVehicleObject(VehicleEntity& vehicle, glm::vec3 from,
     engine::Transform& transform = object->GetTransform();
     transform.SetPosition(from);
     transform.SetLocalScale(glm::vec3(0.5f));
-    auto move = engine::Tweens::Move(transform, vehicle.WorldPos, motion.Duration).SetLink(object->Lifetime().Token());
+    auto move = engine::Tweens::Move(transform, vehicle.WorldPos, motion.Duration)
+                    .SetLink(object->Lifetime().Token());
     auto grow = engine::Tweens::Scale(transform, 1.0f, motion.Duration).SetLink(object->Lifetime().Token());
     // A record without curves eases the default way rather than standing still.
     if (!motion.MoveCurve.Empty()) move.SetEase(motion.MoveCurve);
@@ -623,7 +629,8 @@ VehicleEntity* GamePlayVehicle::HandleTunnel(TunnelEntity& tunnelEntity) {
     const std::vector<int32_t> remaining = tunnelEntity.GetRemainingSpecies();
     tunnelEntity.UpdateCount(static_cast<int32_t>(remaining.size()),
                              remaining.empty() ? 0 : remaining.front() - 1);
-    FillVehicleObject(vehicle, tunnelEntity.GetCurPassWorldPos(), GamePlayAnimationParam::Instance().TunnelGenerator);
+    FillVehicleObject(vehicle, tunnelEntity.GetCurPassWorldPos(),
+                      GamePlayAnimationParam::Instance().TunnelGenerator);
     return &vehicle;
 }
 

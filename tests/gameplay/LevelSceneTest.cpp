@@ -1,14 +1,13 @@
 // The scene side of a level's set-up: map camera, exit rectangle, platform row, board objects, slot
 // warning, and leaving a level while its scene objects move.
 
-#include "support/LevelPlayFixture.h"
-
 #include "engine/render/Camera.h"
 #include "framework/EventManager.h"
 #include "gameplay/GamePlayEvent.h"
 #include "level/GamePlayPorvantaPlatform.h"
 #include "level/GamePlayVehicleObj.h"
 #include "level/VehicleObject.h"
+#include "support/LevelPlayFixture.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -69,7 +68,8 @@ TEST(MapCamera, TheMapSizeChoosesThePlacementAndTallScreensWidenAndTiltIt) {
         const auto placement = GamePlayVehicle::MapCameraFor(tuning, c.width, c.height, c.screen, c.ratio);
         const std::string label = "map " + std::to_string(c.width) + " x " + std::to_string(c.height) +
                                   ", ratio " + std::to_string(c.ratio);
-        EXPECT_EQ(placement.position, glm::vec3(15, c.record.Position.y + c.lift, c.record.Position.z)) << label;
+        EXPECT_EQ(placement.position, glm::vec3(15, c.record.Position.y + c.lift, c.record.Position.z))
+            << label;
         EXPECT_NEAR(placement.orthographicSize, c.record.OrthographicSize * c.sizeFactor, 1e-4) << label;
         EXPECT_NEAR(placement.euler.x, c.record.Euler.x + c.pitch, 1e-3) << label;
     }
@@ -87,8 +87,9 @@ TEST(MapCamera, TheBuiltInPlacementsShowTheMapTheSlotsAndThePassengerLines) {
     };
     std::vector<glm::ivec2> single;
     for (int i = 0; i <= 18; ++i)
-        single.push_back(i <= tuning.PassengerCountOnX ? glm::ivec2(i, 0)
-                                                       : glm::ivec2(tuning.PassengerCountOnX, i - tuning.PassengerCountOnX));
+        single.push_back(i <= tuning.PassengerCountOnX
+                             ? glm::ivec2(i, 0)
+                             : glm::ivec2(tuning.PassengerCountOnX, i - tuning.PassengerCountOnX));
     addLine(tuning.passengerStartXOffset, tuning.PassengerStartPos, single);
     addLine(tuning.passengerStartXOffsetLeft, tuning.PassengerStartPosLeft, tuning.PassengerPositionList);
     addLine(tuning.passengerStartXOffsetRight, tuning.PassengerStartPosRight, tuning.PassengerPositionList2);
@@ -97,7 +98,8 @@ TEST(MapCamera, TheBuiltInPlacementsShowTheMapTheSlotsAndThePassengerLines) {
     // The largest map each placement is chosen for, centred on the board as the board centres it.
     for (const glm::vec2 map : {glm::vec2(24.0f, 17.6f), glm::vec2(28.0f, 26.0f), glm::vec2(30.0f, 40.0f)})
         for (const glm::vec2 screen : {glm::vec2(1080, 1920), glm::vec2(1080, 2160), glm::vec2(1080, 2400)}) {
-            const auto placement = GamePlayVehicle::MapCameraFor(tuning, map.x, map.y, screen, screen.y / screen.x);
+            const auto placement =
+                GamePlayVehicle::MapCameraFor(tuning, map.x, map.y, screen, screen.y / screen.x);
             engine::OrthographicView view{placement.position, engine::Transform::Euler(placement.euler),
                                           placement.orthographicSize, screen.x / screen.y, screen};
             std::vector<glm::vec3> points = lines;
@@ -110,8 +112,8 @@ TEST(MapCamera, TheBuiltInPlacementsShowTheMapTheSlotsAndThePassengerLines) {
             for (const glm::vec3& point : points) {
                 const glm::vec3 at = view.WorldToScreen(point);
                 EXPECT_TRUE(at.x > 0 && at.x < screen.x && at.y > 0 && at.y < screen.y)
-                    << "map " << map.x << " x " << map.y << ", screen " << screen.y << ": (" << point.x << ", "
-                    << point.z << ") at " << at.x << ", " << at.y;
+                    << "map " << map.x << " x " << map.y << ", screen " << screen.y << ": (" << point.x
+                    << ", " << point.z << ") at " << at.x << ", " << at.y;
             }
         }
 }
@@ -141,12 +143,14 @@ TEST_F(LevelSceneTest, OnA1080By2400ScreenTheCameraOverAMap27HighIsLiftedBy6AndW
 
 TEST_F(LevelSceneTest, TheExitRectangleNarrowsToTheCameraButNeverBelowTheMap) {
     struct Case {
-        int columns;        // map width: 2 × columns + 1.9 + 2.1
-        float cameraWidth;  // what the small-map camera shows across
+        int columns;       // map width: 2 × columns + 1.9 + 2.1
+        float cameraWidth; // what the small-map camera shows across
         float xMin, width;
     };
-    for (const Case& c : std::vector<Case>{
-             {8, 40.0f, 0.0f, 30.0f}, {8, 25.0f, 3.5f, 23.0f}, {9, 25.0f, 3.5f, 23.0f}, {10, 25.0f, 2.0f, 26.0f}}) {
+    for (const Case& c : std::vector<Case>{{8, 40.0f, 0.0f, 30.0f},
+                                           {8, 25.0f, 3.5f, 23.0f},
+                                           {9, 25.0f, 3.5f, 23.0f},
+                                           {10, 25.0f, 2.0f, 26.0f}}) {
         // On the 9:16 screen the view is 9/16 of its height across.
         GamePlayAnimationParam::Instance().Camera1.OrthographicSize = c.cameraWidth / 2 / (9.0f / 16.0f);
         GamePlayVehicle& level = StartLevel(1, TwoVehicles(c.columns, 0, 1.9f));
@@ -206,7 +210,8 @@ TEST_F(LevelSceneTest, TheSetUpGivesEveryBoardVehicleItsObjectAtItsCellAndPlaces
         EXPECT_EQ(object->Entity(), vehicle.get());
         EXPECT_EQ(object->GetTransform().Parent(), sceneRoot->worldTransform);
         if (vehicle.get() == &released) continue;
-        EXPECT_NEAR(glm::distance(WorldPosOf(*vehicle), vehicle->WorldPos), 0, 1e-4) << "vehicle " << vehicle->Id;
+        EXPECT_NEAR(glm::distance(WorldPosOf(*vehicle), vehicle->WorldPos), 0, 1e-4)
+            << "vehicle " << vehicle->Id;
     }
 
     // The released vehicle grows out of the garage onto its cell.
@@ -225,8 +230,9 @@ TEST_F(LevelSceneTest, TheSetUpGivesEveryBoardVehicleItsObjectAtItsCellAndPlaces
     ASSERT_NE(sceneRoot->Scene3d(), nullptr);
     EXPECT_EQ(sceneRoot->ThemeId(), level.GetThemeId());
     EXPECT_EQ(sceneRoot->Scene3d()->GetTransform().Position(), tuning.ThemePos1.ParseToVector3());
-    EXPECT_EQ(level.GetPassengerStartPos(),
-              glm::vec3(15 + tuning.passengerStartXOffset, tuning.PassengerStartPos.y, tuning.PassengerStartPos.z));
+    EXPECT_EQ(
+        level.GetPassengerStartPos(),
+        glm::vec3(15 + tuning.passengerStartXOffset, tuning.PassengerStartPos.y, tuning.PassengerStartPos.z));
 }
 
 TEST_F(LevelSceneTest, TheWarningFlashesTheOneEmptySlotAndClearsOtherwise) {
@@ -262,8 +268,9 @@ TEST_F(LevelSceneTest, LeavingALevelWhileItsObjectsMoveRunsNoCallbackAndFreesThe
     level.DelayCall(0.5f, [&] { ++callbacks; });
     level.DelayFrames(10, [&] { ++callbacks; });
     const glm::vec3 from = WorldPosOf(driver);
-    driverObject->RunPath(DrivePath({PathNode(from, 0), PathNode(from + glm::vec3(0, 0, 30), 0)}), 5.0f,
-                          [&] { ++callbacks; }, [&] { ++callbacks; }, 0.0f);
+    driverObject->RunPath(
+        DrivePath({PathNode(from, 0), PathNode(from + glm::vec3(0, 0, 30), 0)}), 5.0f, [&] { ++callbacks; },
+        [&] { ++callbacks; }, 0.0f);
     Step(2);
     ASSERT_TRUE(driverObject->IsDriving());
     const int started = callbacks; // the start of the walk may already have been reported
@@ -278,7 +285,8 @@ TEST_F(LevelSceneTest, LeavingALevelWhileItsObjectsMoveRunsNoCallbackAndFreesThe
     GamePlayVehicle& again = StartLevel(3, FixtureLevel("garage.json"));
     StepSeconds(1.0f);
     for (const auto& vehicle : again.GetVehicleMap().VehicleEntities())
-        EXPECT_NEAR(glm::distance(WorldPosOf(*vehicle), vehicle->WorldPos), 0, 1e-4) << "vehicle " << vehicle->Id;
+        EXPECT_NEAR(glm::distance(WorldPosOf(*vehicle), vehicle->WorldPos), 0, 1e-4)
+            << "vehicle " << vehicle->Id;
     EXPECT_EQ(callbacks, started);
 }
 
@@ -314,7 +322,33 @@ TEST_F(LevelSceneTest, TheTwoLineSceneShowsItsFlowerBedsOnlyOnScreensTallerThan2
         for (const char* bed : {"all/flower_bed_left", "all/flower_bed_right"}) {
             const engine::Transform* found = sceneRoot->Scene3d()->GetTransform().Find(bed);
             ASSERT_NE(found, nullptr) << bed;
-            EXPECT_EQ(found->GetGameObject().ActiveSelf(), c.beds) << bed << " at " << c.width << " x " << c.height;
+            EXPECT_EQ(found->GetGameObject().ActiveSelf(), c.beds)
+                << bed << " at " << c.width << " x " << c.height;
         }
+    }
+}
+
+TEST_F(LevelSceneTest, TheSceneRootStepsItsControllerAndForgetsItWhenTheControllerGoes) {
+    nlohmann::json row = LevelRow(9);
+    row["TimerLeveltime"] = 60;
+    SetLevelRow(row);
+    GamePlayVehicle& level = StartLevel(9, FixtureLevel("lights.json"), GamePlayMode::TimerLevel);
+    EXPECT_EQ(sceneRoot->GamePlay(), &level);
+    EventManager::Send(GamePlayEvent::TimerModeStateChanged{true});
+    StepSeconds(1.0f);
+    EXPECT_NEAR(level.TimerRemaining(), 59.0f, 0.05f) << "the root runs the per-frame step";
+
+    gamePlay.reset(); // the scene root stays, as in its pool
+    EXPECT_EQ(sceneRoot->GamePlay(), nullptr);
+    Step(3); // no step of a controller that is gone
+}
+
+TEST_F(LevelSceneTest, ATuningWithoutTheMapsCameraSizeStopsTheSetUpSayingSo) {
+    GamePlayAnimationParam::Instance().Camera1.OrthographicSize = 0;
+    try {
+        StartLevel(1, TwoVehicles(4, 0));
+        FAIL() << "the set-up went on";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("map camera size"), std::string::npos) << error.what();
     }
 }

@@ -56,7 +56,8 @@ nlohmann::json LevelPlayFixture::LevelRow(int32_t levelId) {
 
 void LevelPlayFixture::SetLevelRow(const nlohmann::json& row) {
     nlohmann::json& rows = tables["levelconfig"];
-    const auto same = std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r["Id"] == row["Id"]; });
+    const auto same =
+        std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r["Id"] == row["Id"]; });
     if (same == rows.end())
         rows.push_back(row);
     else
@@ -74,7 +75,8 @@ void LevelPlayFixture::WriteLevel(int32_t levelId, const nlohmann::json& level) 
                  LevelCodec::Encode(level.dump(), LevelCodec::GetLevelKey()));
 }
 
-GamePlayVehicle& LevelPlayFixture::StartLevel(int32_t levelId, const nlohmann::json& level, GamePlayMode mode) {
+GamePlayVehicle& LevelPlayFixture::StartLevel(int32_t levelId, const nlohmann::json& level,
+                                              GamePlayMode mode) {
     return Start(levelId, level, mode, true);
 }
 
