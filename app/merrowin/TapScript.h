@@ -2,6 +2,9 @@
 
 // The tap file of a headless level play: one step per line, a vehicle id or a word, "#" starts a
 // comment. Header-only so the tests can read files with the executable's own code.
+#include "framework/EventManager.h"
+#include "gameplay/GamePlayEvent.h"
+
 #include <charconv>
 #include <cstdint>
 #include <filesystem>
@@ -18,9 +21,14 @@ namespace merrowin::app {
 // The words a tap file may hold besides vehicle ids, each with what it does to the level in play.
 using TapWordTable = std::map<std::string, std::function<void()>, std::less<>>;
 
+// The boosters, as the level's booster slots use them: paid with an item or coins, else the shop opens.
 inline const TapWordTable& TapWords() {
-    // Booster words ("undo", "shuffle", "exchange", "expansion") join here with the boosters.
-    static const TapWordTable words;
+    static const TapWordTable words{
+        {"undo", [] { EventManager::Send(GamePlayEvent::UnDo{}); }},
+        {"shuffle", [] { EventManager::Send(GamePlayEvent::Shuffle{}); }},
+        {"exchange", [] { EventManager::Send(GamePlayEvent::Exchange{}); }},
+        {"expansion", [] { EventManager::Send(GamePlayEvent::Expansion{}); }},
+    };
     return words;
 }
 

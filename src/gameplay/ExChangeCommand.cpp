@@ -71,11 +71,12 @@ void ExChangeCommand::DoScaleAnimation(VehicleEntity& vehicle, std::function<voi
         completion();
         return;
     }
+    // The pulse belongs to the vehicle's object, the command to the level: the end of either stops it.
     engine::Transform& transform = object->GetTransform();
     engine::Tweens::NewSequence(object->Token())
         .Append(engine::Tweens::Scale(transform, 1.12f, 0.2f))
         .Append(engine::Tweens::Scale(transform, 1.0f, 0.2f))
-        .OnComplete(std::move(completion));
+        .OnComplete(mGamePlay.Scope().Token().Guard(std::move(completion)));
 }
 
 void ExChangeCommand::AnimationCompleted() {

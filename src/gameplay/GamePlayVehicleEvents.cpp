@@ -7,8 +7,6 @@
 #include "features/events/WinningStreakProxy.h"
 #include "features/races/TempleGoldProxy.h"
 #include "framework/EventManager.h"
-#include "framework/ParticleSystemHelper.h"
-#include "framework/PoolManager.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/GamePlayVehicle.h"
 #include "gameplay/LevelLoseParam.h"
@@ -54,8 +52,6 @@ namespace merrowin {
 namespace {
 
 constexpr const char* LOSE_SOUND = "Assets/Game/GameRes/Audios/sound_game_lose.mp3";
-constexpr const char* VIP_SLOT_VFX = "Assets/Game/GameRes/Prefabs/Particle/prefab_vfx_item_expansion.prefab";
-constexpr int VIP_SLOT_VFX_CAPACITY = 2;
 // The row of slot objects a level builds; the VIP privilege never makes more usable.
 constexpr int32_t MAX_PLATFORM_COUNT = 8;
 
@@ -249,19 +245,7 @@ void GamePlayVehicle::OnActivePrivilege(const GamePlayEvent::ActivePrivilege&) {
         for (VehicleEntity* vehicle : *list)
             if (vehicle->PlatformIndex >= 0) ++vehicle->PlatformIndex;
 
-    GamePlayPorvantaPlatform* last = mGamePlayObj ? mGamePlayObj->GetLastUnlockedPlatform() : nullptr;
-    if (!last) return;
-    PoolManager* pools = PoolManager::Instance();
-    engine::GameObject* vfx = pools ? pools->Take(VIP_SLOT_VFX, VIP_SLOT_VFX_CAPACITY) : nullptr;
-    if (!vfx) return;
-    engine::Transform& at = last->GetTransform();
-    glm::vec3 position = at.Position();
-    position.y = 0.0f;
-    vfx->GetTransform().SetPosition(position);
-    vfx->GetTransform().SetLocalScale(glm::vec3(3.0f));
-    vfx->GetTransform().SetLocalRotation(at.LocalRotation());
-    vfx->SetActive(true);
-    ParticleSystemHelper::Get(*vfx).SetResPath(VIP_SLOT_VFX, {});
+    PlayExpansionEffect();
 }
 
 void GamePlayVehicle::OnPowerFreeEnd(const GamePlayEvent::PowerFreeEnd&) {

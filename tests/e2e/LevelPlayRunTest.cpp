@@ -82,4 +82,14 @@ TEST_F(LevelPlayRunTest, ABadTapFileStopsBeforeTheGameStarts) {
     EXPECT_EQ(Count(run, "start.up"), 0) << run.err;
 }
 
+TEST_F(LevelPlayRunTest, ABoosterWordInTheTapFileUsesTheBooster) {
+    const RunResult plain = Play(1, "1\n2\n3\n");
+    fs::remove_all(dir / "data"); // the same new player again
+    const RunResult expanded = Play(1, "expansion\n1\n2\n3\n");
+    EXPECT_EQ(expanded.exitCode, 0) << expanded.err;
+    // The extra slot is paid and announced (the item or the coins, and the use), with its sound.
+    EXPECT_GE(Count(expanded, "update.item.info"), Count(plain, "update.item.info") + 2) << expanded.err;
+    EXPECT_EQ(Count(expanded, "play.sound"), Count(plain, "play.sound") + 1) << expanded.err;
+}
+
 } // namespace

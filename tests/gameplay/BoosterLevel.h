@@ -17,7 +17,7 @@
 
 namespace merrowin::test {
 
-struct VehicleSpec {
+struct BoardCar {
     VehicleCategory category = VehicleCategory::Vehicle4;
     int32_t color = 1;
     bool VIPSeat = false;
@@ -69,12 +69,12 @@ protected:
 
     // Every vehicle stands in its own row, facing the open side of the board; other cells (garages,
     // tunnels, lights) are added as given.
-    GamePlayVehicle& Play(const std::vector<VehicleSpec>& vehicles, GamePlayMode mode = GamePlayMode::MainLevel,
+    GamePlayVehicle& Play(const std::vector<BoardCar>& vehicles, GamePlayMode mode = GamePlayMode::MainLevel,
                           const nlohmann::json& otherCells = nlohmann::json::array()) {
         nlohmann::json cells = otherCells;
         int32_t row = 2;
         for (size_t i = 0; i < vehicles.size(); ++i) {
-            const VehicleSpec& v = vehicles[i];
+            const BoardCar& v = vehicles[i];
             nlohmann::json cell = {{"category", static_cast<int32_t>(v.category)},
                                    {"x", 2},
                                    {"y", row},

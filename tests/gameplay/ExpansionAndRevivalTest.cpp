@@ -14,7 +14,7 @@ namespace {
 class ExpansionAndRevivalTest : public BoosterLevel {
 protected:
     // A timed level whose clock has run out.
-    GamePlayVehicle& LostOnTime(const std::vector<VehicleSpec>& vehicles) {
+    GamePlayVehicle& LostOnTime(const std::vector<BoardCar>& vehicles) {
         SetFreeCarPlace(5, 5);
         GamePlayVehicle& level = Play(vehicles, GamePlayMode::TimerLevel);
         EventManager::Send(GamePlayEvent::TimerModeStateChanged{true});

@@ -210,3 +210,29 @@ TEST_F(UndoBoosterTest, AnUndoGivesAStepBackOnlyToAmbulancesWithAFreeWayOut) {
         EXPECT_EQ(stepped->AmbulanceStep, row == 2 ? steps : steps + 1) << "row " << row;
     }
 }
+
+TEST_F(UndoBoosterTest, AVehicleWaitingAtTheStopLineGoesBackWithoutTouchingThePassengers) {
+    SetFreeCarPlace(1);
+    const auto car = [](int32_t y, int32_t pathIndex) {
+        return nlohmann::json{{"category", 1}, {"x", 4}, {"y", y}, {"angle", 90}, {"pathIndex", pathIndex}};
+    };
+    nlohmann::json fast = car(2, 2);
+    fast["fast"] = true;
+    GamePlayVehicle& level = Play({}, GamePlayMode::MainLevel, nlohmann::json::array({car(8, 1), fast}));
+    VehicleEntity& front = *level.GetVehicleByPathID(1);
+    VehicleEntity& waiting = *level.GetVehicleByPathID(2);
+    Tap(level, front); // the only slot; the fast car it frees waits at the stop line
+    ASSERT_EQ(level.WaitingToPlatformList(), std::vector<VehicleEntity*>{&waiting});
+    const std::vector<VehiclePassengerEntity*> line = level.PassengerQueue().Passengers();
+    const int32_t boarded = front.CurrentPassengerCount();
+
+    EventManager::Send(GamePlayEvent::UnDo{true});
+    EXPECT_TRUE(level.WaitingToPlatformList().empty());
+    EXPECT_EQ(level.GetVehicleMap().GetVehicleEntityById(waiting.Id), &waiting);
+    EXPECT_FALSE(waiting.IsUndoing);
+    EXPECT_FALSE(waiting.Fast) << "it stays an ordinary vehicle";
+    EXPECT_EQ(level.GetParkingQueue().GetEntity(0), &front);
+    EXPECT_EQ(level.PassengerQueue().Passengers(), line);
+    EXPECT_EQ(front.CurrentPassengerCount(), boarded);
+    EXPECT_TRUE(level.OpRecordManager().CanUndo()) << "the front car's departure is next";
+}

@@ -40,8 +40,6 @@ protected:
 // An undo then must cancel the walk, or it would seat the passenger later (into a vehicle back on the
 // board) and keep it marked as walking, so that it never boards again and the line sticks.
 TEST_F(UndoSceneTest, AnUndoAsAPassengerSitsDownSendsItBackToTheLineFreeToBoardAgain) {
-    // Slots facing the board, so that the way out of a slot meets the road.
-    GamePlayAnimationParam::Instance().PlatformRotateAngle = 0.0f;
     GamePlayVehicle& level = StartLevel(3, {{"cells", {Bus(4, 1, 1), Bus(16, 2, 2)}}});
     VehiclePassengerEntity& head = *level.PassengerQueue().GetFirstPassenger();
     VehicleEntity& bus = *level.GetVehicleByPathID(head.Specie == 1 ? 1 : 2);

@@ -383,11 +383,7 @@ TEST_F(VehicleDriveTest, AFastVehicleWithNoFreeSlotWaitsAtTheStopLineAndTakesThe
         EXPECT_EQ(reached, 1);
 
         c.freeSlot(*gamePlay, *front);
-        // The level's own step would start the boarding too.
-        for (int i = 0; i < 10; ++i) {
-            engine.Frames(1);
-            gamePlay->Commands().Update();
-        }
+        Frames(*gamePlay, 10);
 
         EXPECT_TRUE(gamePlay->WaitingToPlatformList().empty());
         EXPECT_EQ(gamePlay->GetParkingQueue().GetEntity(c.slot), fast);
