@@ -1,18 +1,22 @@
 // One bot run on the largest fixture level, from set-up to the end of the run, per strategy: the cost
 // of proving a level winnable (Slow simulates a departure per free vehicle at every pick). Then Slow
 // runs on generated boards: a 60-vehicle level, and boards of 25 to 200 vehicles to show how the cost
-// of a run grows with the board.
+// of a run grows with the board; and the cost of checking one shipped level.
 #include "LargestFixture.h"
 #include "bot/AISystem.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/assets/AssetBundleManager.h"
 #include "level-generator/LevelGenerator.h"
+#include "level-generator/LevelPlan.h"
+#include "shell/PathDefine.h"
 #include "tables/TableJson.h"
 #include "tables/TableManager.h"
 #include "tables/TableWriter.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -93,8 +97,34 @@ void BM_BotSlowRunOnGeneratedBoard(benchmark::State& state) {
     state.counters["picks"] = static_cast<double>(picks);
 }
 
+// What merrowin-bot check does for one shipped main level, on average over the set: decode the level
+// file, run the checker, and play it with the Slow strategy and the row's seed.
+void BM_CheckShippedMainLevel(benchmark::State& state) {
+    engine::AssetBundleManager::Instance().SetAssetRoot(MERROWIN_ASSET_DIR);
+    TableManager::LoadTableInEditor(std::filesystem::path(MERROWIN_ASSET_DIR) / PathDefine::TABLE_PATH_PRE /
+                                    "MerrowinTable.bytes");
+    const auto quiet = engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
+    int32_t id = 0;
+    for (auto _ : state) {
+        id = id % levelgen::MAIN_LEVELS + 1;
+        const Level level = Level::LoadLevel(LevelType::Main, id);
+        AISystem checker;
+        checker.InitLevel(LevelType::Main, AIStrategy::Path, id, level, 1, 0, 0, 0, 1, true, false);
+        checker.CheckPathIsRight();
+        const int32_t seed = AISystem::ConfigRow(LevelType::Main, id, 1)->LevelSeed;
+        engine::Random::InitState(static_cast<uint32_t>(seed));
+        AISystem bot;
+        bot.InitLevel(LevelType::Main, AIStrategy::Slow, id, level, 1, 0, 0, 0, seed, false, false);
+        bot.Run();
+        benchmark::DoNotOptimize(bot.Result());
+    }
+    engine::Log::SetSink(quiet);
+    engine::AssetBundleManager::Instance().SetAssetRoot({});
+}
+
 } // namespace
 
+BENCHMARK(BM_CheckShippedMainLevel)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BotSlowRunOnGeneratedBoard)->Name("BM_BotSlowRun60Vehicles")->Arg(60)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BotSlowRunOnGeneratedBoard)
     ->Name("BM_BotSlowRunByBoardSize")
