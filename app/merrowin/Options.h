@@ -20,6 +20,8 @@ struct Options {
     std::optional<std::int64_t> now;    // the game clock's start, unix seconds; none: the system clock
     std::optional<std::uint32_t> seed;  // the random sources' seed; none: unpredictable
     std::optional<std::filesystem::path> screenshot;
+    std::optional<std::int32_t> level;         // main level to jump into after the boot
+    std::optional<std::filesystem::path> taps; // tap file to replay in that level (headless)
     std::filesystem::path dataDir;
     std::filesystem::path assetDir;
 };
@@ -43,7 +45,17 @@ inline constexpr std::string_view USAGE = R"(Usage: merrowin [options]
   --trace           print every notification name as it is sent, one per line, to stderr
   --now SECONDS     start the game clock at this unix time, in the UTC zone; it then
                     advances with the frames
-  --seed N          seed the engine's random source and the level generator (0 to 4294967295)
+  --seed N          seed the engine's random source and the level generator (0 to 4294967295);
+                    with --level it also replaces the level row's seed
+  --level N         after the boot, start main level N as the player of --data-dir would on
+                    that level (a fresh data folder is a new player)
+  --taps FILE       with --headless and --level: replay FILE in the level, one step a line:
+                    a vehicle id to tap (# starts a comment); each step is made once nothing
+                    drives and nobody walks, then the run waits for the level's end
+
+Exit status: 0 done (with --taps: the level was won), 1 error (a bad tap file or vehicle id
+included), 2 bad command line; with --taps also 3 the level was lost, 4 it did not end within
+the frames (--frames, default 36000).
 )";
 
 // $XDG_DATA_HOME/merrowin when that is an absolute path, else $HOME/.local/share/merrowin; empty when
@@ -118,6 +130,15 @@ inline Options ParseOptions(std::span<const std::string_view> args, std::filesys
             options.now = WholeNumber<std::int64_t>(name, value(), "a unix time in seconds");
         } else if (name == "--seed") {
             options.seed = WholeNumber<std::uint32_t>(name, value(), "a seed from 0 to 4294967295");
+        } else if (name == "--level") {
+            options.level = WholeNumber<std::int32_t>(name, value(), "a level number, 1 or more");
+            if (*options.level < 1)
+                throw OptionsError("--level needs a level number, 1 or more, not '" +
+                                   std::to_string(*options.level) + "'");
+        } else if (name == "--taps") {
+            const std::string_view text = value();
+            if (text.empty()) throw OptionsError("--taps needs a file");
+            options.taps = std::filesystem::path(text);
         } else if (name == "--screenshot") {
             const std::string_view text = value();
             if (text.empty()) throw OptionsError("--screenshot needs a file");
@@ -137,6 +158,8 @@ inline Options ParseOptions(std::span<const std::string_view> args, std::filesys
     }
     if (options.screenshot && options.headless)
         throw OptionsError("--screenshot draws off-screen; it cannot be combined with --headless");
+    if (options.taps && !options.level) throw OptionsError("--taps needs --level");
+    if (options.taps && !options.headless) throw OptionsError("--taps replays only in a --headless run");
     if (!options.help && options.dataDir.empty())
         throw OptionsError("no data folder: set HOME or XDG_DATA_HOME, or pass --data-dir");
     return options;

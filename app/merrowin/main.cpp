@@ -1,5 +1,7 @@
 // merrowin: the game.
+#include "LevelPlay.h"
 #include "Options.h"
+#include "TapScript.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Notification.h"
@@ -11,6 +13,7 @@
 #include "framework/DeviceClock.h"
 #include "framework/FixedSeedRandom.h"
 #include "framework/TimeTool.h"
+#include "gameplay/GamePlayVehicle.h"
 #include "shell/GameFacade.h"
 #include "shell/LoadingPage.h"
 
@@ -93,11 +96,14 @@ public:
         mPage = &page;
     }
 
-    // After each frame: the pinned clock moves on by the frame's length.
-    void AfterFrame() {
+    // After each frame: the pinned clock moves on by the frame's length, and a level asked for on the
+    // command line starts or goes on.
+    void AfterFrame(merrowin::app::LevelPlay* play) {
         if (mClock) mClock->Advance(merrowin::engine::Engine::Current().GetTime().UnscaledDeltaTime());
-        if (const merrowin::LoadingPage* page = mPage.Get(); page && !page->StartupError().empty())
+        const merrowin::LoadingPage* page = mPage.Get();
+        if (page && !page->StartupError().empty())
             throw std::runtime_error("start-up stopped: " + page->StartupError());
+        if (play) play->AfterFrame(page == nullptr);
     }
 
 private:
@@ -105,9 +111,12 @@ private:
     merrowin::engine::WeakRef<merrowin::LoadingPage> mPage; // gone once the main scene has taken over
 };
 
+// Frames a level play with a tap file may take to end.
+constexpr std::int64_t LEVEL_PLAY_FRAMES = 36000;
+
 // Fixed frame steps, so a run repeats exactly. With a frame count the frames run as fast as they can;
 // without one the run keeps real time until interrupted.
-void RunHeadless(const Options& options) {
+void RunHeadless(const Options& options, merrowin::app::LevelPlay* play) {
     merrowin::engine::Engine engine;
     merrowin::engine::RecordingBackend backend;
     merrowin::engine::SceneDrawer drawer(engine, backend);
@@ -115,10 +124,15 @@ void RunHeadless(const Options& options) {
     Boot boot(options);
     const auto frame = [&](float step) {
         engine.Step(step);
-        boot.AfterFrame();
+        boot.AfterFrame(play);
     };
 
-    if (options.frames) {
+    if (options.taps) {
+        // As fast as it goes, until the level has ended.
+        const std::int64_t frames = options.frames.value_or(LEVEL_PLAY_FRAMES);
+        for (std::int64_t index = 0; index < frames && !play->Finished() && !gQuitRequested; ++index)
+            frame(FRAME_STEP);
+    } else if (options.frames) {
         for (std::int64_t index = 0; index < *options.frames && !gQuitRequested; ++index)
             frame(FRAME_STEP);
     } else {
@@ -140,7 +154,7 @@ void RunHeadless(const Options& options) {
 
 #if MERROWIN_HAS_WINDOW
 // Real time, at most 60 frames a second, until the window is closed (or for --frames frames).
-void RunWindow(merrowin::engine::SdlBackend& window, const Options& options) {
+void RunWindow(merrowin::engine::SdlBackend& window, const Options& options, merrowin::app::LevelPlay* play) {
     merrowin::engine::Engine engine(std::make_unique<merrowin::engine::RealClock>());
     engine.SetAudio(window.Audio());
     merrowin::engine::SceneDrawer drawer(engine, window);
@@ -155,7 +169,7 @@ void RunWindow(merrowin::engine::SdlBackend& window, const Options& options) {
         window.PollEvents(engine);
         if (engine.IsQuitting()) break;
         engine.StepRealtime();
-        boot.AfterFrame();
+        boot.AfterFrame(play);
         // A slow frame does not make the next ones hurry to catch up.
         next = std::max(next + step, std::chrono::steady_clock::now() - step);
         std::this_thread::sleep_until(next);
@@ -164,7 +178,7 @@ void RunWindow(merrowin::engine::SdlBackend& window, const Options& options) {
 }
 
 // Fixed frame steps drawn off-screen, then the last frame written as a PNG.
-void RunScreenshot(const Options& options) {
+void RunScreenshot(const Options& options, merrowin::app::LevelPlay* play) {
     merrowin::engine::SdlBackendOptions settings;
     settings.offscreen = true;
     merrowin::engine::SdlBackend backend(settings);
@@ -176,16 +190,16 @@ void RunScreenshot(const Options& options) {
     for (std::int64_t frame = 0; frame < options.frames.value_or(1) && !engine.IsQuitting(); ++frame) {
         backend.PollEvents(engine);
         engine.Step(FRAME_STEP);
-        boot.AfterFrame();
+        boot.AfterFrame(play);
     }
     backend.Screenshot(*options.screenshot);
     engine.Quit();
 }
 #endif
 
-void Run(const Options& options) {
+void Run(const Options& options, merrowin::app::LevelPlay* play) {
 #if MERROWIN_HAS_WINDOW
-    if (options.screenshot) return RunScreenshot(options);
+    if (options.screenshot) return RunScreenshot(options, play);
     if (!options.headless) {
         std::unique_ptr<merrowin::engine::SdlBackend> window;
         try {
@@ -193,14 +207,14 @@ void Run(const Options& options) {
         } catch (const merrowin::engine::BackendError& error) {
             std::cerr << "merrowin: cannot open a window (" << error.what() << "); running headless\n";
         }
-        if (window) return RunWindow(*window, options);
+        if (window) return RunWindow(*window, options, play);
     }
 #else
     if (options.screenshot)
         throw std::runtime_error("--screenshot needs the window backend, which this build lacks");
     if (!options.headless) std::cerr << "merrowin: no window backend is built; running headless\n";
 #endif
-    RunHeadless(options);
+    RunHeadless(options, play);
 }
 
 } // namespace
@@ -228,16 +242,34 @@ int main(int argc, char** argv) {
                   << '\n';
         return 1;
     }
-    if (options.trace)
-        merrowin::GameFacade::SetNotificationTrace([](const merrowin::engine::INotification& notification) {
-            std::cerr << notification.GetName() << '\n';
-        });
+    std::optional<merrowin::app::LevelPlay> play;
+    if (options.level) {
+        std::optional<std::vector<merrowin::app::TapStep>> taps;
+        try {
+            if (options.taps) taps = merrowin::app::ReadTapScript(*options.taps);
+        } catch (const merrowin::app::TapScriptError& failure) {
+            std::cerr << "merrowin: " << failure.what() << '\n';
+            return 1;
+        }
+        play.emplace(*options.level, std::move(taps));
+        if (options.seed) merrowin::GamePlayVehicle::sSeedOverride = static_cast<std::int32_t>(*options.seed);
+    }
+    if (options.trace || play)
+        merrowin::GameFacade::SetNotificationTrace(
+            [&options, &play](const merrowin::engine::INotification& notification) {
+                if (options.trace) std::cerr << notification.GetName() << '\n';
+                if (play) play->OnNotification(notification.GetName());
+            });
 
     try {
-        Run(options);
+        Run(options, play ? &*play : nullptr);
     } catch (const std::exception& failure) {
         std::cerr << "merrowin: " << failure.what() << '\n';
         return 1;
     }
-    return 0;
+    if (!options.taps) return 0;
+    if (play->ExitStatus() == merrowin::app::EXIT_UNFINISHED)
+        std::cerr << "merrowin: level " << *options.level << " did not end (" << play->StepsLeft()
+                  << " steps of the tap file not played)\n";
+    return play->ExitStatus();
 }

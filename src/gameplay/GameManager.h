@@ -4,6 +4,7 @@
 #include "shell/SingleUseData.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace merrowin {
 
@@ -18,6 +19,7 @@ enum class GameType : int32_t { None = 0, Normal = 1, Calendar = 2 };
 // level registers.
 class GameManager : public Singleton<GameManager> {
 public:
+    ~GameManager() override;
     void Init() override {}
 
     // The level-start commands call this once they have built the controller, which they own; it
@@ -26,6 +28,11 @@ public:
         mCurrentGamePlay = gamePlay;
         mSingleUseData.Reset();
     }
+    // Takes the controller of a new level and registers it. A controller of an earlier level that was
+    // never left is released first; one already left is dropped now.
+    GamePlayVehicle& Register(std::unique_ptr<GamePlayVehicle> gamePlay);
+    // The level was left: no controller is current. The controller itself lives on until the next
+    // level registers, so its exit handler can finish.
     void Dispose() { mCurrentGamePlay = nullptr; }
     void ResetGameState() { mGameState = GameState::None; }
 
@@ -37,12 +44,13 @@ public:
 
 private:
     friend class Singleton<GameManager>;
-    GameManager() = default;
+    GameManager();
 
     GameState mGameState = GameState::None;
     SingleUseData mSingleUseData;
     GameType mGameType = GameType::None;
     GamePlayVehicle* mCurrentGamePlay = nullptr;
+    std::unique_ptr<GamePlayVehicle> mOwnedGamePlay; // the last controller a start command handed over
 };
 
 } // namespace merrowin

@@ -111,13 +111,16 @@ struct WinningStreakAnimationParam {
 };
 
 // The gameplay tuning values: the designers' positions, scales, speeds and durations of the level, a
-// configuration asset at "Assets/Game/GameRes/Configs/GamePlayAnimationConfig.asset". Until that asset
-// is loaded the game reads the built-in values below: the board's chosen to fit the 30 by 40 board, the
-// rest the record's defaults.
+// configuration asset at "Assets/Game/GameRes/Configs/GamePlayAnimationConfig.asset". A default-made
+// record holds the record's own defaults; until the asset is loaded the game reads BuiltIn().
 class GamePlayAnimationParam : public engine::Asset {
 public:
-    // The one shared set of values: built-in until the tuning asset is loaded, then the asset's.
+    // The one shared set of values: BuiltIn() until the tuning asset is loaded, then the asset's.
     static GamePlayAnimationParam& Instance();
+    // The game's own tuning, laid out for the 30 by 40 board seen from above (+z up the screen): the
+    // board at the bottom, the road along its top edge, the row of slots above the road and the
+    // passenger lines above the slots.
+    static GamePlayAnimationParam BuiltIn();
     // Loads the tuning asset unless one is loaded already; without one the built-in values stay in
     // force (with a warning).
     static void Init();

@@ -1,6 +1,8 @@
 #include "gameplay/GamePlayVehicle.h"
 
 #include "engine/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/Tweens.h"
 #include "framework/AssetLoader.h"
 #include "framework/EventManager.h"
 #include "framework/FixedSeedRandom.h"
@@ -10,12 +12,17 @@
 #include "gameplay/GamePlayEvent.h"
 #include "gameplay/LevelConfigError.h"
 #include "gameplay/LevelLoseParam.h"
+#include "level/GamePlayVehicleObj.h"
 #include "level/LevelCounts.h"
+#include "level/GamePlayPorvantaPlatform.h"
+#include "level/GamePlayVehicleObj.h"
 #include "level/LevelFlattening.h"
+#include "level/VehicleObject.h"
 #include "level/VehiclePassengerEntity.h"
 #include "services/ABTestManager.h"
 #include "shell/Commands.h"
 #include "shell/ConstDefine.h"
+#include "shell/CustomParam.h"
 #include "shell/GameFacade.h"
 #include "shell/UnlockHelper.h"
 #include "shell/UserProxy.h"
@@ -58,10 +65,14 @@ const UserProxy& User() {
 
 } // namespace
 
-GamePlayVehicle::GamePlayVehicle(GamePlayVehicleObj* gamePlayObj) : mGamePlayObj(gamePlayObj) {}
+GamePlayVehicle::GamePlayVehicle(GamePlayVehicleObj* gamePlayObj) : mGamePlayObj(gamePlayObj) {
+    if (mGamePlayObj) mGamePlayObj->SetGamePlay(this);
+}
 
 GamePlayVehicle::~GamePlayVehicle() {
     Dispose();
+    // A pooled scene root outlives its level and must not step a controller that is gone.
+    if (mGamePlayObj && mGamePlayObj->GamePlay() == this) mGamePlayObj->SetGamePlay(nullptr);
 }
 
 void GamePlayVehicle::Initialize(std::shared_ptr<GamePlayParam> param) {
@@ -243,6 +254,7 @@ Level GamePlayVehicle::LoadLevel(LevelType levelType, int32_t levelId) {
 }
 
 int32_t GamePlayVehicle::GetSeed() const {
+    if (sSeedOverride) return *sSeedOverride;
     if (mLevelConfig->LevelSeed != 0 && User().CurLevel() <= ConstDefine::CUR_MAX_LEVEL)
         return mLevelConfig->LevelSeed;
     return FixedSeedRandom::GeneratorSeed();
@@ -296,28 +308,186 @@ PlaneRect GamePlayVehicle::ExitRect(PlaneRect colliderRect, float mapMinY, float
 }
 
 void GamePlayVehicle::UpdateBoxCollider() {
+    std::optional<float> cameraWidth;
     // Headless there is no camera to narrow the rectangle to.
-    const PlaneRect collider{0.0f, 0.0f, 30.0f, GamePlayAnimationParam::Instance().RoadPos.z};
+    if (mGamePlayObj && mGamePlayObj->mapCamera) {
+        mGamePlayObj->CalculateCameraBounds();
+        cameraWidth = mGamePlayObj->CameraBounds().extents.x * 2.0f;
+    }
     const MapBound& bound = mVehicleMap->Bound();
-    mBoxColliderRect = ExitRect(collider, bound.MinY, bound.Width(), std::nullopt);
+    mBoxColliderRect = ExitRect(GamePlayVehicleObj::GetColliderRect(), bound.MinY, bound.Width(), cameraWidth);
 }
+
+// ---- The scene of the level: a headless level has none of it ----
+
+namespace {
+
+// The screen's height / width as measured at start-up; 0 while not known.
+float MeasuredScreenRatio() {
+    const CustomParam* param = CustomParam::Instance();
+    return param ? param->screenRatio : 0.0f;
+}
+
+} // namespace
 
 std::vector<GamePlayPorvantaPlatform*> GamePlayVehicle::GetUsablePlatforms() const {
-    return {};
+    if (!mGamePlayObj) return {};
+    return mGamePlayObj->GetUsablePlatforms();
 }
 
-// The scene seam: the scene root's platform row, board objects, camera, theme, road and passenger
-// objects. A headless level has none of them.
-void GamePlayVehicle::CreatePlatform() {}
-void GamePlayVehicle::FillBoardObjects() {}
-void GamePlayVehicle::UpdateSceneParams() {}
-void GamePlayVehicle::FillPassengerObjects() {}
-void GamePlayVehicle::FillVehicleObject(VehicleEntity&, glm::vec3) {}
+void GamePlayVehicle::CreatePlatform() {
+    if (mGamePlayObj)
+        mGamePlayObj->CreatePlatform(GetThemeId(), GamePlayConstant::DefaultPlatformPorvantaLength, mFreeParkCount,
+                                     mIsVip);
+}
+
+void GamePlayVehicle::FillBoardObjects() {
+    if (mGamePlayObj) mVehicleMap->FillObjects(mGamePlayObj->worldTransform, mGamePlayObj->mapCamera);
+}
+
+void GamePlayVehicle::UpdateSceneParams() {
+    if (!mGamePlayObj) return;
+    UpdateCameraParam();
+    UpdatePlatformParam();
+    UpdateTheme();
+    UpdateRoadParam();
+}
+
+GamePlayVehicle::MapCameraPlacement GamePlayVehicle::MapCameraFor(const GamePlayAnimationParam& tuning,
+                                                                   float mapWidth, float mapHeight,
+                                                                   glm::vec2 screen, float screenRatio) {
+    const CameraParam& record = mapHeight <= 17.6f ? (mapWidth <= 24.0f ? tuning.Camera1 : tuning.Camera2)
+                                : mapHeight <= 26.0f && mapWidth <= 28.0f ? tuning.Camera2
+                                                                          : tuning.Camera;
+    float lift = 0.0f;
+    if (mapHeight > 26.0f && screenRatio > 0.0f) lift = screenRatio >= 2.1f ? 6.0f : screenRatio >= 2.0f ? 4.0f : 0.0f;
+
+    // Screens taller than 16:9 see more of the board and look at it a little less steeply.
+    constexpr float WIDE = 16.0f / 9.0f;
+    const float ratio = screen.y / screen.x;
+    float size = record.OrthographicSize;
+    float pitch = 0.0f;
+    if (ratio > WIDE) {
+        size = record.OrthographicSize * ratio / WIDE;
+        pitch = -2.0f * (ratio - WIDE);
+    }
+    return {{VehicleMap::GetCenterPoint().x, record.Position.y + lift, record.Position.z},
+            {record.Euler.x + pitch, record.Euler.y, record.Euler.z},
+            size};
+}
+
+void GamePlayVehicle::UpdateCameraParam() {
+    if (!mGamePlayObj || !mGamePlayObj->mapCamera) return;
+    const MapBound& bound = mVehicleMap->Bound();
+    const MapCameraPlacement placement =
+        MapCameraFor(GamePlayAnimationParam::Instance(), bound.Width(), bound.Height(),
+                     engine::Engine::Current().GetScreen().Size(), MeasuredScreenRatio());
+    engine::Camera& camera = *mGamePlayObj->mapCamera;
+    camera.GetTransform().SetPosition(placement.position);
+    camera.GetTransform().SetRotation(engine::Transform::Euler(placement.euler));
+    camera.SetOrthographicSize(placement.orthographicSize);
+}
+
+void GamePlayVehicle::UpdatePlatformParam() {
+    if (!mGamePlayObj) return;
+    const PosParam& row = GamePlayAnimationParam::Instance().PlatformPos;
+    mGamePlayObj->UpdatePlatform({VehicleMap::GetCenterPoint().x, row.y, row.z});
+}
+
+void GamePlayVehicle::UpdateTheme() {
+    if (!mGamePlayObj) return;
+    const int32_t themeId = GetThemeId();
+    engine::Transform* theme = mGamePlayObj->GenerateTheme(themeId);
+    if (!theme) return;
+    theme->SetPosition(GamePlayAnimationParam::Instance().ThemePos1.ParseToVector3());
+    if (themeId != 4) return;
+    // The flower beds of the two-line scene fit beside the lines only on tall screens.
+    const bool tall = MeasuredScreenRatio() > 2.0f;
+    for (const char* bed : {"all/flower_bed_left", "all/flower_bed_right"})
+        if (engine::Transform* found = theme->Find(bed)) found->GetGameObject().SetActive(tall);
+}
+
+void GamePlayVehicle::UpdateRoadParam() {
+    if (!mGamePlayObj || !mGamePlayObj->roadTransform) return;
+    const PosParam road = GetRoadPos();
+    mGamePlayObj->roadTransform->SetPosition({VehicleMap::GetCenterPoint().x, road.y, road.z});
+}
+
+PosParam GamePlayVehicle::GetRoadPos() const {
+    const PosParam& road = GamePlayAnimationParam::Instance().RoadPos;
+    return {road.x, road.y, road.z};
+}
+
+glm::vec3 GamePlayVehicle::GetPassengerStartPos() const {
+    const GamePlayAnimationParam& tuning = GamePlayAnimationParam::Instance();
+    return {VehicleMap::GetCenterPoint().x + tuning.passengerStartXOffset, tuning.PassengerStartPos.y,
+            tuning.PassengerStartPos.z};
+}
+
+glm::vec3 GamePlayVehicle::GetPassengerStartPosLeft() const {
+    const GamePlayAnimationParam& tuning = GamePlayAnimationParam::Instance();
+    return {VehicleMap::GetCenterPoint().x + tuning.passengerStartXOffsetLeft, tuning.PassengerStartPosLeft.y,
+            tuning.PassengerStartPosLeft.z};
+}
+
+glm::vec3 GamePlayVehicle::GetPassengerStartPosRight() const {
+    const GamePlayAnimationParam& tuning = GamePlayAnimationParam::Instance();
+    return {VehicleMap::GetCenterPoint().x + tuning.passengerStartXOffsetRight, tuning.PassengerStartPosRight.y,
+            tuning.PassengerStartPosRight.z};
+}
+
+std::optional<glm::vec3> GamePlayVehicle::WorldPosToScreenPos(const glm::vec3& worldPos) const {
+    if (!mGamePlayObj || !mGamePlayObj->mapCamera) return std::nullopt;
+    return mGamePlayObj->mapCamera->WorldToScreenPoint(worldPos);
+}
+
+void GamePlayVehicle::UpdateParkingWarning() {
+    OnEmptyNumChanged(mParkingQueue->GetEmptyPosCount());
+}
+
+void GamePlayVehicle::OnEmptyNumChanged(int32_t empty) {
+    if (!mGamePlayObj) return;
+    if (empty != 1) {
+        mGamePlayObj->ResetPlatformColor();
+        return;
+    }
+    const int32_t index = mParkingQueue->GetFirstEmptyIndex();
+    if (index == -1) return;
+    if (GamePlayPorvantaPlatform* slot = mGamePlayObj->GetUsedPlatformByIndex(index)) slot->DoColorWarning();
+}
+
+void GamePlayVehicle::FillVehicleObject(VehicleEntity& vehicle, glm::vec3 from,
+                                        const GarageGeneratorParam& motion) {
+    if (!mGamePlayObj) return;
+    VehicleMap::FillVehicleObj(mGamePlayObj->worldTransform, vehicle);
+    auto* object = dynamic_cast<VehicleObject*>(vehicle.VehicleObj());
+    if (!object) return;
+    // The tweens end with the object's use: a vehicle back in its pool is not moved on.
+    engine::Transform& transform = object->GetTransform();
+    transform.SetPosition(from);
+    transform.SetLocalScale(glm::vec3(0.5f));
+    auto move = engine::Tweens::Move(transform, vehicle.WorldPos, motion.Duration).SetLink(object->Lifetime().Token());
+    auto grow = engine::Tweens::Scale(transform, 1.0f, motion.Duration).SetLink(object->Lifetime().Token());
+    // A record without curves eases the default way rather than standing still.
+    if (!motion.MoveCurve.Empty()) move.SetEase(motion.MoveCurve);
+    if (!motion.ScaleCurve.Empty()) grow.SetEase(motion.ScaleCurve);
+}
 
 void GamePlayVehicle::Update(float deltaTime) {
     if (!mVehicleMap) return; // not set up: a scene root can run before its level is built
     mParallelCommand->Update();
+    EmojiStep();
+    if (mHasRecordTemp) {
+        CheckResult(deltaTime);
+        if (mResult == GamePlayResult::Fail) {
+            if (mGamePlayObj) mGamePlayObj->ResetPlatformColor();
+        } else if (mResult == GamePlayResult::None && mVehicleDriving) {
+            mVehicleDriving = false;
+            UpdateParkingWarning();
+        }
+    }
     if (mResult != GamePlayResult::None) return;
+
     mDuration += deltaTime;
     mTimerRunning = mTimerRunning && !mVehicleMap->IsEmpty();
     const GamePlayMode mode = Mode();
@@ -331,22 +501,21 @@ void GamePlayVehicle::Update(float deltaTime) {
                                                     LevelLoseParam(LevelLoseType::OutOfTimer, mPlayParam));
         }
     }
+    if (!mParkingQueue->IsEmpty() && mGettingOnPassengerDict.empty()) CheckPassengerGetOn();
 }
 
 void GamePlayVehicle::Dispose() {
     mScope.Cancel();
+    ClearListeners();
+    DestroyLeftVehicles();
     if (mParallelCommand) mParallelCommand = std::make_unique<ParallelCommand>();
     mGettingOnPassengerDict.clear();
     mVehicleObstacle.clear();
     mCrossTrafficDic.clear();
     mDrivingToPlatformList.clear();
     mWaitingToPlatformList.clear();
+    if (mPassengerQueue) mPassengerQueue->Clear();
     if (mVehicleMap) mVehicleMap->Clear();
-}
-
-void GamePlayVehicle::InitListeners() {
-    mScope.Add(EventManager::Register<GamePlayEvent::TimerModeStateChanged>().Subscribe(
-        [this](const GamePlayEvent::TimerModeStateChanged& evt) { mTimerRunning = evt.Running; }));
 }
 
 void GamePlayVehicle::DelayCall(float seconds, std::function<void()> action) {
@@ -394,6 +563,7 @@ void GamePlayVehicle::RefreshState(int32_t driveAwayVehicleId) {
             ++count;
         CheckEntity(*entity, freeVehicle);
     }
+    CheckFastVehicle();
 
     // Released vehicles join the list and are visited in the same pass.
     for (size_t i = 0; i < entities.size(); ++i) {
@@ -441,7 +611,7 @@ VehicleEntity* GamePlayVehicle::HandleGarage(GarageEntity& garageEntity) {
     std::unique_ptr<VehicleEntity> next = garageEntity.GeneratorVehicleEntity();
     garageEntity.UpdateShow();
     VehicleEntity& vehicle = mVehicleMap->AddVehicle(std::move(next));
-    FillVehicleObject(vehicle, garageEntity.WorldPos);
+    FillVehicleObject(vehicle, garageEntity.WorldPos, GamePlayAnimationParam::Instance().GarageGenerator);
     return &vehicle;
 }
 
@@ -452,7 +622,7 @@ VehicleEntity* GamePlayVehicle::HandleTunnel(TunnelEntity& tunnelEntity) {
     const std::vector<int32_t> remaining = tunnelEntity.GetRemainingSpecies();
     tunnelEntity.UpdateCount(static_cast<int32_t>(remaining.size()),
                              remaining.empty() ? 0 : remaining.front() - 1);
-    FillVehicleObject(vehicle, tunnelEntity.GetCurPassWorldPos());
+    FillVehicleObject(vehicle, tunnelEntity.GetCurPassWorldPos(), GamePlayAnimationParam::Instance().TunnelGenerator);
     return &vehicle;
 }
 

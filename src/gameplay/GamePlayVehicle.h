@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/Lifetime.h"
+#include "gameplay/GamePlayAnimationParam.h"
+#include "gameplay/DrivePath.h"
+#include "gameplay/GamePlayEvent.h"
 #include "gameplay/GamePlayParam.h"
 #include "gameplay/OperateRecordManager.h"
 #include "gameplay/ParallelCommand.h"
@@ -24,6 +27,8 @@ namespace merrowin {
 
 class GamePlayVehicleObj;
 class GamePlayPorvantaPlatform;
+class VehicleObject;
+class CheckPassengerGetOnCommand;
 
 enum class GamePlayResult : int32_t { None = 0, Win = 1, Fail = 2 };
 enum class GameStartChannel : int32_t { HomePage = 1, Replay = 2 };
@@ -67,6 +72,38 @@ public:
     // (none without a camera).
     static PlaneRect ExitRect(PlaneRect colliderRect, float mapMinY, float mapWidth,
                               std::optional<float> cameraWidth);
+
+    // Scene parameters of the set-up. Each places part of the scene root and does nothing without one.
+    // The map camera's placement for a map of that size: `screen` in pixels, `screenRatio` the
+    // measured height / width (0 while not known, which lifts nothing).
+    struct MapCameraPlacement {
+        glm::vec3 position{0.0f};
+        glm::vec3 euler{0.0f}; // degrees
+        float orthographicSize = 0;
+    };
+    static MapCameraPlacement MapCameraFor(const GamePlayAnimationParam& tuning, float mapWidth,
+                                           float mapHeight, glm::vec2 screen, float screenRatio);
+    void UpdateCameraParam();
+    void UpdatePlatformParam();
+    void UpdateTheme();
+    void UpdateRoadParam();
+    // The exit rectangle, narrowed to what the map camera shows when there is one.
+    void UpdateBoxCollider();
+    PosParam GetRoadPos() const;
+    // Where the single line, line 1 and line 2 of two start.
+    glm::vec3 GetPassengerStartPos() const;
+    glm::vec3 GetPassengerStartPosLeft() const;
+    glm::vec3 GetPassengerStartPosRight() const;
+    // The screen point (pixels; z the depth) of a world point seen through the map camera; none
+    // without a scene root.
+    std::optional<glm::vec3> WorldPosToScreenPos(const glm::vec3& worldPos) const;
+    // The one-free-slot warning: the single empty unlocked slot flashes, any other count clears every
+    // slot's flash. Only the per-frame step calls it.
+    void UpdateParkingWarning();
+    void OnEmptyNumChanged(int32_t empty);
+    // The scene object of a vehicle a garage or tunnel lets out onto the board: it grows from half size
+    // at `from` to its place, as `motion` says.
+    void FillVehicleObject(VehicleEntity& vehicle, glm::vec3 from, const GarageGeneratorParam& motion);
 
     // Scheduling that belongs to the level: cancelled when the level is left.
     void DelayCall(float seconds, std::function<void()> action);
@@ -170,6 +207,135 @@ public:
 
     GameStartChannel gameStartChannel = GameStartChannel::HomePage;
 
+    // Taps, small level events, the result and the exit
+    struct ObstacleHit {
+        bool hit = false;
+        float distance = 9999.0f;
+        glm::vec3 hitPoint{0.0f}; // y 0
+        glm::vec3 startPoint{0.0f};
+        RayTestEntity* entity = nullptr;
+    };
+    // The nearest obstacle ahead over all the vehicle's ray start points; on a tie the earlier point.
+    ObstacleHit FindObstacle(const VehicleEntity& vehicle) const;
+    // The result check of the per-frame step, once the player has tapped.
+    void CheckResult(float deltaTime);
+    // The lose banner of a Normal or AmbulanceDead loss, then "level_failed".
+    void HandleLose(LevelLoseType levelLoseType);
+    // Debug win: empties board, slots and lines, so the next check declares the win.
+    void WinManual();
+    // Disposes every gameplay-event subscription of the level.
+    void ClearListeners();
+    // The exit's clearing: subscriptions, lists, board, slots, lines, scene root back to its pool,
+    // GameManager cleared. Also undoes a set-up that threw half way.
+    void ReleaseLevel();
+    bool HasRecordTemp() const { return mHasRecordTemp; }
+    const merrowin::GettingOnPassengerDict& GettingOnPassengerDict() const { return mGettingOnPassengerDict; }
+    bool IsShuffling() const { return mIsShuffling; }
+    void SetShuffling(bool shuffling) { mIsShuffling = shuffling; }
+    // Whether a line head could board a parked vehicle now, or a boarding check still runs.
+    bool IsBoardingPending() const;
+    // A level seed forced for every level from now on (the command line's --seed); none: the row's.
+    static inline std::optional<int32_t> sSeedOverride;
+    // ---- Drives to a slot, the stop line and departures ----
+    // The edge of the exit rectangle a leaving vehicle crosses.
+    enum class ExitEdge : int32_t { Left, Right, Bottom, Top };
+    // The way from the board to the road: the nodes after the board position, along the edge of the exit
+    // rectangle; the last stands `shortOfRoad` below the top edge.
+    struct ExitRoute {
+        ExitEdge Edge;
+        std::vector<glm::vec3> Nodes;
+    };
+    static ExitRoute GetExitRoute(const PlaneRect& rect, glm::vec3 worldPos, glm::vec3 worldForward,
+                                  float shortOfRoad);
+    // Board position, exit route, road point, slot. Taking the corner onto the road backwards restores
+    // the board look; heading for the road point takes the parked look, leaving it backwards the board look.
+    static DrivePath PlatformPath(glm::vec3 worldPos, const ExitRoute& route, glm::vec3 roadPoint,
+                                  glm::vec3 slotPos, std::function<void()> toParkedLook,
+                                  std::function<void()> toBoardLook);
+    // The drive into the vehicle's reserved slot; none without its scene object or the slot's object.
+    std::optional<DrivePath> GetPlatformPath(const VehicleEntity& vehicle) const;
+    // The drive to the stop line, half a vehicle short of the road; none without a scene object.
+    std::optional<DrivePath> GetStopLinePath(const VehicleEntity& vehicle) const;
+    // Where the way out of a slot meets the road. Throws std::runtime_error "platform ray cast to road
+    // error" when it does not.
+    glm::vec3 GetPlatformRayRoadIntersect(const GamePlayPorvantaPlatform& targetPlatform) const;
+    static glm::vec3 PlatformRayRoadIntersect(glm::vec3 origin, glm::vec3 forward, float roadZ);
+    // Switches the vehicle's scene object (if any) to a look; kept in paths, so it outlives the drive.
+    static std::function<void()> ChangeStateAction(const VehicleEntity& vehicle, VehicleState state);
+    static VehicleObject* SceneObjectOf(const VehicleEntity& vehicle);
+    // Sends the drive sound and drives the vehicle's scene object along the path at VehicleSpeed with
+    // taps off, continuing from node jumpToIndex when above 0. False, with nothing started, when there is
+    // no path or nothing to drive: the caller then completes the drive's data side at once.
+    bool RunVehiclePath(VehicleEntity& vehicle, std::optional<DrivePath> path, float delay,
+                        std::function<void()> completed, std::function<void()> cancelled,
+                        int32_t jumpToIndex = 0);
+
+    void AddDrivingList(VehicleEntity& vehicle) { mDrivingToPlatformList.push_back(&vehicle); }
+    bool RemoveFormDrivingList(const VehicleEntity& vehicle);
+    void AddWaitingList(VehicleEntity& vehicle) { mWaitingToPlatformList.push_back(&vehicle); }
+    bool RemoveFromWaitingList(const VehicleEntity& vehicle);
+    const std::vector<VehicleEntity*>& DrivingToPlatformList() const { return mDrivingToPlatformList; }
+    const std::vector<VehicleEntity*>& WaitingToPlatformList() const { return mWaitingToPlatformList; }
+    // A vehicle leaving the board stays the controller's (driving, waiting, parked, departing) until it
+    // has departed or the level ends.
+    VehicleEntity& TakeVehicleOffBoard(const VehicleEntity& vehicle);
+    // Hands a vehicle that left the board back, for the undo to put it on the board; null if not held.
+    std::unique_ptr<VehicleEntity> TakeLeftVehicle(const VehicleEntity& vehicle);
+    // The end of a departure: the scene object goes back to its pool and the entity is freed.
+    void DestroyLeftVehicle(VehicleEntity& vehicle);
+
+    // The step counters of one move into a slot: ambulances, clocks, other reversing vehicles, lights.
+    void CountMove(const VehicleEntity& movingVehicle);
+    // After a vehicle left the board: the notification, the board refresh, then the drive, over the
+    // fence switches on its way first.
+    void ContinueAfterLeavingBoard(VehicleEntity& vehicle, std::function<void()> drive,
+                                   std::function<void()> cancelled);
+    void DoCrossFenceSwitch(VehicleEntity& vehicleEntity,
+                            std::vector<RaycastRectangle::IntersectionInfo> intersectionInfos,
+                            std::function<void()> completedCallback, std::function<void()> cancelCallback);
+    // Arrival in the slot: parks the vehicle, turns it, announces it and uses its key.
+    void ParkVehicle(VehicleEntity& vehicle, bool resetSlotWarning);
+    VehicleEntity* GetLockVehicle(int32_t keyCarIndex) const;
+    LevelType GetLevelType() const { return static_cast<LevelType>(mPlayParam->LevelType); }
+
+    // Starts at most one free fast vehicle, into a slot or to the stop line.
+    void CheckFastVehicle();
+    bool HandleWaitingVehicleWhenReached(VehicleEntity& vehicle);
+    // Hands every free slot to the vehicles standing at the stop line, earliest first, and sends them
+    // on. Whatever frees a slot calls it: a departure, an undo, the expansion, a revival.
+    void HandleWaitingListPlatformIndex();
+    // Boarding: the boarding check, the walks of passengers into parked vehicles and the passenger
+    // lines' scene objects.
+    // Starts a boarding check, unless a shuffle runs.
+    void CheckPassengerGetOn();
+    // Starts the walk of a line head to the vehicle; a passenger already walking is not sent again.
+    void DoPassengerGetOnCommand(VehiclePassengerEntity& passengerEntity, VehicleEntity& vehicleEntity);
+    void RecordGettingOnPassenger(VehicleEntity& vehicleEntity, VehiclePassengerEntity& passengerEntity);
+    // Passengers walking to the vehicle: all, those for a VIP seat, those for a normal seat.
+    int32_t GetGettingOnVehicleCount(const VehicleEntity& vehicleEntity) const;
+    int32_t GetGettingOnVehicleVIPSeatCount(const VehicleEntity& vehicleEntity) const;
+    int32_t GetGettingOnVehicleNormalSeatCount(const VehicleEntity& vehicleEntity) const;
+    bool IsVehicleWaitForPassengers(const VehicleEntity& vehicleEntity) const;
+    // Where the slot's forward direction crosses the line z = worldZ (x within +-100), at y 0. Throws
+    // std::runtime_error "platform ray cast to GetOnPoint error" when it does not.
+    static glm::vec3 GetPassengerGetOnPointOnPlatformForward(const GamePlayPorvantaPlatform& targetPlatform,
+                                                             float worldZ);
+    // Seats an arrived passenger; a vehicle it fills drops its undo records and departs.
+    void PassengerGetOnCarCompleted(VehicleEntity& vehicle, VehiclePassengerEntity& passenger);
+    // The latest boarding check, for an undo to cancel.
+    CheckPassengerGetOnCommand* GetPassengerGetOnCommand() const { return mPassengerGetOnCommand.get(); }
+    // Parent of the passengers' scene objects; null without a scene root.
+    engine::Transform* PassengerParent() const;
+    // Start point of the single line, or of line 1 (true) or line 2 of two.
+    glm::vec3 PassengerLineStartPos(bool isLeftQueue) const;
+
+private:
+    // The departure of a vehicle that has just filled up.
+    void StartVehicleRunAway(VehicleEntity& vehicle);
+
+    std::shared_ptr<CheckPassengerGetOnCommand> mPassengerGetOnCommand;
+    bool mIsShuffling = false;
+
 private:
     // The colour queue of steps 9 to 13 of the set-up.
     std::vector<int32_t> BuildColorQueue(const std::vector<LevelCell>& sortedCells) const;
@@ -179,15 +345,13 @@ private:
     bool IsExchangeTutorialLevel() const;
     bool IsShuffleTutorialLevel() const;
     std::vector<GamePlayPorvantaPlatform*> GetUsablePlatforms() const;
-    void UpdateBoxCollider();
-    // The level's gameplay-event subscriptions, owned by its scope.
+    // The level's gameplay-event subscriptions, kept in mEventListeners.
     void InitListeners();
     // Scene seam: each builds or places scene objects and does nothing without a scene root.
     void CreatePlatform();
     void FillBoardObjects();
     void UpdateSceneParams();
     void FillPassengerObjects();
-    void FillVehicleObject(VehicleEntity& vehicle, glm::vec3 from);
     // Steps 2.2 to 2.6 of a refresh pass for one entity: whether it came out free.
     bool CheckEntity(BaseEntity& entity, bool& freeVehicle);
     void OpenTrafficLightsOnDeadlock(bool freeVehicle, int32_t count);
@@ -217,6 +381,46 @@ private:
     int32_t mGetOnPassengerCount = 0;
 
     std::vector<int32_t> mColorQueue; // one colour per vehicle, in board order, as the board was built
+
+    // Taps, small level events, the result and the exit
+    void OnClickVehicle(const GamePlayEvent::ClickVehicle& evt);
+    void OnClickPassenger(const GamePlayEvent::ClickPassenger& evt);
+    void OnVehicleReached(const GamePlayEvent::VehicleReachedPlatform& evt);
+    void OnShuffleCompleted(const GamePlayEvent::ShuffleCompleted& evt);
+    void OnCreateOneEmoji(const GamePlayEvent::CreateOneEmoji& evt);
+    void OnFireTruckPassengerAppear(const GamePlayEvent::FireTruckPassengerAppear& evt);
+    void OnFireTruckPassengerDisAppear(const GamePlayEvent::FireTruckPassengerDisappear& evt);
+    void OnAmbulancePassengerAppear(const GamePlayEvent::AmbulancePassengerAppear& evt);
+    void OnAmbulancePassengerDisAppear(const GamePlayEvent::AmbulancePassengerDisappear& evt);
+    void OnActivePrivilege(const GamePlayEvent::ActivePrivilege& evt);
+    void OnPowerFreeEnd(const GamePlayEvent::PowerFreeEnd& evt);
+    void OnCollectGold(const GamePlayEvent::CollectGold& evt);
+    void OnTimerModeStateChanged(const GamePlayEvent::TimerModeStateChanged& evt);
+    void OnExit(const GamePlayEvent::Exit& evt);
+    // The loss bookkeeping of a level left without a win.
+    void BookUnwonLevel();
+    void ClearDrivingList();
+    void ClearWaitingList();
+    void ClearGettingOnPassengers();
+    // Each vehicle on the board of that style.
+    template <class F> void ForEachVehicleOfStyle(VehicleStyle style, F action);
+
+    // The commands a tap or an event starts.
+    void StartHitDrive(VehicleEntity& vehicle, glm::vec3 endPos, glm::vec3 hitPoint, float distance,
+                       const RayTestEntity& hitEntity);
+    void StartPlatformDrive(VehicleEntity& vehicle);
+    void EmojiStep();
+    void EmojiResetCd();
+    void EmojiCreateOne();
+
+    engine::CompositeDisposable mEventListeners;
+    bool mHasRecordTemp = false;
+    bool mVehicleDriving = false;
+    float showWinUITime = 0;
+    // Drives to a slot, the stop line and departures.
+    void DestroyLeftVehicles();
+    // Vehicles off the board and not yet departed; freed with the controller, after the board.
+    std::vector<std::unique_ptr<VehicleEntity>> mLeftVehicles;
     engine::LifetimeScope mScope;
 };
 

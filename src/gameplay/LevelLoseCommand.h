@@ -4,8 +4,11 @@
 
 namespace merrowin {
 
-// Runs on "level_failed": opens the lose window (body: the lose record). Its work joins as the level flow is
-// built.
-class LevelLoseCommand : public engine::SimpleCommand {};
+// Runs on "level_failed" (body: the lose record): opens the lose window with it. A lost level's
+// bookkeeping waits for the player to leave.
+class LevelLoseCommand : public engine::SimpleCommand {
+public:
+    void Execute(const engine::INotification& notification) override;
+};
 
 } // namespace merrowin

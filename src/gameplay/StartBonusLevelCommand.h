@@ -1,10 +1,13 @@
 #pragma once
 
-#include "engine/SimpleCommand.h"
+#include "gameplay/LevelStartCommand.h"
 
 namespace merrowin {
 
-// Runs on "start_bonus_level": starts the next bonus level. Its work joins as the level flow is built.
-class StartBonusLevelCommand : public engine::SimpleCommand {};
+// Runs on "start_bonus_level": starts the player's next bonus level.
+class StartBonusLevelCommand : public LevelStartCommand {
+public:
+    void Execute(const engine::INotification& notification) override;
+};
 
 } // namespace merrowin

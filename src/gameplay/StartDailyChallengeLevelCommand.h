@@ -1,11 +1,14 @@
 #pragma once
 
-#include "engine/SimpleCommand.h"
+#include "gameplay/LevelStartCommand.h"
 
 namespace merrowin {
 
-// Runs on "start_daily_challenge_level": starts the chosen daily-challenge level. Its work joins as the level
-// flow is built.
-class StartDailyChallengeLevelCommand : public engine::SimpleCommand {};
+// Runs on "start_daily_challenge_level" (body: none or a GameStartChannel): starts the challenge level
+// of the day chosen in the calendar.
+class StartDailyChallengeLevelCommand : public LevelStartCommand {
+public:
+    void Execute(const engine::INotification& notification) override;
+};
 
 } // namespace merrowin

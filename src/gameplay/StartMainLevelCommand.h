@@ -1,10 +1,14 @@
 #pragma once
 
-#include "engine/SimpleCommand.h"
+#include "gameplay/LevelStartCommand.h"
 
 namespace merrowin {
 
-// Runs on "start_main_level": starts the current main level. Its work joins as the level flow is built.
-class StartMainLevelCommand : public engine::SimpleCommand {};
+// Runs on "start_main_level" (body: none or a GameStartChannel): starts the player's next main level,
+// takes a heart unless lives are free, tells the streak activities and writes the refund snapshot.
+class StartMainLevelCommand : public LevelStartCommand {
+public:
+    void Execute(const engine::INotification& notification) override;
+};
 
 } // namespace merrowin

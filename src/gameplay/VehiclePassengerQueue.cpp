@@ -1,9 +1,13 @@
 #include "gameplay/VehiclePassengerQueue.h"
 
+#include "engine/Transform.h"
+#include "engine/tween/Tweens.h"
 #include "framework/EventManager.h"
 #include "gameplay/GamePlayEvent.h"
+#include "level/BoardPools.h"
 #include "level/GamePlayConstant.h"
 #include "level/VehiclePassengerEntity.h"
+#include "level/VehiclePassengerObject.h"
 
 #include <algorithm>
 
@@ -49,7 +53,10 @@ std::vector<int32_t> Species(const std::vector<VehiclePassengerEntity*>& line) {
 VehiclePassengerQueue::VehiclePassengerQueue(const GamePlayAnimationParam& tuning)
     : mMaxQueueIndexInX(tuning.PassengerCountOnX), mPositionQueue(tuning.PassengerPositionList),
       mPositionQueue2(tuning.PassengerPositionList2),
-      mPlaceStep(tuning.PassengerSize + tuning.PassengerOffset) {
+      mPlaceStep(tuning.PassengerSize + tuning.PassengerOffset), mPassengerSize(tuning.PassengerSize),
+      mPassengerRotation(engine::Transform::Euler(tuning.PassengerEuler)),
+      mStepSpeed(tuning.PassengerMoveForwardStepDuration), mMoveParam(tuning.passengerMoveParam),
+      mUndoParam(tuning.passengerUndoParam) {
     // Along x up to the corner, then along z: DefaultSize places and the entry cell.
     for (int32_t i = 0; i <= mMaxQueueIndexInX; ++i)
         mFlagQueue.emplace_back(i, 0);
@@ -120,11 +127,12 @@ void VehiclePassengerQueue::ResetPassengerIndex() {
 }
 
 void VehiclePassengerQueue::Clear() {
-    for (auto* line : {&mPassengers, &mPassengers2}) {
-        for (VehiclePassengerEntity* passenger : *line)
-            passenger->Destroy();
-        line->clear();
-    }
+    // Not only the lines: a passenger walking to a vehicle is in none, and its object goes back too.
+    // Seated passengers have already gone with their vehicles; Destroy is a no-op for them.
+    for (const auto& record : mRecords)
+        record->Destroy();
+    mPassengers.clear();
+    mPassengers2.clear();
     mPassengerColorQueue.clear();
     mPassengerColorQueue2.clear();
 }
@@ -152,6 +160,270 @@ std::vector<int32_t> VehiclePassengerQueue::GetQueueIndexPath(int32_t queueIndex
     }
     if (queueIndex < mMaxQueueIndexInX) return {DefaultSize, mMaxQueueIndexInX, queueIndex};
     return {DefaultSize, queueIndex};
+}
+
+size_t VehiclePassengerQueue::CapacityOf(bool isLeftQueue) const {
+    if (!isDouble) return DefaultSize;
+    return (isLeftQueue ? mPositionQueue : mPositionQueue2).size();
+}
+
+int32_t VehiclePassengerQueue::EntryIndex(bool isLeftQueue) const {
+    return isDouble ? static_cast<int32_t>(CapacityOf(isLeftQueue)) - 1 : DefaultSize;
+}
+
+glm::quat VehiclePassengerQueue::GetPassengerQuaternion(int32_t) const {
+    return mPassengerRotation;
+}
+
+VehiclePassengerObject* VehiclePassengerQueue::ObjectOf(const VehiclePassengerEntity& passenger) {
+    return dynamic_cast<VehiclePassengerObject*>(passenger.PassengerObject);
+}
+
+VehiclePassengerObject* VehiclePassengerQueue::CreateObject(VehiclePassengerEntity& passenger,
+                                                            engine::Transform* tParent, glm::vec3 position) {
+    if (!tParent) return nullptr;
+    auto* object = BoardPools::TakeComponent<VehiclePassengerObject>(passenger.GetResPath(),
+                                                                     VehiclePassengerObject::POOL_CAPACITY);
+    if (!object) return nullptr;
+    engine::Transform& t = object->GetTransform();
+    t.SetParent(tParent);
+    t.SetPosition(position);
+    t.SetLocalScale(glm::vec3(mPassengerSize));
+    t.SetRotation(GetPassengerQuaternion(passenger.QueueIndex));
+    passenger.FillObject(object);
+    object->Generated();
+    return object;
+}
+
+DrivePath VehiclePassengerQueue::PathThrough(glm::vec3 startPos, const std::vector<int32_t>& indices,
+                                             bool isLeftQueue) const {
+    std::vector<PathNode> nodes;
+    nodes.reserve(indices.size());
+    for (int32_t index : indices)
+        nodes.emplace_back(GetWorldPos(startPos, index, isLeftQueue), 0.0f);
+    return DrivePath(std::move(nodes));
+}
+
+void VehiclePassengerQueue::FillObjects(engine::Transform* tParent, glm::vec3 startPos, glm::vec3 startPos2) {
+    for (const bool left : {true, false}) {
+        const glm::vec3 start = left ? startPos : startPos2;
+        for (VehiclePassengerEntity* passenger : left ? mPassengers : mPassengers2)
+            CreateObject(*passenger, tParent, GetWorldPos(start, passenger->QueueIndex, left));
+    }
+}
+
+void VehiclePassengerQueue::UpdatePassengerPos(engine::Transform* tParent, glm::vec3 startPos,
+                                               std::function<void()> completed) {
+    UpdateLinePos(true, tParent, startPos, std::move(completed));
+}
+
+void VehiclePassengerQueue::UpdatePassengerPos2(engine::Transform* tParent, glm::vec3 startPos,
+                                                std::function<void()> completed) {
+    UpdateLinePos(false, tParent, startPos, std::move(completed));
+}
+
+void VehiclePassengerQueue::UpdateLinePos(bool isLeftQueue, engine::Transform* tParent, glm::vec3 startPos,
+                                          std::function<void()> completed) {
+    std::vector<VehiclePassengerEntity*>& line = isLeftQueue ? mPassengers : mPassengers2;
+    if (line.empty()) {
+        if (completed) completed();
+        return;
+    }
+    auto counter = std::make_shared<CountReference>(static_cast<int32_t>(line.size()));
+    auto done = std::make_shared<std::function<void()>>(std::move(completed));
+    const auto arrive = [counter, done](VehiclePassengerObject* object) {
+        --counter->count;
+        if (object) {
+            object->ChangeToIdle(false);
+            object->moveHandle = {};
+        }
+        if (counter->count == 0 && *done) (*done)();
+    };
+    // The line may change under a completion (a new shift, a boarding): walk a copy.
+    const std::vector<VehiclePassengerEntity*> passengers = line;
+    for (size_t k = 0; k < passengers.size(); ++k) {
+        VehiclePassengerEntity& passenger = *passengers[k];
+        VehiclePassengerObject* object = ObjectOf(passenger);
+        if (!object)
+            object = CreateObject(passenger, tParent, GetWorldPos(startPos, passenger.QueueIndex, isLeftQueue));
+        passenger.QueueIndex = static_cast<int32_t>(k);
+        if (!object) {
+            arrive(nullptr);
+            continue;
+        }
+        engine::Transform& t = object->GetTransform();
+        t.SetRotation(GetPassengerQuaternion(passenger.QueueIndex));
+        object->ChangeToWalk();
+        object->moveHandle.Kill();
+        object->moveHandle = engine::Tweens::Move(t, GetWorldPos(startPos, passenger.QueueIndex, isLeftQueue),
+                                                  mStepSpeed)
+                                 .SetSpeedBased()
+                                 .SetEase(engine::Ease::Linear)
+                                 .OnComplete(mAlive.Token().Guard([arrive, object] { arrive(object); }));
+    }
+}
+
+void VehiclePassengerQueue::FillObjectsWithPath(engine::Transform* tParent, glm::vec3 startPos,
+                                                glm::vec3 startPos2, std::function<void()> completedCallback) {
+    auto counter = std::make_shared<CountReference>(static_cast<int32_t>(mPassengers.size() + mPassengers2.size()));
+    FillLineWithPath(true, tParent, startPos, counter, completedCallback);
+    FillLineWithPath(false, tParent, startPos2, counter, completedCallback);
+}
+
+void VehiclePassengerQueue::FillLineWithPath(bool isLeftQueue, engine::Transform* tParent, glm::vec3 startPos,
+                                             const std::shared_ptr<CountReference>& counter,
+                                             const std::function<void()>& completedCallback) {
+    const std::vector<VehiclePassengerEntity*> passengers = isLeftQueue ? mPassengers : mPassengers2;
+    const float gap = mMoveParam.speed > 0 ? mPassengerSize / mMoveParam.speed : 0.0f;
+    for (size_t k = 0; k < passengers.size(); ++k) {
+        VehiclePassengerEntity& passenger = *passengers[k];
+        const glm::vec3 entry = GetWorldPos(startPos, EntryIndex(isLeftQueue), isLeftQueue);
+        VehiclePassengerObject* object = ObjectOf(passenger);
+        if (object)
+            object->GetTransform().SetPosition(entry);
+        else
+            object = CreateObject(passenger, tParent, entry);
+        const auto arrive = [this, counter, completedCallback, object, &passenger] {
+            if (object) {
+                object->GetTransform().SetRotation(GetPassengerQuaternion(passenger.QueueIndex));
+                object->ChangeToIdle(false);
+            }
+            if (--counter->count == 0 && completedCallback) completedCallback();
+        };
+        if (!object) {
+            arrive();
+            continue;
+        }
+        object->ChangeToWalk();
+        object->RunPath(PathThrough(startPos, GetQueueIndexPath(passenger.QueueIndex, isLeftQueue), isLeftQueue),
+                        mMoveParam.speed, static_cast<float>(k) * (gap + mMoveParam.delay),
+                        mAlive.Token().Guard(arrive), nullptr);
+    }
+}
+
+void VehiclePassengerQueue::RecyclePassengersFlowPath(glm::vec3 startPos, glm::vec3 startPos2,
+                                                      std::function<void()> completedCallback) {
+    auto counter = std::make_shared<CountReference>(static_cast<int32_t>(mPassengers.size() + mPassengers2.size()));
+    RecycleLineFlowPath(true, startPos, counter, completedCallback);
+    RecycleLineFlowPath(false, startPos2, counter, completedCallback);
+}
+
+void VehiclePassengerQueue::RecycleLineFlowPath(bool isLeftQueue, glm::vec3 startPos,
+                                                const std::shared_ptr<CountReference>& counter,
+                                                const std::function<void()>& completedCallback) {
+    std::vector<VehiclePassengerEntity*>& line = isLeftQueue ? mPassengers : mPassengers2;
+    const size_t n = line.size();
+    for (size_t k = n; k-- > 0;) {
+        VehiclePassengerEntity& passenger = *line[k];
+        line.pop_back();
+        const auto arrive = [counter, completedCallback, &passenger] {
+            passenger.Destroy();
+            if (--counter->count == 0 && completedCallback) completedCallback();
+        };
+        VehiclePassengerObject* object = ObjectOf(passenger);
+        if (!object) {
+            arrive();
+            continue;
+        }
+        std::vector<int32_t> indices = GetQueueIndexPath(passenger.QueueIndex, isLeftQueue);
+        std::reverse(indices.begin(), indices.end());
+        object->AttachWalkSmokeVfx();
+        object->RecycleEmojiVfx();
+        object->RunPath(PathThrough(startPos, indices, isLeftQueue), mMoveParam.speed,
+                        mMoveParam.delay * static_cast<float>(n - 1 - k), mAlive.Token().Guard(arrive),
+                        mAlive.Token().Guard([object] { object->ChangeToWalk(); }));
+    }
+}
+
+void VehiclePassengerQueue::UnDoPassengersWithPath(glm::vec3 startPos, glm::vec3 startPos2, int32_t insertedCount,
+                                                   int32_t insertedCount2, std::function<void()> completedCallback) {
+    auto counter = std::make_shared<CountReference>(static_cast<int32_t>(mPassengers.size() + mPassengers2.size()));
+    auto overflow = std::make_shared<std::vector<VehiclePassengerEntity*>>();
+    UnDoLineWithPath(true, startPos, insertedCount, counter, overflow, completedCallback);
+    UnDoLineWithPath(false, startPos2, insertedCount2, counter, overflow, completedCallback);
+}
+
+void VehiclePassengerQueue::UnDoLineWithPath(bool isLeftQueue, glm::vec3 startPos, int32_t insertedCount,
+                                             const std::shared_ptr<CountReference>& counter,
+                                             const std::shared_ptr<std::vector<VehiclePassengerEntity*>>& overflow,
+                                             const std::function<void()>& completedCallback) {
+    const size_t capacity = CapacityOf(isLeftQueue);
+    const auto finish = [this, counter, overflow, completedCallback] {
+        if (--counter->count != 0) return;
+        RecycleQueueIndexInvalid(*overflow);
+        if (completedCallback) completedCallback();
+    };
+    const std::vector<VehiclePassengerEntity*> passengers = isLeftQueue ? mPassengers : mPassengers2;
+    for (size_t k = passengers.size(); k-- > 0;) {
+        VehiclePassengerEntity& passenger = *passengers[k];
+        VehiclePassengerObject* object = ObjectOf(passenger);
+        const auto index = static_cast<int32_t>(k);
+        if (index < insertedCount) {
+            passenger.QueueIndex = index;
+            const auto arrive = [this, finish, object, &passenger] {
+                if (object) {
+                    object->ChangeToIdle(false);
+                    object->moveHandle = {};
+                    object->UpdateShow();
+                    object->GetTransform().SetRotation(GetPassengerQuaternion(passenger.QueueIndex));
+                }
+                finish();
+            };
+            if (!object) {
+                arrive();
+                continue;
+            }
+            engine::Transform& t = object->GetTransform();
+            object->ChangeToWalk();
+            engine::Tweens::Kill(&t);
+            object->moveHandle.Kill();
+            object->moveHandle = engine::Tweens::Move(t, GetWorldPos(startPos, index, isLeftQueue), mStepSpeed)
+                                     .SetSpeedBased()
+                                     .SetEase(engine::Ease::Linear)
+                                     .OnComplete(mAlive.Token().Guard(arrive));
+            continue;
+        }
+        const int32_t oldIndex = passenger.QueueIndex;
+        passenger.QueueIndex = index;
+        const auto arrive = [this, finish, object, overflow, capacity, &passenger] {
+            if (object) {
+                object->GetTransform().SetRotation(GetPassengerQuaternion(passenger.QueueIndex));
+                object->ChangeToIdle(false);
+                object->UpdateShow();
+            }
+            if (static_cast<size_t>(passenger.QueueIndex) >= capacity) overflow->push_back(&passenger);
+            finish();
+        };
+        if (!object) {
+            arrive();
+            continue;
+        }
+        // A passenger moved from before the corner of the single line to past it turns there.
+        std::vector<int32_t> indices{index};
+        if (!isDouble && index > mMaxQueueIndexInX && oldIndex < mMaxQueueIndexInX)
+            indices.insert(indices.begin(), mMaxQueueIndexInX);
+        std::vector<PathNode> nodes{PathNode(object->GetTransform().Position(), 0.0f)};
+        for (const PathNode& node : PathThrough(startPos, indices, isLeftQueue).Path)
+            nodes.push_back(node);
+        object->RecycleEmojiVfx();
+        object->ChangeToWalk();
+        object->StopRunPath();
+        object->RunPath(DrivePath(std::move(nodes)), mUndoParam.speed, 0.0f, mAlive.Token().Guard(arrive), nullptr);
+    }
+}
+
+void VehiclePassengerQueue::RecycleQueueIndexInvalid(std::vector<VehiclePassengerEntity*>& overflow) {
+    std::stable_sort(overflow.begin(), overflow.end(),
+                     [](const auto* a, const auto* b) { return a->QueueIndex < b->QueueIndex; });
+    for (auto it = overflow.rbegin(); it != overflow.rend(); ++it) {
+        VehiclePassengerEntity& passenger = **it;
+        std::vector<VehiclePassengerEntity*>& line = LineOf(passenger.isLeftQueue);
+        std::erase(line, &passenger);
+        ColorQueueOf(passenger.isLeftQueue)
+            .push_front({passenger.Specie, passenger.VIPSeat, passenger.BaseQueueIndex});
+        passenger.Destroy();
+    }
+    overflow.clear();
 }
 
 int32_t VehiclePassengerQueue::GetTotalPassengerCount() const {

@@ -10,6 +10,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/PoolManager.h"
 #include "framework/TrialParticleSystemHelper.h"
 #include "level/BaseEntity.h"
 #include "level/BlockAnimationController.h"
@@ -234,7 +235,8 @@ void BuildFenceSwitch(GameObject& root) {
 
 void BuildPlatform(GameObject& root) {
     auto& slot = root.AddComponent<GamePlayPorvantaPlatform>();
-    const glm::vec3 size{2.0f, 0.05f, 6.5f};
+    // Along the slot's heading like a parked vehicle: the slot turns with it by PlatformRotateAngle.
+    const glm::vec3 size{6.5f, 0.05f, 2.0f};
     GameObject& locked = Child(root, "locked");
     slot.lockedObj = &locked;
     slot.renderLocked = &Box(locked, size);
@@ -325,9 +327,18 @@ void Register(engine::PrefabRegistry& registry, const std::vector<int32_t>& them
                           [](GameObject& root) { BuildEffect(root, true, 1.5f); });
     registry.Register(VehicleObject::FLYING_KEY_PATH, [](GameObject& root) { Box(root, glm::vec3(0.6f)); });
 
+    // Coins flying to the coin counter: a reward's and a bonus level's gold.
+    for (std::string_view coin : {PoolManager::COIN_PATH, PoolManager::FLY_COIN_PATH})
+        registry.Register(std::string(coin), [](GameObject& root) { root.AddComponent<engine::Image>(); });
+
     for (int32_t theme : themeIds)
-        registry.Register(GamePlayPath("Scenes/prefab_scene_" + std::to_string(theme)), [](GameObject& root) {
+        registry.Register(GamePlayPath("Scenes/prefab_scene_" + std::to_string(theme)), [theme](GameObject& root) {
             Box(root, {60.0f, 0.1f, 80.0f});
+            if (theme != 4) return;
+            // The two-line scene's flower beds, beside the lines.
+            GameObject& all = Child(root, "all");
+            Box(Child(all, "flower_bed_left", {-12.5f, 0.1f, 24.0f}), {4.0f, 0.4f, 6.0f});
+            Box(Child(all, "flower_bed_right", {12.5f, 0.1f, 24.0f}), {4.0f, 0.4f, 6.0f});
         });
 }
 

@@ -15,7 +15,11 @@ class PrefabRegistry;
 // sizes; what a backend draws them with is the materials' and textures' business.
 namespace BoardPrefabs {
 
-// Registers every board template, and the theme scenes of the given theme ids.
+// The board themes a level can show.
+inline const std::vector<int32_t> THEME_IDS{1, 2, 3, 4};
+
+// Registers every board template, the two coin templates the pools preload at start-up, and the theme
+// scenes of the given theme ids.
 void Register(engine::PrefabRegistry& registry, const std::vector<int32_t>& themeIds = {});
 
 } // namespace BoardPrefabs

@@ -2,6 +2,8 @@
 
 #include "engine/Log.h"
 #include "framework/TimeTool.h"
+#include "gameplay/GameManager.h"
+#include "gameplay/GamePlayVehicle.h"
 #include "shell/UserProxy.h"
 #include "tables/TableManager.h"
 
@@ -56,6 +58,34 @@ void GameLogManager::SendGetCoinsLog(int32_t count, const std::string& pos) {
     nlohmann::json params = {{"get_count", count}, {"pos", pos}};
     if (UserProxy* user = User()) params["res_count"] = user->Coins();
     LogEvent("GetCoins", params);
+}
+
+namespace {
+
+// The level in play as the level events describe it; empty between levels.
+nlohmann::json LevelParams() {
+    const GamePlayVehicle* gamePlay = GameManager::Instance().CurrentGamePlay();
+    if (!gamePlay) return nlohmann::json::object();
+    const GamePlayParam& play = gamePlay->PlayParam();
+    return {{"level_id", play.LevelId},
+            {"level_type", play.LevelType},
+            {"mode", static_cast<int32_t>(play.Mode)},
+            {"difficulty", play.DifficultyLevel}};
+}
+
+} // namespace
+
+void GameLogManager::SendStartNewGameLog() {
+    nlohmann::json params = LevelParams();
+    if (UserProxy* user = User()) params["power"] = user->GetItemCount(7);
+    LogEvent("StartNewGame", params);
+}
+
+void GameLogManager::SendLevelWinLog() {
+    nlohmann::json params = LevelParams();
+    if (const GamePlayVehicle* gamePlay = GameManager::Instance().CurrentGamePlay())
+        params["duration"] = gamePlay->Duration();
+    LogEvent("LevelWin", params);
 }
 
 void GameLogManager::SendGetToolsLog(int32_t toolId, int32_t count, const std::string& pos) {

@@ -22,6 +22,11 @@ public:
     // An interrupted level was given back; `stage` is the recovery's number that day.
     void ProcessRecover(int32_t stage);
     void SendGetCoinsLog(int32_t count, const std::string& pos);
+    // A level starts / is won: the level of the current controller, its mode and difficulty.
+    void SendStartNewGameLog();
+    void SendLevelWinLog();
+    // Asks the attribution service for the install attribution; it comes with that service.
+    void GetAdjustAttributionInfo() {}
     // Only boosters and card packs are reported.
     void SendGetToolsLog(int32_t toolId, int32_t count, const std::string& pos);
     void SendUseToolsLog(int32_t toolId, int32_t useCount);

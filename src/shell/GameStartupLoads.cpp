@@ -1,5 +1,7 @@
+#include "engine/Engine.h"
 #include "framework/AssetLoader.h"
 #include "framework/PoolManager.h"
+#include "level/BoardPrefabs.h"
 #include "shell/StartupCommand.h"
 #include "tables/TableManager.h"
 
@@ -10,6 +12,8 @@ namespace merrowin {
 void GameStartupLoads::InitPool(std::function<void()> completed) {
     PoolManager* pools = PoolManager::Instance();
     if (pools == nullptr) throw std::logic_error("the object pools need a running engine");
+    // The game's scene templates are built in code; the pools preload some of them.
+    BoardPrefabs::Register(engine::Engine::Current().GetPrefabs(), BoardPrefabs::THEME_IDS);
     pools->InitPool(std::move(completed));
 }
 

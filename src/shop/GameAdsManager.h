@@ -18,6 +18,9 @@ public:
 
     bool mIsRVPlayed = false; // a rewarded video was played; cleared on every resume
 
+    // Asks for an interstitial at a placement; the ads come with the ad rules, so none shows yet.
+    void ShowInterAds(const char* position) { (void)position; }
+
 private:
     friend class Singleton<GameAdsManager>;
     GameAdsManager() = default;

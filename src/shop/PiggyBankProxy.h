@@ -2,6 +2,8 @@
 
 #include "shell/GameProxy.h"
 
+#include <cstdint>
+
 namespace merrowin {
 
 // The piggy bank: coins saved from level wins, sold in the shop. Its rules come with the shop.
@@ -11,6 +13,11 @@ public:
 
     // Once, by the main scene.
     void Init() {}
+
+    // The level flow reports here; the bank's rules come with the shop, so nothing changes yet.
+    void ResetCoinNumRecord() {}
+    void Tick() {}
+    void CollectCoins(int32_t highDiffLevel) { (void)highDiffLevel; }
 };
 
 } // namespace merrowin

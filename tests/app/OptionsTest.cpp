@@ -33,6 +33,18 @@ TEST(Options, ReadsEveryOptionInBothSpellings) {
     }
 }
 
+TEST(Options, ALevelPlayNamesItsLevelAndTapFileInBothSpellings) {
+    for (const auto& options : {Parse({"--headless", "--level", "12", "--taps", "play.taps"}),
+                                Parse({"--headless", "--level=12", "--taps=play.taps"})}) {
+        EXPECT_EQ(options.level, 12);
+        EXPECT_EQ(options.taps, fs::path("play.taps"));
+    }
+    // A window may jump into a level too, without a tap file.
+    const auto windowed = Parse({"--level", "7"});
+    EXPECT_EQ(windowed.level, 7);
+    EXPECT_FALSE(windowed.taps.has_value());
+}
+
 TEST(Options, AScreenshotNamesItsFileInBothSpellings) {
     for (const auto& options :
          {Parse({"--screenshot", "shot.png", "--frames", "5"}), Parse({"--screenshot=shot.png"})}) {
@@ -73,6 +85,12 @@ TEST(Options, BadArgumentsAreRefusedWithAMessageNamingThem) {
         {{"--screenshot"}, "--screenshot needs a value"},
         {{"--screenshot="}, "--screenshot needs a file"},
         {{"--headless", "--screenshot", "a.png"}, "cannot be combined with --headless"},
+        {{"--level", "0"}, "--level needs a level number, 1 or more, not '0'"},
+        {{"--level", "three"}, "'three'"},
+        {{"--level"}, "--level needs a value"},
+        {{"--headless", "--taps", "t.txt"}, "--taps needs --level"},
+        {{"--level", "3", "--taps", "t.txt"}, "--taps replays only in a --headless run"},
+        {{"--headless", "--level", "3", "--taps="}, "--taps needs a file"},
     };
     for (const auto& c : cases) {
         try {

@@ -16,6 +16,13 @@ TEST_F(MerrowinRunTest, AHeadlessTracedRunBootsToStartUpAndExitsCleanly) {
     EXPECT_TRUE(fs::is_directory(data));
 }
 
+TEST_F(MerrowinRunTest, ACleanStartLogsNoError) {
+    const RunResult run = Merrowin("--headless --frames 120 --data-dir '" + (dir / "data").string() + "'");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    for (const std::string& line : Lines(run.err))
+        EXPECT_FALSE(line.starts_with("error: ")) << line;
+}
+
 TEST_F(MerrowinRunTest, WithoutAWindowItSaysSoAndRunsHeadless) {
     // No display and no video driver SDL knows: a window cannot open (or none is built).
     const RunResult run = Merrowin("--frames 2 --data-dir '" + (dir / "data").string() + "'",

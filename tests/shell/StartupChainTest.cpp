@@ -309,7 +309,8 @@ TEST_F(StartupChainTest, TheChainSendsItsNotificationsInOrder) {
     const std::vector<std::string> expected = {
         Commands::START_UP,        NotiName::LOADING_PROGRESS_UPDATE, NotiName::LOADING_PROGRESS_UPDATE,
         Commands::INIT_PROXIES,    NotiName::LOADING_PROGRESS_UPDATE, NotiName::LOADING_PROGRESS_UPDATE,
-        Commands::START_MAIN_LEVEL};
+        Commands::START_MAIN_LEVEL,
+        NotiName::UPDATE_ITEM_INFO}; // level 1 takes its heart
     EXPECT_EQ(sent, expected);
     EXPECT_EQ(ConstDefine::CUR_MAX_LEVEL, TableManager::GetKeyValueGlobalconfig()->MainLineMaxLevel);
     EXPECT_EQ(ConstDefine::CUR_MAX_BONUS_LEVEL, TableManager::GetKeyValueGlobalconfig()->BonusLevelMaxLevel);

@@ -2,6 +2,8 @@
 
 #include "shell/GameProxy.h"
 
+#include <cstdint>
+
 namespace merrowin {
 
 // The daily challenge calendar. Its levels and rewards come with the feature.
@@ -13,6 +15,13 @@ public:
     void Init() {}
     // Once a second.
     void Tick() {}
+
+    // The level of the day chosen in the calendar; the calendar comes with the feature, until then
+    // its first level.
+    int32_t GetLevelID() const { return 1; }
+    // The level flow reports here; the calendar's records come with the feature.
+    void OnLevelStart() {}
+    void OnLevelCompleted() {}
 };
 
 } // namespace merrowin

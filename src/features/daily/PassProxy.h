@@ -20,6 +20,9 @@ public:
     PassActivityVo* GetActivityVo() override { return &PlayerRecord().passActivityVo; }
     bool IsUnlock() override { return false; }
     bool IsCompleted() override { return false; }
+
+    // The level flow reports here; the points come with the pass, so nothing changes yet.
+    void Collect(int32_t points) { (void)points; }
 };
 
 } // namespace merrowin

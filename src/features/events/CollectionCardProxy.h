@@ -29,6 +29,9 @@ public:
     // 1 and 2 hand out card packs; 3 and above: the album is over.
     int32_t GetActivityRound() const;
 
+    // The level flow reports here; the unlock time comes with the album.
+    void UpdateUnlockTime() {}
+
 private:
     const CollectionCardVo* GetActivityVo() const;
 };

@@ -20,6 +20,9 @@ public:
     HiddenTreasureVo* GetActivityVo() override { return &PlayerRecord().hiddenTreasureVo; }
     bool IsUnlock() override { return false; }
     bool IsCompleted() override { return false; }
+
+    // The level flow reports here; the rules come with the event, so nothing changes yet.
+    void Collect(int32_t scale) { (void)scale; }
 };
 
 } // namespace merrowin

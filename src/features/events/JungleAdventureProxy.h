@@ -20,6 +20,11 @@ public:
     JungleAdventureVo* GetActivityVo() override { return &PlayerRecord().jungleAdventureVo; }
     bool IsUnlock() override { return false; }
     bool IsCompleted() override { return false; }
+
+    // The level flow reports here; the rules come with the event, so nothing changes yet.
+    void StartMainLevel() {}
+    void LevelLose() {}
+    void CompletedLevel() {}
 };
 
 } // namespace merrowin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Facade.h"
 #include "features/events/PassengerClubVo.h"
 #include "shell/ActivityBaseProxy.h"
 #include "shell/UserData.h"
@@ -17,9 +18,22 @@ public:
 
     PassengerClubProxy() : ActivityBaseProxy(ACTIVITY_ID, NAME) {}
 
+    // The registered club, or null outside the game.
+    static PassengerClubProxy* Instance() {
+        engine::Facade* facade = engine::Facade::TryInstance();
+        return facade ? facade->RetrieveProxy<PassengerClubProxy>(NAME) : nullptr;
+    }
+
+    // The colour the club asks for while its icon shows; -1 otherwise (always, until the event's
+    // rules come).
+    int32_t TargetSpecie = -1;
+
     PassengerClubVo* GetActivityVo() override { return &PlayerRecord().passengerClubVo; }
     bool IsUnlock() override { return false; }
     bool IsCompleted() override { return false; }
+
+    // The level flow reports here; the rules come with the event, so nothing changes yet.
+    void Collect(int32_t count) { (void)count; }
 };
 
 } // namespace merrowin

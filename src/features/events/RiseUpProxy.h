@@ -20,6 +20,9 @@ public:
     RiseUpVo* GetActivityVo() override { return &PlayerRecord().riseUpVo; }
     bool IsUnlock() override { return false; }
     bool IsCompleted() override { return false; }
+
+    // The level flow reports here; the rules come with the event, so nothing changes yet.
+    void Collect(int32_t count) { (void)count; }
 };
 
 } // namespace merrowin

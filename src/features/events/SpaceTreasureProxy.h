@@ -23,6 +23,12 @@ public:
 
     // The wins carried into the current platform; the event's own count comes with the event.
     int32_t GetLastWinStreak() const { return 0; }
+
+    // The level flow reports here; the rules come with the event, so nothing changes yet.
+    void Interrupt(bool save) { (void)save; }
+    void ResetWinStreak() {}
+    void UpdateWinStreak(int32_t count) { (void)count; }
+    void Collect(int32_t scale) { (void)scale; }
 };
 
 } // namespace merrowin

@@ -24,6 +24,12 @@ public:
     // Gives an interrupted level's streak back. The streak itself comes with the event, so there is
     // nothing to restore yet.
     void FetchWinStreak(int32_t cached) { (void)cached; }
+
+    // The level flow reports here; the rules come with the event, so nothing changes yet.
+    void Interrupt(bool save) { (void)save; }
+    void UpdateWinStreak(int32_t count) { (void)count; }
+
+    int32_t mCurrentCachedWinStreak = 0; // the streak an interrupted level put aside
 };
 
 } // namespace merrowin

@@ -23,6 +23,13 @@ public:
 
     int32_t WinningStreakStep1 = 5;
     int32_t WinningStreakStep2 = 10;
+
+    // The level flow reports here; the rules come with the event, so nothing changes yet.
+    void StartMainLevel() {}
+    void LevelLose() {}
+    void CompletedLevel() {}
+
+    bool FirstEffect = false; // the first-unlock effect is due on the level screen
 };
 
 } // namespace merrowin

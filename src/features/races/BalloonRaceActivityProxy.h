@@ -13,6 +13,9 @@ public:
     void Init() {}
     // Once a second.
     void Tick() {}
+
+    // The level flow reports here; the race comes later, so nothing changes yet.
+    void CompletedLevel() {}
 };
 
 } // namespace merrowin

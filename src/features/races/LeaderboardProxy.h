@@ -2,6 +2,8 @@
 
 #include "shell/GameProxy.h"
 
+#include <cstdint>
+
 namespace merrowin {
 
 // The player's side of the leaderboards. Its rules come with the leaderboards.
@@ -13,6 +15,11 @@ public:
     void Init() {}
     // Once a second.
     void Tick() {}
+
+    // The level flow reports here; the boards come with the leaderboards, so nothing changes yet.
+    void RequestLeaderboardInfo() {}
+    void SubmitWeeklyScore(int32_t score) { (void)score; }
+    void SubmitTotalScore(int32_t score) { (void)score; }
 };
 
 } // namespace merrowin

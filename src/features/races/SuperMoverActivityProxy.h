@@ -2,6 +2,8 @@
 
 #include "shell/GameProxy.h"
 
+#include <cstdint>
+
 namespace merrowin {
 
 // The player's side of the super mover. Its rules come with the race.
@@ -13,6 +15,9 @@ public:
     void Init() {}
     // Once a second.
     void Tick() {}
+
+    // The level flow reports here; the race comes later, so nothing changes yet.
+    void CompletedLevel(int32_t win, int32_t scale, int32_t lights) { (void)win, (void)scale, (void)lights; }
 };
 
 } // namespace merrowin

@@ -20,6 +20,14 @@ public:
     TempleGoldVo* GetActivityVo() override { return &PlayerRecord().templeGoldVo; }
     bool IsUnlock() override { return false; }
     bool IsCompleted() override { return false; }
+
+    // The level flow reports here; the rules come with the race, so nothing changes yet.
+    void Interrupt(bool save) { (void)save; }
+    void OnHomeOpen() {}
+    void LevelLose() {}
+    void UpdateWinStreak(int32_t count) { (void)count; }
+    // The streak put aside when the level started.
+    int32_t LastWinStreak() const { return 0; }
 };
 
 } // namespace merrowin

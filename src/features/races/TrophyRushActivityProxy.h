@@ -23,6 +23,12 @@ public:
     int32_t GetVersion() const { return 0; }
     // Gives an interrupted level's streak back; nothing to restore while the player is never signed up.
     void FetchWinStreak(int32_t cached) { (void)cached; }
+
+    // The level flow reports here; nothing changes while the player is never signed up.
+    void Interrupt(bool save) { (void)save; }
+    void CompletedLevel(int32_t win, int32_t scale) { (void)win, (void)scale; }
+
+    int32_t mWinStreakRecord = 0; // the streak an interrupted level put aside
 };
 
 } // namespace merrowin

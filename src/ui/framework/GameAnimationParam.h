@@ -1,10 +1,22 @@
 #pragma once
 
 #include "engine/assets/Asset.h"
+#include "framework/AnimationParam.h"
 
 #include <memory>
 
 namespace merrowin {
+
+// The lose banner of the level screen: it fades in, moves, stays and fades out.
+struct LoseBannerParam {
+    AnimationParam fadeInParam{{}, 0.2f};
+    AnimationParam moveParam{{}, 0.4f};
+    float stayDuration = 1.0f;
+    AnimationParam fadeOutParam{{}, 0.3f};
+
+    // How long the level waits after asking for the banner; the fade-in overlaps the move.
+    float TotalDuration() const { return stayDuration + moveParam.Duration + fadeOutParam.Duration; }
+};
 
 // The shared animation settings of the windows, a configuration asset at
 // "Assets/Game/GameRes/Configs/GameAnimationParam.asset" whose values are set on the asset. Its
@@ -15,6 +27,8 @@ public:
     static GameAnimationParam* Instance() { return mInstance.get(); }
     // Loads the shared instance unless it is there already; once, at start-up.
     static void Init();
+
+    LoseBannerParam loseBannerParam;
 
 private:
     static inline std::shared_ptr<GameAnimationParam> mInstance;

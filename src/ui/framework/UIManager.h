@@ -5,9 +5,12 @@
 #include "framework/Singleton.h"
 #include "ui/framework/UIWindowBase.h"
 
+#include <deque>
 #include <map>
 #include <memory>
+#include <string>
 #include <typeindex>
+#include <utility>
 
 namespace merrowin {
 
@@ -15,6 +18,9 @@ namespace merrowin {
 // stacks, animations and the scene objects of windows come with the window framework.
 class UIManager : public Singleton<UIManager> {
 public:
+    // Main-scene set-up: the camera of the window layer, made once on the current engine's scene.
+    void Init() override;
+
     // The window of class T, opened (reusing its instance when there is one).
     template <class T> T* OpenUIWindow() {
         Slot& slot = mWindows[std::type_index(typeid(T))];
@@ -45,6 +51,10 @@ public:
     }
     int TouchLockCount() const { return mTouchLockCount; }
 
+    // Queues a toast; the toasts come with the window framework, which shows them one after another.
+    void PushMessage(std::string msg) { mFloatMessageQueue.push_back(std::move(msg)); }
+    const std::deque<std::string>& FloatMessageQueue() const { return mFloatMessageQueue; }
+
 private:
     friend class Singleton<UIManager>;
     UIManager() = default;
@@ -56,6 +66,7 @@ private:
     std::map<std::type_index, Slot> mWindows;
     engine::WeakRef<engine::Camera> mUICamera;
     int mTouchLockCount = 0;
+    std::deque<std::string> mFloatMessageQueue;
 };
 
 } // namespace merrowin

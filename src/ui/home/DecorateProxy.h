@@ -20,6 +20,9 @@ public:
     DecorateVo* GetActivityVo() override { return &PlayerRecord().decorateVo; }
     bool IsUnlock() override { return false; }
     bool IsCompleted() override { return false; }
+
+    // The level flow reports here; the stars come with the decoration, so nothing changes yet.
+    void CollectStar(int32_t count) { (void)count; }
 };
 
 } // namespace merrowin

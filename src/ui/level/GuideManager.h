@@ -2,6 +2,8 @@
 
 #include "framework/Singleton.h"
 
+#include <cstdint>
+
 namespace merrowin {
 
 // The tutorial. Its steps come with the in-level screens.
@@ -9,6 +11,14 @@ class GuideManager : public Singleton<GuideManager> {
 public:
     // Once, by the main scene.
     void Init() override {}
+
+    // Tutorial steps the level flow names.
+    static constexpr int32_t GUIDE_LEVEL_1 = 14;
+    static constexpr int32_t GUIDE_LEVEL_2 = 19;
+    static constexpr int32_t GUIDE_LEVEL_3 = 20;
+
+    bool mGuiding = false;  // a tutorial step is being shown
+    int32_t mGuidingId = 0; // the step shown while mGuiding
 
 private:
     friend class Singleton<GuideManager>;

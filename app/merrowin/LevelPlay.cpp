@@ -1,0 +1,82 @@
+#include "LevelPlay.h"
+
+#include "engine/Engine.h"
+#include "framework/EventManager.h"
+#include "gameplay/GameManager.h"
+#include "gameplay/GamePlayEvent.h"
+#include "gameplay/GamePlayVehicle.h"
+#include "level/BlockInputEventListener.h"
+#include "level/VehicleObject.h"
+#include "shell/Commands.h"
+#include "shell/GameFacade.h"
+#include "shell/GameProxy.h"
+#include "shell/UserProxy.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace merrowin::app {
+
+LevelPlay::LevelPlay(std::int32_t level, std::optional<std::vector<TapStep>> taps)
+    : mLevel(level), mTaps(std::move(taps)) {}
+
+void LevelPlay::OnNotification(std::string_view name) {
+    if (!mStarted || !mTaps || mResult) return;
+    if (name == Commands::LEVEL_COMPLETED) mResult = EXIT_WON;
+    if (name == Commands::LEVEL_LOSE) mResult = EXIT_LOST;
+}
+
+void LevelPlay::Start() {
+    // The player is moved to the level, so it comes with that player's difficulty and the row's seed.
+    RegisteredProxy<UserProxy>().SetCurLevel(mLevel);
+    mStarted = true;
+    GameFacade::Instance().SendNotification(Commands::START_MAIN_LEVEL, GameStartChannel::HomePage);
+    const GamePlayVehicle* gamePlay = GameManager::Instance().CurrentGamePlay();
+    if (!gamePlay || gamePlay->PlayParam().LevelId != mLevel)
+        throw std::runtime_error("main level " + std::to_string(mLevel) +
+                                 " cannot start (see the log above)");
+}
+
+bool LevelPlay::IsIdle(const GamePlayVehicle& gamePlay) {
+    if (!gamePlay.DrivingToPlatformList().empty()) return false;
+    for (const auto& [vehicle, passengers] : gamePlay.GettingOnPassengerDict())
+        if (!passengers.empty()) return false;
+    // A bumping vehicle takes no taps until it is back in place.
+    for (const auto& vehicle : gamePlay.GetVehicleMap().VehicleEntities())
+        if (const auto* object = dynamic_cast<const VehicleObject*>(vehicle->VehicleObj()))
+            if (object->IsDriving() ||
+                (object->InputEventListener() && !object->InputEventListener()->IsEnabled()))
+                return false;
+    return true;
+}
+
+void LevelPlay::Play(GamePlayVehicle& gamePlay, const TapStep& step) {
+    if (!step.word.empty()) {
+        TapWords().find(step.word)->second();
+        return;
+    }
+    VehicleEntity* vehicle = gamePlay.GetVehicleEntityOnMapById(step.vehicle);
+    if (!vehicle)
+        throw std::runtime_error("tap file line " + std::to_string(step.line) + ": no vehicle " +
+                                 std::to_string(step.vehicle) + " on the board");
+    // The tap as the vehicle's own tap listener makes it.
+    if (auto* object = dynamic_cast<VehicleObject*>(vehicle->VehicleObj());
+        object && object->InputEventListener())
+        object->InputEventListener()->OnPointerClick();
+    else
+        EventManager::Send(GamePlayEvent::ClickVehicle{vehicle});
+}
+
+void LevelPlay::AfterFrame(bool booted) {
+    if (!booted || mResult) return;
+    if (!mStarted) return Start();
+    GamePlayVehicle* gamePlay = GameManager::Instance().CurrentGamePlay();
+    if (!gamePlay) return;
+    // Without its scene root (no scene templates) nothing else steps the level.
+    if (!gamePlay->GamePlayObj()) gamePlay->Update(engine::Engine::Current().GetTime().DeltaTime());
+    if (!mTaps || mNext >= mTaps->size()) return;
+    if (gamePlay->Result() != GamePlayResult::None || !IsIdle(*gamePlay)) return;
+    Play(*gamePlay, (*mTaps)[mNext++]);
+}
+
+} // namespace merrowin::app

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "TapScript.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace merrowin {
+class GamePlayVehicle;
+}
+
+namespace merrowin::app {
+
+// Exit statuses of a headless level play with a tap file.
+inline constexpr int EXIT_WON = 0;
+inline constexpr int EXIT_LOST = 3;
+inline constexpr int EXIT_UNFINISHED = 4;
+
+// Jumps into main level N once the game has booted, as a player on that level would start it, and,
+// with a tap file, replays its steps: each one as soon as the level is idle (no vehicle driving to a
+// slot or bumping, no passenger walking), then waits for the level's end.
+class LevelPlay {
+public:
+    LevelPlay(std::int32_t level, std::optional<std::vector<TapStep>> taps);
+
+    // After every frame. `booted`: the main scene has taken over from the loading page. Throws
+    // std::runtime_error when the level cannot start or a step names no vehicle on the board.
+    void AfterFrame(bool booted);
+    // Every notification the game sends.
+    void OnNotification(std::string_view name);
+
+    bool Finished() const { return mResult.has_value(); }
+    // EXIT_WON, EXIT_LOST, or EXIT_UNFINISHED while the level has not ended.
+    int ExitStatus() const { return mResult.value_or(EXIT_UNFINISHED); }
+    // Steps not played yet.
+    std::size_t StepsLeft() const { return mTaps ? mTaps->size() - mNext : 0; }
+
+private:
+    void Start();
+    static bool IsIdle(const GamePlayVehicle& gamePlay);
+    void Play(GamePlayVehicle& gamePlay, const TapStep& step);
+
+    std::int32_t mLevel;
+    std::optional<std::vector<TapStep>> mTaps;
+    std::size_t mNext = 0;
+    bool mStarted = false;
+    std::optional<int> mResult;
+};
+
+} // namespace merrowin::app

@@ -1,0 +1,65 @@
+#include "gameplay/LevelStartCommand.h"
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "level/BoardPools.h"
+#include "gameplay/GameManager.h"
+#include "gameplay/GamePlayVehicle.h"
+#include "level/GamePlayVehicleObj.h"
+#include "ui/framework/I18N.h"
+#include "ui/framework/UIManager.h"
+#include "ui/home/ChromeType.h"
+#include "ui/home/MainChromeView.h"
+#include "ui/level/GameViewPorvantaUI.h"
+
+#include <any>
+#include <exception>
+#include <string>
+
+namespace merrowin {
+
+namespace {
+
+constexpr int SCENE_ROOT_CAPACITY = 1;
+
+std::string LevelName(const GamePlayParam& param) {
+    return "level " + std::to_string(param.LevelId) + " (type " + std::to_string(param.LevelType) + ")";
+}
+
+} // namespace
+
+std::unique_ptr<GamePlayVehicle> LevelStartCommand::BuildController() {
+    auto* sceneRoot = BoardPools::TakeComponent<GamePlayVehicleObj>(GamePlayVehicleObj::POOL_PATH, SCENE_ROOT_CAPACITY);
+    if (sceneRoot) {
+        engine::Transform& root = sceneRoot->GetGameObject().GetTransform();
+        root.SetParent(nullptr);
+        sceneRoot->GetGameObject().SetActive(true);
+        root.SetPosition({0.0f, 0.0f, 0.0f});
+    }
+    return std::make_unique<GamePlayVehicle>(sceneRoot);
+}
+
+bool LevelStartCommand::StartGuarded(std::unique_ptr<GamePlayVehicle> controller,
+                                     std::shared_ptr<GamePlayParam> param,
+                                     const std::function<void(GamePlayVehicle&)>& steps) {
+    GamePlayVehicle& gamePlay = GameManager::Instance().Register(std::move(controller));
+    const GamePlayParam& play = *param;
+    try {
+        gamePlay.Initialize(param);
+        steps(gamePlay);
+        return true;
+    } catch (const std::exception& failure) {
+        engine::Log::Error("cannot start " + LevelName(play) + ": " + failure.what());
+    } catch (...) {
+        engine::Log::Error("cannot start " + LevelName(play) + ": unknown error");
+    }
+    // No half-built level keeps running: everything it made goes, and the player is back home.
+    gamePlay.ReleaseLevel();
+    UIManager& ui = UIManager::Instance();
+    ui.CloseUIWindow<GameViewPorvantaUI>();
+    ui.OpenUIWindow<MainChromeView>()->Refresh({std::any(ChromeType::Home)});
+    ui.PushMessage(I18N::T(START_FAILED_TIPS));
+    return false;
+}
+
+} // namespace merrowin

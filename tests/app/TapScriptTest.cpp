@@ -1,0 +1,56 @@
+#include "../../app/merrowin/TapScript.h"
+
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+using namespace merrowin::app;
+
+namespace {
+
+std::vector<std::string> Describe(const std::vector<TapStep>& steps) {
+    std::vector<std::string> text;
+    for (const TapStep& step : steps)
+        text.push_back(std::to_string(step.line) + ":" +
+                       (step.word.empty() ? std::to_string(step.vehicle) : step.word));
+    return text;
+}
+
+} // namespace
+
+TEST(TapScript, ReadsIdsAndWordsSkippingCommentsAndBlankLines) {
+    bool shuffled = false;
+    const TapWordTable words{{"shuffle", [&shuffled] { shuffled = true; }}};
+    const auto steps = ParseTapScript("# a level\n3\n\n  12  # the red bus\r\nshuffle\n\t7", "t", words);
+    EXPECT_EQ(Describe(steps), (std::vector<std::string>{"2:3", "4:12", "5:shuffle", "6:7"}));
+    EXPECT_FALSE(shuffled) << "reading plays nothing";
+}
+
+TEST(TapScript, ABadLineIsNamedWithItsFileAndNumber) {
+    const TapWordTable words{{"undo", [] {}}};
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    for (const Case c :
+         {Case{"3\nbus\n", "taps:2: 'bus' is not a vehicle id (a whole number above 0) nor one of undo"},
+          Case{"0", "taps:1: '0' is not a vehicle id"}, Case{"-4", "taps:1: '-4'"},
+          Case{"5 6", "taps:1: '5 6'"}, Case{"99999999999", "taps:1: '99999999999'"}}) {
+        try {
+            ParseTapScript(c.text, "taps", words);
+            ADD_FAILURE() << "accepted " << c.text;
+        } catch (const TapScriptError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+        }
+    }
+}
+
+TEST(TapScript, AMissingFileOrAFolderIsACleanError) {
+    merrowin::test::TempDir dir;
+    EXPECT_THROW(ReadTapScript(dir.Path() / "none.taps"), TapScriptError);
+    EXPECT_THROW(ReadTapScript(dir.Path()), TapScriptError);
+    dir.Write("ok.taps", "1\n2\n");
+    EXPECT_EQ(ReadTapScript(dir.Path() / "ok.taps").size(), 2u);
+}

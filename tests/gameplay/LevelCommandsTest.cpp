@@ -1,0 +1,232 @@
+// The commands that start a level and close its play: "start_main_level", "level_completed" and
+// "level_failed" through the game's facade.
+#include "../shell/PlayerFixture.h"
+#include "engine/Log.h"
+#include "engine/assets/AssetBundleManager.h"
+#include "framework/EventManager.h"
+#include "gameplay/GameManager.h"
+#include "gameplay/GamePlayEvent.h"
+#include "gameplay/GamePlayVehicle.h"
+#include "gameplay/LevelCompletedCommand.h"
+#include "gameplay/LevelLoseParam.h"
+#include "gameplay/LevelStartCommand.h"
+#include "level/LevelCodec.h"
+#include "shell/Commands.h"
+#include "shell/DifficultyProxy.h"
+#include "shell/SaveGameProxy.h"
+#include "shell/StepTrace.h"
+#include "support/TempDir.h"
+#include "ui/framework/I18N.h"
+#include "ui/framework/UIManager.h"
+#include "ui/home/MainChromeView.h"
+#include "ui/level/GameLoseUI.h"
+#include "ui/level/GameViewPorvantaUI.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace merrowin;
+using namespace merrowin::test;
+
+namespace {
+
+constexpr int32_t LEVEL = 5;
+
+nlohmann::json LevelRow(int32_t id) {
+    return {{"Id", id},
+            {"ColorBaseWeights", "[[3,5],[2,3],[1,2]]"},
+            {"CarColorWeights", "[3,4,2,1]"},
+            {"CarNumShuffle", "[[30,40,30],[2,3,1],[0,2,3,1],[0,0,2,3]]"},
+            {"QueueSplitWeights", "[[3,2,1],[2,2,2,1,1,1],[1,1,1,1,1,1,1,1,1,1,1,1,1]]"},
+            {"QueueRearrangeWeights", "[[30,20],[70,50],[100,80]]"},
+            {"FreeCarPlace", 3},
+            {"LevelSeed", 5417},
+            {"LevelReward", "[[1,30],[2,1]]"}};
+}
+
+const char* TWO_CAR_LEVEL = R"({"cells": [
+    {"category": 1, "x": 0, "y": 0, "angle": 0, "pathIndex": 1},
+    {"category": 1, "x": 4, "y": 0, "angle": 0, "pathIndex": 2}]})";
+
+// A player on level 5 with the proxies a level start needs; the level file is written by the tests
+// that want one.
+class LevelCommandsTest : public PlayerFixture {
+protected:
+    TempDir assets;
+    UserProxy* user = nullptr;
+
+    LevelCommandsTest() {
+        nlohmann::json tables = BaseTables();
+        tables["globalconfig"][0].update({
+            {"ThemeChangeLevelid", {10, 20, 30}},
+            {"ThemeChangeCycle", 5},
+            {"LevelDiffficultyControlBasescore", {1000, 2000, 3000, 4000, 5000, 6000}},
+            {"LevelDiffficultyControlLimitAndroid", "[[20,1500],[100,4000],[100000,30000]]"},
+            {"LevelDiffficultyControlDes1", "[[6,4500],[1,1100]]"},
+            {"LevelDiffficultyControlDes2", "[[1,5,800],[6,8,2]]"},
+            {"LevelDiffficultyControlDes2Abtest1021", "[[1,10,700],[11,12,3]]"},
+            {"PassProgressNum", {10, 20}},
+        });
+        tables["levelconfig"] = nlohmann::json::array();
+        for (int32_t difficulty = 1; difficulty <= 7; ++difficulty)
+            tables["levelconfig"].push_back(LevelRow(LEVEL * 100 + difficulty));
+        LoadTables(tables);
+        user = &StartUser();
+        user->SetCurLevel(LEVEL);
+        auto& facade = GameFacade::Instance();
+        facade.RegisterProxy(std::make_unique<DifficultyProxy>());
+        facade.RegisterProxy(std::make_unique<SaveGameProxy>());
+        engine::AssetBundleManager::Instance().SetAssetRoot(assets.Path());
+        UIManager::Instance().CloseUIWindow<MainChromeView>();
+        UIManager::Instance().CloseUIWindow<GameViewPorvantaUI>();
+    }
+    ~LevelCommandsTest() override {
+        if (GamePlayVehicle* level = GameManager::Instance().CurrentGamePlay()) level->ReleaseLevel();
+        engine::AssetBundleManager::Instance().SetAssetRoot({});
+    }
+
+    void WriteLevel() {
+        assets.Write("Assets/Game/GameRes/Texts/LevelConfigs/" + std::to_string(LEVEL) + ".json",
+                     LevelCodec::Encode(TWO_CAR_LEVEL, LevelCodec::GetLevelKey()));
+    }
+
+    std::shared_ptr<GamePlayParam> MainPlay(int32_t consumedHearts) {
+        auto play = std::make_shared<GamePlayParam>();
+        play->Mode = GamePlayMode::MainLevel;
+        play->LevelId = LEVEL;
+        play->DifficultyLevel = 1;
+        play->ConsumeHeartCount = consumedHearts;
+        return play;
+    }
+};
+
+TEST_F(LevelCommandsTest, AWonMainLevelPaysItsRewardOnceInTheFixedOrder) {
+    std::vector<std::string> steps;
+    StepTrace::Observer previous =
+        StepTrace::SetObserver([&steps](std::string_view step) { steps.emplace_back(step); });
+    engine::ScopedLogCapture log;
+    user->UpdateItemCount(1, 100);
+    user->UpdateItemCount(2, 0);
+    const std::shared_ptr<GamePlayParam> play = MainPlay(0);
+
+    GameFacade::Instance().SendNotification(Commands::LEVEL_COMPLETED, play);
+    StepTrace::SetObserver(std::move(previous));
+
+    EXPECT_EQ(user->GetItemCount(1), 130);
+    EXPECT_EQ(user->GetItemCount(2), 1);
+    EXPECT_EQ(play->CollectedCoin, 30);
+    int coinCalls = 0;
+    for (const auto& line : log.Lines())
+        if (line.text.starts_with("analytics GetCoins")) {
+            ++coinCalls;
+            EXPECT_NE(line.text.find("\"get_count\":30"), std::string::npos) << line.text;
+            EXPECT_NE(line.text.find("level_win"), std::string::npos) << line.text;
+        }
+    EXPECT_EQ(coinCalls, 1);
+    EXPECT_EQ(user->CurLevel(), LEVEL + 1);
+    EXPECT_EQ(user->LastLevelType(), LevelType::Main);
+    EXPECT_EQ(steps, (std::vector<std::string>{
+                         "ItemManager.AddItem(heart)",
+                         "UserProxy.LastLevelType",
+                         "GamePlayVehicle.GetLevelConfigByID",
+                         "LevelReward",
+                         "UserProxy.IsInItemEffect(DoubleX2)",
+                         "GameLogManager.SendLevelWinLog",
+                         "UserProxy.SetPlayingId",
+                         "UserProxy.CurLevel",
+                         "PiggyBankProxy.CollectCoins",
+                         "WinStreakProxy.UpdateWinStreak",
+                         "TempleGoldProxy.UpdateWinStreak",
+                         "RiseUpProxy.Collect",
+                         "BalloonRaceActivityProxy.CompletedLevel",
+                         "TrophyRushActivityProxy.CompletedLevel",
+                         "SuperMoverActivityProxy.CompletedLevel",
+                         "LevelRaceActivityProxy.CompletedLevel",
+                         "SpaceTreasureProxy.UpdateWinStreak",
+                         "WinningStreakProxy.CompletedLevel",
+                         "JungleAdventureProxy.CompletedLevel",
+                         "CollectionCardProxy.UpdateUnlockTime",
+                         "LeaderboardProxy.SubmitScores",
+                         "PassProxy.Collect",
+                         "KeyChallengeProxy.Collect",
+                         "PassengerClubProxy.Collect",
+                         "DecorateProxy.CollectStar",
+                         "RewardMultiple",
+                         "DifficultyProxy.CompleteOneLevel",
+                         "HiddenTreasureProxy.Collect",
+                         "SpaceTreasureProxy.Collect",
+                     }));
+}
+
+TEST_F(LevelCommandsTest, AWonLevelGivesBackOnlyTheHeartItTook) {
+    for (const int32_t consumed : {0, 1}) {
+        user->UpdateItemCount(7, 3);
+        user->SetCurLevel(LEVEL);
+        GameFacade::Instance().SendNotification(Commands::LEVEL_COMPLETED, MainPlay(consumed));
+        EXPECT_EQ(user->GetItemCount(7), 3 + consumed) << consumed;
+    }
+}
+
+TEST_F(LevelCommandsTest, AMainLevelStartTakesAHeartAndAStartWithoutHeartsRefundsNoneOnAWin) {
+    WriteLevel();
+    struct Case {
+        int32_t hearts;
+        int32_t consumed, left;
+    };
+    for (const Case c : {Case{3, 1, 2}, Case{0, 0, 0}}) {
+        user->UpdateItemCount(7, c.hearts);
+        GameFacade::Instance().SendNotification(Commands::START_MAIN_LEVEL, GameStartChannel::HomePage);
+        GamePlayVehicle* level = GameManager::Instance().CurrentGamePlay();
+        ASSERT_NE(level, nullptr);
+        EXPECT_EQ(level->PlayParam().LevelId, LEVEL);
+        EXPECT_EQ(level->PlayParam().ConsumeHeartCount, c.consumed) << c.hearts;
+        EXPECT_EQ(user->GetItemCount(7), c.left) << c.hearts;
+        EXPECT_NE(UIManager::Instance().GetUI<GameViewPorvantaUI>(), nullptr);
+        EXPECT_EQ(RegisteredProxy<SaveGameProxy>().SnapData().consumeHeartCount, c.consumed);
+
+        GameFacade::Instance().SendNotification(Commands::LEVEL_COMPLETED,
+                                                std::make_shared<GamePlayParam>(level->PlayParam()));
+        EXPECT_EQ(user->GetItemCount(7), c.hearts) << "hearts after the win";
+        level->ReleaseLevel();
+        user->SetCurLevel(LEVEL);
+    }
+}
+
+TEST_F(LevelCommandsTest, ALevelWhoseSetUpThrowsIsRolledBackAndThePlayerIsHome) {
+    user->UpdateItemCount(7, 3);
+    engine::ScopedLogCapture log;
+    // No level file on disk: the set-up throws.
+    GameFacade::Instance().SendNotification(Commands::START_MAIN_LEVEL);
+
+    EXPECT_EQ(GameManager::Instance().CurrentGamePlay(), nullptr);
+    EXPECT_EQ(UIManager::Instance().GetUI<GameViewPorvantaUI>(), nullptr);
+    const MainChromeView* home = UIManager::Instance().GetUI<MainChromeView>();
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(home->ShownTab(), ChromeType::Home);
+    EXPECT_EQ(UIManager::Instance().FloatMessageQueue().back(),
+              I18N::T(LevelStartCommand::START_FAILED_TIPS));
+    EXPECT_EQ(user->GetItemCount(7), 3);
+    EXPECT_TRUE(log.Contains("cannot start level 5 (type 0)")) << "the error names the level";
+    // The half-built level hears nothing any more.
+    EventManager::Send(GamePlayEvent::CollectGold{4});
+    EventManager::Send(GamePlayEvent::Exit{});
+    EXPECT_EQ(GameManager::Instance().CurrentGamePlay(), nullptr);
+}
+
+TEST_F(LevelCommandsTest, ALostLevelOpensTheLoseWindowWithItsRecord) {
+    UIManager::Instance().CloseUIWindow<GameLoseUI>();
+    const std::shared_ptr<GamePlayParam> play = MainPlay(1);
+    GameFacade::Instance().SendNotification(Commands::LEVEL_LOSE,
+                                            LevelLoseParam(LevelLoseType::OutOfTimer, play));
+    const GameLoseUI* window = UIManager::Instance().GetUI<GameLoseUI>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->Shown().has_value());
+    const auto& shown = std::get<LevelLoseParam>(*window->Shown());
+    EXPECT_EQ(shown.LoseType, LevelLoseType::OutOfTimer);
+    EXPECT_EQ(shown.PlayParam, play);
+    EXPECT_EQ(user->GetItemCount(7), 5) << "nothing else changes";
+}
+
+} // namespace
