@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "framework/EventManager.h"
+#include "gameplay/CheckPassengerGetOnCommand.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/GamePlayEvent.h"
 #include "gameplay/GamePlayVehicle.h"
@@ -38,16 +39,10 @@ void LevelPlay::Start() {
 }
 
 bool LevelPlay::IsIdle(const GamePlayVehicle& gamePlay) {
-    if (!gamePlay.DrivingToPlatformList().empty()) return false;
-    for (const auto& [vehicle, passengers] : gamePlay.GettingOnPassengerDict())
-        if (!passengers.empty()) return false;
-    // A bumping vehicle takes no taps until it is back in place.
-    for (const auto& vehicle : gamePlay.GetVehicleMap().VehicleEntities())
-        if (const auto* object = dynamic_cast<const VehicleObject*>(vehicle->VehicleObj()))
-            if (object->IsDriving() ||
-                (object->InputEventListener() && !object->InputEventListener()->IsEnabled()))
-                return false;
-    return true;
+    // Nothing runs but boarding checks: no drive, bump, departure, walk or booster.
+    const ParallelCommand& commands = gamePlay.Commands();
+    return commands.Count() == commands.CountOf<CheckPassengerGetOnCommand>() &&
+           gamePlay.DrivingToPlatformList().empty() && gamePlay.GettingOnPassengerDict().empty();
 }
 
 void LevelPlay::Play(GamePlayVehicle& gamePlay, const TapStep& step) {
@@ -65,6 +60,17 @@ void LevelPlay::Play(GamePlayVehicle& gamePlay, const TapStep& step) {
         object->InputEventListener()->OnPointerClick();
     else
         EventManager::Send(GamePlayEvent::ClickVehicle{vehicle});
+}
+
+std::string LevelPlay::Unfinished() const {
+    std::string text =
+        std::to_string(mTaps ? mTaps->size() - mNext : 0) + " steps of the tap file not played";
+    if (const GamePlayVehicle* gamePlay = GameManager::Instance().CurrentGamePlay())
+        text += "; " + std::to_string(gamePlay->GetVehicleMap().GetRemainingCount()) +
+                " vehicles on the board, " + std::to_string(gamePlay->GetParkingQueue().GetVehicleCount()) +
+                " parked, " + std::to_string(gamePlay->DrivingToPlatformList().size()) + " driving, " +
+                std::to_string(gamePlay->PassengerQueue().RemainingCount()) + " passengers waiting";
+    return text;
 }
 
 void LevelPlay::AfterFrame(bool booted) {

@@ -35,8 +35,8 @@ public:
     bool Finished() const { return mResult.has_value(); }
     // EXIT_WON, EXIT_LOST, or EXIT_UNFINISHED while the level has not ended.
     int ExitStatus() const { return mResult.value_or(EXIT_UNFINISHED); }
-    // Steps not played yet.
-    std::size_t StepsLeft() const { return mTaps ? mTaps->size() - mNext : 0; }
+    // Why an unfinished level stands where it does: steps left, vehicles and passengers left.
+    std::string Unfinished() const;
 
 private:
     void Start();

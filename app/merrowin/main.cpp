@@ -269,7 +269,6 @@ int main(int argc, char** argv) {
     }
     if (!options.taps) return 0;
     if (play->ExitStatus() == merrowin::app::EXIT_UNFINISHED)
-        std::cerr << "merrowin: level " << *options.level << " did not end (" << play->StepsLeft()
-                  << " steps of the tap file not played)\n";
+        std::cerr << "merrowin: level " << *options.level << " did not end (" << play->Unfinished() << ")\n";
     return play->ExitStatus();
 }

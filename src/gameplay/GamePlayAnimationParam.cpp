@@ -53,7 +53,9 @@ GamePlayAnimationParam GamePlayAnimationParam::BuiltIn() {
     p.PlatformPos = {0.0f, 0.0f, 46.0f};
     p.PlatformSize = {2.5f, 0.5f};
     p.PlatformScale = glm::vec3(1.0f);
-    p.PlatformRotateAngle = -90.0f;
+    // Slots face up the screen: straight behind each one its way out meets the road, and a vehicle
+    // parked at yaw PlatformRotateAngle - 90 points up too.
+    p.PlatformRotateAngle = 0.0f;
     p.PlatformBoundOffset = {0.5f, 0.0f, 0.5f};
     p.VehicleScale = glm::vec3(1.0f);
     p.ParkingVehicleScale = glm::vec3(1.0f);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/Lifetime.h"
-#include "gameplay/GamePlayAnimationParam.h"
 #include "gameplay/DrivePath.h"
+#include "gameplay/GamePlayAnimationParam.h"
 #include "gameplay/GamePlayEvent.h"
 #include "gameplay/GamePlayParam.h"
 #include "gameplay/OperateRecordManager.h"
@@ -27,8 +27,8 @@ namespace merrowin {
 
 class GamePlayVehicleObj;
 class GamePlayPorvantaPlatform;
-class VehicleObject;
 class CheckPassengerGetOnCommand;
+class VehicleObject;
 
 enum class GamePlayResult : int32_t { None = 0, Win = 1, Fail = 2 };
 enum class GameStartChannel : int32_t { HomePage = 1, Replay = 2 };
@@ -204,6 +204,7 @@ public:
     bool IsVip() const { return mIsVip; }
     int32_t TotalPassengerNum() const { return totalPassengerNum; }
     ParallelCommand& Commands() { return *mParallelCommand; }
+    const ParallelCommand& Commands() const { return *mParallelCommand; }
 
     GameStartChannel gameStartChannel = GameStartChannel::HomePage;
 
@@ -236,6 +237,36 @@ public:
     bool IsBoardingPending() const;
     // A level seed forced for every level from now on (the command line's --seed); none: the row's.
     static inline std::optional<int32_t> sSeedOverride;
+    // Boarding: the boarding check, the walks of passengers into parked vehicles and the passenger
+    // lines' scene objects.
+    // Starts a boarding check, unless a shuffle runs.
+    void CheckPassengerGetOn();
+    // Starts the walk of a line head to the vehicle; a passenger already walking is not sent again.
+    void DoPassengerGetOnCommand(VehiclePassengerEntity& passengerEntity, VehicleEntity& vehicleEntity);
+    void RecordGettingOnPassenger(VehicleEntity& vehicleEntity, VehiclePassengerEntity& passengerEntity);
+    // Passengers walking to the vehicle: all, those for a VIP seat, those for a normal seat.
+    int32_t GetGettingOnVehicleCount(const VehicleEntity& vehicleEntity) const;
+    int32_t GetGettingOnVehicleVIPSeatCount(const VehicleEntity& vehicleEntity) const;
+    int32_t GetGettingOnVehicleNormalSeatCount(const VehicleEntity& vehicleEntity) const;
+    bool IsVehicleWaitForPassengers(const VehicleEntity& vehicleEntity) const;
+    // Where the slot's forward direction crosses the line z = worldZ (x within +-100), at y 0. Throws
+    // std::runtime_error "platform ray cast to GetOnPoint error" when it does not.
+    static glm::vec3 GetPassengerGetOnPointOnPlatformForward(const GamePlayPorvantaPlatform& targetPlatform,
+                                                             float worldZ);
+    // Seats an arrived passenger; a vehicle it fills drops its undo records and departs.
+    void PassengerGetOnCarCompleted(VehicleEntity& vehicle, VehiclePassengerEntity& passenger);
+    // The latest boarding check, for an undo to cancel.
+    CheckPassengerGetOnCommand* GetPassengerGetOnCommand() const { return mPassengerGetOnCommand.get(); }
+    // Parent of the passengers' scene objects; null without a scene root.
+    engine::Transform* PassengerParent() const;
+    // Start point of the single line, or of line 1 (true) or line 2 of two.
+    glm::vec3 PassengerLineStartPos(bool isLeftQueue) const;
+
+private:
+    std::shared_ptr<CheckPassengerGetOnCommand> mPassengerGetOnCommand;
+    bool mIsShuffling = false;
+
+public:
     // ---- Drives to a slot, the stop line and departures ----
     // The edge of the exit rectangle a leaving vehicle crosses.
     enum class ExitEdge : int32_t { Left, Right, Bottom, Top };
@@ -304,37 +335,6 @@ public:
     // Hands every free slot to the vehicles standing at the stop line, earliest first, and sends them
     // on. Whatever frees a slot calls it: a departure, an undo, the expansion, a revival.
     void HandleWaitingListPlatformIndex();
-    // Boarding: the boarding check, the walks of passengers into parked vehicles and the passenger
-    // lines' scene objects.
-    // Starts a boarding check, unless a shuffle runs.
-    void CheckPassengerGetOn();
-    // Starts the walk of a line head to the vehicle; a passenger already walking is not sent again.
-    void DoPassengerGetOnCommand(VehiclePassengerEntity& passengerEntity, VehicleEntity& vehicleEntity);
-    void RecordGettingOnPassenger(VehicleEntity& vehicleEntity, VehiclePassengerEntity& passengerEntity);
-    // Passengers walking to the vehicle: all, those for a VIP seat, those for a normal seat.
-    int32_t GetGettingOnVehicleCount(const VehicleEntity& vehicleEntity) const;
-    int32_t GetGettingOnVehicleVIPSeatCount(const VehicleEntity& vehicleEntity) const;
-    int32_t GetGettingOnVehicleNormalSeatCount(const VehicleEntity& vehicleEntity) const;
-    bool IsVehicleWaitForPassengers(const VehicleEntity& vehicleEntity) const;
-    // Where the slot's forward direction crosses the line z = worldZ (x within +-100), at y 0. Throws
-    // std::runtime_error "platform ray cast to GetOnPoint error" when it does not.
-    static glm::vec3 GetPassengerGetOnPointOnPlatformForward(const GamePlayPorvantaPlatform& targetPlatform,
-                                                             float worldZ);
-    // Seats an arrived passenger; a vehicle it fills drops its undo records and departs.
-    void PassengerGetOnCarCompleted(VehicleEntity& vehicle, VehiclePassengerEntity& passenger);
-    // The latest boarding check, for an undo to cancel.
-    CheckPassengerGetOnCommand* GetPassengerGetOnCommand() const { return mPassengerGetOnCommand.get(); }
-    // Parent of the passengers' scene objects; null without a scene root.
-    engine::Transform* PassengerParent() const;
-    // Start point of the single line, or of line 1 (true) or line 2 of two.
-    glm::vec3 PassengerLineStartPos(bool isLeftQueue) const;
-
-private:
-    // The departure of a vehicle that has just filled up.
-    void StartVehicleRunAway(VehicleEntity& vehicle);
-
-    std::shared_ptr<CheckPassengerGetOnCommand> mPassengerGetOnCommand;
-    bool mIsShuffling = false;
 
 private:
     // The colour queue of steps 9 to 13 of the set-up.

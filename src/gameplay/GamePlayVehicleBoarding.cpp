@@ -1,7 +1,7 @@
 #include "gameplay/CheckPassengerGetOnCommand.h"
-#include "gameplay/GamePlayAnimationParam.h"
 #include "gameplay/GamePlayVehicle.h"
 #include "gameplay/PassengerGetOnCommand.h"
+#include "gameplay/VehicleRunAwayCommand.h"
 #include "level/GamePlayPorvantaPlatform.h"
 #include "level/GamePlayVehicleObj.h"
 #include "level/RaycastRectangle.h"
@@ -94,12 +94,10 @@ void GamePlayVehicle::PassengerGetOnCarCompleted(VehicleEntity& vehicle, Vehicle
             object->withSeatVehicle->HideVIPSeatByIndex(passenger.seatIndex);
     if (vehicle.IsFull()) {
         mRecordManager->ClearUndoQueueUntilVehicleId(vehicle.Id);
-        StartVehicleRunAway(vehicle);
+        auto runAway = std::make_shared<VehicleRunAwayCommand>(*this, vehicle);
+        mParallelCommand->Enqueue(runAway);
+        runAway->Execute();
     }
-}
-
-void GamePlayVehicle::StartVehicleRunAway(VehicleEntity&) {
-    // The departure command arrives with the drives to the slots.
 }
 
 engine::Transform* GamePlayVehicle::PassengerParent() const {
@@ -107,20 +105,13 @@ engine::Transform* GamePlayVehicle::PassengerParent() const {
 }
 
 glm::vec3 GamePlayVehicle::PassengerLineStartPos(bool isLeftQueue) const {
-    const GamePlayAnimationParam& tuning = GamePlayAnimationParam::Instance();
-    const glm::vec3 centre = VehicleMap::GetCenterPoint();
-    if (!mPassengerQueue->isDouble)
-        return {centre.x + tuning.passengerStartXOffset, tuning.PassengerStartPos.y, tuning.PassengerStartPos.z};
-    if (isLeftQueue)
-        return {centre.x + tuning.passengerStartXOffsetLeft, tuning.PassengerStartPosLeft.y,
-                tuning.PassengerStartPosLeft.z};
-    return {centre.x + tuning.passengerStartXOffsetRight, tuning.PassengerStartPosRight.y,
-            tuning.PassengerStartPosRight.z};
+    if (!mPassengerQueue->isDouble) return GetPassengerStartPos();
+    return isLeftQueue ? GetPassengerStartPosLeft() : GetPassengerStartPosRight();
 }
 
 void GamePlayVehicle::FillPassengerObjects() {
     const glm::vec3 first = PassengerLineStartPos(true);
-    const glm::vec3 second = PassengerLineStartPos(false);
+    const glm::vec3 second = GetPassengerStartPosRight();
     const UserProxy* user = UserProxy::Instance();
     if (ABTestManager::Instance().IsInAbTest20260330Group4() && user && user->CurLevel() == 1)
         mPassengerQueue->FillObjectsWithPath(PassengerParent(), first, second, [] {});

@@ -16,6 +16,13 @@ public:
     // Holds the command; starting it is the caller's job.
     void Enqueue(std::shared_ptr<ICommand> command) { mCommandList.push_back(std::move(command)); }
     std::size_t Count() const { return mCommandList.size(); }
+    // Held commands of class T.
+    template <class T> std::size_t CountOf() const {
+        std::size_t count = 0;
+        for (const auto& command : mCommandList)
+            if (dynamic_cast<const T*>(command.get())) ++count;
+        return count;
+    }
 
     void Execute() override {}
     bool IsCompleted() override { return mCommandList.empty(); }

@@ -235,8 +235,8 @@ void BuildFenceSwitch(GameObject& root) {
 
 void BuildPlatform(GameObject& root) {
     auto& slot = root.AddComponent<GamePlayPorvantaPlatform>();
-    // Along the slot's heading like a parked vehicle: the slot turns with it by PlatformRotateAngle.
-    const glm::vec3 size{6.5f, 0.05f, 2.0f};
+    // Long along the slot's forward, the way a vehicle drives in; the slot turns by PlatformRotateAngle.
+    const glm::vec3 size{2.0f, 0.05f, 6.5f};
     GameObject& locked = Child(root, "locked");
     slot.lockedObj = &locked;
     slot.renderLocked = &Box(locked, size);

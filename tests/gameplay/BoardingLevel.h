@@ -1,23 +1,19 @@
 #pragma once
 
 // A small level for the boarding tests: five vehicles on the board, lines and parked vehicles set up
-// by each test. With a scene it also has its scene root, passenger objects, five platform slots in
-// a row at z = 10 facing the lines, and parked vehicles in their seat model on their slots.
+// by each test, with or without the level's scene. With it, a parked vehicle shows its seat model
+// on its slot.
 
-#include "../shell/PlayerFixture.h"
-#include "engine/assets/AssetBundleManager.h"
+#include "engine/Transform.h"
 #include "framework/PoolManager.h"
 #include "gameplay/GamePlayAnimationParam.h"
 #include "gameplay/GamePlayVehicle.h"
-#include "level/BoardPools.h"
-#include "level/BoardPrefabs.h"
 #include "level/GamePlayPorvantaPlatform.h"
 #include "level/GamePlayVehicleObj.h"
-#include "level/LevelCodec.h"
 #include "level/VehicleEntity.h"
 #include "level/VehicleObject.h"
 #include "level/VehiclePassengerEntity.h"
-#include "support/TempDir.h"
+#include "support/LevelPlayFixture.h"
 
 #include <algorithm>
 #include <memory>
@@ -46,73 +42,23 @@ inline std::vector<ColorPeople> Line(const std::vector<int32_t>& species, const 
     return line;
 }
 
-class BoardingLevel : public PlayerFixture {
+class BoardingLevel : public LevelPlayFixture {
 protected:
-    TempDir assets;
-    GamePlayAnimationParam savedTuning = GamePlayAnimationParam::Instance();
-    GamePlayVehicleObj* sceneRoot = nullptr;
-    std::vector<GamePlayPorvantaPlatform*> slots;
-    std::unique_ptr<GamePlayVehicle> gamePlay;
     std::vector<std::unique_ptr<VehiclePassengerEntity>> riders; // already seated before a test
 
     explicit BoardingLevel(bool withScene = false) {
-        nlohmann::json tables = BaseTables();
-        tables["globalconfig"][0]["ThemeChangeLevelid"] = {10, 20, 30};
-        tables["globalconfig"][0]["ThemeChangeCycle"] = 5;
-        tables["globalconfig"][0]["ChallengeThemechangeCycle"] = 3;
-        tables["levelconfig"] = nlohmann::json::array({{{"Id", 100},
-                                                        {"ColorBaseWeights", "[[3,5],[2,3],[1,2]]"},
-                                                        {"CarColorWeights", "[3,4,2,1]"},
-                                                        {"CarNumShuffle", "[[30,40,30],[2,3,1],[0,2,3,1],[0,0,2,3]]"},
-                                                        {"QueueSplitWeights", "[[3,2,1],[2,2,2,1,1,1]]"},
-                                                        {"QueueRearrangeWeights", "[[30,20],[70,50]]"},
-                                                        {"FreeCarPlace", 5},
-                                                        {"LevelSeed", 77}}});
-        LoadTables(tables);
-        StartUser();
-        engine::AssetBundleManager::Instance().SetAssetRoot(assets.Path());
-        assets.Write("Assets/Game/GameRes/Texts/LevelConfigs/1.json",
-                     LevelCodec::Encode(BOARDING_LEVEL, LevelCodec::GetLevelKey()));
         // Two-line levels: six places a line.
         GamePlayAnimationParam& tuning = GamePlayAnimationParam::Instance();
-        tuning.PassengerPositionList = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}};
-        tuning.PassengerPositionList2 = {{0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}};
-        if (withScene) {
-            tuning.PassengerSize = 1.0f;
-            tuning.PassengerOffset = 0.5f;
-            tuning.PassengerStartPos = {0.0f, 0.0f, 30.0f};
-            tuning.PassengerMoveForwardStepDuration = 3.0f;
-            tuning.GetOnParam = {0.0f, 10.0f, 0.6f, -3.0f};
-            tuning.RotateDuration = 0.1f;
-            BoardPrefabs::Register(engine.GetPrefabs(), {1});
-            sceneRoot = PoolManager::Instance()
-                            ->Take(GamePlayVehicleObj::POOL_PATH, 1)
-                            ->GetComponent<GamePlayVehicleObj>();
-        }
-
-        auto param = std::make_shared<GamePlayParam>();
-        param->Mode = GamePlayMode::MainLevel;
-        param->LevelId = 1;
-        gamePlay = std::make_unique<GamePlayVehicle>(sceneRoot);
-        gamePlay->Initialize(param);
-        if (!sceneRoot) return;
-        sceneRoot->SetGamePlay(gamePlay.get());
-        for (int i = 0; i < 5; ++i) {
-            auto* slot = BoardPools::TakeComponent<GamePlayPorvantaPlatform>(
-                GamePlayPorvantaPlatform::POOL_PATH, GamePlayPorvantaPlatform::POOL_CAPACITY);
-            slot->GetTransform().SetParent(World());
-            slot->GetTransform().SetPosition({5.0f + 4.0f * static_cast<float>(i), 0.0f, 10.0f});
-            slot->GetTransform().SetLocalRotation(glm::identity<glm::quat>());
-            slots.push_back(slot);
-        }
-        gamePlay->GetParkingQueue().ReSetPlatforms(5, slots);
+        tuning.PassengerPositionList = {{0, 0}, {-1, 0}, {-2, 0}, {-3, 0}, {-4, 0}, {-5, 0}};
+        tuning.PassengerPositionList2 = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}};
+        const nlohmann::json level = nlohmann::json::parse(BOARDING_LEVEL);
+        if (withScene)
+            StartLevel(1, level);
+        else
+            StartHeadlessLevel(1, level);
     }
-    ~BoardingLevel() override {
-        if (sceneRoot) sceneRoot->SetGamePlay(nullptr);
-        gamePlay.reset();
-        GamePlayAnimationParam::Instance() = savedTuning;
-        engine::AssetBundleManager::Instance().SetAssetRoot({});
-    }
+    // The level goes before the passengers seated in its vehicles.
+    ~BoardingLevel() override { EndLevel(); }
 
     VehiclePassengerQueue& Lines() { return gamePlay->PassengerQueue(); }
     engine::Transform* World() const { return sceneRoot ? sceneRoot->worldTransform : nullptr; }
@@ -133,11 +79,13 @@ protected:
         vehicle.Specie = specie;
         vehicle.PlatformIndex = gamePlay->GetParkingQueue().GetAndLockPlatformIndex();
         gamePlay->GetParkingQueue().AddEntity(vehicle);
-        if (sceneRoot) {
-            gamePlay->GetVehicleMap().FillVehicleObj(World(), vehicle);
-            auto& object = dynamic_cast<VehicleObject&>(*vehicle.VehicleObj());
-            object.ChangeState(VehicleState::WithSeat);
-            object.GetTransform().SetPosition(slots.at(static_cast<size_t>(vehicle.PlatformIndex))->GetTransform().Position());
+        if (VehicleObject* object = ObjectOf(vehicle)) {
+            const engine::Transform& slot =
+                gamePlay->GetParkingQueue().GetPlatformByIndex(vehicle.PlatformIndex)->GetTransform();
+            object->ChangeState(VehicleState::WithSeat);
+            object->GetTransform().SetPosition(slot.Position());
+            object->GetTransform().SetLocalRotation(
+                engine::Transform::Euler({0.0f, GamePlayAnimationParam::Instance().PlatformRotateAngle - 90.0f, 0.0f}));
         }
         for (int32_t i = 0; i < seatedNormal + seatedVip; ++i) {
             riders.push_back(std::make_unique<VehiclePassengerEntity>(specie, 0, i >= seatedNormal, 0));

@@ -22,18 +22,20 @@ class BoardingSceneTest : public BoardingLevel {
 protected:
     BoardingSceneTest() : BoardingLevel(true) {}
 
-    static VehiclePassengerObject& ObjectOf(const VehiclePassengerEntity& passenger) {
-        VehiclePassengerObject* object = VehiclePassengerQueue::ObjectOf(passenger);
+    static VehiclePassengerObject& Object(const VehiclePassengerEntity& passenger) {
+        VehiclePassengerObject* object = ObjectOf(passenger);
         if (!object) throw std::logic_error("no scene object");
         return *object;
     }
-    static engine::Transform& TransformOf(const VehicleEntity& vehicle) {
-        return dynamic_cast<VehicleObject&>(*vehicle.VehicleObj()).GetTransform();
+    static VehicleObject& Object(const VehicleEntity& vehicle) {
+        VehicleObject* object = ObjectOf(vehicle);
+        if (!object) throw std::logic_error("no scene object");
+        return *object;
     }
     // Frames until the passenger sits under the vehicle's object, at most `seconds`.
     bool WalkUntilSeated(const VehiclePassengerEntity& passenger, const VehicleEntity& vehicle, float seconds) {
         for (float t = 0; t < seconds; t += engine.FrameStep()) {
-            if (ObjectOf(passenger).GetTransform().Parent() == &TransformOf(vehicle)) return true;
+            if (Object(passenger).GetTransform().Parent() == &Object(vehicle).GetTransform()) return true;
             engine.Frame();
         }
         return false;
@@ -54,20 +56,22 @@ TEST_F(BoardingSceneTest, TheHeadWalksOutOfItsLineToItsSeatAndTheVehicleIsFullOn
     OperateRecordManager& records = gamePlay->OpRecordManager();
     records.Enqueue(std::make_unique<ClickVehicleOperate>(red.Id));
     VehiclePassengerEntity& head = *Lines().GetFirstPassenger();
-    const glm::vec3 start = ObjectOf(head).GetTransform().Position();
+    const glm::vec3 start = Object(head).GetTransform().Position();
 
     gamePlay->CheckPassengerGetOn();
     EXPECT_EQ(head.getingOnVehicleId, red.Id);
     EXPECT_EQ(head.seatIndex, 3);
     EXPECT_TRUE(gamePlay->IsVehicleWaitForPassengers(red));
     EXPECT_EQ(Sent(NotiName::GAMEPLAY_PASSENGER_GET_ON), 1);
-    const auto& path = ObjectOf(head).FlowPath()->Path();
+    const auto& path = Object(head).FlowPath()->Path();
     ASSERT_TRUE(path.has_value());
     ASSERT_EQ(path->Path.size(), 4u);
     EXPECT_NEAR_VEC(path->Path[0].Pos, start);
-    EXPECT_NEAR_VEC(path->Path[1].Pos, start + glm::vec3(0.0f, 0.0f, -3.0f));
-    EXPECT_NEAR_VEC(path->Path[2].Pos, glm::vec3(slots[0]->GetTransform().Position().x, 0.0f, start.z - 3.0f));
-    EXPECT_NEAR_VEC(path->Path[3].Pos, dynamic_cast<VehicleObject&>(*red.VehicleObj()).GetSeatPositionByIndex(3));
+    const float walkZ = start.z + GamePlayAnimationParam::Instance().GetOnParam.OffsetZ;
+    EXPECT_NEAR_VEC(path->Path[1].Pos, glm::vec3(start.x, start.y, walkZ));
+    const glm::vec3 slot = gamePlay->GetParkingQueue().GetPlatformByIndex(red.PlatformIndex)->GetTransform().Position();
+    EXPECT_NEAR_VEC(path->Path[2].Pos, glm::vec3(slot.x, 0.0f, walkZ)) << "straight out of the slot";
+    EXPECT_NEAR_VEC(path->Path[3].Pos, Object(red).GetSeatPositionByIndex(3));
 
     ASSERT_TRUE(WalkUntilSeated(head, red, 10.0f));
     EXPECT_EQ(Sent(NotiName::PLAY_SOUND), 1);
@@ -83,7 +87,8 @@ TEST_F(BoardingSceneTest, TheHeadWalksOutOfItsLineToItsSeatAndTheVehicleIsFullOn
     EXPECT_EQ(head.getingOnVehicleId, 0);
     EXPECT_FALSE(gamePlay->IsVehicleWaitForPassengers(red));
     EXPECT_TRUE(records.GetUndoOperateQueue().empty());
-    EXPECT_NEAR(ObjectOf(head).GetTransform().LocalScale().x, 0.6f, 1e-4f);
+    EXPECT_NEAR(Object(head).GetTransform().LocalScale().x,
+                GamePlayAnimationParam::Instance().GetOnParam.PassengerSizeOnVehicle, 1e-4f);
 }
 
 TEST_F(BoardingSceneTest, APassengerSentWhileAnotherStillWalksTakesTheNextSeatOfItsKind) {
@@ -96,7 +101,7 @@ TEST_F(BoardingSceneTest, APassengerSentWhileAnotherStillWalksTakesTheNextSeatOf
     EXPECT_EQ(first.seatIndex, 0);
     EXPECT_EQ(second.getingOnVehicleId, 0) << "the next head goes once the line has moved up";
 
-    engine.Seconds(0.6f);
+    engine.Seconds(0.3f);
     EXPECT_EQ(first.getingOnVehicleId, vip.Id) << "still walking";
     EXPECT_EQ(second.getingOnVehicleId, vip.Id);
     EXPECT_EQ(second.seatIndex, 2) << "after the two VIP seats";
@@ -113,15 +118,15 @@ TEST_F(BoardingSceneTest, LeavingTheLevelMidWalkCallsNothingBackAndReturnsEveryP
     SetLines(Line({RED, RED, BLUE}));
     Park(FOUR_SEATS, RED);
     const int cached = CachedPassengers();
+    ASSERT_GE(VehiclePassengerObject::POOL_CAPACITY - cached, 3) << "room in the pool for all three";
     gamePlay->CheckPassengerGetOn();
-    engine.Seconds(0.6f); // the first walks, the second has just been sent
+    engine.Seconds(0.3f); // the first walks, the second has just been sent
     ASSERT_EQ(gamePlay->GetOnPassengerCount(), 2);
+    ASSERT_EQ(Sent(NotiName::PLAY_SOUND), 0);
     const size_t sounds = Sent(NotiName::PLAY_SOUND);
 
-    sceneRoot->SetGamePlay(nullptr);
-    gamePlay->Dispose();
+    EndLevel();
     EXPECT_EQ(CachedPassengers(), cached + 3);
-    EXPECT_TRUE(gamePlay->GettingOnPassengerDict().empty());
     engine.Seconds(5.0f);
     EXPECT_EQ(static_cast<size_t>(Sent(NotiName::PLAY_SOUND)), sounds);
     EXPECT_EQ(CachedPassengers(), cached + 3);

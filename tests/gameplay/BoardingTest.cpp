@@ -157,7 +157,7 @@ TEST_F(BoardingTest, ALineRefillsFromItsColourQueueAndMovesUpAfterEachBoarding) 
     EXPECT_TRUE(Lines().PassengerColorQueue().empty());
 }
 
-TEST_F(BoardingTest, TheLastSeatDropsTheUndoRecordsUpToTheVehicle) {
+TEST_F(BoardingTest, TheLastSeatDropsTheUndoRecordsUpToTheVehicleAndSendsItAway) {
     SetLines(Line({RED, RED}));
     VehicleEntity& red = Park(FOUR_SEATS, RED, 2);
     OperateRecordManager& records = gamePlay->OpRecordManager();
@@ -170,6 +170,10 @@ TEST_F(BoardingTest, TheLastSeatDropsTheUndoRecordsUpToTheVehicle) {
     ASSERT_TRUE(red.IsFull());
     ASSERT_EQ(records.GetUndoOperateQueue().size(), 1u);
     EXPECT_EQ(static_cast<const ClickVehicleOperate&>(*records.GetUndoOperateQueue().front()).VehicleId, 999);
+
+    engine.Seconds(0.2f); // and it departs, giving its slot back
+    EXPECT_TRUE(gamePlay->GetParkingQueue().IsEmpty());
+    EXPECT_EQ(red.PlatformIndex, -1);
 }
 
 TEST_F(BoardingTest, EachFrameWithAParkedVehicleAndNobodyWalkingChecksForBoarding) {

@@ -181,14 +181,15 @@ TEST_F(LevelFlowTest, FullSlotsWithNobodyToBoardShowTheBannerThenFailAfterItWith
     Start();
     FillSlotsWithUnwantedColours();
     Tap(VehicleByPath(2));
+    const size_t sounds = Sent(NotiName::PLAY_SOUND).size(); // the bump's
     Frame();
 
     ASSERT_EQ(gamePlay->Result(), GamePlayResult::Fail);
     const std::vector<std::any> banners = Sent(NotiName::SHOW_LOSE_BANNER);
     ASSERT_EQ(banners.size(), 1u);
     EXPECT_EQ(std::any_cast<LevelLoseType>(banners[0]), LevelLoseType::Normal);
-    ASSERT_EQ(Sent(NotiName::PLAY_SOUND).size(), 1u);
-    EXPECT_EQ(std::any_cast<std::string>(Sent(NotiName::PLAY_SOUND)[0]),
+    ASSERT_EQ(Sent(NotiName::PLAY_SOUND).size(), sounds + 1);
+    EXPECT_EQ(std::any_cast<std::string>(Sent(NotiName::PLAY_SOUND).back()),
               "Assets/Game/GameRes/Audios/sound_game_lose.mp3");
     EXPECT_EQ(UIManager::Instance().TouchLockCount(), 1);
 

@@ -2,6 +2,7 @@
 #include "engine/assets/AssetBundleManager.h"
 #include "features/events/PassengerClubProxy.h"
 #include "framework/EventManager.h"
+#include "gameplay/CheckPassengerGetOnCommand.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/GamePlayAnimationParam.h"
 #include "gameplay/GamePlayEvent.h"
@@ -263,8 +264,12 @@ TEST_F(VehicleDriveTest, ATapCountsTheMoveRecordsItAndParksInTheReservedSlot) {
     EXPECT_EQ(clock->ClockStep, 0);
     EXPECT_EQ(reached, 2);
     EXPECT_EQ(gamePlay->GetVehicleById(first->Id), first);
+    // The drives are done; with vehicles parked and nobody to board, what the runner holds is only this
+    // frame's boarding check, complete at once.
+    gamePlay->PassengerQueue().Clear();
     gamePlay->Update(0.016f);
-    EXPECT_EQ(gamePlay->Commands().Count(), 0u);
+    EXPECT_EQ(gamePlay->Commands().Count(), 1u);
+    EXPECT_TRUE(gamePlay->GetPassengerGetOnCommand()->IsCompleted());
 }
 
 TEST_F(VehicleDriveTest, AParkingKeyOpensItsLockWhileTheLockedVehicleStandsOnTheBoard) {
@@ -296,8 +301,9 @@ TEST_F(VehicleDriveTest, ADriveStopsOnEachFenceSwitchOnItsWayHalfASecondApart) {
         return nlohmann::json{{"category", 5}, {"x", x}, {"y", 8}, {"fenceParam", {{"groupId", group}}}};
     };
     // The first car drives over both switches; each group's fence holds back one car.
-    auto gamePlay = Start(2, {Car(4, 2, UP, 1), fenceSwitch(10, 2), fenceSwitch(6, 1), fence(9, 1),
-                              fence(14, 2), Car(9, 2, UP, 2), Car(14, 2, UP, 3)});
+    const nlohmann::json cells = {Car(4, 2, UP, 1), fenceSwitch(10, 2), fenceSwitch(6, 1), fence(9, 1),
+                                  fence(14, 2),     Car(9, 2, UP, 2),   Car(14, 2, UP, 3)};
+    auto gamePlay = Start(2, cells);
     VehicleEntity* driving = gamePlay->GetVehicleByPathID(1);
     const VehicleEntity* behindFirst = gamePlay->GetVehicleByPathID(2);
     const VehicleEntity* behindSecond = gamePlay->GetVehicleByPathID(3);
@@ -321,6 +327,15 @@ TEST_F(VehicleDriveTest, ADriveStopsOnEachFenceSwitchOnItsWayHalfASecondApart) {
     EXPECT_EQ(gamePlay->GetParkingQueue().GetEntity(0), driving);
     EXPECT_EQ(reached, 1);
     EXPECT_EQ(UndoIds(*gamePlay), std::vector<int32_t>{driving->Id}); // one move, however many switches
+
+    // Leaving the level on a switch: the crossing goes no further.
+    reached = 0;
+    auto left = Start(2, cells);
+    Tap(*left, *left->GetVehicleByPathID(1));
+    left->Dispose();
+    GameManager::Instance().Dispose();
+    engine.Seconds(1.5f);
+    EXPECT_EQ(reached, 0);
 }
 
 TEST_F(VehicleDriveTest, AFastVehicleWithNoFreeSlotWaitsAtTheStopLineAndTakesTheNextFreedSlot) {
@@ -347,6 +362,7 @@ TEST_F(VehicleDriveTest, AFastVehicleWithNoFreeSlotWaitsAtTheStopLineAndTakesThe
          }) {
         SCOPED_TRACE(c.name);
         auto gamePlay = Start(1, StopLineLevel());
+        gamePlay->PassengerQueue().Clear(); // nobody boards: the slot frees only as the case says
         VehicleEntity* front = gamePlay->GetVehicleByPathID(1);
         VehicleEntity* fast = gamePlay->GetVehicleByPathID(2);
         const VehicleEntity* clock = gamePlay->GetVehicleByPathID(3);

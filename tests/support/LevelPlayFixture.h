@@ -4,10 +4,10 @@
 // data folder, clock, random source, tables, player on level 1), an asset tree holding the level files a
 // test writes, the board templates and the user-interface camera, and the level's controller built on
 // a scene root from its pool, set up and registered as the running level. The tuning is the built-in
-// one (tests may change it; it is put back afterwards). The engine is stepped frame
-// by frame; the scene root runs the controller's per-frame step in each frame, as in the game.
+// one (tests may change it; it is put back afterwards). The engine is stepped frame by frame; the
+// scene root runs the controller's per-frame step in each frame, as in the game.
 //
-//   GamePlayVehicle& level = StartLevel(3, Json(R"({"cells": [...]})"));
+//   GamePlayVehicle& level = StartLevel(3, nlohmann::json::parse(R"({"cells": [...]})"));
 //   ASSERT_TRUE(RunUntil([&] { return level.GetParkingQueue().GetVehicleCount() == 1; }, 5));
 //
 // StartHeadlessLevel builds the controller without a scene root (the board of the bot and of the
