@@ -127,6 +127,7 @@ void GamePlayVehicle::Initialize(std::shared_ptr<GamePlayParam> param) {
     FillPassengerObjects();
     UpdateBoxCollider();
 
+    mEmojiSystem = std::make_unique<EmojiSystem>();
     mRecordManager = std::make_unique<OperateRecordManager>(*this);
     mDrivingToPlatformList.clear();
     mWaitingToPlatformList.clear();
@@ -476,7 +477,7 @@ void GamePlayVehicle::FillVehicleObject(VehicleEntity& vehicle, glm::vec3 from,
 void GamePlayVehicle::Update(float deltaTime) {
     if (!mVehicleMap) return; // not set up: a scene root can run before its level is built
     mParallelCommand->Update();
-    EmojiStep();
+    if (mEmojiSystem) mEmojiSystem->Update(deltaTime);
     if (mHasRecordTemp) {
         CheckResult(deltaTime);
         if (mResult == GamePlayResult::Fail) {
@@ -853,20 +854,6 @@ VehicleEntity* GamePlayVehicle::GetVehicleById(int32_t id) {
 bool GamePlayVehicle::IsVehicleInWaitingList(int32_t vehicleId) {
     return std::any_of(mWaitingToPlatformList.begin(), mWaitingToPlatformList.end(),
                        [vehicleId](const VehicleEntity* vehicle) { return vehicle->Id == vehicleId; });
-}
-
-// The undo drives move scene objects along paths; they arrive with the drive commands.
-void GamePlayVehicle::UndoWaitingVehicle(VehicleEntity*) {
-    throw std::logic_error("undoing a waiting vehicle is not available yet");
-}
-void GamePlayVehicle::UndoClickVehicle(int32_t) {
-    throw std::logic_error("undoing a drive is not available yet");
-}
-void GamePlayVehicle::UndoVehicleBackToGarage(int32_t, std::function<void(int32_t)>) {
-    throw std::logic_error("undoing a garage release is not available yet");
-}
-void GamePlayVehicle::UndoVehicleBackToTunnel(int32_t, std::function<void(int32_t)>) {
-    throw std::logic_error("undoing a tunnel release is not available yet");
 }
 
 BaseEntity* GamePlayVehicle::GetCrossTrafficLightEntity(int32_t vehicleId) const {

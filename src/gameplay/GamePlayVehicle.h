@@ -2,6 +2,7 @@
 
 #include "engine/Lifetime.h"
 #include "gameplay/DrivePath.h"
+#include "gameplay/EmojiSystem.h"
 #include "gameplay/GamePlayAnimationParam.h"
 #include "gameplay/GamePlayEvent.h"
 #include "gameplay/GamePlayParam.h"
@@ -20,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -28,6 +30,7 @@ namespace merrowin {
 class GamePlayVehicleObj;
 class GamePlayPorvantaPlatform;
 class CheckPassengerGetOnCommand;
+class PassengerGetOnCommand;
 class VehicleObject;
 
 enum class GamePlayResult : int32_t { None = 0, Win = 1, Fail = 2 };
@@ -208,6 +211,68 @@ public:
 
     GameStartChannel gameStartChannel = GameStartChannel::HomePage;
 
+    // Boosters (undo, shuffle, exchange, expansion), revival and the emoji timer.
+    // Pays one use of an item: an owned one, else its coin price; false, with nothing spent, when
+    // neither suffices.
+    bool CheckItemToConsume(int32_t itemId);
+    void OnShuffle(const GamePlayEvent::Shuffle& evt);
+    void OnExchange(const GamePlayEvent::Exchange& evt);
+    void OnExpansion(const GamePlayEvent::Expansion& evt);
+    // Continues a lost level; refused unless the level is lost, so one loss takes one revival.
+    void OnRevival(const GamePlayEvent::Revival& evt);
+    // Stopped ambulances on the board get `step` steps.
+    void ReviveAmbulance(int32_t step);
+    // The board vehicle with the smallest path index (below 999).
+    VehicleEntity* GetFirstPassengerNeedVehicle() const;
+    void DisableVehiclesInput(const std::unordered_set<const VehicleEntity*>& excludes);
+    void EnableVehiclesInput();
+    // While a shuffle runs no boarding check starts and no full-slot loss is declared.
+    void StartShuffle();
+    void EndShuffle() { mIsShuffling = false; }
+    int32_t ShufflePassengersCount() const { return shufflePassengersCount; }
+    // The board's vehicles, then those driving to a slot, then those waiting at the stop line.
+    std::vector<VehicleEntity*> GetTotalVehiclesInMap() const;
+    EmojiSystem& GetEmojiSystem() const { return *mEmojiSystem; }
+    std::vector<EmojiRecord>& EmojiRecords() { return mEmojiRecords; }
+    bool VehicleDriving() const { return mVehicleDriving; }
+    // Subscribes the booster and revival handlers in the level's scope.
+    void InitBoosterListeners();
+
+    // Takes back the newest departure; refused with a toast when there is none or the traffic light
+    // its vehicle crossed has closed since.
+    void OnUnDo(const GamePlayEvent::UnDo& evt);
+    // Called only while a record exists.
+    bool CanUnDoFromTrafficLight() const;
+    // Stops and cancels the walks to the vehicle (the walkers may board again) and returns the walkers.
+    std::vector<VehiclePassengerEntity*> StopGettingOnPassenger(VehicleEntity& vehicle);
+    // Ambulances (reversing vehicles) whose way out is free get their step back (turn back once).
+    void UnDoForAmbulanceStep();
+    void UnDoForSwitchForwardStep(VehicleEntity& vehicleEntity);
+    // Only the lights' labels: their countdowns and states stay.
+    void UnDoForTrafficLightStep();
+    // A vehicle taken back: on the board again with its step counters turned back; its slot, if it
+    // had one, is freed and offered to the stop line.
+    void BackOnBoard(VehicleEntity& vehicle);
+    // Marks the vehicle undoing and drives it backwards along its path (at once without a scene
+    // object); near the end announces UndoWillReached, at its cell refreshes the board and calls back.
+    void DriveBackToCell(VehicleEntity& vehicle, std::function<void()> arrived);
+    // For the undo tutorial: the first active board vehicle not of the first passenger's colour.
+    VehicleEntity* GetActiveVehicleForUndo() const;
+
+private:
+    // The common sequence of a booster: pays (unless free), counts the use and plays its sound. False
+    // when the player could not pay: the shop has opened and the booster does nothing.
+    bool PayForBooster(int32_t itemId, bool free, const char* soundPath);
+    void PlayExpansionEffect();
+    void RunShuffle(bool revive);
+
+    int32_t shufflePassengersCount = 0;
+    std::vector<EmojiRecord> mEmojiRecords;
+    std::unique_ptr<EmojiSystem> mEmojiSystem;
+    // The boarding walk of each passenger sent to a vehicle, so that an undo can cancel it.
+    std::unordered_map<const VehiclePassengerEntity*, std::weak_ptr<PassengerGetOnCommand>> mBoardingWalks;
+
+public:
     // Taps, small level events, the result and the exit
     struct ObstacleHit {
         bool hit = false;
@@ -409,9 +474,6 @@ private:
     void StartHitDrive(VehicleEntity& vehicle, glm::vec3 endPos, glm::vec3 hitPoint, float distance,
                        const RayTestEntity& hitEntity);
     void StartPlatformDrive(VehicleEntity& vehicle);
-    void EmojiStep();
-    void EmojiResetCd();
-    void EmojiCreateOne();
 
     engine::CompositeDisposable mEventListeners;
     bool mHasRecordTemp = false;

@@ -31,6 +31,7 @@ void GamePlayVehicle::DoPassengerGetOnCommand(VehiclePassengerEntity& passengerE
     ++mGetOnPassengerCount;
     passengerEntity.getingOnVehicleId = vehicleEntity.Id;
     auto walk = std::make_shared<PassengerGetOnCommand>(passengerEntity, vehicleEntity, *this);
+    mBoardingWalks[&passengerEntity] = walk;
     walk->Execute();
     mParallelCommand->Enqueue(walk);
 }

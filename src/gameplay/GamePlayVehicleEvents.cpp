@@ -47,9 +47,7 @@
 #include "gameplay/RunToHitCommand.h"
 #include "gameplay/RunToPlatformCommand.h"
 #include "gameplay/CheckPassengerGetOnCommand.h"
-#if __has_include("gameplay/EmojiSystem.h")
 #include "gameplay/EmojiSystem.h"
-#endif
 
 namespace merrowin {
 
@@ -98,7 +96,7 @@ void GamePlayVehicle::InitListeners() {
     listen(&GamePlayVehicle::OnCollectGold);
     listen(&GamePlayVehicle::OnTimerModeStateChanged);
     listen(&GamePlayVehicle::OnExit);
-    // Boosters: UnDo, Shuffle, Exchange, Expansion and Revival subscribe here with their handlers.
+    InitBoosterListeners();
 }
 
 void GamePlayVehicle::ClearListeners() {
@@ -157,7 +155,7 @@ void GamePlayVehicle::OnClickVehicle(const GamePlayEvent::ClickVehicle& evt) {
     }
     StartPlatformDrive(*vehicle);
     mVehicleDriving = true;
-    EmojiResetCd();
+    mEmojiSystem->ResetCd();
 
     const auto step = [](int32_t id) { EventManager::Send(GameEvents::GuideStep{id, false}); };
     const auto completed = [](int32_t id) { EventManager::Send(GameEvents::GuideStepCompleted{id, true}); };
@@ -211,7 +209,7 @@ void GamePlayVehicle::OnShuffleCompleted(const GamePlayEvent::ShuffleCompleted&)
 
 void GamePlayVehicle::OnCreateOneEmoji(const GamePlayEvent::CreateOneEmoji&) {
     if (mResult != GamePlayResult::None) return;
-    EmojiCreateOne();
+    EmojiSystem::ShowOneEmoji(*mPassengerQueue, *mParkingQueue, mEmojiRecords);
 }
 
 template <class F> void GamePlayVehicle::ForEachVehicleOfStyle(VehicleStyle style, F action) {
@@ -427,8 +425,7 @@ void GamePlayVehicle::ClearGettingOnPassengers() {
     mGettingOnPassengerDict.clear();
 }
 
-// ---- The drives and the emoji timer ----
-// The emoji timer comes from its own file; until it is in, its seam does nothing.
+// ---- The drives ----
 
 void GamePlayVehicle::StartHitDrive(VehicleEntity& vehicle, glm::vec3 endPos, glm::vec3 hitPoint, float distance,
                                     const RayTestEntity& hitEntity) {
@@ -441,24 +438,6 @@ void GamePlayVehicle::StartPlatformDrive(VehicleEntity& vehicle) {
     auto command = std::make_shared<RunToPlatformCommand>(*this, vehicle, 0.0f);
     mParallelCommand->Enqueue(command);
     command->Execute();
-}
-
-void GamePlayVehicle::EmojiStep() {
-#if __has_include("gameplay/EmojiSystem.h")
-    if (mEmojiSystem) mEmojiSystem->Update();
-#endif
-}
-
-void GamePlayVehicle::EmojiResetCd() {
-#if __has_include("gameplay/EmojiSystem.h")
-    if (mEmojiSystem) mEmojiSystem->ResetCd();
-#endif
-}
-
-void GamePlayVehicle::EmojiCreateOne() {
-#if __has_include("gameplay/EmojiSystem.h")
-    CreateOneEmoji();
-#endif
 }
 
 } // namespace merrowin

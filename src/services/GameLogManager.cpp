@@ -60,6 +60,12 @@ void GameLogManager::SendGetCoinsLog(int32_t count, const std::string& pos) {
     LogEvent("GetCoins", params);
 }
 
+void GameLogManager::SendUseCoinsLog(int32_t useCount, int32_t toolId, const std::string& pos) {
+    nlohmann::json params = {{"use_count", useCount}, {"tool_id", toolId}, {"pos", pos}};
+    if (UserProxy* user = User()) params["res_count"] = user->Coins();
+    LogEvent("UseCoins", params);
+}
+
 namespace {
 
 // The level in play as the level events describe it; empty between levels.

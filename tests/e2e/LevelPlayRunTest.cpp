@@ -2,6 +2,7 @@
 #include "e2e/MerrowinRun.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
@@ -10,13 +11,32 @@ using namespace merrowin::test;
 
 namespace {
 
+// An ambulance with one step left beside a car: the car's drive to a slot takes the ambulance's last step.
+const char* AMBULANCE_LEVEL = R"({"cells": [
+  {"category": 2, "x": 2, "y": 2, "angle": 90, "pathIndex": 1, "ambulance": true, "ambulanceParam": {"Step": 1}},
+  {"category": 1, "x": 8, "y": 2, "angle": 90, "pathIndex": 2}]})";
+
 class LevelPlayRunTest : public MerrowinRunTest {
 protected:
+    // A copy of the built asset tree whose main level `level` is the given plain level JSON.
+    std::string AssetsWithLevel(int level, const std::string& json) {
+        const fs::path assets = dir / "assets";
+        fs::copy(MERROWIN_ASSET_DIR, assets, fs::copy_options::recursive);
+        const fs::path plain = dir / "level.json";
+        std::ofstream(plain) << json;
+        const std::string command =
+            "'" MERROWIN_APP_DIR "/merrowin-content' level encode '" + plain.string() + "' -o '" +
+            (assets / "Assets/Game/GameRes/Texts/LevelConfigs" / (std::to_string(level) + ".json")).string() +
+            "'";
+        if (std::system(command.c_str()) != 0) ADD_FAILURE() << "cannot encode the level";
+        return "--assets '" + assets.string() + "'";
+    }
     RunResult Play(int level, const std::string& taps, const std::string& extra = "") {
         const fs::path file = dir / "play.taps";
         std::ofstream(file) << taps;
-        return Merrowin("--headless --trace --now 1782302400 --seed 7 --data-dir '" + (dir / "data").string() +
-                        "' --level " + std::to_string(level) + " --taps '" + file.string() + "' " + extra);
+        return Merrowin("--headless --trace --now 1782302400 --seed 7 --data-dir '" +
+                        (dir / "data").string() + "' --level " + std::to_string(level) + " --taps '" +
+                        file.string() + "' " + extra);
     }
     static int Count(const RunResult& run, const std::string& name) {
         const auto lines = Lines(run.err);
@@ -31,8 +51,8 @@ TEST_F(LevelPlayRunTest, TheRightTapsWinTheLevelAndExitWithZero) {
     EXPECT_EQ(Count(run, "level_failed"), 0);
 }
 
-TEST_F(LevelPlayRunTest, FillingTheSlotsWithTheWrongVehiclesLosesAfterTheBanner) {
-    const RunResult run = Play(LOSING_LEVEL, LOSING_TAPS);
+TEST_F(LevelPlayRunTest, AMoveThatTakesAnAmbulancesLastStepLosesAfterTheBanner) {
+    const RunResult run = Play(3, "2\n", AssetsWithLevel(3, AMBULANCE_LEVEL));
     EXPECT_EQ(run.exitCode, 3) << run.err;
     const auto lines = Lines(run.err);
     const auto banner = std::find(lines.begin(), lines.end(), "show_lose_banner");

@@ -41,8 +41,8 @@ TEST_F(MerrowinRunTest, BadArgumentsExitWithCode2AndSayWhy) {
 TEST_F(MerrowinRunTest, HelpListsTheOptionsOnStdout) {
     const RunResult run = Merrowin("--help");
     EXPECT_EQ(run.exitCode, 0);
-    for (const char* option :
-         {"--headless", "--frames", "--screenshot", "--data-dir", "--assets", "--trace", "--now", "--seed"})
+    for (const char* option : {"--headless", "--frames", "--screenshot", "--data-dir", "--assets", "--trace",
+                               "--now", "--seed", "--level", "--taps"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
 }
 

@@ -20,6 +20,7 @@
 #include "ui/level/GameViewPorvantaUI.h"
 #include "ui/level/GameWinPorvantaUI.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -191,6 +192,13 @@ TEST_F(LevelFlowTest, FullSlotsWithNobodyToBoardShowTheBannerThenFailAfterItWith
     ASSERT_EQ(Sent(NotiName::PLAY_SOUND).size(), sounds + 1);
     EXPECT_EQ(std::any_cast<std::string>(Sent(NotiName::PLAY_SOUND).back()),
               "Assets/Game/GameRes/Audios/sound_game_lose.mp3");
+    EXPECT_EQ(std::count_if(sent.begin(), sent.end(),
+                            [](const auto& n) {
+                                return n.first == NotiName::PLAY_SOUND &&
+                                       std::any_cast<std::string>(n.second) ==
+                                           "Assets/Game/GameRes/Audios/sound_game_lose.mp3";
+                            }),
+              1);
     EXPECT_EQ(UIManager::Instance().TouchLockCount(), 1);
 
     const float banner = LoseBannerParam{}.TotalDuration();

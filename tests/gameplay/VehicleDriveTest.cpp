@@ -241,6 +241,8 @@ TEST(VehicleBump, AShortBumpRunsAtAQuarterOfTheSpeed) {
 TEST_F(VehicleDriveTest, ATapCountsTheMoveRecordsItAndParksInTheReservedSlot) {
     auto gamePlay = Start(
         2, {Car(4, 8, UP, 1), Car(14, 2, UP, 2, {{"clock", true}, {"clockStep", 2}}), Car(24, 2, UP, 3)});
+    // The drives alone: an arrival finds nobody to board.
+    gamePlay->PassengerQueue().Clear();
     VehicleEntity* first = gamePlay->GetVehicleByPathID(1);
     VehicleEntity* third = gamePlay->GetVehicleByPathID(3);
     const VehicleEntity* clock = gamePlay->GetVehicleByPathID(2);
@@ -381,7 +383,11 @@ TEST_F(VehicleDriveTest, AFastVehicleWithNoFreeSlotWaitsAtTheStopLineAndTakesThe
         EXPECT_EQ(reached, 1);
 
         c.freeSlot(*gamePlay, *front);
-        Frames(*gamePlay, 10);
+        // The level's own step would start the boarding too.
+        for (int i = 0; i < 10; ++i) {
+            engine.Frames(1);
+            gamePlay->Commands().Update();
+        }
 
         EXPECT_TRUE(gamePlay->WaitingToPlatformList().empty());
         EXPECT_EQ(gamePlay->GetParkingQueue().GetEntity(c.slot), fast);
@@ -421,6 +427,7 @@ TEST_F(VehicleDriveTest, ADepartureFreesItsSlotAsItSetsOffAndFeedsTheLevelCounte
         SCOPED_TRACE(c.name);
         sent.clear();
         auto gamePlay = Start(2, nlohmann::json::array({Car(4, 8, UP, 1, {{"category", 2}})}), c.type);
+        gamePlay->PassengerQueue().Clear(); // the departure below is the only one
         VehicleEntity* six = gamePlay->GetVehicleByPathID(1);
         const int32_t id = six->Id;
         const glm::vec3 position = six->WorldPos;

@@ -51,7 +51,7 @@ public:
     }
     int TouchLockCount() const { return mTouchLockCount; }
 
-    // Queues a toast; the toasts come with the window framework, which shows them one after another.
+    // Queues a toast. The toast window shows the head and takes it off when the next may start.
     void PushMessage(std::string msg) { mFloatMessageQueue.push_back(std::move(msg)); }
     const std::deque<std::string>& FloatMessageQueue() const { return mFloatMessageQueue; }
 
@@ -67,6 +67,16 @@ private:
     engine::WeakRef<engine::Camera> mUICamera;
     int mTouchLockCount = 0;
     std::deque<std::string> mFloatMessageQueue;
+};
+
+// Holds one touch lock for its lifetime: an animation dropped before its end (its level left mid-way)
+// still gives the lock back.
+class ScopedTouchLock {
+public:
+    ScopedTouchLock() { UIManager::Instance().LockTouch(); }
+    ~ScopedTouchLock() { UIManager::Instance().UnlockTouch(); }
+    ScopedTouchLock(const ScopedTouchLock&) = delete;
+    ScopedTouchLock& operator=(const ScopedTouchLock&) = delete;
 };
 
 } // namespace merrowin

@@ -3,6 +3,7 @@
 #include "framework/Singleton.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace merrowin {
 
@@ -12,6 +13,8 @@ public:
     // Once, by the main scene.
     void Init() override {}
 
+    // The colours the current tutorial step asks the player to match.
+    std::vector<int32_t> mMatchSpecies;
     // Tutorial steps the level flow names.
     static constexpr int32_t GUIDE_LEVEL_1 = 14;
     static constexpr int32_t GUIDE_LEVEL_2 = 19;
