@@ -3,6 +3,7 @@
 #include "BotOptions.h"
 #include "bot/AISystem.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/assets/AssetBundleManager.h"
 #include "gameplay/GamePlayAnimationParam.h"
 #include "shell/PathDefine.h"
@@ -55,6 +56,9 @@ void Play(PlayOutcome& outcome, LevelType type, int32_t levelId, std::optional<i
     outcome.diff = diff.value_or(NewPlayerDifficulty());
     const Tab_Levelconfig* row = AISystem::ConfigRow(type, levelId, outcome.diff);
     outcome.seed = seed.value_or(row ? row->LevelSeed : 0);
+    // The board's vehicle order and the random picks come from the engine's source: pinned to the
+    // seed, a run (and a check in CI) repeats exactly.
+    engine::Random::InitState(static_cast<uint32_t>(outcome.seed));
     try {
         outcome.bot.InitLevel(type, strategy, levelId, Level::LoadLevel(type, levelId), outcome.diff, 0, 0, 0,
                               outcome.seed, false, false);

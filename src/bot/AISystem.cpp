@@ -1062,13 +1062,19 @@ void AISystem::CheckPathIsRight() {
                                                                   vehicle->WorldForward))
                 Log::Error("待人工审核: Check Level Error 超出区域 path id = " +
                            std::to_string(vehicle->Cell.pathIndex) + inLevel);
-            UpdateSwitchForwardStep(*vehicle);
-            UpdateKeyStep(*vehicle);
-            mDepartedVehicles.push_back(mCurrentMap->RemoveVehicle(*vehicle));
-            DelTrafficLightStep(1);
+            ClearInPathOrder(*vehicle);
+        } else {
+            mActiveVehicleEntities = RefreshState(true, true, false).first;
         }
-        mActiveVehicleEntities = RefreshState(true, true, false).first;
     }
+}
+
+void AISystem::ClearInPathOrder(VehicleEntity& vehicle) {
+    UpdateSwitchForwardStep(vehicle);
+    UpdateKeyStep(vehicle);
+    mDepartedVehicles.push_back(mCurrentMap->RemoveVehicle(vehicle));
+    DelTrafficLightStep(1);
+    mActiveVehicleEntities = RefreshState(true, true, false).first;
 }
 
 bool AISystem::CheckAmbulanceError() {

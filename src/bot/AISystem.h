@@ -58,6 +58,10 @@ public:
     // One pick of the run: parks the vehicle, records it and applies its departure.
     void PlayPick(VehicleEntity& vehicle);
     void CheckPathIsRight();
+    // The departure of the checker's play in path order: other vehicles turn, a key unlocks, the
+    // vehicle leaves the board and the lights step, then the board is refreshed. No slot, no boarding,
+    // fence switches stay; level tools replay a clearing order with it.
+    void ClearInPathOrder(VehicleEntity& vehicle);
     bool CheckAmbulanceError();
 
     // The screen's height/width ratio the playing area is framed for; 16/9 frames it unscaled.

@@ -41,16 +41,16 @@ TEST_F(BotRunTest, PlaysAShippedLevelToAWin) {
 
 TEST_F(BotRunTest, ChecksEveryShippedLevelAndReportsFaultsByLevel) {
     int shipped = 0;
-    for (const auto& file :
-         fs::directory_iterator(fs::path(MERROWIN_ASSET_DIR) / "Assets/Game/GameRes/Texts/LevelConfigs"))
-        shipped += file.path().extension() == ".json";
+    for (const char* folder : {"LevelConfigs", "LevelBonus", "LevelChallenge"})
+        for (const auto& file : fs::directory_iterator(fs::path(MERROWIN_ASSET_DIR) / "Assets/Game/GameRes/Texts" / folder))
+            shipped += file.path().extension() == ".json";
     ASSERT_GT(shipped, 0);
     const RunResult all = Bot("check");
     EXPECT_NE(all.out.find("checked " + std::to_string(shipped) + " levels: "), std::string::npos) << all.out;
     // Fault lines name their level; the summary counts them and any fault makes the run fail.
     int faults = 0;
     for (const std::string& line : Lines(all.err))
-        faults += line.rfind("Main ", 0) == 0;
+        faults += line.rfind("Main ", 0) == 0 || line.rfind("Bonus ", 0) == 0 || line.rfind("Challenge ", 0) == 0;
     EXPECT_NE(all.out.find(" with faults, " + std::to_string(faults) + " faults"), std::string::npos)
         << all.out;
     EXPECT_EQ(all.exitCode, faults == 0 ? 0 : 1);
