@@ -122,6 +122,34 @@ TEST_F(AISystemTest, CheckingGivesFiftySlotsWhateverTheRow) {
     }
 }
 
+// Unlike the game's level start, where tunnels hold their vehicles until the first move, the bot's set-up
+// lets a free tunnel release as a free garage does, so on tunnel levels its entity ids differ from a play's.
+TEST_F(AISystemTest, SetUpLetsFreeGaragesAndTunnelsReleaseTheirFirstVehicle) {
+    const nlohmann::json two = {{{"Category", 1}, {"PathIndex", 1}, {"ColorIndex", 1}},
+                                {{"Category", 1}, {"PathIndex", 2}, {"ColorIndex", 1}}};
+    AISystem bot;
+    Init(bot, FromCells(nlohmann::json::array(
+                  {{{"category", 4},
+                    {"x", 6},
+                    {"y", 6},
+                    {"angle", 90},
+                    {"garageParam", {{"Count", 2}, {"VehicleParam", two}}}},
+                   {{"category", 8},
+                    {"x", 20},
+                    {"y", 6},
+                    {"angle", 90},
+                    {"tunnelParam", {{"Count", 2}, {"VehicleParam", two}, {"Light1On", true}}}}})));
+    ASSERT_EQ(bot.CurrentMap().VehicleEntities().size(), 2u);
+    int32_t fromGarage = 0, fromTunnel = 0;
+    for (const auto& vehicle : bot.CurrentMap().VehicleEntities()) {
+        fromGarage += vehicle->SpawnByGarageId != -1;
+        fromTunnel += vehicle->SpawnByTunnelId != -1;
+    }
+    EXPECT_EQ(fromGarage, 1);
+    EXPECT_EQ(fromTunnel, 1);
+    EXPECT_EQ(bot.TotalVehicleCount, 2);
+}
+
 TEST_F(AISystemTest, PickLimitAllowsTwoHundredAndOnePicks) {
     {
         AISystem bot;

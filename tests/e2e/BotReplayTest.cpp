@@ -1,6 +1,9 @@
 // The bot's winning picks on shipped levels, replayed as taps in the real game, win there too: the bot
 // proves what a player can do. Levels with locked, clock or ambulance vehicles are left out, where the
-// bot's rules are looser than a real play's.
+// bot's rules are looser than a real play's, and so are tunnel levels other than level 8, which happens
+// to replay: the bot's set-up lets a tunnel with a free exit release its first vehicle at once, while a
+// play's level start keeps every tunnel shut until the first move, so released vehicles get other ids
+// and positions and the bot's picks (on level 9, say) tap other vehicles than it meant.
 #include "MerrowinRun.h"
 
 #include <nlohmann/json.hpp>
