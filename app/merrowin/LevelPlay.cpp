@@ -27,11 +27,21 @@ void LevelPlay::OnNotification(std::string_view name) {
     if (name == Commands::LEVEL_LOSE) mResult = EXIT_LOST;
 }
 
-void LevelPlay::Start() {
+void LevelPlay::MovePlayer() {
     // The player is moved to the level, so it comes with that player's difficulty and the row's seed.
-    RegisteredProxy<UserProxy>().SetCurLevel(mLevel);
+    UserProxy* user = UserProxy::Instance();
+    if (mMoved || !user) return;
+    user->SetCurLevel(mLevel);
+    mMoved = true;
+}
+
+void LevelPlay::Start() {
+    MovePlayer();
     mStarted = true;
-    GameFacade::Instance().SendNotification(Commands::START_MAIN_LEVEL, GameStartChannel::HomePage);
+    // A new player's boot has already started the level the player was moved to: once is enough, or
+    // a second heart would be taken.
+    if (!GameManager::Instance().CurrentGamePlay())
+        GameFacade::Instance().SendNotification(Commands::START_MAIN_LEVEL, GameStartChannel::HomePage);
     const GamePlayVehicle* gamePlay = GameManager::Instance().CurrentGamePlay();
     if (!gamePlay || gamePlay->PlayParam().LevelId != mLevel)
         throw std::runtime_error("main level " + std::to_string(mLevel) +
@@ -74,7 +84,9 @@ std::string LevelPlay::Unfinished() const {
 }
 
 void LevelPlay::AfterFrame(bool booted) {
-    if (!booted || mResult) return;
+    if (mResult) return;
+    // Before the main scene loads, so that a new player's boot starts this level rather than level 1.
+    if (!booted) return MovePlayer();
     if (!mStarted) return Start();
     GamePlayVehicle* gamePlay = GameManager::Instance().CurrentGamePlay();
     if (!gamePlay) return;

@@ -19,7 +19,8 @@ inline constexpr int EXIT_WON = 0;
 inline constexpr int EXIT_LOST = 3;
 inline constexpr int EXIT_UNFINISHED = 4;
 
-// Jumps into main level N once the game has booted, as a player on that level would start it, and,
+// Moves the player to main level N as soon as the player's record is loaded, and starts that level
+// once the game has booted (unless the boot started it, as it does for a new player), and,
 // with a tap file, replays its steps: each one as soon as the level is idle (no vehicle driving to a
 // slot or bumping, no passenger walking), then waits for the level's end.
 class LevelPlay {
@@ -39,6 +40,7 @@ public:
     std::string Unfinished() const;
 
 private:
+    void MovePlayer();
     void Start();
     static bool IsIdle(const GamePlayVehicle& gamePlay);
     void Play(GamePlayVehicle& gamePlay, const TapStep& step);
@@ -46,6 +48,7 @@ private:
     std::int32_t mLevel;
     std::optional<std::vector<TapStep>> mTaps;
     std::size_t mNext = 0;
+    bool mMoved = false;
     bool mStarted = false;
     std::optional<int> mResult;
 };

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 using namespace merrowin::test;
 
@@ -61,6 +62,33 @@ TEST_F(LevelPlayRunTest, AMoveThatTakesAnAmbulancesLastStepLosesAfterTheBanner) 
     ASSERT_NE(failed, lines.end()) << run.err;
     EXPECT_LT(banner, failed);
     EXPECT_EQ(Count(run, "level_completed"), 0);
+}
+
+// A new player's boot starts the level the player is on; --level must not start it once more, on
+// the level the boot would start anyway as on another, with or without a tap file.
+TEST_F(LevelPlayRunTest, ANewPlayersLevelStartsOnceAndTakesOneHeart) {
+    struct Case {
+        int level;
+        const char* taps; // none: a plain run of 200 frames
+    };
+    for (const Case& run : {Case{1, nullptr}, Case{3, nullptr}, Case{1, "1\n2\n3\n"}}) {
+        SCOPED_TRACE("level " + std::to_string(run.level) + (run.taps ? " with taps" : ""));
+        fs::remove_all(dir / "data");
+        const RunResult result =
+            run.taps ? Play(run.level, run.taps)
+                     : Merrowin("--headless --frames 200 --trace --now 1782302400 --seed 7 --data-dir '" +
+                                (dir / "data").string() + "' --level " + std::to_string(run.level));
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_EQ(Count(result, "start_main_level"), 1) << result.err;
+        std::vector<std::string> starts;
+        for (const std::string& line : Lines(result.err))
+            if (line.starts_with("analytics StartNewGame ")) starts.push_back(line);
+        ASSERT_EQ(starts.size(), 1u) << result.err;
+        EXPECT_NE(starts[0].find("\"level_id\":" + std::to_string(run.level) + ","), std::string::npos)
+            << starts[0];
+        // A new player's five hearts, one taken by the start.
+        EXPECT_NE(starts[0].find("\"power\":4"), std::string::npos) << starts[0];
+    }
 }
 
 TEST_F(LevelPlayRunTest, TooFewTapsLeaveTheLevelUnfinished) {

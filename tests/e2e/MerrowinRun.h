@@ -1,6 +1,8 @@
 #pragma once
 
 // Runs the built game as a player would, from a fresh folder per test.
+#include "support/TempDir.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -36,14 +38,6 @@ inline std::vector<std::string> Lines(const std::string& text) {
 
 class MerrowinRunTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir =
-            fs::path(::testing::TempDir()) /
-            ("merrowin-e2e-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
 
     // `environment` goes before the command, e.g. "env -u DISPLAY SDL_VIDEODRIVER=none".
     RunResult Merrowin(const std::string& arguments, const std::string& environment = "") {
@@ -58,7 +52,10 @@ protected:
         return run;
     }
 
-    fs::path dir;
+    // A folder of the run's own: the same test may be running at once from another build on this
+    // machine, and a folder named after the test would be shared with it.
+    TempDir folder;
+    const fs::path dir = folder.Path();
 };
 
 } // namespace merrowin::test
