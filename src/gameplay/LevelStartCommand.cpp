@@ -6,6 +6,8 @@
 #include "gameplay/GameManager.h"
 #include "gameplay/GamePlayVehicle.h"
 #include "level/GamePlayVehicleObj.h"
+#include "services/GameLogManager.h"
+#include "shell/UserProxy.h"
 #include "ui/framework/I18N.h"
 #include "ui/framework/UIManager.h"
 #include "ui/home/ChromeType.h"
@@ -60,6 +62,12 @@ bool LevelStartCommand::StartGuarded(std::unique_ptr<GamePlayVehicle> controller
     ui.OpenUIWindow<MainChromeView>()->Refresh({std::any(ChromeType::Home)});
     ui.PushMessage(I18N::T(START_FAILED_TIPS));
     return false;
+}
+
+void LevelStartCommand::CountLevelStart(UserProxy& user) {
+    GameLogManager::Instance().SendStartNewGameLog();
+    GameLogManager::Instance().GetAdjustAttributionInfo();
+    user.SetLevelStartTimes(user.LevelStartTimes() + 1);
 }
 
 } // namespace merrowin

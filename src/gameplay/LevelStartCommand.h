@@ -9,6 +9,7 @@
 namespace merrowin {
 
 class GamePlayVehicle;
+class UserProxy;
 
 // What the three level-start commands share: the level's scene root and controller, and the guarded
 // start that rolls a failed level back.
@@ -27,6 +28,8 @@ protected:
     static bool StartGuarded(std::unique_ptr<GamePlayVehicle> controller,
                              std::shared_ptr<GamePlayParam> param,
                              const std::function<void(GamePlayVehicle&)>& steps);
+    // What every started level reports first: the start log, the attribution query, one more start.
+    static void CountLevelStart(UserProxy& user);
 };
 
 } // namespace merrowin

@@ -1,7 +1,6 @@
 #include "gameplay/StartBonusLevelCommand.h"
 
 #include "gameplay/GamePlayVehicle.h"
-#include "services/GameLogManager.h"
 #include "shell/DifficultyProxy.h"
 #include "shell/GameProxy.h"
 #include "shell/UserProxy.h"
@@ -22,9 +21,7 @@ void StartBonusLevelCommand::Execute(const engine::INotification&) {
     param->ConsumeHeartCount = 0;
 
     StartGuarded(std::move(controller), param, [&](GamePlayVehicle&) {
-        GameLogManager::Instance().SendStartNewGameLog();
-        GameLogManager::Instance().GetAdjustAttributionInfo();
-        user.SetLevelStartTimes(user.LevelStartTimes() + 1);
+        CountLevelStart(user);
         UIManager::Instance().OpenUIWindow<GameViewPorvantaUI>();
         GameAdsManager::Instance().ShowInterAds("gamestart");
     });

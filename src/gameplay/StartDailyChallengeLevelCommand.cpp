@@ -2,7 +2,6 @@
 
 #include "features/daily/DailyChallengeProxy.h"
 #include "gameplay/GamePlayVehicle.h"
-#include "services/GameLogManager.h"
 #include "shell/DifficultyProxy.h"
 #include "shell/GameProxy.h"
 #include "shell/UserProxy.h"
@@ -25,9 +24,7 @@ void StartDailyChallengeLevelCommand::Execute(const engine::INotification& notif
     param->ConsumeHeartCount = 0;
 
     StartGuarded(std::move(controller), param, [&](GamePlayVehicle&) {
-        GameLogManager::Instance().SendStartNewGameLog();
-        GameLogManager::Instance().GetAdjustAttributionInfo();
-        user.SetLevelStartTimes(user.LevelStartTimes() + 1);
+        CountLevelStart(user);
         UIManager::Instance().OpenUIWindow<GameViewPorvantaUI>();
         if (!channel || *channel != GameStartChannel::HomePage)
             GameAdsManager::Instance().ShowInterAds("gamestart");

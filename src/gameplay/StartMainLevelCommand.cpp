@@ -9,7 +9,6 @@
 #include "framework/CommonUtilsRandom.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/GamePlayVehicle.h"
-#include "services/GameLogManager.h"
 #include "shell/DifficultyProxy.h"
 #include "shell/GameProxy.h"
 #include "shell/ItemManager.h"
@@ -89,9 +88,7 @@ void StartMainLevelCommand::Execute(const engine::INotification& notification) {
             !ItemManager::Instance().ConsumeItem(HEART_ITEM_ID,
                                                  static_cast<uint16_t>(param->ConsumeHeartCount)))
             param->ConsumeHeartCount = 0;
-        GameLogManager::Instance().SendStartNewGameLog();
-        GameLogManager::Instance().GetAdjustAttributionInfo();
-        user.SetLevelStartTimes(user.LevelStartTimes() + 1);
+        CountLevelStart(user);
         if (WinningStreakProxy* winningStreak = WinningStreakProxy::Instance())
             winningStreak->StartMainLevel();
         if (JungleAdventureProxy* jungle = JungleAdventureProxy::Instance()) jungle->StartMainLevel();
