@@ -16,7 +16,7 @@
 #include "shop/AdsManager.h"
 #include "shop/GameAdsManager.h"
 #include "ui/framework/CommonBubbleItemsMediator.h"
-#include "ui/framework/CommonFloatItemsMediator.h"
+#include "ui/framework/CommonFloatItems.h"
 
 #include <memory>
 #include <stdexcept>

@@ -7,7 +7,7 @@
 #include "shell/LoadingPage.h"
 #include "shell/LoadingPageMediator.h"
 #include "ui/framework/CommonBubbleItemsMediator.h"
-#include "ui/framework/CommonFloatItemsMediator.h"
+#include "ui/framework/CommonFloatItems.h"
 
 #include <gtest/gtest.h>
 #include <memory>

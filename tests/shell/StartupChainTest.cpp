@@ -82,7 +82,6 @@ protected:
             StepTrace::SetObserver([this](std::string_view step) { steps.emplace_back(step); });
         GameFacade::SetNotificationTrace(
             [this](const engine::INotification& n) { sent.push_back(n.GetName()); });
-        UIManager::Instance().CloseUIWindow<MainChromeView>();
     }
     ~StartupChainTest() override {
         engine.reset();
@@ -310,7 +309,8 @@ TEST_F(StartupChainTest, TheChainSendsItsNotificationsInOrder) {
         Commands::START_UP,        NotiName::LOADING_PROGRESS_UPDATE, NotiName::LOADING_PROGRESS_UPDATE,
         Commands::INIT_PROXIES,    NotiName::LOADING_PROGRESS_UPDATE, NotiName::LOADING_PROGRESS_UPDATE,
         Commands::START_MAIN_LEVEL,
-        NotiName::UPDATE_ITEM_INFO}; // level 1 takes its heart
+        NotiName::UPDATE_ITEM_INFO, // level 1 takes its heart
+        NotiName::OPEN_UI};         // and its screen opens
     EXPECT_EQ(sent, expected);
     EXPECT_EQ(ConstDefine::CUR_MAX_LEVEL, TableManager::GetKeyValueGlobalconfig()->MainLineMaxLevel);
     EXPECT_EQ(ConstDefine::CUR_MAX_BONUS_LEVEL, TableManager::GetKeyValueGlobalconfig()->BonusLevelMaxLevel);

@@ -18,6 +18,13 @@ struct LoseBannerParam {
     float TotalDuration() const { return stayDuration + moveParam.Duration + fadeOutParam.Duration; }
 };
 
+// Items floating up from a point: each starts `delay` after the one before and rises (curve X) and
+// fades (curve Y) over the duration.
+struct ShowRewardsFloatParam {
+    AnimationParamXY animationParam{{}, {}, 1.0f};
+    float delay = 0.15f;
+};
+
 // The shared animation settings of the windows, a configuration asset at
 // "Assets/Game/GameRes/Configs/GameAnimationParam.asset" whose values are set on the asset. Its
 // records come with the windows that read them.
@@ -28,6 +35,7 @@ public:
     // Loads the shared instance unless it is there already; once, at start-up.
     static void Init();
 
+    ShowRewardsFloatParam rewardsFloatParam;
     LoseBannerParam loseBannerParam;
 
 private:

@@ -1,11 +1,55 @@
 #pragma once
 
+#include "engine/Component.h"
+#include "engine/Disposable.h"
+#include "engine/Lifetime.h"
 #include "framework/AnimationParam.h"
 
 #include <any>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace merrowin {
+
+namespace engine {
+class Canvas;
+class GameObject;
+class Image;
+class Transform;
+} // namespace engine
+
+class UIWindowBase;
+
+// The arguments handed through an open or close to its callback, or to a window's refresh.
+using UIArgs = std::vector<std::any>;
+// A callback of the window machinery: the window and the arguments.
+using UICallBack = std::function<void(UIWindowBase*, const UIArgs&)>;
+// What a window's animation calls when it has finished: the window, the completion, the arguments.
+using UIAnimCallBack = std::function<void(UIWindowBase*, const UICallBack&, const UIArgs&)>;
+
+// The window layers, drawn in this order; each but Upper has its own back stack.
+enum class UIType { GameUI = 0, Fixed = 1, Normal = 2, TopBar = 3, Upper = 4, PopUp = 5 };
+
+// The steps of a window's life at which the UI event hub tells its handlers.
+enum class UIEvent {
+    OnOpen = 0,
+    OnOpened = 1,
+    OnClose = 2,
+    OnClosed = 3,
+    OnHide = 4,
+    OnShow = 5,
+    OnInit = 6,
+    OnDestroy = 7,
+    OnRefresh = 8,
+    OnStartEnterAnim = 9,
+    OnCompleteEnterAnim = 10,
+    OnStartExitAnim = 11,
+    OnCompleteExitAnim = 12,
+};
+std::string_view UIEventName(UIEvent event);
 
 // The default window animations, set on the scene (CustomParam): each a number and the tween
 // setting of the move.
@@ -22,15 +66,92 @@ struct WindowZoomOutParam {
     AnimationParam animParam;
 };
 
-// Base of every window. Callers hand data to an opened window with Refresh.
-class UIWindowBase {
+// What every window component shares: the class name under which the window manager keeps it.
+class UIBase : public engine::Component {
 public:
-    virtual ~UIWindowBase() = default;
-    void Refresh(const std::vector<std::any>& args) { OnRefresh(args); }
+    // The namespace-qualified class name ("Vantorel.UI.ShopView").
+    std::string UIClassName;
+
+    // Stores the class name when it is not empty, then runs OnInit.
+    void Init(const std::string& uiClassName);
+    void Dispose() { OnUIDestroy(); }
+
+    virtual void OnInit() {}
+    // Destroys the window's object.
+    virtual void OnUIDestroy();
+};
+
+// Base of every window. The window manager drives it through its life; callers hand data to an
+// opened window with Refresh.
+class UIWindowBase : public UIBase {
+public:
+    enum class WindowStatus { Create = 0, Open = 1, Close = 2, OpenAnim = 3, CloseAnim = 4, Hide = 5 };
+
+    // The opacity a dimming background fades to on entry.
+    static constexpr float BG_MASK_ALPHA = 0.82f;
+
+    // ---- set on the window's template ----
+    std::string cameraKey; // empty: the first camera's layers
+    UIType uiType = UIType::Normal;
+    WindowStatus windowStatus = WindowStatus::Create;
+    engine::WeakRef<engine::Image> bgMask;      // the full-screen dimming background
+    engine::WeakRef<engine::GameObject> uiRoot; // the content, zoomed and faded by the default animations
+    float posZ = 0.0f;
+    engine::WeakRef<engine::GameObject> topRectTrans, midRectTrans, rootRectTrans; // moved for a notch
+    bool fullScreen = false;   // closes without the default exit animation
+    bool isChromePage = false; // a page of the home tab bar; set by every open
+    bool entering = false;     // while the default entry plays
+
+    // Raises OnRefresh (its handlers get no arguments), then runs OnRefresh(args).
+    void Refresh(const UIArgs& args);
+    // The back key: OnBackPressed, unless a tutorial guide is showing.
+    void Back();
+    // A one-shot / repeating timer of the window object's life (not of its opening): it keeps firing
+    // while the window is hidden, and ends with the object.
+    void Delay(float secs, std::function<void()> action);
+    void Interval(float secs, std::function<void()> action);
+    void SendNotification(const std::string& notiName, std::any body = {});
+
+    // Finds the window's widgets under its object, once, right after it is made from its template;
+    // throws naming the child that is missing.
+    virtual void BindView() {}
+    // The child at a path under the window's object; throws std::runtime_error naming it when absent.
+    engine::GameObject& Child(std::string_view path) const;
+
+    // ---- virtual operations, in the order windows override them ----
+    virtual void NotchScreenAdpater();
+    // Every text under the window tagged with a key shows that key's text.
+    virtual void UpdateI18NTextTags();
+    // Closes the window with its exit animation.
+    virtual void OnBackPressed();
+    // Refreshes the texts.
+    virtual void OnOpen();
+    virtual void OnClose() {}
+    virtual void OnHide() {}
+    virtual void OnShow() {}
+    virtual void OnRefresh(const UIArgs& args) { (void)args; }
+    // The entry: zoom and fade in, then animComplete. A window without content root finishes at once.
+    virtual void EnterAnim(const UIAnimCallBack& animComplete, const UICallBack& callBack,
+                           const UIArgs& objs);
+    virtual void OnCompleteEnterAnim() { entering = false; }
+    // The exit: zoom out and fade with touch locked, then animComplete; at once for a full-screen one.
+    virtual void ExitAnim(const UIAnimCallBack& animComplete, const UICallBack& callBack, const UIArgs& objs);
+    virtual void OnCompleteExitAnim() {}
+    virtual void Show();
+    virtual void Hide();
+    // The home tab bar sorts at its own fixed order.
+    virtual bool IsChromeBar() const { return false; }
+
+    // Tutorial highlight: the shared mask just under the window's canvas order + 3, the button raised
+    // above it on a canvas of its own.
+    virtual void ShowGuideOnButton(engine::GameObject& btnRect, float alpha = 0.0f);
+    virtual void RemoveGuideCanvasOnButton(engine::GameObject& btnRect) { RemoveHighCanvas(btnRect); }
+    // Gives the element a canvas of its own on the target canvas's layer, 3 above it; and back.
+    static void HighRenderElement(engine::GameObject& element, const engine::Canvas& targetCanvas);
+    static void RemoveHighCanvas(engine::GameObject& element);
 
 protected:
-    // A window that takes no data ignores the arguments.
-    virtual void OnRefresh(const std::vector<std::any>&) {}
+    UIWindowBase() = default;
 };
 
 } // namespace merrowin

@@ -14,6 +14,9 @@ public:
     // The tab asked for by the last refresh; none before.
     std::optional<ChromeType> ShownTab() const { return mShownTab; }
 
+    // The tab bar sorts at its own order, under the windows above it.
+    bool IsChromeBar() const override { return true; }
+
 protected:
     void OnRefresh(const std::vector<std::any>& args) override;
 

@@ -234,6 +234,11 @@ void SdlBackend::PollEvents(Engine& engine) {
         case SDL_FINGERUP:
             input.PushUp(event.tfinger.fingerId, finger(event.tfinger.x, event.tfinger.y));
             break;
+        case SDL_KEYUP:
+            // Escape is the keyboard's back button (as is a phone's, which SDL reports as AC_BACK).
+            if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)
+                engine.GetKeys().PushUp(Key::Back);
+            break;
         default:
             break;
         }

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace merrowin {
+
+namespace engine {
+class GameObject;
+class Sprite;
+} // namespace engine
+
+// Window template paths by class name, and the item icons of reward lists.
+class UIHelper {
+public:
+    static constexpr std::string_view COMMON_ATLAS = "Assets/Game/GameRes/Atlas/atlas_common.spriteatlas";
+    static constexpr std::string_view PASS_ATLAS = "Assets/Game/GameRes/Atlas/atlas_pass.spriteatlas";
+
+    // Fills the path map from the window path configuration, then from the window registry for every
+    // class the configuration leaves out.
+    static void InitUIAssetPath();
+    // Both non-empty: adds the pair; a class name added twice throws std::logic_error.
+    static void AddUIPath(const std::string& uiName, const std::string& uiPath);
+    // Empty for an empty or unknown name.
+    static std::string GetAssetPathByUIName(std::string_view uiClassName);
+    static void RecycleUIWindow(engine::GameObject* go);
+
+    // The icon of an item id from the common atlas; cached once found.
+    static const engine::Sprite* GetItemSprite(int itemId);
+    // The season-pass icon of an item type (coins and the four boosters); cached once found.
+    static const engine::Sprite* GetPassItemSprite(int itemType);
+    static std::string_view PassItemSpriteName(int itemType);
+
+private:
+    static inline std::map<std::string, std::string, std::less<>> sUIPathDict;
+    static inline std::map<int, const engine::Sprite*> sItemSpriteDict;
+    static inline std::map<int, const engine::Sprite*> sPassItemSpriteDict;
+};
+
+} // namespace merrowin

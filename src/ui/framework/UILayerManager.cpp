@@ -1,0 +1,224 @@
+#include "ui/framework/UILayerManager.h"
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/ui/Canvas.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UISystemEvent.h"
+
+#include <algorithm>
+#include <climits>
+#include <stdexcept>
+
+namespace merrowin {
+
+const std::array<std::string_view, 6> UILayerManager::SORTING_LAYERS = {"GameUI", "Fixed", "Normal",
+                                                                        "TopBar", "Upper", "PopUp"};
+
+std::string_view UILayerManager::SortingLayerOf(UIType type) {
+    const auto index = static_cast<std::size_t>(type);
+    return index < SORTING_LAYERS.size() ? SORTING_LAYERS[index] : std::string_view{};
+}
+
+engine::GameObject* UICameraData::ParentOf(UIType type) const {
+    switch (type) {
+    case UIType::GameUI:
+        return gameUILayerParent.Get();
+    case UIType::Fixed:
+        return fixedLayerParent.Get();
+    case UIType::Normal:
+        return normalLayerParent.Get();
+    case UIType::TopBar:
+        return topbarLayerParent.Get();
+    case UIType::Upper:
+        return upperLayerParent.Get();
+    case UIType::PopUp:
+        return popUpLayerParent.Get();
+    }
+    return nullptr;
+}
+
+void UILayerManager::CheckCameraData() const {
+    for (std::size_t i = 0; i < uiCameraList.size(); ++i) {
+        const UICameraData& data = uiCameraList[i];
+        const auto missing = [&](bool absent, std::string_view prefix) {
+            if (absent) engine::Log::Error(std::string(prefix) + data.key + " index : " + std::to_string(i));
+        };
+        missing(!data.root, "UILayerManager :Root is null!  key : ");
+        missing(!data.camera, "UILayerManager :Camera is null!  key : ");
+        missing(!data.gameUILayerParent, "UILayerManager :GameUILayerParent is null! key : ");
+        missing(!data.fixedLayerParent, "UILayerManager :FixedLayerParent is null! key : ");
+        missing(!data.normalLayerParent, "UILayerManager :NormalLayerParent is null! key : ");
+        missing(!data.topbarLayerParent, "UILayerManager :TopbarLayerParent is null! key : ");
+        missing(!data.upperLayerParent, "UILayerManager :m_UpperParent is null! key : ");
+        missing(!data.popUpLayerParent, "UILayerManager :popUpLayerParent is null! key : ");
+    }
+}
+
+const UICameraData& UILayerManager::GetUICameraDataByKey(std::string_view key) const {
+    if (key.empty()) {
+        if (uiCameraList.empty()) throw std::runtime_error("UICameraList is null ! " + std::string(key));
+        return uiCameraList.front();
+    }
+    for (const UICameraData& data : uiCameraList)
+        if (data.key == key) return data;
+    throw std::runtime_error("Dont Find UILayerData by " + std::string(key));
+}
+
+void UILayerManager::SetLayer(UIWindowBase& ui, const std::string* cameraKey) {
+    const UICameraData& data = GetUICameraDataByKey(cameraKey ? *cameraKey : ui.cameraKey);
+    engine::GameObject& object = ui.GetGameObject();
+    engine::Canvas* canvas = object.GetComponent<engine::Canvas>();
+    if (!canvas) canvas = &object.AddComponent<engine::Canvas>();
+    canvas->overrideSorting = true;
+    engine::Transform& transform = object.GetTransform();
+    if (engine::GameObject* parent = data.ParentOf(ui.uiType)) {
+        transform.SetParent(&parent->GetTransform(), false);
+        canvas->sortingLayerName = SortingLayerOf(ui.uiType);
+    }
+    transform.SetLocalScale(glm::vec3(1.0f));
+    if (ui.uiType == UIType::GameUI) {
+        glm::vec3 position = transform.LocalPosition();
+        position.z = 0.0f;
+        transform.SetLocalPosition(position);
+        return;
+    }
+    // Fills its layer, in front of the windows already there.
+    transform.SetLocalPosition({0.0f, 0.0f, ui.posZ});
+    transform.SetAsLastSibling();
+    if (ui.isChromePage)
+        canvas->sortingOrder = CHROME_PAGE_ORDER;
+    else if (ui.IsChromeBar())
+        canvas->sortingOrder = CHROME_BAR_ORDER;
+    else
+        canvas->sortingOrder = UIManager::Instance().GetExistMaxOrder() + ORDER_STEP;
+}
+
+void UILayerManager::RestoreLayer(UIWindowBase& ui) {
+    if (auto* canvas = ui.GetGameObject().GetComponent<engine::Canvas>()) canvas->sortingOrder = 0;
+}
+
+engine::Transform* UILayerManager::GetParentTransform(UIType uiType) const {
+    for (const UICameraData& data : uiCameraList)
+        if (data.key == DEFAULT_UI_KEY)
+            if (engine::GameObject* parent = data.ParentOf(uiType)) return &parent->GetTransform();
+    return nullptr;
+}
+
+// ---- back stacks ----
+
+std::vector<engine::WeakRef<UIWindowBase>>* UIStackManager::MutableStackOf(UIType uiType) {
+    switch (uiType) {
+    case UIType::GameUI:
+        return &gameUIStack;
+    case UIType::Fixed:
+        return &fixedStack;
+    case UIType::Normal:
+        return &normalStack;
+    case UIType::TopBar:
+        return &topBarStack;
+    case UIType::PopUp:
+        return &popupStack;
+    case UIType::Upper:
+        return nullptr;
+    }
+    return nullptr;
+}
+
+const std::vector<engine::WeakRef<UIWindowBase>>* UIStackManager::StackOf(UIType uiType) const {
+    return const_cast<UIStackManager*>(this)->MutableStackOf(uiType);
+}
+
+namespace {
+
+void EraseFirst(std::vector<engine::WeakRef<UIWindowBase>>& stack, const UIWindowBase& ui) {
+    const auto it =
+        std::find_if(stack.begin(), stack.end(), [&](const auto& entry) { return entry.Get() == &ui; });
+    if (it != stack.end()) stack.erase(it);
+}
+
+} // namespace
+
+void UIStackManager::PushBackUI(UIWindowBase& ui) {
+    // A window opened again moves to the top: one close takes off its one entry.
+    RemoveUI(ui);
+    allStack.emplace_back(&ui);
+    if (auto* stack = MutableStackOf(ui.uiType)) stack->emplace_back(&ui);
+}
+
+void UIStackManager::RemoveUI(UIWindowBase& ui) {
+    EraseFirst(allStack, ui);
+    if (auto* stack = MutableStackOf(ui.uiType)) EraseFirst(*stack, ui);
+}
+
+UIWindowBase* UIStackManager::GetLastUI(UIType uiType) const {
+    const auto* stack = StackOf(uiType);
+    return stack && !stack->empty() ? stack->back().Get() : nullptr;
+}
+
+bool UIStackManager::IsTop(std::string_view uiWindowBaseName) const {
+    if (allStack.empty()) return false;
+    const UIWindowBase* top = allStack.back().Get();
+    return top && top->UIClassName == uiWindowBaseName;
+}
+
+void UIStackManager::OnBackKey() {
+    for (UIType type : {UIType::TopBar, UIType::PopUp, UIType::Normal, UIType::Fixed, UIType::GameUI})
+        if (UIWindowBase* top = GetLastUI(type); top && !top->GetGameObject().IsDestroyRequested()) {
+            top->Back();
+            return;
+        }
+}
+
+void UIStackManager::Update() {
+    if (engine::Engine::Current().GetKeys().GetKeyUp(engine::Key::Back)) OnBackKey();
+}
+
+// ---- animations ----
+
+void UIAnimManager::StartEnterAnim(UIWindowBase* ui, const UICallBack& callBack, const UIArgs& objs) {
+    UISystemEvent::Dispatch(ui, UIEvent::OnStartEnterAnim, {});
+    const engine::WeakRef<UIAnimManager> self(this);
+    ui->EnterAnim(
+        [self](UIWindowBase* window, const UICallBack& completion, const UIArgs& args) {
+            if (UIAnimManager* manager = self.Get()) manager->EndEnterAnim(window, completion, args);
+        },
+        callBack, objs);
+}
+
+void UIAnimManager::EndEnterAnim(UIWindowBase* ui, const UICallBack& callBack, const UIArgs& objs) {
+    UISystemEvent::Dispatch(ui, UIEvent::OnCompleteEnterAnim, {});
+    ui->OnCompleteEnterAnim();
+    ui->windowStatus = UIWindowBase::WindowStatus::Open;
+    if (callBack) {
+        try {
+            callBack(ui, objs);
+        } catch (...) {
+        }
+    }
+}
+
+void UIAnimManager::StartExitAnim(UIWindowBase* ui, const UICallBack& callBack, const UIArgs& objs) {
+    UISystemEvent::Dispatch(ui, UIEvent::OnStartExitAnim, {});
+    const engine::WeakRef<UIAnimManager> self(this);
+    ui->ExitAnim(
+        [self](UIWindowBase* window, const UICallBack& completion, const UIArgs& args) {
+            if (UIAnimManager* manager = self.Get()) manager->EndExitAnim(window, completion, args);
+        },
+        callBack, objs);
+}
+
+void UIAnimManager::EndExitAnim(UIWindowBase* ui, const UICallBack& callBack, const UIArgs& objs) {
+    UISystemEvent::Dispatch(ui, UIEvent::OnCompleteExitAnim, {});
+    ui->OnCompleteExitAnim();
+    ui->windowStatus = UIWindowBase::WindowStatus::Close;
+    if (callBack) {
+        try {
+            callBack(ui, objs);
+        } catch (...) {
+        }
+    }
+}
+
+} // namespace merrowin

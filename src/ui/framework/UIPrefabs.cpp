@@ -1,0 +1,107 @@
+#include "ui/framework/UIPrefabs.h"
+
+#include "engine/GameObject.h"
+#include "engine/PrefabRegistry.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "ui/framework/CommonFloatItems.h"
+#include "ui/framework/CommonFloatTipsUI.h"
+#include "ui/framework/CommonItem1.h"
+#include "ui/framework/CommonTipsDialog.h"
+#include "ui/framework/I18NTextTag.h"
+#include "ui/framework/UIManager.h"
+
+#include <string>
+
+namespace merrowin::UIPrefabs {
+namespace {
+
+// The game's palette.
+constexpr engine::Color INK{0.16f, 0.18f, 0.26f, 1.0f};
+constexpr engine::Color PANEL{0.98f, 0.96f, 0.91f, 1.0f};
+constexpr engine::Color TOAST_STRIP{0.13f, 0.15f, 0.22f, 1.0f};
+constexpr engine::Color PRIMARY{0.25f, 0.69f, 0.36f, 1.0f};
+constexpr engine::Color WHITE{1.0f, 1.0f, 1.0f, 1.0f};
+
+engine::Image& AddImage(engine::GameObject& object, glm::vec2 size, const engine::Color& color, bool target) {
+    auto& image = object.AddComponent<engine::Image>();
+    image.SetSize(size);
+    image.SetColor(color);
+    image.SetRaycastTarget(target);
+    return image;
+}
+
+engine::FontText& AddText(engine::GameObject& object, glm::vec2 size, float fontSize,
+                          const engine::Color& color) {
+    auto& text = object.AddComponent<engine::FontText>();
+    text.SetSize(size);
+    text.SetFontSize(fontSize);
+    text.SetColor(color);
+    text.SetRaycastTarget(false);
+    return text;
+}
+
+engine::GameObject& Child(engine::GameObject& parent, const char* name, glm::vec2 position = {}) {
+    engine::GameObject& child = engine::GameObject::Create(name, &parent.GetTransform());
+    child.GetTransform().SetLocalPosition({position, 0.0f});
+    return child;
+}
+
+void BuildToast(engine::GameObject& root) {
+    auto& tips = root.AddComponent<CommonFloatTipsUI>();
+    engine::GameObject& bg = Child(root, "msgBg");
+    tips.msgBg = &AddImage(bg, {900, 110}, TOAST_STRIP, false);
+    engine::GameObject& text = Child(root, "msgText");
+    tips.msgText = &AddText(text, {860, 100}, 40, WHITE);
+}
+
+void BuildMask(engine::GameObject& root) {
+    AddImage(root, {4000, 4000}, {0, 0, 0, 1}, true);
+}
+
+void BuildTipsDialog(engine::GameObject& root) {
+    engine::GameObject& mask = Child(root, "bgMask");
+    AddImage(mask, {4000, 4000}, {0, 0, 0, 0.82f}, true);
+    engine::GameObject& panel = Child(root, "root");
+    AddImage(panel, {860, 620}, PANEL, true);
+    AddText(Child(panel, "title", {0, 220}), {780, 90}, 52, INK);
+    AddText(Child(panel, "content", {0, 30}), {780, 260}, 38, INK);
+    engine::GameObject& ok = Child(panel, "okBtn", {0, -210});
+    AddImage(ok, {380, 120}, PRIMARY, true);
+    engine::GameObject& label = Child(ok, "label");
+    AddText(label, {360, 100}, 44, WHITE).SetText("UI_COMMON_OK");
+    label.AddComponent<I18NTextTag>("UI_COMMON_OK");
+}
+
+void BuildItem(engine::GameObject& root) {
+    auto& item = root.AddComponent<CommonItem1>();
+    engine::GameObject& icon = Child(root, "icon");
+    item.icon = &AddImage(icon, {110, 110}, WHITE, false);
+    engine::GameObject& count = Child(root, "txtCount", {0, -70});
+    item.txtCount = &AddText(count, {160, 50}, 36, WHITE);
+}
+
+void BuildFloatRewards(engine::GameObject& root) {
+    auto& floats = root.AddComponent<CommonFloatItems>();
+    engine::GameObject& content = Child(root, "contentRoot");
+    floats.contentRoot = &content;
+    engine::GameObject& item = Child(content, "CommonItem1");
+    BuildItem(item);
+    floats.instanceItem = item.GetComponent<CommonItem1>();
+}
+
+void RegisterIfMissing(engine::PrefabRegistry& prefabs, std::string path,
+                       engine::PrefabRegistry::Builder builder) {
+    if (!prefabs.Has(path)) prefabs.Register(std::move(path), std::move(builder));
+}
+
+} // namespace
+
+void Register(engine::PrefabRegistry& prefabs) {
+    RegisterIfMissing(prefabs, std::string(UIManager::FLOAT_TIPS_PATH), BuildToast);
+    RegisterIfMissing(prefabs, std::string(UIManager::MASK_PATH), BuildMask);
+    RegisterIfMissing(prefabs, CommonTipsDialog::PREFAB_PATH, BuildTipsDialog);
+    RegisterIfMissing(prefabs, CommonFloatItems::PREFAB_PATH, BuildFloatRewards);
+}
+
+} // namespace merrowin::UIPrefabs

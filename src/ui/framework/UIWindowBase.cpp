@@ -1,0 +1,247 @@
+#include "ui/framework/UIWindowBase.h"
+
+#include "engine/GameObject.h"
+#include "engine/Reactive.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/VantorelAPIExtension.h"
+#include "shell/ConstDefine.h"
+#include "shell/CustomParam.h"
+#include "shell/GameFacade.h"
+#include "ui/framework/I18N.h"
+#include "ui/framework/I18NTextTag.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UISystemEvent.h"
+#include "ui/level/GuideManager.h"
+
+#include <cmath>
+#include <memory>
+#include <stdexcept>
+
+namespace merrowin {
+namespace {
+
+const WindowZoomInParam& ZoomIn() {
+    static const WindowZoomInParam defaults;
+    const CustomParam* param = CustomParam::Instance();
+    return param ? param->windowZoomInParamNew : defaults;
+}
+const WindowFadeToParam& FadeTo() {
+    static const WindowFadeToParam defaults;
+    const CustomParam* param = CustomParam::Instance();
+    return param ? param->windowFadeToParamNew : defaults;
+}
+const WindowZoomOutParam& ZoomOut() {
+    static const WindowZoomOutParam defaults;
+    const CustomParam* param = CustomParam::Instance();
+    return param ? param->windowZoomOutParamNew : defaults;
+}
+
+template <class TextKind> void RefreshTagged(engine::GameObject& root) {
+    for (TextKind* text : root.GetComponentsInChildren<TextKind>(true))
+        if (const auto* tag = text->GetGameObject().template GetComponent<I18NTextTag>();
+            tag && !tag->i18nCode.empty())
+            text->SetText(I18N::T(tag->i18nCode));
+}
+
+} // namespace
+
+std::string_view UIEventName(UIEvent event) {
+    static constexpr std::string_view names[] = {"OnOpen",
+                                                 "OnOpened",
+                                                 "OnClose",
+                                                 "OnClosed",
+                                                 "OnHide",
+                                                 "OnShow",
+                                                 "OnInit",
+                                                 "OnDestroy",
+                                                 "OnRefresh",
+                                                 "OnStartEnterAnim",
+                                                 "OnCompleteEnterAnim",
+                                                 "OnStartExitAnim",
+                                                 "OnCompleteExitAnim"};
+    const auto index = static_cast<std::size_t>(event);
+    return index < std::size(names) ? names[index] : "UIEvent";
+}
+
+void UIBase::Init(const std::string& uiClassName) {
+    if (!uiClassName.empty()) UIClassName = uiClassName;
+    OnInit();
+}
+
+void UIBase::OnUIDestroy() {
+    GetGameObject().Destroy();
+}
+
+engine::GameObject& UIWindowBase::Child(std::string_view path) const {
+    engine::Transform* child = GetTransform().Find(path);
+    if (!child)
+        throw std::runtime_error("window " + UIClassName + " (" + GetGameObject().Name() +
+                                 ") has no child \"" + std::string(path) + "\"");
+    return child->GetGameObject();
+}
+
+void UIWindowBase::Refresh(const UIArgs& args) {
+    UISystemEvent::Dispatch(this, UIEvent::OnRefresh, {});
+    OnRefresh(args);
+}
+
+void UIWindowBase::Back() {
+    if (GuideManager::Instance().mGuiding) return;
+    OnBackPressed();
+}
+
+void UIWindowBase::Delay(float secs, std::function<void()> action) {
+    engine::Timer(secs)
+        .Subscribe([action = std::move(action)](const engine::Unit&) {
+            if (action) action();
+        })
+        .AddTo(GetGameObject());
+}
+
+void UIWindowBase::Interval(float secs, std::function<void()> action) {
+    engine::Interval(secs)
+        .Subscribe([action = std::move(action)](std::int64_t) {
+            if (action) action();
+        })
+        .AddTo(GetGameObject());
+}
+
+void UIWindowBase::SendNotification(const std::string& notiName, std::any body) {
+    GameFacade::Instance().SendNotification(notiName, std::move(body));
+}
+
+void UIWindowBase::NotchScreenAdpater() {
+    const CustomParam* param = CustomParam::Instance();
+    if (!param || !param->isNotchScreen) return;
+    const auto top = static_cast<float>(ConstDefine::NOTCH_SCR_TOP_SHIFT);
+    const auto down = static_cast<float>(ConstDefine::NOTCH_SCR_DOWN_SHIFT);
+    const auto shiftY = [](engine::GameObject* object, float by) {
+        if (!object) return;
+        glm::vec3 position = object->GetTransform().LocalPosition();
+        position.y -= by;
+        object->GetTransform().SetLocalPosition(position);
+    };
+    shiftY(topRectTrans.Get(), top);
+    shiftY(midRectTrans.Get(), down);
+}
+
+void UIWindowBase::UpdateI18NTextTags() {
+    RefreshTagged<engine::FontText>(GetGameObject());
+    RefreshTagged<engine::Text>(GetGameObject());
+}
+
+void UIWindowBase::OnBackPressed() {
+    UIManager::Instance().CloseUIWindow(this, true);
+}
+
+void UIWindowBase::OnOpen() {
+    UpdateI18NTextTags();
+}
+
+void UIWindowBase::EnterAnim(const UIAnimCallBack& animComplete, const UICallBack& callBack,
+                             const UIArgs& objs) {
+    const auto finish = [this, token = Token(), animComplete, callBack, objs] {
+        if (token.IsAlive() && animComplete) animComplete(this, callBack, objs);
+    };
+    engine::GameObject* root = uiRoot.Get();
+    const WindowFadeToParam& fade = FadeTo();
+    if (engine::Image* mask = bgMask.Get()) {
+        VantorelAPIExtension::TransparentChildren(mask->GetGameObject());
+        engine::Tweens::Fade(*mask, BG_MASK_ALPHA, fade.animParam.Duration)
+            .SetEase(fade.animParam.AnimationCurve);
+    }
+    if (!root) {
+        // Nothing to zoom or fade: the entry is over at once.
+        finish();
+        return;
+    }
+    const WindowZoomInParam& zoom = ZoomIn();
+    root->GetTransform().SetLocalScale({zoom.initSize, zoom.initSize, 1.0f});
+    engine::Tweens::Scale(root->GetTransform(), glm::vec3(1.0f), zoom.animParam.Duration)
+        .SetEase(zoom.animParam.AnimationCurve);
+    // The content fades as one: every text and image under its root from the start alpha.
+    if (fade.initAlpha < 1.0f) VantorelAPIExtension::TransparentChildren(*root);
+    VantorelAPIExtension::FadeToChildren(*root, 1.0f, fade.animParam, finish);
+    entering = true;
+}
+
+void UIWindowBase::ExitAnim(const UIAnimCallBack& animComplete, const UICallBack& callBack,
+                            const UIArgs& objs) {
+    if (fullScreen) {
+        if (animComplete) animComplete(this, callBack, objs);
+        return;
+    }
+    // The lock lasts until the last tween ends; should the tweens go with their objects first, the lock
+    // goes with them.
+    struct Pending {
+        int count = 0;
+        std::unique_ptr<ScopedTouchLock> lock = std::make_unique<ScopedTouchLock>();
+    };
+    auto pending = std::make_shared<Pending>();
+    auto done = [this, pending, token = Token(), animComplete, callBack, objs] {
+        if (--pending->count > 0) return;
+        pending->lock.reset();
+        if (token.IsAlive() && animComplete) animComplete(this, callBack, objs);
+    };
+    const WindowFadeToParam& fade = FadeTo();
+    engine::GameObject* root = uiRoot.Get();
+    engine::Image* mask = bgMask.Get();
+    if (root) pending->count += 2;
+    if (mask) pending->count += 1;
+    if (pending->count == 0) {
+        pending->count = 1;
+        done();
+        return;
+    }
+    const auto onEnd = [done](engine::Tween& tween) {
+        tween.OnKill(done); // completion or the tween's end with its object: the count must move
+    };
+    if (root) {
+        const WindowZoomOutParam& zoom = ZoomOut();
+        engine::Tween scale =
+            engine::Tweens::Scale(root->GetTransform(), glm::vec3(zoom.targetSize), zoom.animParam.Duration);
+        scale.SetEase(zoom.animParam.AnimationCurve);
+        onEnd(scale);
+        engine::Sequence alpha = VantorelAPIExtension::FadeToChildren(*root, 0.0f, fade.animParam.Duration,
+                                                                      fade.animParam.AnimationCurve, {});
+        engine::Tween asTween = alpha;
+        onEnd(asTween);
+    }
+    if (mask) {
+        engine::Tween maskFade = engine::Tweens::Fade(*mask, 0.0f, fade.animParam.Duration);
+        maskFade.SetEase(fade.animParam.AnimationCurve);
+        onEnd(maskFade);
+    }
+}
+
+void UIWindowBase::Show() {
+    GetGameObject().SetActive(true);
+}
+
+void UIWindowBase::Hide() {
+    GetGameObject().SetActive(false);
+}
+
+void UIWindowBase::ShowGuideOnButton(engine::GameObject& btnRect, float alpha) {
+    const engine::Canvas* canvas = GetGameObject().GetComponent<engine::Canvas>();
+    if (!canvas) return;
+    UIManager::Instance().ShowMask(canvas->sortingLayerName, canvas->sortingOrder + 2, alpha);
+    HighRenderElement(btnRect, *canvas);
+}
+
+void UIWindowBase::HighRenderElement(engine::GameObject& element, const engine::Canvas& targetCanvas) {
+    engine::Canvas* own = element.GetComponent<engine::Canvas>();
+    if (!own) own = &element.AddComponent<engine::Canvas>();
+    own->overrideSorting = true;
+    own->sortingLayerName = targetCanvas.sortingLayerName;
+    own->sortingOrder = targetCanvas.sortingOrder + 3;
+}
+
+void UIWindowBase::RemoveHighCanvas(engine::GameObject& element) {
+    if (engine::Canvas* own = element.GetComponent<engine::Canvas>()) own->DestroyImmediate();
+}
+
+} // namespace merrowin

@@ -1,0 +1,147 @@
+#include "ui/framework/UIWindowBase.h"
+
+#include "engine/Log.h"
+#include "shell/CustomParam.h"
+#include "ui/UIWindowFixture.h"
+#include "ui/framework/UISystemEvent.h"
+#include "ui/level/GuideManager.h"
+
+#include <gtest/gtest.h>
+
+using namespace merrowin;
+using namespace merrowin::test;
+
+namespace {
+
+// Registers a handler for all windows for the length of a test.
+class ScopedHandler {
+public:
+    ScopedHandler(UIEvent event, UICallBack callBack)
+        : mEvent(event), mId(UISystemEvent::RegisterAllUIEvent(event, std::move(callBack))) {}
+    ~ScopedHandler() { UISystemEvent::RemoveAllUIEvent(mEvent, mId); }
+
+private:
+    UIEvent mEvent;
+    UISystemEvent::HandlerId mId;
+};
+
+TEST_F(UIWindowTest, RefreshHandlersGetNoArgumentsAndTheWindowGetsThem) {
+    std::size_t handed = 99;
+    ScopedHandler handler(UIEvent::OnRefresh,
+                          [&](UIWindowBase*, const UIArgs& args) { handed = args.size(); });
+    PopA* window = Open<PopA>();
+    journal.clear();
+    window->Refresh({1, 2});
+    EXPECT_EQ(handed, 0u);
+    EXPECT_EQ(journal, std::vector<std::string>{"Vantorel.UI.PopA:OnRefresh2"});
+}
+
+TEST_F(UIWindowTest, TheFirstThrowingHandlerStopsTheLaterOnesForThatEventOnly) {
+    std::vector<std::string> heard;
+    ScopedHandler first(UIEvent::OnOpen, [&](UIWindowBase*, const UIArgs&) {
+        heard.push_back("first");
+        throw std::runtime_error("handler failed");
+    });
+    ScopedHandler second(UIEvent::OnOpen, [&](UIWindowBase*, const UIArgs&) { heard.push_back("second"); });
+    ScopedHandler opened(UIEvent::OnOpened, [&](UIWindowBase*, const UIArgs&) { heard.push_back("opened"); });
+    engine::ScopedLogCapture log;
+    Open<PopA>();
+    EXPECT_EQ(heard, (std::vector<std::string>{"first", "opened"}));
+    EXPECT_TRUE(log.Contains("UISystemEvent Dispatch error:handler failed"));
+    EXPECT_NE(UIManager::Instance().GetUI<PopA>(), nullptr) << "the opening went on";
+}
+
+TEST_F(UIWindowTest, AnOpenWithoutAnimationRaisesNoStartOfTheEntry) {
+    std::vector<UIEvent> raised;
+    ScopedHandler start(UIEvent::OnStartEnterAnim,
+                        [&](UIWindowBase*, const UIArgs&) { raised.push_back(UIEvent::OnStartEnterAnim); });
+    ScopedHandler end(UIEvent::OnCompleteEnterAnim,
+                      [&](UIWindowBase*, const UIArgs&) { raised.push_back(UIEvent::OnCompleteEnterAnim); });
+    Open<PopA>(false);
+    EXPECT_EQ(raised, std::vector<UIEvent>{UIEvent::OnCompleteEnterAnim});
+    UIManager::Instance().CloseUIWindow<PopA>(false);
+    raised.clear();
+    PopA* window = Open<PopA>(true);
+    EXPECT_EQ(raised, std::vector<UIEvent>{UIEvent::OnStartEnterAnim});
+    EXPECT_EQ(window->windowStatus, UIWindowBase::WindowStatus::OpenAnim);
+    EXPECT_TRUE(window->entering);
+    engine.Seconds(1.0f);
+    EXPECT_EQ(window->windowStatus, UIWindowBase::WindowStatus::Open);
+    EXPECT_FALSE(window->entering);
+}
+
+TEST_F(UIWindowTest, AFullScreenCloseTakesNoLockAndNoTween) {
+    UIManager& ui = UIManager::Instance();
+    FullF* window = Open<FullF>();
+    bool locked = false;
+    ui.CloseUIWindow(window, true, [&](UIWindowBase*, const UIArgs&) { locked = ui.IsTouchLocked(); });
+    EXPECT_EQ(window->windowStatus, UIWindowBase::WindowStatus::Close) << "finished inside the call";
+    EXPECT_FALSE(locked);
+    EXPECT_FALSE(engine::Tweens::IsTweening(&window->uiRoot->GetTransform()));
+}
+
+// The exit zooms the content, fades it and fades the mask; it ends with the last of the three, and
+// touch stays locked until then.
+TEST_F(UIWindowTest, AnExitWithContentAndMaskEndsAfterItsThirdTweenWithTouchLocked) {
+    UIManager& ui = UIManager::Instance();
+    CustomParam& param = *CustomParam::Instance();
+    param.windowZoomOutParamNew.animParam.Duration = 0.2f;
+    param.windowFadeToParamNew.animParam.Duration = 0.5f;
+    PopA* window = Open<PopA>();
+    float endedAt = -1.0f;
+    ui.CloseUIWindow(window, true, [&](UIWindowBase*, const UIArgs&) {
+        endedAt = engine.GetTime().UnscaledTime();
+        EXPECT_TRUE(ui.IsTouchLocked() == false) << "unlocked just before the end is reported";
+    });
+    EXPECT_TRUE(ui.IsTouchLocked());
+    const float start = engine.GetTime().UnscaledTime();
+    while (endedAt < 0.0f && engine.GetTime().UnscaledTime() < start + 2.0f) {
+        EXPECT_TRUE(ui.IsTouchLocked());
+        engine.Frame();
+    }
+    EXPECT_NEAR(endedAt - start, 0.5f, 0.05f) << "the slowest of the three tweens ends it";
+    EXPECT_FALSE(ui.IsTouchLocked());
+}
+
+TEST_F(UIWindowTest, AnExitWithNothingToAnimateEndsAtOnceAndLeavesTheLockCount) {
+    UIManager& ui = UIManager::Instance();
+    PlainP* window = Open<PlainP>(true);
+    EXPECT_EQ(window->windowStatus, UIWindowBase::WindowStatus::Open) << "no content: the entry ends at once";
+    ui.LockTouch();
+    ui.CloseUIWindow(window, true);
+    EXPECT_EQ(window->windowStatus, UIWindowBase::WindowStatus::Close);
+    EXPECT_EQ(ui.TouchLockCount(), 1);
+}
+
+TEST_F(UIWindowTest, ClosingMidExitGivesTheLockBackWhenTheWindowGoes) {
+    UIManager& ui = UIManager::Instance();
+    CustomParam::Instance()->windowFadeToParamNew.animParam.Duration = 1.0f;
+    PopA* window = Open<PopA>();
+    ui.CloseUIWindow(window, true);
+    engine.Frames(2);
+    ASSERT_TRUE(ui.IsTouchLocked());
+    window->GetGameObject().Destroy();
+    engine.Frames(3);
+    EXPECT_FALSE(ui.IsTouchLocked());
+}
+
+TEST_F(UIWindowTest, BackDoesNothingWhileATutorialGuideShows) {
+    PopA* window = Open<PopA>();
+    GuideManager::Instance().mGuiding = true;
+    window->Back();
+    GuideManager::Instance().mGuiding = false;
+    EXPECT_NE(UIManager::Instance().GetUI<PopA>(), nullptr);
+    window->Back();
+    engine.Seconds(1.0f);
+    EXPECT_EQ(UIManager::Instance().GetUI<PopA>(), nullptr);
+}
+
+TEST_F(UIWindowTest, RemovingAHandlerNeverRegisteredIsLogged) {
+    engine::ScopedLogCapture log;
+    UISystemEvent::RemoveEvent("nobody", UIEvent::OnOpen, 12345);
+    EXPECT_TRUE(log.Contains("RemoveEvent 不存在的事件！ UIName nobody UIEvent OnOpen"));
+    UISystemEvent::Dispatch(nullptr, UIEvent::OnOpen, {});
+    EXPECT_TRUE(log.Contains("Dispatch UI is null!"));
+}
+
+} // namespace
