@@ -62,7 +62,7 @@ const std::vector<Schema>& Schemas() {
          {{"sprite", Kind::Sprite},
           {"atlas", Kind::String},
           {"color", Kind::Color},
-          {"type", Kind::Enum, {"simple", "sliced", "filled"}},
+          {"imageType", Kind::Enum, {"simple", "sliced", "filled"}},
           {"fillMethod", Kind::Enum, {"horizontal", "vertical", "radial"}},
           {"fillOrigin", Kind::Int},
           {"fillClockwise", Kind::Bool},
