@@ -74,7 +74,7 @@ if(TARGET merrowin-content)
     add_custom_command(OUTPUT ${out}
       COMMAND ${CMAKE_COMMAND} -E make_directory ${out_dir}
       COMMAND merrowin-content ui prefab ${src} -o ${out} --content ${ui_root}
-      DEPENDS merrowin-content ${src} ${ui_root}/palette.json ${art_sources} VERBATIM)
+      DEPENDS merrowin-content ${prefab_sources} ${ui_root}/palette.json ${art_sources} VERBATIM)
     list(APPEND asset_outputs ${out})
   endforeach()
 endif()

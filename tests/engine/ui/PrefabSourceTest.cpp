@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 
@@ -134,6 +135,72 @@ TEST(PrefabSourceTest, CollectsEveryProblemNotOnlyTheFirst) {
     ASSERT_EQ(parsed.problems.size(), 2u);
     EXPECT_EQ(parsed.problems[0].node, "F/a");
     EXPECT_EQ(parsed.problems[1].node, "F/b");
+}
+
+} // namespace
+} // namespace merrowin::engine::prefab
+
+namespace merrowin::engine::prefab {
+namespace {
+
+PrefabCatalog NestingCatalog() {
+    PrefabCatalog catalog = Catalog();
+    catalog.prefabSource = [](std::string_view path) -> std::optional<std::string> {
+        if (path == "Assets/Game/GameRes/Prefabs/UI/Item.prefab")
+            return R"({"rect": {"size": [160, 180]}, "components": [{"type": "canvasGroup"}],
+                       "children": [{"name": "icon", "components": [{"type": "image", "sprite": "ui_common_panel"}]},
+                                    {"name": "txtCount", "components": [{"type": "text", "text": "x1"}]}]})";
+        if (path == "Assets/Game/GameRes/Prefabs/UI/Loop.prefab")
+            return R"({"children": [{"name": "again", "prefab": "Assets/Game/GameRes/Prefabs/UI/Loop.prefab"}]})";
+        if (path == "Assets/Game/GameRes/Prefabs/UI/Broken.prefab")
+            return R"({"components": [{"type": "nope"}]})";
+        return std::nullopt;
+    };
+    return catalog;
+}
+
+TEST(PrefabSourceTest, ANestedPrefabBecomesTheNodesTreeUnderWhatTheNodeAdds) {
+    const NodeSpec root = LoadPrefab(R"({"children": [{"name": "rewardRoot", "children": [
+        {"name": "item1", "prefab": "Assets/Game/GameRes/Prefabs/UI/Item.prefab", "rect": {"pos": [10, 0], "size": [80, 90]},
+         "components": [{"type": "button", "target": "icon"}],
+         "children": [{"name": "badge"}]}]}]})",
+                                     "Bubble.prefab", "Bubble", NestingCatalog());
+    const NodeSpec& item = root.children[0].children[0];
+    EXPECT_EQ(item.rect.sizeDelta, glm::vec2(80, 90)); // the node's own rect wins
+    ASSERT_EQ(item.components.size(), 2u);
+    EXPECT_EQ(item.components[0].type, "canvasGroup");
+    EXPECT_EQ(item.components[1].type, "button");
+    ASSERT_EQ(item.children.size(), 3u);
+    EXPECT_EQ(item.children[0].path, "rewardRoot/item1/icon");
+    EXPECT_EQ(item.children[2].name, "badge");
+    // Written for the asset tree, the nesting is gone: the tree reads back without the other prefab.
+    EXPECT_EQ(ToJson(LoadPrefab(ToJson(root).dump(), "Bubble.prefab", "Bubble", Catalog())), ToJson(root));
+}
+
+TEST(PrefabSourceTest, NestingProblemsNameTheNodeThatNests) {
+    struct Case {
+        const char* source;
+        const char* message;
+    };
+    for (const Case& c : {
+             Case{R"({"children": [{"name": "a", "prefab": "Assets/Game/GameRes/Prefabs/UI/None.prefab"}]})",
+                  "no prefab 'Assets/Game/GameRes/Prefabs/UI/None.prefab'"},
+             Case{R"({"children": [{"name": "a", "prefab": "Assets/Game/GameRes/Prefabs/UI/Loop.prefab"}]})",
+                  "contains itself"},
+             Case{R"({"children": [{"name": "a", "prefab": "Assets/Game/GameRes/Prefabs/UI/Broken.prefab"}]})",
+                  "has a problem: Assets/Game/GameRes/Prefabs/UI/Broken.prefab: node 'a': unknown component 'nope'"},
+             Case{R"({"children": [{"name": "a", "prefab": "Assets/Game/GameRes/Prefabs/UI/Item.prefab",
+                                    "children": [{"name": "icon"}]}]})",
+                  "duplicate sibling name 'icon'"},
+             Case{R"({"children": [{"name": "a", "prefab": "Assets/Game/GameRes/Prefabs/UI/Item.prefab",
+                                    "components": [{"type": "canvasGroup"}]}]})",
+                  "component 'canvasGroup' appears twice"},
+         }) {
+        const ParsedPrefab parsed = ParsePrefab(c.source, "P.prefab", "P", NestingCatalog());
+        ASSERT_FALSE(parsed.problems.empty()) << c.source;
+        EXPECT_NE(parsed.problems.front().Text().find(c.message), std::string::npos) << parsed.problems.front().Text();
+        EXPECT_EQ(parsed.problems.front().node.substr(0, 3), "P/a") << parsed.problems.front().Text();
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 #include <memory>
 #include <optional>
 #include <set>
@@ -160,12 +161,16 @@ struct PathCheck {
 
 class Parser {
 public:
-    Parser(const std::string& file, const PrefabCatalog& catalog) : mFile(file), mCatalog(catalog) {}
+    Parser(const std::string& file, const PrefabCatalog& catalog, std::vector<std::string>& nesting)
+        : mFile(file), mCatalog(catalog), mNesting(nesting) {}
 
     void Node(const json& source, NodeSpec& node, const std::string& label) {
         if (!source.is_object()) return Problem(label, "a node is a JSON object");
+        // A nested prefab first: what the node says itself goes on top of it.
+        if (source.contains("prefab")) Nested(source["prefab"], node, label);
         for (const auto& [key, value] : source.items()) {
-            if (key == "name") {
+            if (key == "prefab") {
+            } else if (key == "name") {
                 if (!node.path.empty() && !value.is_string()) Problem(label, "'name' is a string");
             } else if (key == "active") {
                 if (value.is_boolean()) node.active = value.get<bool>();
@@ -177,7 +182,8 @@ public:
             } else if (key == "children") {
                 Children(value, node, label);
             } else {
-                Problem(label, "unknown key '" + key + "' (a node has name, active, rect, components, children)");
+                Problem(label,
+                        "unknown key '" + key + "' (a node has name, active, prefab, rect, components, children)");
             }
         }
     }
@@ -195,6 +201,44 @@ public:
     std::vector<PrefabProblem> TakeProblems() { return std::move(mProblems); }
 
 private:
+    // The tree of another prefab becomes this node's: its rect, components and children.
+    void Nested(const json& value, NodeSpec& node, const std::string& label) {
+        if (!value.is_string() || value.get<std::string>().empty())
+            return Problem(label, "'prefab' is the asset path of a prefab");
+        const std::string path = value.get<std::string>();
+        if (std::find(mNesting.begin(), mNesting.end(), path) != mNesting.end())
+            return Problem(label, "prefab '" + path + "' contains itself");
+        const std::optional<std::string> text = mCatalog.prefabSource ? mCatalog.prefabSource(path) : std::nullopt;
+        if (!text) return Problem(label, "no prefab '" + path + "'");
+        json source;
+        try {
+            source = json::parse(*text, nullptr, true, /*ignore_comments=*/true);
+        } catch (const json::parse_error& error) {
+            return Problem(label, "prefab '" + path + "' is not JSON: " + error.what());
+        }
+        NodeSpec nested;
+        nested.name = node.name;
+        mNesting.push_back(path);
+        Parser parser(path, mCatalog, mNesting);
+        parser.Node(source, nested, node.name);
+        parser.CheckPaths(nested);
+        mNesting.pop_back();
+        const auto problems = parser.TakeProblems();
+        if (!problems.empty()) return Problem(label, "prefab '" + path + "' has a problem: " + problems.front().Text());
+        node.rect = nested.rect;
+        node.active = nested.active;
+        node.components = std::move(nested.components);
+        node.children = std::move(nested.children);
+        for (NodeSpec& child : node.children)
+            Reroot(child, node.path);
+    }
+
+    static void Reroot(NodeSpec& node, const std::string& parentPath) {
+        node.path = parentPath.empty() ? node.name : parentPath + "/" + node.name;
+        for (NodeSpec& child : node.children)
+            Reroot(child, node.path);
+    }
+
     static std::string Label(const std::string& rootName, const std::string& path) {
         return path.empty() ? rootName : rootName + "/" + path;
     }
@@ -274,6 +318,8 @@ private:
     void Components(const json& source, NodeSpec& node, const std::string& label) {
         if (!source.is_array()) return Problem(label, "'components' is a list");
         std::set<std::string, std::less<>> seen;
+        for (const ComponentSpec& nested : node.components)
+            seen.insert(nested.type);
         for (const json& entry : source) {
             if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
                 Problem(label, "a component is an object with a \"type\"");
@@ -395,6 +441,8 @@ private:
     void Children(const json& source, NodeSpec& node, const std::string& label) {
         if (!source.is_array()) return Problem(label, "'children' is a list");
         std::set<std::string, std::less<>> names;
+        for (const NodeSpec& nested : node.children)
+            names.insert(nested.name);
         for (const json& entry : source) {
             NodeSpec child;
             const bool named = entry.is_object() && entry.contains("name") && entry["name"].is_string() &&
@@ -422,6 +470,7 @@ private:
 
     const std::string& mFile;
     const PrefabCatalog& mCatalog;
+    std::vector<std::string>& mNesting; // the nested prefabs being read, outermost first
     std::vector<PrefabProblem> mProblems;
     std::vector<PathCheck> mPathChecks;
 };
@@ -459,7 +508,8 @@ ParsedPrefab ParsePrefab(std::string_view text, const std::string& file, const s
         parsed.problems.push_back({file, rootName, std::string("not JSON: ") + error.what()});
         return parsed;
     }
-    Parser parser(file, catalog);
+    std::vector<std::string> nesting;
+    Parser parser(file, catalog, nesting);
     if (source.is_object() && source.contains("name") &&
         (!source["name"].is_string() || source["name"].get<std::string>() != rootName))
         parsed.problems.push_back(
@@ -555,6 +605,15 @@ PrefabCatalog ReadContentCatalog(const std::filesystem::path& uiFolder) {
         for (const auto& [name, names] : *sprites)
             if ((atlas.empty() || atlas == name) && names.contains(std::string(sprite))) return true;
         return false;
+    };
+    catalog.prefabSource = [uiFolder](std::string_view assetPath) -> std::optional<std::string> {
+        constexpr std::string_view RES = "Assets/Game/GameRes/";
+        if (!assetPath.starts_with(RES) || assetPath.find("..") != std::string_view::npos) return std::nullopt;
+        std::ifstream in(uiFolder / assetPath.substr(RES.size()), std::ios::binary);
+        if (!in) return std::nullopt;
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
     };
     const fs::path paletteFile = uiFolder / "palette.json";
     if (fs::is_regular_file(paletteFile, error)) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <glm/vec2.hpp>
 #include <map>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
@@ -45,6 +46,9 @@ struct NodeSpec {
 struct PrefabCatalog {
     // Whether a sprite of that name exists (in `atlas` when it is not empty).
     std::function<bool(std::string_view atlas, std::string_view sprite)> spriteExists;
+    // The source of the prefab at an asset path, for a node that nests it ("prefab"); none when there
+    // is no such prefab. Unset: no prefab can be nested (the asset tree holds them expanded).
+    std::function<std::optional<std::string>(std::string_view assetPath)> prefabSource;
     // Palette colour names to "#RRGGBB" or "#RRGGBBAA"; a colour may name one instead of a value.
     std::map<std::string, std::string, std::less<>> palette;
 };
@@ -91,12 +95,14 @@ bool ParseHexColor(std::string_view text, float rgba[4]);
 
 namespace merrowin::engine::prefab {
 
-// The source form of a checked tree (colours as "#RRGGBBAA"), which ParsePrefab reads back to the
-// same tree: what the build writes into the asset tree. The root carries no name (its file's).
+// The source form of a checked tree (colours as "#RRGGBBAA", nested prefabs expanded), which
+// ParsePrefab reads back to the same tree: what the build writes into the asset tree. The root carries
+// no name (its file's).
 nlohmann::json ToJson(const NodeSpec& node);
 
-// The catalog of a content folder laid out as content/ui is: the sprites of art/<atlas>/<sprite>.svg
-// and the palette of palette.json ({"name": "#RRGGBB", ...}). Throws std::runtime_error for a
+// The catalog of a content folder laid out as content/ui is: the sprites of art/<atlas>/<sprite>.svg,
+// the prefab sources ("Assets/Game/GameRes/Prefabs/X.prefab" is Prefabs/X.prefab there) and the
+// palette of palette.json ({"name": "#RRGGBB", ...}). Throws std::runtime_error for a
 // palette that is not such an object.
 PrefabCatalog ReadContentCatalog(const std::filesystem::path& uiFolder);
 
