@@ -1,5 +1,9 @@
-# Builds the asset tree from content/: the packed table file and the enciphered level files.
-# content/levels/<Folder>/<id>.json  ->  assets/Assets/Game/GameRes/Texts/<Folder>/<id>.json
+# Builds the asset tree from content/: the packed table file, the enciphered level files, the checked
+# window prefabs and the sprite atlases rasterised from SVG.
+# content/levels/<Folder>/<id>.json        ->  assets/Assets/Game/GameRes/Texts/<Folder>/<id>.json
+# content/ui/Prefabs/<path>.prefab         ->  assets/Assets/Game/GameRes/Prefabs/<path>.prefab
+# content/ui/art/<atlas>/<sprite>.svg      ->  assets/Assets/Game/GameRes/Atlas/<atlas>/<sprite>.png
+#                                              and the index assets/Assets/Game/GameRes/Atlas/<atlas>.spriteatlas
 set(res_root ${MERROWIN_ASSET_DIR}/Assets/Game/GameRes)
 set(asset_outputs)
 
@@ -24,6 +28,53 @@ if(TARGET merrowin-content)
       COMMAND ${CMAKE_COMMAND} -E make_directory ${out_dir}
       COMMAND merrowin-content level encode ${src} -o ${out}
       DEPENDS merrowin-content ${src} VERBATIM)
+    list(APPEND asset_outputs ${out})
+  endforeach()
+
+  # Sprites first: a prefab is checked against the sprites there are.
+  set(ui_root ${PROJECT_SOURCE_DIR}/content/ui)
+  find_program(RSVG_CONVERT rsvg-convert)
+  if(NOT RSVG_CONVERT)
+    message(WARNING "rsvg-convert (Debian: librsvg2-bin) not found: sprites show as plain shapes")
+  endif()
+  file(GLOB atlas_dirs LIST_DIRECTORIES true CONFIGURE_DEPENDS ${ui_root}/art/*)
+  set(art_sources)
+  foreach(atlas_dir IN LISTS atlas_dirs)
+    if(NOT IS_DIRECTORY ${atlas_dir})
+      continue()
+    endif()
+    get_filename_component(atlas ${atlas_dir} NAME)
+    file(GLOB svgs CONFIGURE_DEPENDS ${atlas_dir}/*.svg)
+    file(GLOB sidecars CONFIGURE_DEPENDS ${atlas_dir}/*.json)
+    list(APPEND art_sources ${svgs})
+    set(index ${res_root}/Atlas/${atlas}.spriteatlas)
+    add_custom_command(OUTPUT ${index}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${res_root}/Atlas/${atlas}
+      COMMAND merrowin-content ui atlas ${atlas_dir} -o ${index}
+      DEPENDS merrowin-content ${svgs} ${sidecars} VERBATIM)
+    list(APPEND asset_outputs ${index})
+    if(RSVG_CONVERT)
+      foreach(svg IN LISTS svgs)
+        get_filename_component(sprite ${svg} NAME_WE)
+        set(png ${res_root}/Atlas/${atlas}/${sprite}.png)
+        add_custom_command(OUTPUT ${png}
+          COMMAND ${CMAKE_COMMAND} -E make_directory ${res_root}/Atlas/${atlas}
+          COMMAND ${RSVG_CONVERT} --format=png -o ${png} ${svg}
+          DEPENDS ${svg} VERBATIM)
+        list(APPEND asset_outputs ${png})
+      endforeach()
+    endif()
+  endforeach()
+
+  file(GLOB_RECURSE prefab_sources CONFIGURE_DEPENDS ${ui_root}/Prefabs/*.prefab)
+  foreach(src IN LISTS prefab_sources)
+    file(RELATIVE_PATH rel ${ui_root} ${src})
+    set(out ${res_root}/${rel})
+    get_filename_component(out_dir ${out} DIRECTORY)
+    add_custom_command(OUTPUT ${out}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${out_dir}
+      COMMAND merrowin-content ui prefab ${src} -o ${out} --content ${ui_root}
+      DEPENDS merrowin-content ${prefab_sources} ${ui_root}/palette.json ${art_sources} VERBATIM)
     list(APPEND asset_outputs ${out})
   endforeach()
 endif()

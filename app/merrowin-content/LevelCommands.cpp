@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "ContentCommands.h"
+#include "ContentFiles.h"
 #include "level/Level.h"
 #include "level/LevelCodec.h"
 
@@ -58,27 +59,6 @@ Options ParseOptions(const std::vector<std::string>& args) {
         throw UsageError(options.command.empty() ? "missing command" : "unknown command '" + options.command + "'");
     if (options.input.empty()) throw UsageError("missing input file");
     return options;
-}
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Through a temporary file, so a failed run never leaves half a level file behind.
-void WriteFile(const std::string& path, const std::string& text) {
-    const std::filesystem::path target(path);
-    const std::filesystem::path temporary = target.string() + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.flush();
-        if (!out) throw std::runtime_error("cannot write " + temporary.string());
-    }
-    std::filesystem::rename(temporary, target);
 }
 
 } // namespace

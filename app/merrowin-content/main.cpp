@@ -1,4 +1,5 @@
-// merrowin-content: packs and unpacks the table file, encodes and decodes level files.
+// merrowin-content: packs and unpacks the table file, encodes and decodes level files, checks window
+// prefabs and indexes sprite atlases.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -13,7 +14,10 @@ void PrintUsage(std::FILE* out) {
                "  level encode IN.json [-o OUT]   write a level file from plain level JSON\n"
                "  level decode IN [-o OUT]        print the level JSON of a level file\n"
                "  tables pack DIR OUT             pack content/tables/<table>.json into the table file\n"
-               "  tables dump FILE [--table NAME] print the tables of a table file as JSON\n",
+               "  tables dump FILE [--table NAME] print the tables of a table file as JSON\n"
+               "  ui check UI_DIR                 check every window prefab of content/ui\n"
+               "  ui prefab IN -o OUT --content UI_DIR   check one prefab and write it for the asset tree\n"
+               "  ui atlas ATLAS_DIR -o OUT       index an atlas folder of SVG sprites\n",
                out);
 }
 
@@ -29,6 +33,7 @@ int main(int argc, char** argv) {
     args.erase(args.begin());
     if (group == "level") return content::RunLevelCommand(args);
     if (group == "tables") return content::RunTablesCommand(args);
+    if (group == "ui") return content::RunUiCommand(args);
     std::fprintf(stderr, "merrowin-content: unknown command '%s'\n", group.c_str());
     PrintUsage(stderr);
     return 2;

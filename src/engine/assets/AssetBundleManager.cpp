@@ -7,6 +7,8 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/assets/PrefabAsset.h"
+#include "engine/assets/Sprite.h"
+#include "engine/ui/prefab/SpriteAtlasFile.h"
 
 namespace merrowin::engine {
 namespace {
@@ -54,6 +56,7 @@ AssetBundleManager& AssetBundleManager::Instance() {
 void AssetBundleManager::SetAssetRoot(std::filesystem::path root) {
     mAssetRoot = std::move(root);
     mFiles.clear();
+    mAtlases.clear();
 }
 
 void AssetBundleManager::SetDataFolder(std::filesystem::path folder) { mDataFolder = std::move(folder); }
@@ -147,6 +150,7 @@ std::shared_ptr<Asset> AssetBundleManager::Find(const std::string& assetPath, st
     if (const auto it = mFiles.find(assetPath); it != mFiles.end()) {
         if (auto asset = it->second.lock()) return asset;
     }
+    if (const auto it = mAtlases.find(assetPath); it != mAtlases.end()) return it->second;
     std::error_code ec;
     std::ifstream in;
     if (std::filesystem::is_regular_file(FileOf(assetPath), ec)) in.open(FileOf(assetPath), std::ios::binary);
@@ -159,6 +163,18 @@ std::shared_ptr<Asset> AssetBundleManager::Find(const std::string& assetPath, st
     if (in.bad()) {
         error = "cannot read " + FileOf(assetPath).string();
         return nullptr;
+    }
+    if (assetPath.ends_with(ATLAS_EXTENSION)) {
+        // Sprites are borrowed from their atlas for the run, so an atlas read stays.
+        try {
+            auto atlas = atlas::LoadAtlas(contents.str(), assetPath, FileOf(assetPath).parent_path());
+            mAtlases.insert_or_assign(assetPath, atlas);
+            return atlas;
+        } catch (const atlas::AtlasFileError& e) {
+            error = e.what();
+            Log::Error(error);
+            return nullptr;
+        }
     }
     auto asset = std::make_shared<TextAsset>(std::move(contents).str());
     mFiles.insert_or_assign(assetPath, asset);

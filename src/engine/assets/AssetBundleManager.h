@@ -18,7 +18,8 @@ class Engine;
 
 // Our stand-in for the asset-bundle manager. Asset paths ("Assets/Game/GameRes/...") resolve, in this
 // order, to an asset registered under that path (sprite atlases, configuration assets), a prefab of
-// the current engine's prefab registry, or the file at that path under the asset root (a TextAsset).
+// the current engine's prefab registry, or the file at that path under the asset root: a sprite atlas
+// for an index "*.spriteatlas" (kept for the run, as its sprites are borrowed), else a TextAsset.
 // Paths with "..", "." or empty segments, backslashes or a leading "/" never reach the file system.
 //
 // Loads hand out reference-counted requests. Completion handlers run in the Scheduler phase of a
@@ -88,6 +89,8 @@ private:
     std::vector<AssetRequest*> mScheduled; // requests with handlers to run, in the order scheduled
     std::map<std::string, std::shared_ptr<Asset>, std::less<>> mRegistered;
     std::map<std::string, std::weak_ptr<Asset>, std::less<>> mFiles; // read files still in use
+    std::map<std::string, std::shared_ptr<Asset>, std::less<>> mAtlases; // read atlas indexes
+    static constexpr std::string_view ATLAS_EXTENSION = ".spriteatlas";
     uint64_t mNextSerial = 1;
     CurrentEngineSystem mPump;
 };
