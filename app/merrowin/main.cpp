@@ -17,6 +17,7 @@
 #include "gameplay/GamePlayVehicle.h"
 #include "shell/GameFacade.h"
 #include "shell/LoadingPage.h"
+#include "ui/framework/UILayerManager.h"
 
 #if MERROWIN_HAS_WINDOW
 #include "engine/backend/sdl/SdlBackend.h"
@@ -122,6 +123,7 @@ void RunHeadless(const Options& options, merrowin::app::LevelPlay* play) {
     merrowin::engine::RecordingBackend backend;
     merrowin::engine::SceneDrawer drawer(engine, backend);
     drawer.SetBackground(BACKGROUND);
+    drawer.SetSortingLayers(merrowin::UILayerManager::DrawingOrder());
     Boot boot(options);
     const auto frame = [&](float step) {
         engine.Step(step);
@@ -160,6 +162,7 @@ void RunWindow(merrowin::engine::SdlBackend& window, const Options& options, mer
     engine.SetAudio(window.Audio());
     merrowin::engine::SceneDrawer drawer(engine, window);
     drawer.SetBackground(BACKGROUND);
+    drawer.SetSortingLayers(merrowin::UILayerManager::DrawingOrder());
     Boot boot(options);
 
     const auto step = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
@@ -186,6 +189,7 @@ void RunScreenshot(const Options& options, merrowin::app::LevelPlay* play) {
     merrowin::engine::Engine engine;
     merrowin::engine::SceneDrawer drawer(engine, backend);
     drawer.SetBackground(BACKGROUND);
+    drawer.SetSortingLayers(merrowin::UILayerManager::DrawingOrder());
     Boot boot(options);
 
     // With a level asked for, the frames are the level's: the boot before it does not count (within

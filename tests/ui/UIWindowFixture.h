@@ -30,11 +30,15 @@ public:
     void Note(const std::string& what) {
         if (journal) journal->push_back(UIClassName + ":" + what);
     }
-    void BindView() override {
+
+protected:
+    void OnBind() override {
         if (engine::Transform* root = GetTransform().Find("root")) uiRoot = &root->GetGameObject();
         if (engine::Transform* mask = GetTransform().Find("bgMask"))
             bgMask = mask->GetGameObject().GetComponent<engine::Image>();
     }
+
+public:
     void OnInit() override {
         ++inits;
         Note("OnInit");

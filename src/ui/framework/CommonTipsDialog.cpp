@@ -8,12 +8,12 @@
 
 namespace merrowin {
 
-void CommonTipsDialog::BindView() {
-    uiRoot = &Child("root");
-    bgMask = Child("bgMask").GetComponent<engine::Image>();
-    title = Child("root/title").GetComponent<engine::FontText>();
-    content = Child("root/content").GetComponent<engine::FontText>();
-    okBtn = Child("root/okBtn").GetComponent<engine::Image>();
+void CommonTipsDialog::OnBind() {
+    uiRoot = &Child("uiRoot");
+    bgMask = &Child<engine::Image>("bgMask");
+    title = &Child<engine::FontText>("uiRoot/titleBg/title");
+    content = &Child<engine::FontText>("uiRoot/content");
+    okBtn = &Child<engine::Image>("uiRoot/okBtn");
 }
 
 void CommonTipsDialog::OnRefresh(const UIArgs& args) {

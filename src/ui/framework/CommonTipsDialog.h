@@ -27,7 +27,7 @@ class CommonTipsDialog final : public UIWindowBase {
 public:
     static constexpr const char* CLASS_NAME = "Vantorel.UI.CommonTipsDialog";
     static constexpr const char* PREFAB_PATH =
-        "Assets/Game/GameRes/Prefabs/UI/Common/prefab_common_tips_dialog.prefab";
+        "Assets/Game/GameRes/Prefabs/UI/Common/CommonTipsDialog.prefab";
 
     CommonTipsDialog() { uiType = UIType::PopUp; }
 
@@ -36,7 +36,10 @@ public:
     engine::WeakRef<engine::Image> okBtn;
     std::optional<CommonTipsVo> Vo;
 
-    void BindView() override;
+protected:
+    void OnBind() override;
+
+public:
     // args[0] a CommonTipsVo: shown; anything else: no record (OK then just closes).
     void OnRefresh(const UIArgs& args) override;
 };

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "ui/framework/UILayerManager.h"
 #include "ui/framework/UIManager.h"
 
 #include <glm/geometric.hpp>
@@ -14,6 +15,8 @@ TouchShield& TouchShield::Create(engine::Camera& uiCamera) {
     engine::GameObject& object = uiCamera.GetGameObject().CreateChild("TouchShield");
     auto& canvas = object.AddComponent<engine::Canvas>();
     canvas.overrideSorting = true;
+    // Over every window, on the layer drawn last.
+    canvas.sortingLayerName = UILayerManager::SORTING_LAYERS.back();
     canvas.sortingOrder = SORTING_ORDER;
     auto& image = object.AddComponent<engine::Image>();
     image.SetColor({0, 0, 0, 0});

@@ -21,6 +21,13 @@ std::string_view UILayerManager::SortingLayerOf(UIType type) {
     return index < SORTING_LAYERS.size() ? SORTING_LAYERS[index] : std::string_view{};
 }
 
+std::vector<std::string> UILayerManager::DrawingOrder() {
+    std::vector<std::string> order{engine::Canvas::DEFAULT_SORTING_LAYER};
+    for (std::string_view layer : SORTING_LAYERS)
+        order.emplace_back(layer);
+    return order;
+}
+
 engine::GameObject* UICameraData::ParentOf(UIType type) const {
     switch (type) {
     case UIType::GameUI:

@@ -41,6 +41,8 @@ public:
     // The sorting-layer names of the six layers, in drawing order, after the scene's "Default".
     static const std::array<std::string_view, 6> SORTING_LAYERS;
     static std::string_view SortingLayerOf(UIType type);
+    // Every sorting layer of the game in drawing order: the scene's "Default", then the six.
+    static std::vector<std::string> DrawingOrder();
 
     std::vector<UICameraData> uiCameraList;
 

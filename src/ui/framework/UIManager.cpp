@@ -176,7 +176,11 @@ UIWindowBase* UIManager::CreateUIWindow(const std::string& uiClassName) {
     const std::string path = UIHelper::GetAssetPathByUIName(uiClassName);
     engine::GameObject* object = path.empty() ? nullptr : PoolManager::Instance()->TakeUIWindow(path);
     if (!object) throw std::runtime_error("no window template for " + uiClassName + " at \"" + path + "\"");
-    UIWindowBase& window = entry->addView(*object);
+    const engine::ViewEntry* view = UIWindowRegistry::ViewOf(uiClassName);
+    if (!view) throw std::logic_error("window " + uiClassName + " has no view");
+    auto* made = dynamic_cast<UIWindowBase*>(&engine::ViewRegistry::AttachAndBind(*view, *object));
+    if (!made) throw std::logic_error("view " + view->name + " is not a window");
+    UIWindowBase& window = *made;
     // The event's handlers bind the mediator, which asks for the class name.
     window.UIClassName = uiClassName;
     UISystemEvent::Dispatch(&window, UIEvent::OnInit, {});

@@ -20,6 +20,7 @@ namespace {
 constexpr engine::Color INK{0.16f, 0.18f, 0.26f, 1.0f};
 constexpr engine::Color PANEL{0.98f, 0.96f, 0.91f, 1.0f};
 constexpr engine::Color TOAST_STRIP{0.13f, 0.15f, 0.22f, 1.0f};
+constexpr engine::Color TITLE{0.22f, 0.42f, 0.78f, 1.0f};
 constexpr engine::Color PRIMARY{0.25f, 0.69f, 0.36f, 1.0f};
 constexpr engine::Color WHITE{1.0f, 1.0f, 1.0f, 1.0f};
 
@@ -62,13 +63,15 @@ void BuildMask(engine::GameObject& root) {
 void BuildTipsDialog(engine::GameObject& root) {
     engine::GameObject& mask = Child(root, "bgMask");
     AddImage(mask, {4000, 4000}, {0, 0, 0, 0.82f}, true);
-    engine::GameObject& panel = Child(root, "root");
+    engine::GameObject& panel = Child(root, "uiRoot");
     AddImage(panel, {860, 620}, PANEL, true);
-    AddText(Child(panel, "title", {0, 220}), {780, 90}, 52, INK);
-    AddText(Child(panel, "content", {0, 30}), {780, 260}, 38, INK);
+    engine::GameObject& titleBg = Child(panel, "titleBg", {0, 250});
+    AddImage(titleBg, {600, 112}, TITLE, false);
+    AddText(Child(titleBg, "title"), {560, 90}, 52, WHITE);
+    AddText(Child(panel, "content", {0, 30}), {760, 260}, 32, INK);
     engine::GameObject& ok = Child(panel, "okBtn", {0, -210});
     AddImage(ok, {380, 120}, PRIMARY, true);
-    engine::GameObject& label = Child(ok, "label");
+    engine::GameObject& label = Child(ok, "txt");
     AddText(label, {360, 100}, 44, WHITE).SetText("UI_COMMON_OK");
     label.AddComponent<I18NTextTag>("UI_COMMON_OK");
 }

@@ -75,14 +75,6 @@ void UIBase::OnUIDestroy() {
     GetGameObject().Destroy();
 }
 
-engine::GameObject& UIWindowBase::Child(std::string_view path) const {
-    engine::Transform* child = GetTransform().Find(path);
-    if (!child)
-        throw std::runtime_error("window " + UIClassName + " (" + GetGameObject().Name() +
-                                 ") has no child \"" + std::string(path) + "\"");
-    return child->GetGameObject();
-}
-
 void UIWindowBase::Refresh(const UIArgs& args) {
     UISystemEvent::Dispatch(this, UIEvent::OnRefresh, {});
     OnRefresh(args);

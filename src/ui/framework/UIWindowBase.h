@@ -3,6 +3,7 @@
 #include "engine/Component.h"
 #include "engine/Disposable.h"
 #include "engine/Lifetime.h"
+#include "engine/ui/UIView.h"
 #include "framework/AnimationParam.h"
 
 #include <any>
@@ -67,7 +68,7 @@ struct WindowZoomOutParam {
 };
 
 // What every window component shares: the class name under which the window manager keeps it.
-class UIBase : public engine::Component {
+class UIBase : public engine::UIView {
 public:
     // The namespace-qualified class name ("Vantorel.UI.ShopView").
     std::string UIClassName;
@@ -79,6 +80,10 @@ public:
     virtual void OnInit() {}
     // Destroys the window's object.
     virtual void OnUIDestroy();
+
+protected:
+    // A window without widgets of its own binds nothing.
+    void OnBind() override {}
 };
 
 // Base of every window. The window manager drives it through its life; callers hand data to an
@@ -111,12 +116,6 @@ public:
     void Delay(float secs, std::function<void()> action);
     void Interval(float secs, std::function<void()> action);
     void SendNotification(const std::string& notiName, std::any body = {});
-
-    // Finds the window's widgets under its object, once, right after it is made from its template;
-    // throws naming the child that is missing.
-    virtual void BindView() {}
-    // The child at a path under the window's object; throws std::runtime_error naming it when absent.
-    engine::GameObject& Child(std::string_view path) const;
 
     // ---- virtual operations, in the order windows override them ----
     virtual void NotchScreenAdpater();

@@ -11,9 +11,13 @@ UIWindowRegistry& UIWindowRegistry::Instance() {
     return *registry;
 }
 
-void UIWindowRegistry::AddEntry(Entry entry) {
+void UIWindowRegistry::AddEntry(Entry entry, std::function<engine::UIView&(engine::GameObject&)> attach) {
     if (mEntries.contains(entry.className) || mNames.contains(entry.type))
         throw std::logic_error("window class registered twice: " + entry.className);
+    engine::ViewRegistry& views = engine::ViewRegistry::Instance();
+    const std::string viewName = ShortName(entry.className);
+    views.Register(engine::ViewEntry{viewName, entry.prefabPath, std::move(attach), nullptr});
+
     mNames.emplace(entry.type, entry.className);
     std::string name = entry.className;
     mEntries.emplace(std::move(name), std::move(entry));
@@ -46,6 +50,10 @@ const std::string& UIWindowRegistry::ClassNameOf(std::type_index type) const {
     if (it == mNames.end())
         throw std::logic_error(std::string("window class not registered: ") + type.name());
     return it->second;
+}
+
+const engine::ViewEntry* UIWindowRegistry::ViewOf(std::string_view className) {
+    return engine::ViewRegistry::Instance().Find(ShortName(className));
 }
 
 std::string UIWindowRegistry::ShortName(std::string_view className) {

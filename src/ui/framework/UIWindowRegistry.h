@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/GameObject.h"
 #include "engine/Mediator.h"
+#include "engine/ui/ViewRegistry.h"
 #include "ui/framework/UIWindowBase.h"
 
 #include <functional>
@@ -14,32 +16,27 @@
 
 namespace merrowin {
 
-namespace engine {
-class GameObject;
-}
-
 // The window classes the game has, and their mediators: windows and mediators are made only from
 // here, never from a name that data supplies. The game's composition fills it (RegisterGameWindows).
 class UIWindowRegistry {
 public:
-    using ViewFactory = std::function<UIWindowBase&(engine::GameObject& root)>;
     using MediatorFactory = std::function<std::unique_ptr<engine::Mediator>(UIWindowBase& window)>;
 
     struct Entry {
         std::string className; // namespace-qualified, "Vantorel.UI.ShopView"
         std::string prefabPath;
         std::type_index type;
-        ViewFactory addView;
     };
 
     // The registry, filled by the game's composition on first use.
     static UIWindowRegistry& Instance();
 
-    // Registers window class T under its class name and the asset path of its template; a class name
-    // or type registered twice throws std::logic_error.
+    // Registers window class T under its class name and the asset path of its template, and its view
+    // under the short class name in the view registry; a name or type registered twice throws
+    // std::logic_error.
     template <class T> void Add(std::string className, std::string prefabPath) {
-        AddEntry({std::move(className), std::move(prefabPath), std::type_index(typeid(T)),
-                  [](engine::GameObject& root) -> UIWindowBase& { return AddView<T>(root); }});
+        AddEntry({std::move(className), std::move(prefabPath), std::type_index(typeid(T))},
+                 [](engine::GameObject& root) -> engine::UIView& { return root.AddComponent<T>(); });
     }
     // The mediator of a window class: its class name + "Mediator", made with the window.
     template <class M, class W> void AddMediator(std::string mediatorClassName) {
@@ -59,13 +56,14 @@ public:
     }
     const std::string& ClassNameOf(std::type_index type) const;
     const std::map<std::string, Entry, std::less<>>& Entries() const { return mEntries; }
+    // The view entry of a window class (under its short class name): its prefab and view class.
+    static const engine::ViewEntry* ViewOf(std::string_view className);
 
     // "Vantorel.UI.HomePageUI" → "HomePageUI".
     static std::string ShortName(std::string_view className);
 
 private:
-    template <class T> static UIWindowBase& AddView(engine::GameObject& root);
-    void AddEntry(Entry entry);
+    void AddEntry(Entry entry, std::function<engine::UIView&(engine::GameObject&)> attach);
 
     std::map<std::string, Entry, std::less<>> mEntries;
     std::map<std::type_index, std::string> mNames;
@@ -75,14 +73,4 @@ private:
 // Defined by the game's composition: registers every window class and mediator of the game.
 void RegisterGameWindows(UIWindowRegistry& registry);
 
-} // namespace merrowin
-
-#include "engine/GameObject.h"
-
-namespace merrowin {
-template <class T> UIWindowBase& UIWindowRegistry::AddView(engine::GameObject& root) {
-    T& view = root.AddComponent<T>();
-    view.BindView();
-    return view;
-}
 } // namespace merrowin
