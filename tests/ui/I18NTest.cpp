@@ -1,8 +1,10 @@
 #include "ui/framework/I18N.h"
 
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/assets/AssetBundleManager.h"
 #include "engine/render/Material.h"
+#include "engine/ui/Text.h"
 #include "support/TableContent.h"
 #include "tables/TableManager.h"
 #include "ui/framework/FontAsset.h"
@@ -79,6 +81,17 @@ TEST_F(I18NTest, PlaceholdersAreFilledAndLineBreaksMade) {
 // A value is never expanded again, so a player called "%n%" keeps the name.
 TEST_F(I18NTest, AValueHoldingAPlaceholderIsShownAsItIs) {
     EXPECT_EQ(I18N::T("NAMED", {{"name", "%n%"}, {"n", "4"}}), "Hello %n%, level 4");
+}
+
+TEST_F(I18NTest, TextsShowingAKeyReadItInTheLanguageOfTheMoment) {
+    engine::TestEngine engine;
+    I18N::Instance().Init();
+    auto& text = engine::GameObject::Create("label").AddComponent<engine::FontText>();
+    text.SetKey("KEY");
+    EXPECT_EQ(text.GetText(), "Key text");
+    I18N::SetSystemLanguage(SystemLanguage::Russian);
+    text.Relocalize();
+    EXPECT_EQ(text.GetText(), "Ключ");
 }
 
 TEST(I18NFonts, TheLanguageChoosesTheOneFallbackFont) {

@@ -168,7 +168,7 @@ TEST_F(UIWindowTest, TheBackKeyWalksTopBarThenPopUpsLastFirstAndNeverUpper) {
     Open<BarT>();
     Open<PopB>();
     const auto back = [&] {
-        engine.GetKeys().PushUp(engine::Key::Back);
+        engine.GetKeyboard().PushKey(engine::Key::Escape);
         engine.Seconds(1.0f);
     };
     back();
@@ -206,7 +206,7 @@ TEST_F(UIWindowTest, ADestroyedWindowOnAStackIsSkippedByTheBackKey) {
     PopA* pop = Open<PopA>();
     ui.DestroyUI(pop);
     EXPECT_EQ(GameFacade::Instance().RetrieveMediator("PopAMediator"), nullptr) << "its mediator goes";
-    engine.GetKeys().PushUp(engine::Key::Back);
+    engine.GetKeyboard().PushKey(engine::Key::Escape);
     engine.Seconds(1.0f);
     EXPECT_EQ(ui.GetUI<NormalN>(), nullptr);
 }
@@ -276,7 +276,7 @@ TEST_F(UIWindowTest, TheTipsDialogRunsItsActionThenCloses) {
     EXPECT_EQ(ui.GetUI<CommonTipsDialog>(), nullptr);
 
     ui.OpenCommonDialog("Again", "No action");
-    engine.GetKeys().PushUp(engine::Key::Back);
+    engine.GetKeyboard().PushKey(engine::Key::Escape);
     engine.Seconds(0.5f);
     EXPECT_EQ(ui.GetUI<CommonTipsDialog>(), nullptr) << "the back key closes it";
     EXPECT_EQ(ran, 1) << "without the action";

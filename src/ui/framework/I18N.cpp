@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetBundleManager.h"
 #include "engine/render/Material.h"
+#include "engine/ui/Text.h"
 #include "framework/AssetLoader.h"
 #include "tables/TableManager.h"
 #include "ui/framework/FontAsset.h"
@@ -54,6 +55,8 @@ const std::vector<std::string_view> I18N::SUFFIX_LIST = {"dg_buy_pass_Material",
                                                          "title_material"};
 
 void I18N::Init() {
+    // Texts of the windows that show a key read it here, in the language of the moment.
+    engine::TextGraphic::SetLocalizer([](std::string_view key) { return T(key); });
     RegisterGameFonts();
     mFontAsset = AssetLoader::LoadAsset<FontAsset>(EN_FONT_PATH);
     InitMaterials("en_font_");

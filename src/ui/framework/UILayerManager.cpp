@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISystemEvent.h"
 
@@ -85,6 +86,7 @@ void UILayerManager::SetLayer(UIWindowBase& ui, const std::string* cameraKey) {
         canvas->sortingLayerName = SortingLayerOf(ui.uiType);
     }
     transform.SetLocalScale(glm::vec3(1.0f));
+    if (engine::RectTransform* rect = engine::RectTransform::Of(transform)) rect->SetSizeDelta({0.0f, 0.0f});
     if (ui.uiType == UIType::GameUI) {
         glm::vec3 position = transform.LocalPosition();
         position.z = 0.0f;
@@ -92,6 +94,11 @@ void UILayerManager::SetLayer(UIWindowBase& ui, const std::string* cameraKey) {
         return;
     }
     // Fills its layer, in front of the windows already there.
+    if (engine::RectTransform* rect = engine::RectTransform::Of(transform)) {
+        rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+        rect->SetSizeDelta({0.0f, 0.0f});
+        rect->SetAnchoredPosition({0.0f, 0.0f});
+    }
     transform.SetLocalPosition({0.0f, 0.0f, ui.posZ});
     transform.SetAsLastSibling();
     if (ui.isChromePage)
@@ -179,7 +186,12 @@ void UIStackManager::OnBackKey() {
 }
 
 void UIStackManager::Update() {
-    if (engine::Engine::Current().GetKeys().GetKeyUp(engine::Key::Back)) OnBackKey();
+    // Escape is the keyboard's back button (a phone's back button arrives as Escape too).
+    for (const engine::KeyboardInput::Event& event : engine::Engine::Current().GetKeyboard().Events())
+        if (!event.isText && event.key == engine::Key::Escape) {
+            OnBackKey();
+            return;
+        }
 }
 
 // ---- animations ----

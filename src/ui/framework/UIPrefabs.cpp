@@ -8,7 +8,6 @@
 #include "ui/framework/CommonFloatTipsUI.h"
 #include "ui/framework/CommonItem1.h"
 #include "ui/framework/CommonTipsDialog.h"
-#include "ui/framework/I18NTextTag.h"
 #include "ui/framework/UIManager.h"
 
 #include <string>
@@ -72,8 +71,7 @@ void BuildTipsDialog(engine::GameObject& root) {
     engine::GameObject& ok = Child(panel, "okBtn", {0, -210});
     AddImage(ok, {380, 120}, PRIMARY, true);
     engine::GameObject& label = Child(ok, "txt");
-    AddText(label, {360, 100}, 44, WHITE).SetText("UI_COMMON_OK");
-    label.AddComponent<I18NTextTag>("UI_COMMON_OK");
+    AddText(label, {360, 100}, 44, WHITE).SetKey("UI_COMMON_OK");
 }
 
 void BuildItem(engine::GameObject& root) {

@@ -4,6 +4,7 @@
 #include "engine/Reactive.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/VantorelAPIExtension.h"
@@ -11,7 +12,6 @@
 #include "shell/CustomParam.h"
 #include "shell/GameFacade.h"
 #include "ui/framework/I18N.h"
-#include "ui/framework/I18NTextTag.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISystemEvent.h"
 #include "ui/level/GuideManager.h"
@@ -37,13 +37,6 @@ const WindowZoomOutParam& ZoomOut() {
     static const WindowZoomOutParam defaults;
     const CustomParam* param = CustomParam::Instance();
     return param ? param->windowZoomOutParamNew : defaults;
-}
-
-template <class TextKind> void RefreshTagged(engine::GameObject& root) {
-    for (TextKind* text : root.GetComponentsInChildren<TextKind>(true))
-        if (const auto* tag = text->GetGameObject().template GetComponent<I18NTextTag>();
-            tag && !tag->i18nCode.empty())
-            text->SetText(I18N::T(tag->i18nCode));
 }
 
 } // namespace
@@ -121,8 +114,23 @@ void UIWindowBase::NotchScreenAdpater() {
 }
 
 void UIWindowBase::UpdateI18NTextTags() {
-    RefreshTagged<engine::FontText>(GetGameObject());
-    RefreshTagged<engine::Text>(GetGameObject());
+    for (engine::TextGraphic* text : GetGameObject().GetComponentsInChildren<engine::TextGraphic>(true))
+        if (!text->Key().empty()) text->Relocalize();
+}
+
+engine::CanvasGroup& UIWindowBase::GetRootCanvasGroup() {
+    engine::GameObject& root = uiRoot ? *uiRoot.Get() : GetGameObject();
+    engine::CanvasGroup* group = root.GetComponent<engine::CanvasGroup>();
+    return group ? *group : root.AddComponent<engine::CanvasGroup>();
+}
+
+engine::Tween UIWindowBase::FadeRoot(float alpha, const AnimationParam& param) {
+    engine::CanvasGroup& group = GetRootCanvasGroup();
+    return engine::Tweens::To<float>(
+               group.Token(), [&group] { return group.Alpha(); }, [&group](float a) { group.SetAlpha(a); },
+               alpha, param.Duration)
+        .SetEase(param.AnimationCurve)
+        .SetTarget(&group);
 }
 
 void UIWindowBase::OnBackPressed() {
@@ -154,9 +162,8 @@ void UIWindowBase::EnterAnim(const UIAnimCallBack& animComplete, const UICallBac
     root->GetTransform().SetLocalScale({zoom.initSize, zoom.initSize, 1.0f});
     engine::Tweens::Scale(root->GetTransform(), glm::vec3(1.0f), zoom.animParam.Duration)
         .SetEase(zoom.animParam.AnimationCurve);
-    // The content fades as one: every text and image under its root from the start alpha.
-    if (fade.initAlpha < 1.0f) VantorelAPIExtension::TransparentChildren(*root);
-    VantorelAPIExtension::FadeToChildren(*root, 1.0f, fade.animParam, finish);
+    GetRootCanvasGroup().SetAlpha(fade.initAlpha);
+    FadeRoot(1.0f, fade.animParam).OnComplete(finish);
     entering = true;
 }
 
@@ -197,10 +204,8 @@ void UIWindowBase::ExitAnim(const UIAnimCallBack& animComplete, const UICallBack
             engine::Tweens::Scale(root->GetTransform(), glm::vec3(zoom.targetSize), zoom.animParam.Duration);
         scale.SetEase(zoom.animParam.AnimationCurve);
         onEnd(scale);
-        engine::Sequence alpha = VantorelAPIExtension::FadeToChildren(*root, 0.0f, fade.animParam.Duration,
-                                                                      fade.animParam.AnimationCurve, {});
-        engine::Tween asTween = alpha;
-        onEnd(asTween);
+        engine::Tween alpha = FadeRoot(0.0f, fade.animParam);
+        onEnd(alpha);
     }
     if (mask) {
         engine::Tween maskFade = engine::Tweens::Fade(*mask, 0.0f, fade.animParam.Duration);

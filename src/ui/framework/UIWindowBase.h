@@ -3,6 +3,7 @@
 #include "engine/Component.h"
 #include "engine/Disposable.h"
 #include "engine/Lifetime.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/UIView.h"
 #include "framework/AnimationParam.h"
 
@@ -17,6 +18,7 @@ namespace merrowin {
 
 namespace engine {
 class Canvas;
+class CanvasGroup;
 class GameObject;
 class Image;
 class Transform;
@@ -116,10 +118,12 @@ public:
     void Delay(float secs, std::function<void()> action);
     void Interval(float secs, std::function<void()> action);
     void SendNotification(const std::string& notiName, std::any body = {});
+    // The canvas group of the content root, added when missing.
+    engine::CanvasGroup& GetRootCanvasGroup();
 
     // ---- virtual operations, in the order windows override them ----
     virtual void NotchScreenAdpater();
-    // Every text under the window tagged with a key shows that key's text.
+    // Every text under the window that shows a key shows that key's text again.
     virtual void UpdateI18NTextTags();
     // Closes the window with its exit animation.
     virtual void OnBackPressed();
@@ -151,6 +155,9 @@ public:
 
 protected:
     UIWindowBase() = default;
+
+private:
+    engine::Tween FadeRoot(float alpha, const AnimationParam& param);
 };
 
 } // namespace merrowin

@@ -47,17 +47,9 @@ protected:
     }
 };
 
-// A press and a release of the left mouse button at a point of the engine's screen space (y up) of
-// a 540 x 960 window, as SDL delivers them.
+// A click at a point of the engine's screen space of the 540 x 960 window.
 void ClickAt(glm::vec2 at) {
-    for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-        SDL_Event event{};
-        event.type = type;
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.x = static_cast<int>(std::lround(at.x));
-        event.button.y = static_cast<int>(std::lround(960 - at.y));
-        SDL_PushEvent(&event);
-    }
+    test::PushClick(at, 960);
 }
 
 Rgb ToRgb(const engine::Color& c) {

@@ -44,16 +44,7 @@ protected:
         return point.x >= 0 && point.y >= 0 && point.x < 540 && point.y < 960;
     }
     // A press and a release of the left button at a point of the engine's screen space.
-    void Click(glm::vec2 at) {
-        for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-            SDL_Event event{};
-            event.type = type;
-            event.button.button = SDL_BUTTON_LEFT;
-            event.button.x = static_cast<int>(std::lround(at.x));
-            event.button.y = static_cast<int>(std::lround(960 - at.y));
-            SDL_PushEvent(&event);
-        }
-    }
+    void Click(glm::vec2 at) { test::PushClick(at, 960); }
     void Frame() {
         backend.PollEvents(engine);
         engine.Frame();

@@ -45,16 +45,7 @@ protected:
         for (float t = 0; t < seconds; t += engine.FrameStep())
             Frame();
     }
-    void Click(glm::vec2 at) {
-        for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-            SDL_Event event{};
-            event.type = type;
-            event.button.button = SDL_BUTTON_LEFT;
-            event.button.x = static_cast<int>(std::lround(at.x));
-            event.button.y = static_cast<int>(std::lround(960 - at.y));
-            SDL_PushEvent(&event);
-        }
-    }
+    void Click(glm::vec2 at) { test::PushClick(at, 960); }
     void PressEscape() {
         for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
             SDL_Event event{};

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <cmath>
+#include <glm/vec2.hpp>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -10,6 +12,19 @@
 #include <string>
 
 namespace merrowin::test {
+
+// A press and a release of the left mouse button at a point of the engine's screen space (y up) of
+// a window `windowHeight` pixels high, as SDL delivers them.
+inline void PushClick(glm::vec2 at, int windowHeight) {
+    for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event event{};
+        event.type = type;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.x = static_cast<int>(std::lround(at.x));
+        event.button.y = static_cast<int>(std::lround(static_cast<float>(windowHeight) - at.y));
+        SDL_PushEvent(&event);
+    }
+}
 
 // Sets (or, with null, removes) an environment variable for the life of the object.
 class ScopedEnv {
