@@ -55,6 +55,7 @@ public:
     }
 
     std::unique_ptr<Component> Clone() const override { return std::make_unique<Camera>(*this); }
+    ComponentRole Role() const override { return ComponentRole::Camera; }
 
 private:
     float mSize = 5;

@@ -17,6 +17,8 @@ struct DrawContext {
     const Camera& camera;
     const OrthographicView& view;
     const RenderBackend& backend;
+    // The product of the canvas-group alphas above a user-interface drawable (1 elsewhere).
+    float alpha = 1;
 };
 
 // A component that draws itself. Every camera of the drawable's space draws it (see SceneDrawer), in
@@ -35,6 +37,7 @@ public:
     // Adds the drawable's drawing to `context.list`. What it throws is logged (the first time) and the
     // frame goes on without it.
     virtual void Draw(DrawContext& context) = 0;
+    ComponentRole Role() const override { return ComponentRole::Drawable; }
 
 protected:
     Drawable() = default;
