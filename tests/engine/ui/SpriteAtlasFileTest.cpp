@@ -54,6 +54,8 @@ TEST(SpriteAtlasFileTest, TheAssetLayerLoadsAnIndexAsAnAtlasOfImages) {
     EXPECT_EQ(panel->Size(), glm::vec2(176, 176));
     EXPECT_EQ(panel->ImageFile(), root / "Assets/Game/GameRes/Atlas/atlas_t/ui_panel.png");
     EXPECT_EQ(panel->Color(), glm::vec4(1, 1, 1, 1));
+    EXPECT_EQ(panel->Border(), glm::vec4(64, 64, 64, 64)); // nine-sliced
+    EXPECT_FALSE(atlas->GetSprite("ui_icon")->HasBorder());
     manager.Release(request);
     // Sprites are borrowed for the run: the atlas stays after its last request is gone.
     AssetRequest* again =

@@ -105,6 +105,7 @@ std::shared_ptr<SpriteAtlas> LoadAtlas(std::string_view text, const std::string&
     for (const Entry& entry : ReadIndex(text, source)) {
         Sprite sprite(entry.name, entry.size, glm::vec4(1, 1, 1, 1));
         sprite.SetImageFile(folder / entry.image);
+        sprite.SetBorder(entry.border);
         sprites.push_back(std::move(sprite));
     }
     return std::make_shared<SpriteAtlas>(std::move(sprites));
