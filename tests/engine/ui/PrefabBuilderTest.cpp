@@ -21,7 +21,7 @@ const char* SOURCE = R"({
   "rect": {"anchor": "stretch", "size": [-40, -40]},
   "components": [{"type": "canvasGroup", "alpha": 0.5, "blocksRaycasts": false}],
   "children": [
-    {"name": "tabs", "components": [{"type": "toggleGroup"}, {"type": "verticalLayout", "spacing": 10, "padding": [1, 2, 20, 4]}],
+    {"name": "tabs", "components": [{"type": "toggleGroup"}, {"type": "verticalLayout", "spacing": 10, "padding": [1, 2, 20, 4], "childAlignment": "lowerCenter"}],
      "children": [{"name": "a", "components": [{"type": "toggle", "group": "tabs", "isOn": true}]}]},
     {"name": "bottom", "rect": {"anchor": "bottomStretch", "pivot": [0.5, 0], "pos": [0, 30], "size": [0, 200]},
      "children": [
@@ -83,6 +83,7 @@ TEST(PrefabBuilderTest, BuildsRectsComponentsAndTheirReferences) {
     ASSERT_NE(layout, nullptr);
     EXPECT_FLOAT_EQ(layout->Spacing(), 10);
     EXPECT_FLOAT_EQ(layout->GetPadding().top, 20);
+    EXPECT_EQ(layout->ChildAlignment(), TextAnchor::LowerCenter);
 
     const auto* slider = win.GetTransform().Find("bottom/bar")->GetGameObject().GetComponent<Slider>();
     ASSERT_NE(slider, nullptr);

@@ -132,13 +132,9 @@ private:
             const json& p = spec.fields["padding"];
             group.SetPadding({p[0].get<float>(), p[1].get<float>(), p[2].get<float>(), p[3].get<float>()});
         }
-        static const std::vector<std::string> alignments = {"upperLeft",   "upperCenter", "upperRight",
-                                                            "middleLeft",  "middleCenter", "middleRight",
-                                                            "lowerLeft",   "lowerCenter", "lowerRight"};
-        if (Has(spec, "childAlignment")) {
-            const auto it = std::find(alignments.begin(), alignments.end(), spec.fields["childAlignment"].get<std::string>());
-            group.SetChildAlignment(static_cast<TextAnchor>(it - alignments.begin()));
-        }
+        if (Has(spec, "childAlignment"))
+            group.SetChildAlignment(
+                static_cast<TextAnchor>(ChildAlignmentIndex(spec.fields["childAlignment"].get<std::string>())));
         group.SetReverseArrangement(Field(spec, "reverse", false));
     }
 

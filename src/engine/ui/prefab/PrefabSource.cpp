@@ -528,6 +528,11 @@ NodeSpec LoadPrefab(std::string_view text, const std::string& file, const std::s
     return std::move(parsed.root);
 }
 
+int ChildAlignmentIndex(std::string_view name) {
+    const auto it = std::find(ALIGNMENTS.begin(), ALIGNMENTS.end(), name);
+    return it == ALIGNMENTS.end() ? -1 : static_cast<int>(it - ALIGNMENTS.begin());
+}
+
 std::vector<std::string> ComponentTypes() {
     std::vector<std::string> types;
     for (const Schema& schema : Schemas())

@@ -85,6 +85,9 @@ ParsedPrefab ParsePrefab(std::string_view text, const std::string& file, const s
 NodeSpec LoadPrefab(std::string_view text, const std::string& file, const std::string& rootName,
                     const PrefabCatalog& catalog = {});
 
+// The place of a child alignment name ("upperLeft" 0 ... "lowerRight" 8, row by row); -1 for others.
+int ChildAlignmentIndex(std::string_view name);
+
 // The component kinds a prefab may use, in order.
 std::vector<std::string> ComponentTypes();
 
