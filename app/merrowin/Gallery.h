@@ -5,9 +5,9 @@
 #include "engine/GameObject.h"
 #include "engine/assets/AssetBundleManager.h"
 #include "engine/assets/PrefabAsset.h"
+#include "engine/render/CanvasScaler.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/render/CanvasScaler.h"
 #include "engine/ui/ViewRegistry.h"
 #include "ui/framework/UIManager.h"
 
@@ -57,7 +57,8 @@ inline WindowOpener::WindowOpener(const std::string& name, const std::optional<s
         } catch (const nlohmann::json::parse_error& error) {
             throw GalleryError("--args for " + name + " is not JSON: " + error.what());
         }
-        if (!mArgs.is_object()) throw GalleryError("--args for " + name + " is a JSON object, not " + mArgs.dump());
+        if (!mArgs.is_object())
+            throw GalleryError("--args for " + name + " is a JSON object, not " + mArgs.dump());
     }
 }
 
@@ -74,14 +75,16 @@ inline void WindowOpener::AfterFrame(bool booted) {
 }
 
 inline engine::UIView& WindowOpener::Open(const engine::ViewEntry& entry, engine::GameObject& parent,
-                                   const nlohmann::json& args) {
+                                          const nlohmann::json& args) {
     auto& assets = engine::AssetBundleManager::Instance();
-    engine::AssetRequest* request = assets.LoadAsset(entry.prefabPath, engine::AssetType::Of<engine::PrefabAsset>());
+    engine::AssetRequest* request =
+        assets.LoadAsset(entry.prefabPath, engine::AssetType::Of<engine::PrefabAsset>());
     const auto* prefab = request->GetAsset<engine::PrefabAsset>();
     const std::string error = request->Error();
     if (!prefab) {
         assets.Release(request);
-        throw GalleryError("window " + entry.name + ": no prefab at " + entry.prefabPath + " (" + error + ")");
+        throw GalleryError("window " + entry.name + ": no prefab at " + entry.prefabPath + " (" + error +
+                           ")");
     }
     engine::GameObject& window = prefab->Instantiate(&parent.GetTransform());
     assets.Release(request);

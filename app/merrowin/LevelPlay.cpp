@@ -1,7 +1,6 @@
 #include "LevelPlay.h"
 
 #include "UiTap.h"
-
 #include "engine/Engine.h"
 #include "framework/EventManager.h"
 #include "gameplay/CheckPassengerGetOnCommand.h"
@@ -93,9 +92,10 @@ void LevelPlay::PressUi(const TapStep& step) {
         return;
     }
     if (++mUiWaited < UI_WAIT_FRAMES) return;
-    throw std::runtime_error("tap file line " + std::to_string(step.line) + ": ui " + step.uiPath + ": " + why +
-                             " at frame " + std::to_string(engine::Engine::Current().GetTime().FrameCount()) +
-                             " (waited " + std::to_string(UI_WAIT_FRAMES) + " frames)");
+    throw std::runtime_error("tap file line " + std::to_string(step.line) + ": ui " + step.uiPath + ": " +
+                             why + " at frame " +
+                             std::to_string(engine::Engine::Current().GetTime().FrameCount()) + " (waited " +
+                             std::to_string(UI_WAIT_FRAMES) + " frames)");
 }
 
 void LevelPlay::AfterFrame(bool booted) {

@@ -1,7 +1,8 @@
 #pragma once
 
 // The tap file of a headless level play: one step per line, a vehicle id, a word or "ui PATH" (a
-// widget to press), "#" starts a comment. Header-only so the tests can read files with the executable's own code.
+// widget to press), "#" starts a comment. Header-only so the tests can read files with the
+// executable's own code.
 #include "framework/EventManager.h"
 #include "gameplay/GamePlayEvent.h"
 
@@ -74,7 +75,8 @@ inline std::vector<TapStep> ParseTapScript(std::string_view text, const std::str
         if (line == TAP_UI_WORD || (line.starts_with(TAP_UI_WORD) && (line[2] == ' ' || line[2] == '\t'))) {
             std::string_view path = line.substr(TAP_UI_WORD.size());
             path.remove_prefix(std::min(path.find_first_not_of(" \t"), path.size()));
-            if (path.empty() || path.front() == '/' || path.back() == '/' || path.find("//") != std::string_view::npos)
+            if (path.empty() || path.front() == '/' || path.back() == '/' ||
+                path.find("//") != std::string_view::npos)
                 throw TapScriptError(source + ":" + std::to_string(lineNumber) +
                                      ": 'ui' needs the path of a widget (\"Window/child/button\")");
             step.vehicle = 0;
@@ -88,7 +90,8 @@ inline std::vector<TapStep> ParseTapScript(std::string_view text, const std::str
                 known += (known.empty() ? "" : ", ") + word;
             throw TapScriptError(source + ":" + std::to_string(lineNumber) + ": '" + std::string(line) +
                                  "' is not a vehicle id (a whole number above 0)" +
-                                 (known.empty() ? std::string() : ", a word (" + known + ")") + " or 'ui PATH'");
+                                 (known.empty() ? std::string() : ", a word (" + known + ")") +
+                                 " or 'ui PATH'");
         }
         step.vehicle = 0;
         step.word = std::string(line);

@@ -36,7 +36,8 @@ inline engine::GameObject* FindShown(engine::GameObject& object, std::string_vie
 // pressed yet, or "" once pressed.
 inline std::string PressWidget(std::string_view path) {
     const std::string_view first = path.substr(0, path.find('/'));
-    const std::string_view rest = first.size() < path.size() ? path.substr(first.size() + 1) : std::string_view();
+    const std::string_view rest =
+        first.size() < path.size() ? path.substr(first.size() + 1) : std::string_view();
     engine::Scene& scene = engine::Engine::Current().GetScene();
     engine::GameObject* top = nullptr;
     for (std::size_t i = 0; i < scene.RootCount() && !top; ++i)
@@ -49,7 +50,8 @@ inline std::string PressWidget(std::string_view path) {
     for (const engine::GameObject* at = &widget; at; at = at->Parent())
         if (const auto* group = at->GetComponent<engine::CanvasGroup>(); group && group->Alpha() <= 0)
             return "not shown (faded out)";
-    if (const auto* selectable = widget.GetComponent<engine::Selectable>(); selectable && !selectable->IsInteractable())
+    if (const auto* selectable = widget.GetComponent<engine::Selectable>();
+        selectable && !selectable->IsInteractable())
         return "not interactable";
     if (UIManager::Instance().TouchLockCount() > 0) return "the touch lock is on";
     if (!engine::SendPointerClick(widget)) return "nothing there takes a press";

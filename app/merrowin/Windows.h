@@ -101,31 +101,35 @@ protected:
         btnClose = &Child<engine::Button>("uiRoot/btnClose");
         btnOk = &Child<engine::Button>("uiRoot/btnOk");
         for (engine::Button* button : {btnClose, btnOk})
-            button->OnClick().Subscribe([this](engine::Unit) { GetGameObject().SetActive(false); }).AddTo(*this);
+            button->OnClick()
+                .Subscribe([this](engine::Unit) { GetGameObject().SetActive(false); })
+                .AddTo(*this);
     }
 };
 
 template <class V> engine::ViewEntry Entry(std::string name, std::string prefab) {
-    return {std::move(name), UI_PREFABS + prefab, [](engine::GameObject& root) -> engine::UIView& {
-                return root.AddComponent<V>();
-            },
-            nullptr};
+    return {std::move(name), UI_PREFABS + prefab,
+            [](engine::GameObject& root) -> engine::UIView& { return root.AddComponent<V>(); }, nullptr};
 }
 template <class V> engine::ViewEntry EntryWithArgs(std::string name, std::string prefab) {
     engine::ViewEntry entry = Entry<V>(std::move(name), std::move(prefab));
-    entry.showArgs = [](engine::UIView& view, const nlohmann::json& args) { static_cast<V&>(view).Show(args); };
+    entry.showArgs = [](engine::UIView& view, const nlohmann::json& args) {
+        static_cast<V&>(view).Show(args);
+    };
     return entry;
 }
 
 // Fills a registry with every window above; once.
 inline void RegisterWindows(engine::ViewRegistry& registry) {
     if (registry.Find("CommonTipsDialog")) return;
-    registry.Register(EntryWithArgs<CommonTipsDialogView>("CommonTipsDialog", "Common/CommonTipsDialog.prefab"));
-    registry.Register(EntryWithArgs<CommonFloatTipsView>("CommonFloatTipsUI", "prefab_common_float_tips.prefab"));
+    registry.Register(
+        EntryWithArgs<CommonTipsDialogView>("CommonTipsDialog", "Common/CommonTipsDialog.prefab"));
+    registry.Register(
+        EntryWithArgs<CommonFloatTipsView>("CommonFloatTipsUI", "prefab_common_float_tips.prefab"));
     registry.Register(EntryWithArgs<CommonItemView>("CommonItem1", "Common/prefab_common_item.prefab"));
     registry.Register(Entry<WaitLoadingViewView>("WaitLoadingView", "Common/WaitLoadingView.prefab"));
-    registry.Register(
-        EntryWithArgs<LockKeyChallengeViewView>("LockKeyChallengeView", "Common/LockKeyChallengeView.prefab"));
+    registry.Register(EntryWithArgs<LockKeyChallengeViewView>("LockKeyChallengeView",
+                                                              "Common/LockKeyChallengeView.prefab"));
 }
 
 } // namespace merrowin::app

@@ -11,8 +11,8 @@
 #include "engine/assets/AssetBundleManager.h"
 #include "engine/backend/headless/RecordingBackend.h"
 #include "engine/render/SceneDrawer.h"
-#include "engine/ui/ViewRegistry.h"
 #include "engine/save/SaveFile.h"
+#include "engine/ui/ViewRegistry.h"
 #include "framework/DeviceClock.h"
 #include "framework/FixedSeedRandom.h"
 #include "framework/TimeTool.h"
@@ -121,7 +121,8 @@ constexpr std::int64_t LEVEL_PLAY_FRAMES = 36000;
 
 // Fixed frame steps, so a run repeats exactly. With a frame count the frames run as fast as they can;
 // without one the run keeps real time until interrupted.
-void RunHeadless(const Options& options, merrowin::app::LevelPlay* play, merrowin::app::WindowOpener* opener) {
+void RunHeadless(const Options& options, merrowin::app::LevelPlay* play,
+                 merrowin::app::WindowOpener* opener) {
     merrowin::engine::Engine engine;
     merrowin::engine::RecordingBackend backend;
     merrowin::engine::SceneDrawer drawer(engine, backend);
@@ -187,7 +188,8 @@ void RunWindow(merrowin::engine::SdlBackend& window, const Options& options, mer
 constexpr std::int64_t GALLERY_FRAMES = 2;
 
 // Fixed frame steps drawn off-screen, then the last frame written as a PNG.
-void RunScreenshot(const Options& options, merrowin::app::LevelPlay* play, merrowin::app::WindowOpener* opener) {
+void RunScreenshot(const Options& options, merrowin::app::LevelPlay* play,
+                   merrowin::app::WindowOpener* opener) {
     merrowin::engine::SdlBackendOptions settings;
     settings.offscreen = true;
     merrowin::engine::SdlBackend backend(settings);
@@ -205,7 +207,8 @@ void RunScreenshot(const Options& options, merrowin::app::LevelPlay* play, merro
         backend.PollEvents(engine);
         engine.Step(FRAME_STEP);
         boot.AfterFrame(play, opener);
-        if ((!play || merrowin::GameManager::Instance().CurrentGamePlay()) && (!opener || opener->Opened())) ++counted;
+        if ((!play || merrowin::GameManager::Instance().CurrentGamePlay()) && (!opener || opener->Opened()))
+            ++counted;
     }
     backend.Screenshot(*options.screenshot);
     engine.Quit();

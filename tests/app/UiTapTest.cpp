@@ -43,7 +43,8 @@ TEST(UiTapTest, SaysWhyAWidgetCannotBePressedYet) {
     Dialog dialog;
     Make(dialog);
     EXPECT_EQ(app::PressWidget("HomePageUI/btnStart"), "no shown object 'HomePageUI'");
-    EXPECT_EQ(app::PressWidget("CommonTipsDialog/uiRoot/btnNo"), "'CommonTipsDialog' has no child 'uiRoot/btnNo'");
+    EXPECT_EQ(app::PressWidget("CommonTipsDialog/uiRoot/btnNo"),
+              "'CommonTipsDialog' has no child 'uiRoot/btnNo'");
     dialog.button->SetInteractable(false);
     EXPECT_EQ(app::PressWidget("CommonTipsDialog/uiRoot/okBtn"), "not interactable");
     dialog.button->SetInteractable(true);

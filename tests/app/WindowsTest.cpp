@@ -1,7 +1,7 @@
 // Every shipped prefab instantiates, and every registered window's view binds its prefab.
-#include "../../app/merrowin/Gallery.h"
 #include "../../app/merrowin/Windows.h"
 
+#include "../../app/merrowin/Gallery.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/assets/AssetBundleManager.h"
@@ -79,7 +79,8 @@ TEST_F(WindowsTest, EveryRegisteredWindowBindsItsPrefab) {
         engine::UIView& view = app::WindowOpener::Open(*entry, canvas);
         EXPECT_TRUE(view.IsBound());
         EXPECT_EQ(view.GetGameObject().Name(), entry->name);
-        if (entry->showArgs) entry->showArgs(view, {{"title", "T"}, {"content", "C"}, {"text", "X"}, {"count", 3}});
+        if (entry->showArgs)
+            entry->showArgs(view, {{"title", "T"}, {"content", "C"}, {"text", "X"}, {"count", 3}});
     }
 }
 
@@ -93,8 +94,10 @@ TEST_F(WindowsTest, AViewMissingAChildFailsWithThePrefabAndTheChild) {
         app::WindowOpener::Open(entry, canvas);
         FAIL();
     } catch (const app::GalleryError& error) {
-        EXPECT_STREQ(error.what(), "window CommonTipsDialog: Assets/Game/GameRes/Prefabs/UI/prefab_common_float_tips.prefab: "
-                                   "child 'uiRoot/titleBg/title' is missing");
+        EXPECT_STREQ(
+            error.what(),
+            "window CommonTipsDialog: Assets/Game/GameRes/Prefabs/UI/prefab_common_float_tips.prefab: "
+            "child 'uiRoot/titleBg/title' is missing");
     }
 }
 

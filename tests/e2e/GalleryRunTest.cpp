@@ -22,8 +22,9 @@ protected:
 TEST_F(GalleryRunTest, ListsEveryRegisteredWindowWithItsPrefab) {
     const RunResult run = Merrowin("--screenshot '" + (dir / "out.png").string() + "' --window list");
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_NE(run.out.find("CommonTipsDialog\tAssets/Game/GameRes/Prefabs/UI/Common/CommonTipsDialog.prefab\n"),
-              std::string::npos)
+    EXPECT_NE(
+        run.out.find("CommonTipsDialog\tAssets/Game/GameRes/Prefabs/UI/Common/CommonTipsDialog.prefab\n"),
+        std::string::npos)
         << run.out;
     EXPECT_FALSE(fs::exists(dir / "out.png")) << "listing renders nothing";
 }
@@ -37,8 +38,9 @@ TEST_F(GalleryRunTest, AWindowThatDoesNotExistFailsNamingIt) {
 }
 
 TEST_F(GalleryRunTest, ArgumentsThatAreNotAnObjectAreRefused) {
-    const RunResult run = Merrowin("--headless --frames 1 --window CommonTipsDialog --args '[1]' --data-dir '" +
-                                   (dir / "data").string() + "'");
+    const RunResult run =
+        Merrowin("--headless --frames 1 --window CommonTipsDialog --args '[1]' --data-dir '" +
+                 (dir / "data").string() + "'");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find("--args for CommonTipsDialog is a JSON object"), std::string::npos) << run.err;
 }
@@ -51,11 +53,13 @@ TEST_F(GalleryRunTest, AUiLinePressesTheButtonOfAnOpenWindow) {
 }
 
 TEST_F(GalleryRunTest, AUiLineWhoseWidgetNeverShowsFailsWithThePathAndTheFrame) {
-    const RunResult run = Play("1\n2\n3\nui CommonTipsDialog/uiRoot/okBtn\nui CommonTipsDialog/uiRoot/okBtn\n",
-                               "--window CommonTipsDialog");
+    const RunResult run =
+        Play("1\n2\n3\nui CommonTipsDialog/uiRoot/okBtn\nui CommonTipsDialog/uiRoot/okBtn\n",
+             "--window CommonTipsDialog");
     EXPECT_EQ(run.exitCode, 1) << run.err;
     // The first press closed the dialog; the second waits for a button that is no longer shown.
-    EXPECT_NE(run.err.find("tap file line 5: ui CommonTipsDialog/uiRoot/okBtn: no shown object 'CommonTipsDialog' at frame "),
+    EXPECT_NE(run.err.find("tap file line 5: ui CommonTipsDialog/uiRoot/okBtn: no shown object "
+                           "'CommonTipsDialog' at frame "),
               std::string::npos)
         << run.err;
     EXPECT_NE(run.err.find("(waited 600 frames)"), std::string::npos) << run.err;

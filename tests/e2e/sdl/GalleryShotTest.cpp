@@ -9,9 +9,15 @@ using namespace merrowin::test;
 
 namespace {
 
-bool Greenish(Rgb c) { return c.g > 120 && c.g > c.r + 40 && c.g > c.b + 40; }
-bool Whitish(Rgb c) { return c.r > 225 && c.g > 225 && c.b > 225; }
-bool Inkish(Rgb c) { return c.r < 90 && c.g < 110 && c.b > 70 && c.b < 150; }
+bool Greenish(Rgb c) {
+    return c.g > 120 && c.g > c.r + 40 && c.g > c.b + 40;
+}
+bool Whitish(Rgb c) {
+    return c.r > 225 && c.g > 225 && c.b > 225;
+}
+bool Inkish(Rgb c) {
+    return c.r < 90 && c.g < 110 && c.b > 70 && c.b < 150;
+}
 
 int Count(const PngImage& image, int x0, int y0, int x1, int y1, bool (*test)(Rgb)) {
     int count = 0;
@@ -23,11 +29,11 @@ int Count(const PngImage& image, int x0, int y0, int x1, int y1, bool (*test)(Rg
 
 TEST_F(MerrowinRunTest, TheGalleryRendersAWindowWithItsButtonAndTexts) {
     const auto shot = dir / "dialog.png";
-    const RunResult run =
-        Merrowin("--screenshot '" + shot.string() + "' --window CommonTipsDialog --args " +
-                     "'{\"title\": \"Hello\", \"content\": \"Tap the cars in the right order\"}' --data-dir '" +
-                     (dir / "data").string() + "'",
-                 "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
+    const RunResult run = Merrowin(
+        "--screenshot '" + shot.string() + "' --window CommonTipsDialog --args " +
+            "'{\"title\": \"Hello\", \"content\": \"Tap the cars in the right order\"}' --data-dir '" +
+            (dir / "data").string() + "'",
+        "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const PngImage image(shot);
     ASSERT_TRUE(image.Loaded());

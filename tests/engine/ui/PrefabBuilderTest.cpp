@@ -91,19 +91,21 @@ TEST(PrefabBuilderTest, BuildsRectsComponentsAndTheirReferences) {
     EXPECT_FALSE(slider->Interactable());
     EXPECT_EQ(slider->FillRect(), RectTransform::Of(*win.GetTransform().Find("bottom/bar/fill")));
     // A sprite the atlases lack leaves a plain image.
-    EXPECT_EQ(win.GetTransform().Find("bottom/bar/fill")->GetGameObject().GetComponent<Image>()->GetSprite(), nullptr);
+    EXPECT_EQ(win.GetTransform().Find("bottom/bar/fill")->GetGameObject().GetComponent<Image>()->GetSprite(),
+              nullptr);
 }
 
 TEST(PrefabBuilderTest, ABadSourceBuildsNothingAndNamesFileAndNode) {
     Engine engine;
     auto root = GameObject::CreateDetached("Bad");
     try {
-        BuildFromText(R"({"children": [{"name": "x", "components": [{"type": "bogus"}]}]})", "Assets/Bad.prefab",
-                      *root, nullptr);
+        BuildFromText(R"({"children": [{"name": "x", "components": [{"type": "bogus"}]}]})",
+                      "Assets/Bad.prefab", *root, nullptr);
         FAIL();
     } catch (const PrefabError& error) {
-        EXPECT_NE(std::string(error.what()).find("Assets/Bad.prefab: node 'Bad/x': unknown component 'bogus'"),
-                  std::string::npos)
+        EXPECT_NE(
+            std::string(error.what()).find("Assets/Bad.prefab: node 'Bad/x': unknown component 'bogus'"),
+            std::string::npos)
             << error.what();
     }
     EXPECT_EQ(root->GetTransform().ChildCount(), 0u);

@@ -79,11 +79,13 @@ public:
 
     void ResolveLinks() {
         for (const Link& link : mLinks) {
-            Transform* found = link.fromRoot ? (link.path.empty() ? &mRoot.GetTransform() : mRoot.GetTransform().Find(link.path))
+            Transform* found = link.fromRoot ? (link.path.empty() ? &mRoot.GetTransform()
+                                                                  : mRoot.GetTransform().Find(link.path))
                                              : link.holder->GetTransform().Find(link.path);
             // The source was checked; a missing node here is a tree changed since, so say which.
             if (!found) {
-                Log::Error(mName + ": node '" + link.holder->Name() + "' refers to '" + link.path + "', which is not there");
+                Log::Error(mName + ": node '" + link.holder->Name() + "' refers to '" + link.path +
+                           "', which is not there");
                 continue;
             }
             link.set(found->GetGameObject());
@@ -91,13 +93,16 @@ public:
     }
 
 private:
-    template <class T> void LinkTo(GameObject& holder, const ComponentSpec& spec, const char* field,
-                                   std::function<void(T*)> set, bool fromRoot = false) {
+    template <class T>
+    void LinkTo(GameObject& holder, const ComponentSpec& spec, const char* field, std::function<void(T*)> set,
+                bool fromRoot = false) {
         if (!Has(spec, field)) return;
-        mLinks.push_back({&holder, spec.fields[field].get<std::string>(), fromRoot, [set, field, this](GameObject& target) {
+        mLinks.push_back({&holder, spec.fields[field].get<std::string>(), fromRoot,
+                          [set, field, this](GameObject& target) {
                               T* component = target.GetComponent<T>();
                               if (!component)
-                                  Log::Error(mName + ": '" + target.Name() + "' (" + field + ") lacks the component it needs");
+                                  Log::Error(mName + ": '" + target.Name() + "' (" + field +
+                                             ") lacks the component it needs");
                               set(component);
                           }});
     }
@@ -109,7 +114,8 @@ private:
         if (Has(spec, "pressedColor")) selectable.SetPressedColor(ColorOf(spec.fields["pressedColor"]));
         if (Has(spec, "disabledColor")) selectable.SetDisabledColor(ColorOf(spec.fields["disabledColor"]));
         if (Has(spec, "target"))
-            LinkTo<Graphic>(object, spec, "target", [&selectable](Graphic* g) { selectable.SetTargetGraphic(g); });
+            LinkTo<Graphic>(object, spec, "target",
+                            [&selectable](Graphic* g) { selectable.SetTargetGraphic(g); });
         else if (auto* graphic = object.GetComponent<Graphic>())
             selectable.SetTargetGraphic(graphic);
     }
@@ -121,9 +127,11 @@ private:
                                : movement == "unrestricted" ? ScrollRect::MovementType::Unrestricted
                                                             : ScrollRect::MovementType::Elastic);
         scroll.SetInertia(Field(spec, "inertia", true));
-        if (Has(spec, "decelerationRate")) scroll.SetDecelerationRate(spec.fields["decelerationRate"].get<float>());
+        if (Has(spec, "decelerationRate"))
+            scroll.SetDecelerationRate(spec.fields["decelerationRate"].get<float>());
         if (Has(spec, "elasticity")) scroll.SetElasticity(spec.fields["elasticity"].get<float>());
-        LinkTo<RectTransform>(object, spec, "viewport", [&scroll](RectTransform* r) { scroll.SetViewport(r); });
+        LinkTo<RectTransform>(object, spec, "viewport",
+                              [&scroll](RectTransform* r) { scroll.SetViewport(r); });
         LinkTo<RectTransform>(object, spec, "content", [&scroll](RectTransform* r) { scroll.SetContent(r); });
     }
 
@@ -133,8 +141,8 @@ private:
             group.SetPadding({p[0].get<float>(), p[1].get<float>(), p[2].get<float>(), p[3].get<float>()});
         }
         if (Has(spec, "childAlignment"))
-            group.SetChildAlignment(
-                static_cast<TextAnchor>(ChildAlignmentIndex(spec.fields["childAlignment"].get<std::string>())));
+            group.SetChildAlignment(static_cast<TextAnchor>(
+                ChildAlignmentIndex(spec.fields["childAlignment"].get<std::string>())));
         group.SetReverseArrangement(Field(spec, "reverse", false));
     }
 
@@ -144,7 +152,8 @@ private:
             auto& image = object.AddComponent<Image>();
             if (Has(spec, "sprite")) {
                 const std::string sprite = spec.fields["sprite"].get<std::string>();
-                const Sprite* found = mSprites ? mSprites(Field<std::string>(spec, "atlas", ""), sprite) : nullptr;
+                const Sprite* found =
+                    mSprites ? mSprites(Field<std::string>(spec, "atlas", ""), sprite) : nullptr;
                 if (!found) Log::Warning(mName + ": node '" + node.path + "': no sprite '" + sprite + "'");
                 image.SetSprite(found);
             }
@@ -163,16 +172,20 @@ private:
             image.SetRaycastTarget(Field(spec, "raycastTarget", true));
         } else if (type == "text") {
             auto& text = object.AddComponent<FontText>();
-            if (Has(spec, "key")) text.SetKey(spec.fields["key"].get<std::string>());
-            else text.SetText(Field<std::string>(spec, "text", ""));
+            if (Has(spec, "key"))
+                text.SetKey(spec.fields["key"].get<std::string>());
+            else
+                text.SetText(Field<std::string>(spec, "text", ""));
             if (Has(spec, "fontSize")) text.SetFontSize(spec.fields["fontSize"].get<float>());
             if (Has(spec, "color")) text.SetColor(ColorOf(spec.fields["color"]));
             const std::string align = Field<std::string>(spec, "align", "center");
             const std::string vAlign = Field<std::string>(spec, "vAlign", "middle");
-            text.SetAlignment(align == "left" ? HorizontalAlign::Left : align == "right" ? HorizontalAlign::Right
-                                                                                          : HorizontalAlign::Center,
-                              vAlign == "top" ? VerticalAlign::Top : vAlign == "bottom" ? VerticalAlign::Bottom
-                                                                                         : VerticalAlign::Middle);
+            text.SetAlignment(align == "left"    ? HorizontalAlign::Left
+                              : align == "right" ? HorizontalAlign::Right
+                                                 : HorizontalAlign::Center,
+                              vAlign == "top"      ? VerticalAlign::Top
+                              : vAlign == "bottom" ? VerticalAlign::Bottom
+                                                   : VerticalAlign::Middle);
             text.SetWrap(Field(spec, "wrap", false));
             if (Has(spec, "bestFit")) {
                 const glm::vec2 range = Vec2Of(spec.fields["bestFit"]);
@@ -180,11 +193,15 @@ private:
             }
             if (Has(spec, "lineSpacing")) text.SetLineSpacing(spec.fields["lineSpacing"].get<float>());
             if (Has(spec, "outlineColor") || Has(spec, "outlineDistance"))
-                text.SetOutline(true, Has(spec, "outlineColor") ? ColorOf(spec.fields["outlineColor"]) : Color{0, 0, 0, 1},
-                                Has(spec, "outlineDistance") ? Vec2Of(spec.fields["outlineDistance"]) : glm::vec2(1));
+                text.SetOutline(
+                    true,
+                    Has(spec, "outlineColor") ? ColorOf(spec.fields["outlineColor"]) : Color{0, 0, 0, 1},
+                    Has(spec, "outlineDistance") ? Vec2Of(spec.fields["outlineDistance"]) : glm::vec2(1));
             if (Has(spec, "shadowColor") || Has(spec, "shadowDistance"))
-                text.SetShadow(true, Has(spec, "shadowColor") ? ColorOf(spec.fields["shadowColor"]) : Color{0, 0, 0, 0.5f},
-                               Has(spec, "shadowDistance") ? Vec2Of(spec.fields["shadowDistance"]) : glm::vec2(1));
+                text.SetShadow(
+                    true,
+                    Has(spec, "shadowColor") ? ColorOf(spec.fields["shadowColor"]) : Color{0, 0, 0, 0.5f},
+                    Has(spec, "shadowDistance") ? Vec2Of(spec.fields["shadowDistance"]) : glm::vec2(1));
             text.SetRichText(!Field(spec, "plainText", false));
             text.SetRaycastTarget(Field(spec, "raycastTarget", true));
         } else if (type == "button") {
@@ -193,7 +210,8 @@ private:
             auto& toggle = object.AddComponent<Toggle>();
             Selectable(object, toggle, spec);
             LinkTo<Graphic>(object, spec, "graphic", [&toggle](Graphic* g) { toggle.SetGraphic(g); });
-            LinkTo<ToggleGroup>(object, spec, "group", [&toggle](ToggleGroup* g) { toggle.SetGroup(g); }, true);
+            LinkTo<ToggleGroup>(
+                object, spec, "group", [&toggle](ToggleGroup* g) { toggle.SetGroup(g); }, true);
             toggle.SetIsOnWithoutNotify(Field(spec, "isOn", false));
         } else if (type == "toggleGroup") {
             object.AddComponent<ToggleGroup>().SetAllowSwitchOff(Field(spec, "allowSwitchOff", false));
@@ -207,10 +225,13 @@ private:
                                 : direction == "bottomToTop" ? Slider::Direction::BottomToTop
                                 : direction == "topToBottom" ? Slider::Direction::TopToBottom
                                                              : Slider::Direction::LeftToRight);
-            LinkTo<RectTransform>(object, spec, "fill", [&slider](RectTransform* r) { slider.SetFillRect(r); });
-            LinkTo<RectTransform>(object, spec, "handle", [&slider](RectTransform* r) { slider.SetHandleRect(r); });
+            LinkTo<RectTransform>(object, spec, "fill",
+                                  [&slider](RectTransform* r) { slider.SetFillRect(r); });
+            LinkTo<RectTransform>(object, spec, "handle",
+                                  [&slider](RectTransform* r) { slider.SetHandleRect(r); });
             const float value = Field(spec, "value", 0.0f);
-            mLinks.push_back({&object, "", true, [&slider, value](GameObject&) { slider.SetValueWithoutNotify(value); }});
+            mLinks.push_back(
+                {&object, "", true, [&slider, value](GameObject&) { slider.SetValueWithoutNotify(value); }});
         } else if (type == "scrollView") {
             Scroll(object, object.AddComponent<ScrollRect>(), spec);
         } else if (type == "virtualList") {
@@ -221,7 +242,8 @@ private:
         } else if (type == "inputField") {
             auto& input = object.AddComponent<InputField>();
             Selectable(object, input, spec);
-            LinkTo<TextGraphic>(object, spec, "text", [&input](TextGraphic* t) { input.SetTextComponent(t); });
+            LinkTo<TextGraphic>(object, spec, "text",
+                                [&input](TextGraphic* t) { input.SetTextComponent(t); });
             LinkTo<Graphic>(object, spec, "placeholder", [&input](Graphic* g) { input.SetPlaceholder(g); });
             if (Has(spec, "maxLength")) input.SetCharacterLimit(spec.fields["maxLength"].get<std::size_t>());
         } else if (type == "canvasGroup") {
@@ -238,13 +260,16 @@ private:
             canvas.sortingOrder = Field(spec, "sortingOrder", 0);
             canvas.sortingLayerName = Field<std::string>(spec, "sortingLayer", Canvas::DEFAULT_SORTING_LAYER);
         } else if (type == "horizontalLayout" || type == "verticalLayout") {
-            LinearLayoutGroup& group = type == "horizontalLayout"
-                                           ? static_cast<LinearLayoutGroup&>(object.AddComponent<HorizontalLayoutGroup>())
-                                           : object.AddComponent<VerticalLayoutGroup>();
+            LinearLayoutGroup& group =
+                type == "horizontalLayout"
+                    ? static_cast<LinearLayoutGroup&>(object.AddComponent<HorizontalLayoutGroup>())
+                    : object.AddComponent<VerticalLayoutGroup>();
             Layout(group, spec);
             group.SetSpacing(Field(spec, "spacing", 0.0f));
-            group.SetChildControlSize(Field(spec, "controlChildWidth", false), Field(spec, "controlChildHeight", false));
-            group.SetChildForceExpand(Field(spec, "expandChildWidth", false), Field(spec, "expandChildHeight", false));
+            group.SetChildControlSize(Field(spec, "controlChildWidth", false),
+                                      Field(spec, "controlChildHeight", false));
+            group.SetChildForceExpand(Field(spec, "expandChildWidth", false),
+                                      Field(spec, "expandChildHeight", false));
         } else if (type == "gridLayout") {
             auto& grid = object.AddComponent<GridLayoutGroup>();
             Layout(grid, spec);
@@ -314,7 +339,8 @@ SpriteLookup AssetTreeSprites() {
             assets.Release(request); // the layer keeps atlases for the run
             return result;
         };
-        if (!atlas.empty()) return find(std::string(ATLAS_FOLDER) + "/" + std::string(atlas) + ".spriteatlas");
+        if (!atlas.empty())
+            return find(std::string(ATLAS_FOLDER) + "/" + std::string(atlas) + ".spriteatlas");
         std::vector<std::string> indexes;
         std::error_code error;
         for (const auto& entry :

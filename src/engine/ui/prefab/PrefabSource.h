@@ -4,8 +4,8 @@
 #include <functional>
 #include <glm/vec2.hpp>
 #include <map>
-#include <optional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
