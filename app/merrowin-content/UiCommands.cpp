@@ -69,7 +69,7 @@ std::string RootName(const fs::path& file) {
 }
 
 std::vector<prefab::PrefabProblem> CheckOne(const fs::path& file, const prefab::PrefabCatalog& catalog,
-                                            prefab::NodeSpec* out) {
+                                            prefab::PrefabNode* out) {
     prefab::ParsedPrefab parsed = prefab::ParsePrefab(ReadFile(file), file.string(), RootName(file), catalog);
     if (out) *out = std::move(parsed.root);
     return parsed.problems;
@@ -97,7 +97,7 @@ int Check(const fs::path& uiDir) {
 int Prefab(const Args& args) {
     if (!args.output || !args.contentDir) throw UsageError("ui prefab needs -o OUT and --content UI_DIR");
     const prefab::PrefabCatalog catalog = prefab::ReadContentCatalog(*args.contentDir);
-    prefab::NodeSpec root;
+    prefab::PrefabNode root;
     const auto problems = CheckOne(args.inputs[0], catalog, &root);
     for (const prefab::PrefabProblem& problem : problems)
         std::fprintf(stderr, "%s\n", problem.Text().c_str());

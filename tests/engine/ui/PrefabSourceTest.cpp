@@ -19,7 +19,7 @@ PrefabCatalog Catalog() {
 }
 
 TEST(PrefabSourceTest, ReadsNodesRectsAndComponents) {
-    const NodeSpec root = LoadPrefab(R"({
+    const PrefabNode root = LoadPrefab(R"({
         // comments are allowed in sources
         "rect": {"anchor": "stretch", "size": [-40, -40]},
         "components": [{"type": "canvasGroup", "alpha": 0.5}],
@@ -32,13 +32,13 @@ TEST(PrefabSourceTest, ReadsNodesRectsAndComponents) {
               "children": [{"name": "label", "components": [{"type": "text", "text": "Next", "fontSize": 40}]}]}
            ]}
         ]})",
-                                     "Win.prefab", "Win", Catalog());
+                                       "Win.prefab", "Win", Catalog());
     EXPECT_EQ(root.name, "Win");
     EXPECT_EQ(root.rect.anchorMin, glm::vec2(0, 0));
     EXPECT_EQ(root.rect.anchorMax, glm::vec2(1, 1));
     EXPECT_EQ(root.rect.sizeDelta, glm::vec2(-40, -40));
     ASSERT_EQ(root.children.size(), 1u);
-    const NodeSpec& button = root.children[0].children.at(0);
+    const PrefabNode& button = root.children[0].children.at(0);
     EXPECT_EQ(button.path, "bottom/btnNext");
     EXPECT_FALSE(button.active);
     EXPECT_EQ(button.rect.anchoredPosition, glm::vec2(10, 20));
@@ -52,8 +52,8 @@ TEST(PrefabSourceTest, WhatTheBuildWritesReadsBackToTheSameTree) {
     const std::string source = R"({"rect": {"anchor": "top", "pos": [0, -30]},
         "children": [{"name": "a", "components": [{"type": "text", "key": "UI_OK", "color": "ink", "bestFit": [20, 40]}]},
                      {"name": "b", "active": false, "components": [{"type": "image", "sprite": "ui_common_panel"}]}]})";
-    const NodeSpec first = LoadPrefab(source, "x.prefab", "x", Catalog());
-    const NodeSpec second = LoadPrefab(ToJson(first).dump(), "x.prefab", "x", Catalog());
+    const PrefabNode first = LoadPrefab(source, "x.prefab", "x", Catalog());
+    const PrefabNode second = LoadPrefab(ToJson(first).dump(), "x.prefab", "x", Catalog());
     EXPECT_EQ(ToJson(first), ToJson(second));
     EXPECT_EQ(second.children[1].active, false);
     EXPECT_EQ(second.children[0].Find("text")->fields["color"], "#2B3A67ff");
@@ -163,12 +163,12 @@ PrefabCatalog NestingCatalog() {
 }
 
 TEST(PrefabSourceTest, ANestedPrefabBecomesTheNodesTreeUnderWhatTheNodeAdds) {
-    const NodeSpec root = LoadPrefab(R"({"children": [{"name": "rewardRoot", "children": [
+    const PrefabNode root = LoadPrefab(R"({"children": [{"name": "rewardRoot", "children": [
         {"name": "item1", "prefab": "Assets/Game/GameRes/Prefabs/UI/Item.prefab", "rect": {"pos": [10, 0], "size": [80, 90]},
          "components": [{"type": "button", "target": "icon"}],
          "children": [{"name": "badge"}]}]}]})",
-                                     "Bubble.prefab", "Bubble", NestingCatalog());
-    const NodeSpec& item = root.children[0].children[0];
+                                       "Bubble.prefab", "Bubble", NestingCatalog());
+    const PrefabNode& item = root.children[0].children[0];
     EXPECT_EQ(item.rect.sizeDelta, glm::vec2(80, 90)); // the node's own rect wins
     ASSERT_EQ(item.components.size(), 2u);
     EXPECT_EQ(item.components[0].type, "canvasGroup");

@@ -40,13 +40,13 @@ glm::vec2 Vec2Of(const json& value) {
     return {value[0].get<float>(), value[1].get<float>()};
 }
 
-template <class T> T Field(const ComponentSpec& spec, const char* name, T fallback) {
-    const auto it = spec.fields.find(name);
-    return it == spec.fields.end() ? fallback : it->get<T>();
+template <class T> T Field(const PrefabComponent& source, const char* name, T fallback) {
+    const auto it = source.fields.find(name);
+    return it == source.fields.end() ? fallback : it->get<T>();
 }
 
-bool Has(const ComponentSpec& spec, const char* name) {
-    return spec.fields.contains(name);
+bool Has(const PrefabComponent& source, const char* name) {
+    return source.fields.contains(name);
 }
 
 // A reference from a component to another node's component, set once every node is built.
@@ -62,19 +62,19 @@ public:
     Builder(GameObject& root, const SpriteLookup& sprites, std::string prefabName)
         : mRoot(root), mSprites(sprites), mName(std::move(prefabName)) {}
 
-    void Node(const NodeSpec& spec, GameObject& object) {
+    void Node(const PrefabNode& source, GameObject& object) {
         auto& rect = object.AddComponent<RectTransform>();
-        rect.SetAnchors(spec.rect.anchorMin, spec.rect.anchorMax);
-        rect.SetPivot(spec.rect.pivot);
-        rect.SetSizeDelta(spec.rect.sizeDelta);
-        rect.SetAnchoredPosition(spec.rect.anchoredPosition);
-        rect.SetLocalScale({spec.rect.scale.x, spec.rect.scale.y, 1.0f});
-        rect.SetLocalRotation(spec.rect.rotation);
-        for (const ComponentSpec& component : spec.components)
-            Component(spec, component, object);
-        for (const NodeSpec& child : spec.children)
+        rect.SetAnchors(source.rect.anchorMin, source.rect.anchorMax);
+        rect.SetPivot(source.rect.pivot);
+        rect.SetSizeDelta(source.rect.sizeDelta);
+        rect.SetAnchoredPosition(source.rect.anchoredPosition);
+        rect.SetLocalScale({source.rect.scale.x, source.rect.scale.y, 1.0f});
+        rect.SetLocalRotation(source.rect.rotation);
+        for (const PrefabComponent& component : source.components)
+            Component(source, component, object);
+        for (const PrefabNode& child : source.children)
             Node(child, object.CreateChild(child.name));
-        if (!spec.active) object.SetActive(false);
+        if (!source.active) object.SetActive(false);
     }
 
     void ResolveLinks() {
@@ -94,10 +94,10 @@ public:
 
 private:
     template <class T>
-    void LinkTo(GameObject& holder, const ComponentSpec& spec, const char* field, std::function<void(T*)> set,
-                bool fromRoot = false) {
-        if (!Has(spec, field)) return;
-        mLinks.push_back({&holder, spec.fields[field].get<std::string>(), fromRoot,
+    void LinkTo(GameObject& holder, const PrefabComponent& source, const char* field,
+                std::function<void(T*)> set, bool fromRoot = false) {
+        if (!Has(source, field)) return;
+        mLinks.push_back({&holder, source.fields[field].get<std::string>(), fromRoot,
                           [set, field, this](GameObject& target) {
                               T* component = target.GetComponent<T>();
                               if (!component)
@@ -107,191 +107,195 @@ private:
                           }});
     }
 
-    void Selectable(GameObject& object, engine::Selectable& selectable, const ComponentSpec& spec) {
-        selectable.SetInteractable(Field(spec, "interactable", true));
-        if (Has(spec, "pressScale")) selectable.SetPressScale(spec.fields["pressScale"].get<float>());
-        if (Has(spec, "normalColor")) selectable.SetNormalColor(ColorOf(spec.fields["normalColor"]));
-        if (Has(spec, "pressedColor")) selectable.SetPressedColor(ColorOf(spec.fields["pressedColor"]));
-        if (Has(spec, "disabledColor")) selectable.SetDisabledColor(ColorOf(spec.fields["disabledColor"]));
-        if (Has(spec, "target"))
-            LinkTo<Graphic>(object, spec, "target",
+    void Selectable(GameObject& object, engine::Selectable& selectable, const PrefabComponent& source) {
+        selectable.SetInteractable(Field(source, "interactable", true));
+        if (Has(source, "pressScale")) selectable.SetPressScale(source.fields["pressScale"].get<float>());
+        if (Has(source, "normalColor")) selectable.SetNormalColor(ColorOf(source.fields["normalColor"]));
+        if (Has(source, "pressedColor")) selectable.SetPressedColor(ColorOf(source.fields["pressedColor"]));
+        if (Has(source, "disabledColor"))
+            selectable.SetDisabledColor(ColorOf(source.fields["disabledColor"]));
+        if (Has(source, "target"))
+            LinkTo<Graphic>(object, source, "target",
                             [&selectable](Graphic* g) { selectable.SetTargetGraphic(g); });
         else if (auto* graphic = object.GetComponent<Graphic>())
             selectable.SetTargetGraphic(graphic);
     }
 
-    void Scroll(GameObject& object, ScrollRect& scroll, const ComponentSpec& spec) {
-        scroll.SetAxes(Field(spec, "horizontal", true), Field(spec, "vertical", true));
-        const std::string movement = Field<std::string>(spec, "movementType", "elastic");
+    void Scroll(GameObject& object, ScrollRect& scroll, const PrefabComponent& source) {
+        scroll.SetAxes(Field(source, "horizontal", true), Field(source, "vertical", true));
+        const std::string movement = Field<std::string>(source, "movementType", "elastic");
         scroll.SetMovementType(movement == "clamped"        ? ScrollRect::MovementType::Clamped
                                : movement == "unrestricted" ? ScrollRect::MovementType::Unrestricted
                                                             : ScrollRect::MovementType::Elastic);
-        scroll.SetInertia(Field(spec, "inertia", true));
-        if (Has(spec, "decelerationRate"))
-            scroll.SetDecelerationRate(spec.fields["decelerationRate"].get<float>());
-        if (Has(spec, "elasticity")) scroll.SetElasticity(spec.fields["elasticity"].get<float>());
-        LinkTo<RectTransform>(object, spec, "viewport",
+        scroll.SetInertia(Field(source, "inertia", true));
+        if (Has(source, "decelerationRate"))
+            scroll.SetDecelerationRate(source.fields["decelerationRate"].get<float>());
+        if (Has(source, "elasticity")) scroll.SetElasticity(source.fields["elasticity"].get<float>());
+        LinkTo<RectTransform>(object, source, "viewport",
                               [&scroll](RectTransform* r) { scroll.SetViewport(r); });
-        LinkTo<RectTransform>(object, spec, "content", [&scroll](RectTransform* r) { scroll.SetContent(r); });
+        LinkTo<RectTransform>(object, source, "content",
+                              [&scroll](RectTransform* r) { scroll.SetContent(r); });
     }
 
-    void Layout(LayoutGroup& group, const ComponentSpec& spec) {
-        if (Has(spec, "padding")) {
-            const json& p = spec.fields["padding"];
+    void Layout(LayoutGroup& group, const PrefabComponent& source) {
+        if (Has(source, "padding")) {
+            const json& p = source.fields["padding"];
             group.SetPadding({p[0].get<float>(), p[1].get<float>(), p[2].get<float>(), p[3].get<float>()});
         }
-        if (Has(spec, "childAlignment"))
+        if (Has(source, "childAlignment"))
             group.SetChildAlignment(static_cast<TextAnchor>(
-                ChildAlignmentIndex(spec.fields["childAlignment"].get<std::string>())));
-        group.SetReverseArrangement(Field(spec, "reverse", false));
+                ChildAlignmentIndex(source.fields["childAlignment"].get<std::string>())));
+        group.SetReverseArrangement(Field(source, "reverse", false));
     }
 
-    void Component(const NodeSpec& node, const ComponentSpec& spec, GameObject& object) {
-        const std::string& type = spec.type;
+    void Component(const PrefabNode& node, const PrefabComponent& source, GameObject& object) {
+        const std::string& type = source.type;
         if (type == "image") {
             auto& image = object.AddComponent<Image>();
-            if (Has(spec, "sprite")) {
-                const std::string sprite = spec.fields["sprite"].get<std::string>();
+            if (Has(source, "sprite")) {
+                const std::string sprite = source.fields["sprite"].get<std::string>();
                 const Sprite* found =
-                    mSprites ? mSprites(Field<std::string>(spec, "atlas", ""), sprite) : nullptr;
+                    mSprites ? mSprites(Field<std::string>(source, "atlas", ""), sprite) : nullptr;
                 if (!found) Log::Warning(mName + ": node '" + node.path + "': no sprite '" + sprite + "'");
                 image.SetSprite(found);
             }
-            if (Has(spec, "color")) image.SetColor(ColorOf(spec.fields["color"]));
-            const std::string imageType = Field<std::string>(spec, "imageType", "simple");
+            if (Has(source, "color")) image.SetColor(ColorOf(source.fields["color"]));
+            const std::string imageType = Field<std::string>(source, "imageType", "simple");
             if (imageType == "sliced") image.SetType(Image::Type::Sliced);
-            if (imageType == "filled" || Has(spec, "fillMethod")) {
-                const std::string method = Field<std::string>(spec, "fillMethod", "horizontal");
+            if (imageType == "filled" || Has(source, "fillMethod")) {
+                const std::string method = Field<std::string>(source, "fillMethod", "horizontal");
                 image.SetFillMethod(method == "vertical" ? FillMethod::Vertical
                                     : method == "radial" ? FillMethod::Radial360
                                                          : FillMethod::Horizontal,
-                                    Field(spec, "fillOrigin", 0), Field(spec, "fillClockwise", true));
+                                    Field(source, "fillOrigin", 0), Field(source, "fillClockwise", true));
             }
-            if (Has(spec, "fillAmount")) image.SetFillAmount(spec.fields["fillAmount"].get<float>());
-            image.SetPreserveAspect(Field(spec, "preserveAspect", false));
-            image.SetRaycastTarget(Field(spec, "raycastTarget", true));
+            if (Has(source, "fillAmount")) image.SetFillAmount(source.fields["fillAmount"].get<float>());
+            image.SetPreserveAspect(Field(source, "preserveAspect", false));
+            image.SetRaycastTarget(Field(source, "raycastTarget", true));
         } else if (type == "text") {
             auto& text = object.AddComponent<FontText>();
-            if (Has(spec, "key"))
-                text.SetKey(spec.fields["key"].get<std::string>());
+            if (Has(source, "key"))
+                text.SetKey(source.fields["key"].get<std::string>());
             else
-                text.SetText(Field<std::string>(spec, "text", ""));
-            if (Has(spec, "fontSize")) text.SetFontSize(spec.fields["fontSize"].get<float>());
-            if (Has(spec, "color")) text.SetColor(ColorOf(spec.fields["color"]));
-            const std::string align = Field<std::string>(spec, "align", "center");
-            const std::string vAlign = Field<std::string>(spec, "vAlign", "middle");
+                text.SetText(Field<std::string>(source, "text", ""));
+            if (Has(source, "fontSize")) text.SetFontSize(source.fields["fontSize"].get<float>());
+            if (Has(source, "color")) text.SetColor(ColorOf(source.fields["color"]));
+            const std::string align = Field<std::string>(source, "align", "center");
+            const std::string vAlign = Field<std::string>(source, "vAlign", "middle");
             text.SetAlignment(align == "left"    ? HorizontalAlign::Left
                               : align == "right" ? HorizontalAlign::Right
                                                  : HorizontalAlign::Center,
                               vAlign == "top"      ? VerticalAlign::Top
                               : vAlign == "bottom" ? VerticalAlign::Bottom
                                                    : VerticalAlign::Middle);
-            text.SetWrap(Field(spec, "wrap", false));
-            if (Has(spec, "bestFit")) {
-                const glm::vec2 range = Vec2Of(spec.fields["bestFit"]);
+            text.SetWrap(Field(source, "wrap", false));
+            if (Has(source, "bestFit")) {
+                const glm::vec2 range = Vec2Of(source.fields["bestFit"]);
                 text.SetBestFit(true, range.x, range.y);
             }
-            if (Has(spec, "lineSpacing")) text.SetLineSpacing(spec.fields["lineSpacing"].get<float>());
-            if (Has(spec, "outlineColor") || Has(spec, "outlineDistance"))
+            if (Has(source, "lineSpacing")) text.SetLineSpacing(source.fields["lineSpacing"].get<float>());
+            if (Has(source, "outlineColor") || Has(source, "outlineDistance"))
                 text.SetOutline(
                     true,
-                    Has(spec, "outlineColor") ? ColorOf(spec.fields["outlineColor"]) : Color{0, 0, 0, 1},
-                    Has(spec, "outlineDistance") ? Vec2Of(spec.fields["outlineDistance"]) : glm::vec2(1));
-            if (Has(spec, "shadowColor") || Has(spec, "shadowDistance"))
+                    Has(source, "outlineColor") ? ColorOf(source.fields["outlineColor"]) : Color{0, 0, 0, 1},
+                    Has(source, "outlineDistance") ? Vec2Of(source.fields["outlineDistance"]) : glm::vec2(1));
+            if (Has(source, "shadowColor") || Has(source, "shadowDistance"))
                 text.SetShadow(
                     true,
-                    Has(spec, "shadowColor") ? ColorOf(spec.fields["shadowColor"]) : Color{0, 0, 0, 0.5f},
-                    Has(spec, "shadowDistance") ? Vec2Of(spec.fields["shadowDistance"]) : glm::vec2(1));
-            text.SetRichText(!Field(spec, "plainText", false));
-            text.SetRaycastTarget(Field(spec, "raycastTarget", true));
+                    Has(source, "shadowColor") ? ColorOf(source.fields["shadowColor"]) : Color{0, 0, 0, 0.5f},
+                    Has(source, "shadowDistance") ? Vec2Of(source.fields["shadowDistance"]) : glm::vec2(1));
+            text.SetRichText(!Field(source, "plainText", false));
+            text.SetRaycastTarget(Field(source, "raycastTarget", true));
         } else if (type == "button") {
-            Selectable(object, object.AddComponent<Button>(), spec);
+            Selectable(object, object.AddComponent<Button>(), source);
         } else if (type == "toggle") {
             auto& toggle = object.AddComponent<Toggle>();
-            Selectable(object, toggle, spec);
-            LinkTo<Graphic>(object, spec, "graphic", [&toggle](Graphic* g) { toggle.SetGraphic(g); });
+            Selectable(object, toggle, source);
+            LinkTo<Graphic>(object, source, "graphic", [&toggle](Graphic* g) { toggle.SetGraphic(g); });
             LinkTo<ToggleGroup>(
-                object, spec, "group", [&toggle](ToggleGroup* g) { toggle.SetGroup(g); }, true);
-            toggle.SetIsOnWithoutNotify(Field(spec, "isOn", false));
+                object, source, "group", [&toggle](ToggleGroup* g) { toggle.SetGroup(g); }, true);
+            toggle.SetIsOnWithoutNotify(Field(source, "isOn", false));
         } else if (type == "toggleGroup") {
-            object.AddComponent<ToggleGroup>().SetAllowSwitchOff(Field(spec, "allowSwitchOff", false));
+            object.AddComponent<ToggleGroup>().SetAllowSwitchOff(Field(source, "allowSwitchOff", false));
         } else if (type == "slider") {
             auto& slider = object.AddComponent<Slider>();
-            Selectable(object, slider, spec);
-            slider.SetRange(Field(spec, "min", 0.0f), Field(spec, "max", 1.0f));
-            slider.SetWholeNumbers(Field(spec, "wholeNumbers", false));
-            const std::string direction = Field<std::string>(spec, "direction", "leftToRight");
+            Selectable(object, slider, source);
+            slider.SetRange(Field(source, "min", 0.0f), Field(source, "max", 1.0f));
+            slider.SetWholeNumbers(Field(source, "wholeNumbers", false));
+            const std::string direction = Field<std::string>(source, "direction", "leftToRight");
             slider.SetDirection(direction == "rightToLeft"   ? Slider::Direction::RightToLeft
                                 : direction == "bottomToTop" ? Slider::Direction::BottomToTop
                                 : direction == "topToBottom" ? Slider::Direction::TopToBottom
                                                              : Slider::Direction::LeftToRight);
-            LinkTo<RectTransform>(object, spec, "fill",
+            LinkTo<RectTransform>(object, source, "fill",
                                   [&slider](RectTransform* r) { slider.SetFillRect(r); });
-            LinkTo<RectTransform>(object, spec, "handle",
+            LinkTo<RectTransform>(object, source, "handle",
                                   [&slider](RectTransform* r) { slider.SetHandleRect(r); });
-            const float value = Field(spec, "value", 0.0f);
+            const float value = Field(source, "value", 0.0f);
             mLinks.push_back(
                 {&object, "", true, [&slider, value](GameObject&) { slider.SetValueWithoutNotify(value); }});
         } else if (type == "scrollView") {
-            Scroll(object, object.AddComponent<ScrollRect>(), spec);
+            Scroll(object, object.AddComponent<ScrollRect>(), source);
         } else if (type == "virtualList") {
             auto& list = object.AddComponent<LoopListView>();
-            Scroll(object, list, spec);
-            if (Has(spec, "itemPadding")) list.SetItemPadding(spec.fields["itemPadding"].get<float>());
-            list.SetItemSnapEnable(Field(spec, "snap", true));
+            Scroll(object, list, source);
+            if (Has(source, "itemPadding")) list.SetItemPadding(source.fields["itemPadding"].get<float>());
+            list.SetItemSnapEnable(Field(source, "snap", true));
         } else if (type == "inputField") {
             auto& input = object.AddComponent<InputField>();
-            Selectable(object, input, spec);
-            LinkTo<TextGraphic>(object, spec, "text",
+            Selectable(object, input, source);
+            LinkTo<TextGraphic>(object, source, "text",
                                 [&input](TextGraphic* t) { input.SetTextComponent(t); });
-            LinkTo<Graphic>(object, spec, "placeholder", [&input](Graphic* g) { input.SetPlaceholder(g); });
-            if (Has(spec, "maxLength")) input.SetCharacterLimit(spec.fields["maxLength"].get<std::size_t>());
+            LinkTo<Graphic>(object, source, "placeholder", [&input](Graphic* g) { input.SetPlaceholder(g); });
+            if (Has(source, "maxLength"))
+                input.SetCharacterLimit(source.fields["maxLength"].get<std::size_t>());
         } else if (type == "canvasGroup") {
             auto& group = object.AddComponent<CanvasGroup>();
-            group.SetAlpha(Field(spec, "alpha", 1.0f));
-            group.SetBlocksRaycasts(Field(spec, "blocksRaycasts", true));
-            group.SetInteractable(Field(spec, "interactable", true));
-            group.SetIgnoreParentGroups(Field(spec, "ignoreParentGroups", false));
+            group.SetAlpha(Field(source, "alpha", 1.0f));
+            group.SetBlocksRaycasts(Field(source, "blocksRaycasts", true));
+            group.SetInteractable(Field(source, "interactable", true));
+            group.SetIgnoreParentGroups(Field(source, "ignoreParentGroups", false));
         } else if (type == "mask") {
             object.AddComponent<RectMask>();
         } else if (type == "canvas") {
             auto& canvas = object.AddComponent<Canvas>();
-            canvas.overrideSorting = Field(spec, "overrideSorting", false);
-            canvas.sortingOrder = Field(spec, "sortingOrder", 0);
-            canvas.sortingLayerName = Field<std::string>(spec, "sortingLayer", Canvas::DEFAULT_SORTING_LAYER);
+            canvas.overrideSorting = Field(source, "overrideSorting", false);
+            canvas.sortingOrder = Field(source, "sortingOrder", 0);
+            canvas.sortingLayerName =
+                Field<std::string>(source, "sortingLayer", Canvas::DEFAULT_SORTING_LAYER);
         } else if (type == "horizontalLayout" || type == "verticalLayout") {
             LinearLayoutGroup& group =
                 type == "horizontalLayout"
                     ? static_cast<LinearLayoutGroup&>(object.AddComponent<HorizontalLayoutGroup>())
                     : object.AddComponent<VerticalLayoutGroup>();
-            Layout(group, spec);
-            group.SetSpacing(Field(spec, "spacing", 0.0f));
-            group.SetChildControlSize(Field(spec, "controlChildWidth", false),
-                                      Field(spec, "controlChildHeight", false));
-            group.SetChildForceExpand(Field(spec, "expandChildWidth", false),
-                                      Field(spec, "expandChildHeight", false));
+            Layout(group, source);
+            group.SetSpacing(Field(source, "spacing", 0.0f));
+            group.SetChildControlSize(Field(source, "controlChildWidth", false),
+                                      Field(source, "controlChildHeight", false));
+            group.SetChildForceExpand(Field(source, "expandChildWidth", false),
+                                      Field(source, "expandChildHeight", false));
         } else if (type == "gridLayout") {
             auto& grid = object.AddComponent<GridLayoutGroup>();
-            Layout(grid, spec);
-            if (Has(spec, "cellSize")) grid.SetCellSize(Vec2Of(spec.fields["cellSize"]));
-            if (Has(spec, "spacing")) grid.SetSpacing(Vec2Of(spec.fields["spacing"]));
-            const std::string corner = Field<std::string>(spec, "startCorner", "upperLeft");
+            Layout(grid, source);
+            if (Has(source, "cellSize")) grid.SetCellSize(Vec2Of(source.fields["cellSize"]));
+            if (Has(source, "spacing")) grid.SetSpacing(Vec2Of(source.fields["spacing"]));
+            const std::string corner = Field<std::string>(source, "startCorner", "upperLeft");
             grid.SetStartCorner(corner == "upperRight"   ? GridLayoutGroup::Corner::UpperRight
                                 : corner == "lowerLeft"  ? GridLayoutGroup::Corner::LowerLeft
                                 : corner == "lowerRight" ? GridLayoutGroup::Corner::LowerRight
                                                          : GridLayoutGroup::Corner::UpperLeft);
-            grid.SetStartAxis(Field<std::string>(spec, "startAxis", "horizontal") == "vertical"
+            grid.SetStartAxis(Field<std::string>(source, "startAxis", "horizontal") == "vertical"
                                   ? GridLayoutGroup::Axis::Vertical
                                   : GridLayoutGroup::Axis::Horizontal);
-            const std::string constraint = Field<std::string>(spec, "constraint", "flexible");
+            const std::string constraint = Field<std::string>(source, "constraint", "flexible");
             grid.SetConstraint(constraint == "columns" ? GridLayoutGroup::Constraint::FixedColumnCount
                                : constraint == "rows"  ? GridLayoutGroup::Constraint::FixedRowCount
                                                        : GridLayoutGroup::Constraint::Flexible,
-                               Field(spec, "constraintCount", 2));
+                               Field(source, "constraintCount", 2));
         } else if (type == "contentSizeFitter") {
             auto& fitter = object.AddComponent<ContentSizeFitter>();
             const auto fit = [&](const char* field) {
-                const std::string mode = Field<std::string>(spec, field, "unconstrained");
+                const std::string mode = Field<std::string>(source, field, "unconstrained");
                 return mode == "minSize"         ? ContentSizeFitter::FitMode::MinSize
                        : mode == "preferredSize" ? ContentSizeFitter::FitMode::PreferredSize
                                                  : ContentSizeFitter::FitMode::Unconstrained;
@@ -300,13 +304,15 @@ private:
             fitter.SetVerticalFit(fit("vertical"));
         } else if (type == "layoutElement") {
             auto& element = object.AddComponent<LayoutElement>();
-            element.SetIgnoreLayout(Field(spec, "ignoreLayout", false));
-            if (Has(spec, "minSize")) element.SetMinSize(Vec2Of(spec.fields["minSize"]));
-            if (Has(spec, "preferredSize")) element.SetPreferredSize(Vec2Of(spec.fields["preferredSize"]));
-            if (Has(spec, "flexibleSize")) element.SetFlexibleSize(Vec2Of(spec.fields["flexibleSize"]));
+            element.SetIgnoreLayout(Field(source, "ignoreLayout", false));
+            if (Has(source, "minSize")) element.SetMinSize(Vec2Of(source.fields["minSize"]));
+            if (Has(source, "preferredSize"))
+                element.SetPreferredSize(Vec2Of(source.fields["preferredSize"]));
+            if (Has(source, "flexibleSize")) element.SetFlexibleSize(Vec2Of(source.fields["flexibleSize"]));
         } else if (type == "safeArea") {
-            object.AddComponent<SafeArea>().SetEdges(Field(spec, "left", true), Field(spec, "bottom", true),
-                                                     Field(spec, "right", true), Field(spec, "top", true));
+            object.AddComponent<SafeArea>().SetEdges(
+                Field(source, "left", true), Field(source, "bottom", true), Field(source, "right", true),
+                Field(source, "top", true));
         }
     }
 
@@ -318,9 +324,9 @@ private:
 
 } // namespace
 
-void Build(const NodeSpec& spec, GameObject& root, const SpriteLookup& sprites) {
+void Build(const PrefabNode& source, GameObject& root, const SpriteLookup& sprites) {
     Builder builder(root, sprites, root.Name());
-    builder.Node(spec, root);
+    builder.Node(source, root);
     builder.ResolveLinks();
 }
 

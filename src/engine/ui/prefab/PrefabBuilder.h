@@ -20,7 +20,7 @@ using SpriteLookup = std::function<const Sprite*(std::string_view atlas, std::st
 // rect transform on every node, then its components in order. References between components (a
 // button's target graphic, a slider's fill, a toggle's group) are set once the whole tree stands. A
 // sprite the lookup lacks leaves the image without one (a plain rectangle) and is logged.
-void Build(const NodeSpec& spec, GameObject& root, const SpriteLookup& sprites);
+void Build(const PrefabNode& source, GameObject& root, const SpriteLookup& sprites);
 
 // Parses, checks and builds the prefab source `text` of `assetPath` onto `root`, whose name is the
 // root's. Throws PrefabError.

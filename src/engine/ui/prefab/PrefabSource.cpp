@@ -202,7 +202,7 @@ public:
     Parser(const std::string& file, const PrefabCatalog& catalog, std::vector<std::string>& nesting)
         : mFile(file), mCatalog(catalog), mNesting(nesting) {}
 
-    void Node(const json& source, NodeSpec& node, const std::string& label) {
+    void Node(const json& source, PrefabNode& node, const std::string& label) {
         if (!source.is_object()) return Problem(label, "a node is a JSON object");
         // A nested prefab first: what the node says itself goes on top of it.
         if (source.contains("prefab")) Nested(source["prefab"], node, label);
@@ -228,9 +228,9 @@ public:
         }
     }
 
-    void CheckPaths(const NodeSpec& root) {
+    void CheckPaths(const PrefabNode& root) {
         for (const PathCheck& check : mPathChecks) {
-            const NodeSpec* from = check.fromRoot ? &root : Resolve(root, check.node);
+            const PrefabNode* from = check.fromRoot ? &root : Resolve(root, check.node);
             if (from && !Resolve(*from, check.target))
                 Problem(Label(root.name, check.node),
                         check.component + "." + check.field + ": no node '" + check.target + "' " +
@@ -242,7 +242,7 @@ public:
 
 private:
     // The tree of another prefab becomes this node's: its rect, components and children.
-    void Nested(const json& value, NodeSpec& node, const std::string& label) {
+    void Nested(const json& value, PrefabNode& node, const std::string& label) {
         if (!value.is_string() || value.get<std::string>().empty())
             return Problem(label, "'prefab' is the asset path of a prefab");
         const std::string path = value.get<std::string>();
@@ -257,7 +257,7 @@ private:
         } catch (const json::parse_error& error) {
             return Problem(label, "prefab '" + path + "' is not JSON: " + error.what());
         }
-        NodeSpec nested;
+        PrefabNode nested;
         nested.name = node.name;
         mNesting.push_back(path);
         Parser parser(path, mCatalog, mNesting);
@@ -271,13 +271,13 @@ private:
         node.active = nested.active;
         node.components = std::move(nested.components);
         node.children = std::move(nested.children);
-        for (NodeSpec& child : node.children)
+        for (PrefabNode& child : node.children)
             Reroot(child, node.path);
     }
 
-    static void Reroot(NodeSpec& node, const std::string& parentPath) {
+    static void Reroot(PrefabNode& node, const std::string& parentPath) {
         node.path = parentPath.empty() ? node.name : parentPath + "/" + node.name;
-        for (NodeSpec& child : node.children)
+        for (PrefabNode& child : node.children)
             Reroot(child, node.path);
     }
 
@@ -285,13 +285,13 @@ private:
         return path.empty() ? rootName : rootName + "/" + path;
     }
 
-    static const NodeSpec* Resolve(const NodeSpec& from, std::string_view path) {
-        const NodeSpec* at = &from;
+    static const PrefabNode* Resolve(const PrefabNode& from, std::string_view path) {
+        const PrefabNode* at = &from;
         while (!path.empty()) {
             const auto slash = path.find('/');
             const std::string_view name = path.substr(0, slash);
             const auto it = std::find_if(at->children.begin(), at->children.end(),
-                                         [&](const NodeSpec& child) { return child.name == name; });
+                                         [&](const PrefabNode& child) { return child.name == name; });
             if (it == at->children.end()) return nullptr;
             at = &*it;
             path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
@@ -312,7 +312,7 @@ private:
         return true;
     }
 
-    void Rect(const json& source, RectSpec& rect, const std::string& label) {
+    void Rect(const json& source, PrefabRect& rect, const std::string& label) {
         if (!source.is_object()) return Problem(label, "'rect' is a JSON object");
         const auto vec = [&](const char* key, glm::vec2& out) {
             if (source.contains(key) && !Vec2(source[key], out))
@@ -361,10 +361,10 @@ private:
             Problem(label, "bad anchor: anchorMin is above anchorMax");
     }
 
-    void Components(const json& source, NodeSpec& node, const std::string& label) {
+    void Components(const json& source, PrefabNode& node, const std::string& label) {
         if (!source.is_array()) return Problem(label, "'components' is a list");
         std::set<std::string, std::less<>> seen;
-        for (const ComponentSpec& nested : node.components)
+        for (const PrefabComponent& nested : node.components)
             seen.insert(nested.type);
         for (const json& entry : source) {
             if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
@@ -384,7 +384,7 @@ private:
                 Problem(label, "component '" + type + "' appears twice");
                 continue;
             }
-            ComponentSpec component{type, json::object()};
+            PrefabComponent component{type, json::object()};
             for (const auto& [key, value] : entry.items()) {
                 if (key == "type") continue;
                 const auto field = std::find_if(schema->fields.begin(), schema->fields.end(),
@@ -413,7 +413,7 @@ private:
     }
 
     std::optional<json> Check(const Field& field, const json& value, const std::string& type,
-                              const NodeSpec& node, const std::string& label) {
+                              const PrefabNode& node, const std::string& label) {
         const auto bad = [&](const std::string& what) -> std::optional<json> {
             Problem(label, type + "." + field.name + " is " + what + ", not " + value.dump());
             return std::nullopt;
@@ -487,13 +487,13 @@ private:
         return std::nullopt;
     }
 
-    void Children(const json& source, NodeSpec& node, const std::string& label) {
+    void Children(const json& source, PrefabNode& node, const std::string& label) {
         if (!source.is_array()) return Problem(label, "'children' is a list");
         std::set<std::string, std::less<>> names;
-        for (const NodeSpec& nested : node.children)
+        for (const PrefabNode& nested : node.children)
             names.insert(nested.name);
         for (const json& entry : source) {
-            NodeSpec child;
+            PrefabNode child;
             const bool named = entry.is_object() && entry.contains("name") && entry["name"].is_string() &&
                                !entry["name"].get<std::string>().empty();
             if (!named) {
@@ -533,8 +533,8 @@ std::string JoinProblems(const std::vector<PrefabProblem>& problems) {
 
 } // namespace
 
-const ComponentSpec* NodeSpec::Find(std::string_view type) const {
-    for (const ComponentSpec& component : components)
+const PrefabComponent* PrefabNode::Find(std::string_view type) const {
+    for (const PrefabComponent& component : components)
         if (component.type == type) return &component;
     return nullptr;
 }
@@ -571,8 +571,8 @@ ParsedPrefab ParsePrefab(std::string_view text, const std::string& file, const s
     return parsed;
 }
 
-NodeSpec LoadPrefab(std::string_view text, const std::string& file, const std::string& rootName,
-                    const PrefabCatalog& catalog) {
+PrefabNode LoadPrefab(std::string_view text, const std::string& file, const std::string& rootName,
+                      const PrefabCatalog& catalog) {
     ParsedPrefab parsed = ParsePrefab(text, file, rootName, catalog);
     if (!parsed.problems.empty()) throw PrefabError(std::move(parsed.problems));
     return std::move(parsed.root);
@@ -618,12 +618,12 @@ bool ParseHexColor(std::string_view text, float rgba[4]) {
 
 namespace merrowin::engine::prefab {
 
-nlohmann::json ToJson(const NodeSpec& node) {
+nlohmann::json ToJson(const PrefabNode& node) {
     using nlohmann::json;
     json out = json::object();
     if (!node.path.empty()) out["name"] = node.name;
     if (!node.active) out["active"] = false;
-    const RectSpec& r = node.rect;
+    const PrefabRect& r = node.rect;
     out["rect"] = {{"anchorMin", {r.anchorMin.x, r.anchorMin.y}},
                    {"anchorMax", {r.anchorMax.x, r.anchorMax.y}},
                    {"pivot", {r.pivot.x, r.pivot.y}},
@@ -633,7 +633,7 @@ nlohmann::json ToJson(const NodeSpec& node) {
                    {"rotation", r.rotation}};
     if (!node.components.empty()) {
         json components = json::array();
-        for (const ComponentSpec& component : node.components) {
+        for (const PrefabComponent& component : node.components) {
             json entry = component.fields;
             entry["type"] = component.type;
             components.push_back(std::move(entry));
@@ -642,7 +642,7 @@ nlohmann::json ToJson(const NodeSpec& node) {
     }
     if (!node.children.empty()) {
         json children = json::array();
-        for (const NodeSpec& child : node.children)
+        for (const PrefabNode& child : node.children)
             children.push_back(ToJson(child));
         out["children"] = std::move(children);
     }
