@@ -9,6 +9,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/PoolManager.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -82,6 +84,20 @@ TEST_F(WindowsTest, EveryRegisteredWindowBindsItsPrefab) {
         if (entry->showArgs)
             entry->showArgs(view, {{"title", "T"}, {"content", "C"}, {"text", "X"}, {"count", 3}});
     }
+}
+
+TEST_F(WindowsTest, APrefabSourceIsPooledWhereThePoolsTakeIt) {
+    engine::TestEngine engine;
+    // The window manager takes its toasts from a pool of two.
+    const std::string toast = "Assets/Game/GameRes/Prefabs/UI/prefab_common_float_tips.prefab";
+    PoolManager& pools = *PoolManager::Instance();
+    engine::GameObject* first = pools.Take(toast, 2);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(first->GetTransform().Find("msgText"), nullptr);
+    first->GetTransform().Find("msgText")->GetGameObject().GetComponent<engine::FontText>()->SetText("one");
+    ASSERT_TRUE(pools.Return(toast, *first));
+    EXPECT_EQ(pools.GetCachedItemCount(toast), 1);
+    EXPECT_EQ(pools.Take(toast, 2), first); // the same toast again, not a new copy
 }
 
 TEST_F(WindowsTest, AViewMissingAChildFailsWithThePrefabAndTheChild) {
