@@ -1,4 +1,9 @@
 // merrowin-content ui ...: checks window prefabs and indexes the sprite atlases of content/ui.
+#include "ContentCommands.h"
+#include "ContentFiles.h"
+#include "engine/ui/prefab/PrefabSource.h"
+#include "engine/ui/prefab/SpriteAtlasFile.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -6,11 +11,6 @@
 #include <map>
 #include <optional>
 #include <vector>
-
-#include "ContentCommands.h"
-#include "ContentFiles.h"
-#include "engine/ui/prefab/PrefabSource.h"
-#include "engine/ui/prefab/SpriteAtlasFile.h"
 
 namespace content {
 namespace {
@@ -47,11 +47,16 @@ Args Parse(const std::vector<std::string>& args) {
             if (n + 1 >= args.size()) throw UsageError(arg + " needs a value");
             return args[++n];
         };
-        if (arg == "-o") parsed.output = value();
-        else if (arg == "--content") parsed.contentDir = value();
-        else if (!arg.empty() && arg[0] == '-') throw UsageError("unknown option '" + arg + "'");
-        else if (parsed.command.empty()) parsed.command = arg;
-        else parsed.inputs.push_back(arg);
+        if (arg == "-o")
+            parsed.output = value();
+        else if (arg == "--content")
+            parsed.contentDir = value();
+        else if (!arg.empty() && arg[0] == '-')
+            throw UsageError("unknown option '" + arg + "'");
+        else if (parsed.command.empty())
+            parsed.command = arg;
+        else
+            parsed.inputs.push_back(arg);
     }
     if (parsed.command.empty()) throw UsageError("missing command");
     if (parsed.inputs.size() != 1) throw UsageError("ui " + parsed.command + " takes one input");
@@ -64,7 +69,7 @@ std::string RootName(const fs::path& file) {
 }
 
 std::vector<prefab::PrefabProblem> CheckOne(const fs::path& file, const prefab::PrefabCatalog& catalog,
-                                            prefab::NodeSpec* out) {
+                                            prefab::PrefabNode* out) {
     prefab::ParsedPrefab parsed = prefab::ParsePrefab(ReadFile(file), file.string(), RootName(file), catalog);
     if (out) *out = std::move(parsed.root);
     return parsed.problems;
@@ -76,7 +81,8 @@ int Check(const fs::path& uiDir) {
     std::error_code error;
     if (fs::is_directory(uiDir / "Prefabs", error))
         for (const auto& entry : fs::recursive_directory_iterator(uiDir / "Prefabs"))
-            if (entry.is_regular_file() && entry.path().extension() == ".prefab") files.push_back(entry.path());
+            if (entry.is_regular_file() && entry.path().extension() == ".prefab")
+                files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     std::size_t problems = 0;
     for (const fs::path& file : files)
@@ -91,7 +97,7 @@ int Check(const fs::path& uiDir) {
 int Prefab(const Args& args) {
     if (!args.output || !args.contentDir) throw UsageError("ui prefab needs -o OUT and --content UI_DIR");
     const prefab::PrefabCatalog catalog = prefab::ReadContentCatalog(*args.contentDir);
-    prefab::NodeSpec root;
+    prefab::PrefabNode root;
     const auto problems = CheckOne(args.inputs[0], catalog, &root);
     for (const prefab::PrefabProblem& problem : problems)
         std::fprintf(stderr, "%s\n", problem.Text().c_str());
@@ -123,7 +129,8 @@ int Atlas(const Args& args) {
     }
     // A sidecar without its SVG is a sprite renamed half-way.
     for (const auto& entry : fs::directory_iterator(folder))
-        if (entry.path().extension() == ".json" && !fs::exists(fs::path(entry.path()).replace_extension(".svg")))
+        if (entry.path().extension() == ".json" &&
+            !fs::exists(fs::path(entry.path()).replace_extension(".svg")))
             throw std::runtime_error(entry.path().string() + ": a nine-slice sidecar without its SVG");
     WriteFile(*args.output, atlas::WriteIndex(entries));
     return 0;

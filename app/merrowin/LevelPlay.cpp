@@ -1,5 +1,6 @@
 #include "LevelPlay.h"
 
+#include "UiTap.h"
 #include "engine/Engine.h"
 #include "framework/EventManager.h"
 #include "gameplay/CheckPassengerGetOnCommand.h"
@@ -83,16 +84,31 @@ std::string LevelPlay::Unfinished() const {
     return text;
 }
 
+void LevelPlay::PressUi(const TapStep& step) {
+    const std::string why = PressWidget(step.uiPath);
+    if (why.empty()) {
+        ++mNext;
+        mUiWaited = 0;
+        return;
+    }
+    if (++mUiWaited < UI_WAIT_FRAMES) return;
+    throw std::runtime_error("tap file line " + std::to_string(step.line) + ": ui " + step.uiPath + ": " +
+                             why + " at frame " +
+                             std::to_string(engine::Engine::Current().GetTime().FrameCount()) + " (waited " +
+                             std::to_string(UI_WAIT_FRAMES) + " frames)");
+}
+
 void LevelPlay::AfterFrame(bool booted) {
-    if (mResult) return;
+    if (Finished()) return;
     // Before the main scene loads, so that a new player's boot starts this level rather than level 1.
     if (!booted) return MovePlayer();
     if (!mStarted) return Start();
     GamePlayVehicle* gamePlay = GameManager::Instance().CurrentGamePlay();
-    if (!gamePlay) return;
     // Without its scene root (no scene templates) nothing else steps the level.
-    if (!gamePlay->GamePlayObj()) gamePlay->Update(engine::Engine::Current().GetTime().DeltaTime());
-    if (!mTaps || mNext >= mTaps->size()) return;
+    if (gamePlay && !mResult && !gamePlay->GamePlayObj())
+        gamePlay->Update(engine::Engine::Current().GetTime().DeltaTime());
+    if (UiStepNext()) return PressUi((*mTaps)[mNext]);
+    if (!gamePlay || mResult || !mTaps || mNext >= mTaps->size()) return;
     if (gamePlay->Result() != GamePlayResult::None || !IsIdle(*gamePlay)) return;
     Play(*gamePlay, (*mTaps)[mNext++]);
 }

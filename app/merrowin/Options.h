@@ -22,6 +22,8 @@ struct Options {
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::int32_t> level;         // main level to jump into after the boot
     std::optional<std::filesystem::path> taps; // tap file to replay in that level (headless)
+    std::optional<std::string> window;         // a window to open after the boot; "list": list them
+    std::optional<std::string> windowArgs;     // JSON handed to that window
     std::filesystem::path dataDir;
     std::filesystem::path assetDir;
 };
@@ -52,7 +54,12 @@ inline constexpr std::string_view USAGE = R"(Usage: merrowin [options]
                     that level (a fresh data folder is a new player)
   --taps FILE       with --headless and --level: replay FILE in the level, one step a line:
                     a vehicle id to tap (# starts a comment); each step is made once nothing
-                    drives and nobody walks, then the run waits for the level's end
+                    drives and nobody walks, then the run waits for the level's end; a line
+                    "ui PATH" presses the widget at PATH ("CommonTipsDialog/uiRoot/okBtn") as
+                    soon as it is shown and interactable (also after the level's end)
+  --window NAME     after the boot, open window NAME (with --screenshot: the gallery, which
+                    renders it off-screen); "--window list" prints every window and exits
+  --args JSON       with --window: sample data for the window, a JSON object
 
 Exit status: 0 done (with --taps: the level was won), 1 error (a bad tap file or vehicle id
 included), 2 bad command line; with --taps also 3 the level was lost, 4 it did not end within
@@ -140,6 +147,12 @@ inline Options ParseOptions(std::span<const std::string_view> args, std::filesys
             const std::string_view text = value();
             if (text.empty()) throw OptionsError("--taps needs a file");
             options.taps = std::filesystem::path(text);
+        } else if (name == "--window") {
+            const std::string_view text = value();
+            if (text.empty()) throw OptionsError("--window needs a window name, or 'list'");
+            options.window = std::string(text);
+        } else if (name == "--args") {
+            options.windowArgs = std::string(value());
         } else if (name == "--screenshot") {
             const std::string_view text = value();
             if (text.empty()) throw OptionsError("--screenshot needs a file");
@@ -160,6 +173,7 @@ inline Options ParseOptions(std::span<const std::string_view> args, std::filesys
     if (options.screenshot && options.headless)
         throw OptionsError("--screenshot draws off-screen; it cannot be combined with --headless");
     if (options.taps && !options.level) throw OptionsError("--taps needs --level");
+    if (options.windowArgs && !options.window) throw OptionsError("--args needs --window");
     if (options.taps && !options.headless) throw OptionsError("--taps replays only in a --headless run");
     if (!options.help && options.dataDir.empty())
         throw OptionsError("no data folder: set HOME or XDG_DATA_HOME, or pass --data-dir");

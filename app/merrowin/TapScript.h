@@ -1,10 +1,12 @@
 #pragma once
 
-// The tap file of a headless level play: one step per line, a vehicle id or a word, "#" starts a
-// comment. Header-only so the tests can read files with the executable's own code.
+// The tap file of a headless level play: one step per line, a vehicle id, a word or "ui PATH" (a
+// widget to press), "#" starts a comment. Header-only so the tests can read files with the
+// executable's own code.
 #include "framework/EventManager.h"
 #include "gameplay/GamePlayEvent.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <filesystem>
@@ -34,9 +36,13 @@ inline const TapWordTable& TapWords() {
 
 struct TapStep {
     int line = 0;             // in the file, from 1
-    std::int32_t vehicle = 0; // the vehicle to tap; 0 for a word
+    std::int32_t vehicle = 0; // the vehicle to tap; 0 for a word or a widget
     std::string word;         // a key of TapWords
+    std::string uiPath;       // a widget to press: "Window/child/button"
 };
+
+// "ui PATH": press the widget at PATH.
+inline constexpr std::string_view TAP_UI_WORD = "ui";
 
 // A tap file that cannot be read or holds a line that is neither an id nor a word.
 class TapScriptError : public std::runtime_error {
@@ -66,13 +72,26 @@ inline std::vector<TapStep> ParseTapScript(std::string_view text, const std::str
             steps.push_back(step);
             continue;
         }
+        if (line == TAP_UI_WORD || (line.starts_with(TAP_UI_WORD) && (line[2] == ' ' || line[2] == '\t'))) {
+            std::string_view path = line.substr(TAP_UI_WORD.size());
+            path.remove_prefix(std::min(path.find_first_not_of(" \t"), path.size()));
+            if (path.empty() || path.front() == '/' || path.back() == '/' ||
+                path.find("//") != std::string_view::npos)
+                throw TapScriptError(source + ":" + std::to_string(lineNumber) +
+                                     ": 'ui' needs the path of a widget (\"Window/child/button\")");
+            step.vehicle = 0;
+            step.uiPath = std::string(path);
+            steps.push_back(std::move(step));
+            continue;
+        }
         if (!words.contains(line)) {
             std::string known;
             for (const auto& [word, action] : words)
                 known += (known.empty() ? "" : ", ") + word;
             throw TapScriptError(source + ":" + std::to_string(lineNumber) + ": '" + std::string(line) +
                                  "' is not a vehicle id (a whole number above 0)" +
-                                 (known.empty() ? std::string() : " nor one of " + known));
+                                 (known.empty() ? std::string() : ", a word (" + known + ")") +
+                                 " or 'ui PATH'");
         }
         step.vehicle = 0;
         step.word = std::string(line);

@@ -1,7 +1,9 @@
 // merrowin: the game.
+#include "Gallery.h"
 #include "LevelPlay.h"
 #include "Options.h"
 #include "TapScript.h"
+#include "Windows.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Notification.h"
@@ -10,6 +12,7 @@
 #include "engine/backend/headless/RecordingBackend.h"
 #include "engine/render/SceneDrawer.h"
 #include "engine/save/SaveFile.h"
+#include "engine/ui/ViewRegistry.h"
 #include "framework/DeviceClock.h"
 #include "framework/FixedSeedRandom.h"
 #include "framework/TimeTool.h"
@@ -98,13 +101,14 @@ public:
         mPage = &page;
     }
 
-    // After each frame: the pinned clock moves on by the frame's length, and a level asked for on the
-    // command line starts or goes on.
-    void AfterFrame(merrowin::app::LevelPlay* play) {
+    // After each frame: the pinned clock moves on by the frame's length, a window asked for on the
+    // command line opens, and a level asked for there starts or goes on.
+    void AfterFrame(merrowin::app::LevelPlay* play, merrowin::app::WindowOpener* opener) {
         if (mClock) mClock->Advance(merrowin::engine::Engine::Current().GetTime().UnscaledDeltaTime());
         const merrowin::LoadingPage* page = mPage.Get();
         if (page && !page->StartupError().empty())
             throw std::runtime_error("start-up stopped: " + page->StartupError());
+        if (opener) opener->AfterFrame(page == nullptr);
         if (play) play->AfterFrame(page == nullptr);
     }
 
@@ -118,7 +122,8 @@ constexpr std::int64_t LEVEL_PLAY_FRAMES = 36000;
 
 // Fixed frame steps, so a run repeats exactly. With a frame count the frames run as fast as they can;
 // without one the run keeps real time until interrupted.
-void RunHeadless(const Options& options, merrowin::app::LevelPlay* play) {
+void RunHeadless(const Options& options, merrowin::app::LevelPlay* play,
+                 merrowin::app::WindowOpener* opener) {
     merrowin::engine::Engine engine;
     merrowin::engine::RecordingBackend backend;
     merrowin::engine::SceneDrawer drawer(engine, backend);
@@ -127,7 +132,7 @@ void RunHeadless(const Options& options, merrowin::app::LevelPlay* play) {
     Boot boot(options);
     const auto frame = [&](float step) {
         engine.Step(step);
-        boot.AfterFrame(play);
+        boot.AfterFrame(play, opener);
     };
 
     if (options.taps) {
@@ -157,7 +162,8 @@ void RunHeadless(const Options& options, merrowin::app::LevelPlay* play) {
 
 #if MERROWIN_HAS_WINDOW
 // Real time, at most 60 frames a second, until the window is closed (or for --frames frames).
-void RunWindow(merrowin::engine::SdlBackend& window, const Options& options, merrowin::app::LevelPlay* play) {
+void RunWindow(merrowin::engine::SdlBackend& window, const Options& options, merrowin::app::LevelPlay* play,
+               merrowin::app::WindowOpener* opener) {
     merrowin::engine::Engine engine(std::make_unique<merrowin::engine::RealClock>());
     engine.SetAudio(window.Audio());
     merrowin::engine::SceneDrawer drawer(engine, window);
@@ -173,7 +179,7 @@ void RunWindow(merrowin::engine::SdlBackend& window, const Options& options, mer
         window.PollEvents(engine);
         if (engine.IsQuitting()) break;
         engine.StepRealtime();
-        boot.AfterFrame(play);
+        boot.AfterFrame(play, opener);
         // A slow frame does not make the next ones hurry to catch up.
         next = std::max(next + step, std::chrono::steady_clock::now() - step);
         std::this_thread::sleep_until(next);
@@ -181,8 +187,12 @@ void RunWindow(merrowin::engine::SdlBackend& window, const Options& options, mer
     engine.Quit();
 }
 
+// Frames the gallery draws after its window opened: its layout settles in the first.
+constexpr std::int64_t GALLERY_FRAMES = 2;
+
 // Fixed frame steps drawn off-screen, then the last frame written as a PNG.
-void RunScreenshot(const Options& options, merrowin::app::LevelPlay* play) {
+void RunScreenshot(const Options& options, merrowin::app::LevelPlay* play,
+                   merrowin::app::WindowOpener* opener) {
     merrowin::engine::SdlBackendOptions settings;
     settings.offscreen = true;
     merrowin::engine::SdlBackend backend(settings);
@@ -192,25 +202,26 @@ void RunScreenshot(const Options& options, merrowin::app::LevelPlay* play) {
     drawer.SetSortingLayers(merrowin::UILayerManager::DrawingOrder());
     Boot boot(options);
 
-    // With a level asked for, the frames are the level's: the boot before it does not count (within
-    // the bound of a level play, should the level never come).
-    const std::int64_t frames = options.frames.value_or(1);
+    // With a level asked for, the frames are the level's, with a window the window's: the boot before
+    // them does not count (within the bound of a level play, should the level never come).
+    const std::int64_t frames = options.frames.value_or(opener ? GALLERY_FRAMES : 1);
     std::int64_t counted = 0;
     for (std::int64_t frame = 0;
          counted < frames && frame < frames + LEVEL_PLAY_FRAMES && !engine.IsQuitting(); ++frame) {
         backend.PollEvents(engine);
         engine.Step(FRAME_STEP);
-        boot.AfterFrame(play);
-        if (!play || merrowin::GameManager::Instance().CurrentGamePlay()) ++counted;
+        boot.AfterFrame(play, opener);
+        if ((!play || merrowin::GameManager::Instance().CurrentGamePlay()) && (!opener || opener->Opened()))
+            ++counted;
     }
     backend.Screenshot(*options.screenshot);
     engine.Quit();
 }
 #endif
 
-void Run(const Options& options, merrowin::app::LevelPlay* play) {
+void Run(const Options& options, merrowin::app::LevelPlay* play, merrowin::app::WindowOpener* opener) {
 #if MERROWIN_HAS_WINDOW
-    if (options.screenshot) return RunScreenshot(options, play);
+    if (options.screenshot) return RunScreenshot(options, play, opener);
     if (!options.headless) {
         std::unique_ptr<merrowin::engine::SdlBackend> window;
         try {
@@ -218,14 +229,14 @@ void Run(const Options& options, merrowin::app::LevelPlay* play) {
         } catch (const merrowin::engine::BackendError& error) {
             std::cerr << "merrowin: cannot open a window (" << error.what() << "); running headless\n";
         }
-        if (window) return RunWindow(*window, options, play);
+        if (window) return RunWindow(*window, options, play, opener);
     }
 #else
     if (options.screenshot)
         throw std::runtime_error("--screenshot needs the window backend, which this build lacks");
     if (!options.headless) std::cerr << "merrowin: no window backend is built; running headless\n";
 #endif
-    RunHeadless(options, play);
+    RunHeadless(options, play, opener);
 }
 
 } // namespace
@@ -244,6 +255,20 @@ int main(int argc, char** argv) {
     if (options.help) {
         std::cout << merrowin::app::USAGE;
         return 0;
+    }
+
+    merrowin::app::RegisterWindows(merrowin::engine::ViewRegistry::Instance());
+    if (options.window == "list") {
+        for (const merrowin::engine::ViewEntry* entry : merrowin::engine::ViewRegistry::Instance().Entries())
+            std::cout << entry->name << '\t' << entry->prefabPath << '\n';
+        return 0;
+    }
+    std::optional<merrowin::app::WindowOpener> opener;
+    try {
+        if (options.window) opener.emplace(*options.window, options.windowArgs);
+    } catch (const merrowin::app::GalleryError& failure) {
+        std::cerr << "merrowin: " << failure.what() << '\n';
+        return 1;
     }
 
     std::error_code error;
@@ -273,7 +298,7 @@ int main(int argc, char** argv) {
             });
 
     try {
-        Run(options, play ? &*play : nullptr);
+        Run(options, play ? &*play : nullptr, opener ? &*opener : nullptr);
     } catch (const std::exception& failure) {
         std::cerr << "merrowin: " << failure.what() << '\n';
         return 1;

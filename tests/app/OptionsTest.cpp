@@ -53,6 +53,14 @@ TEST(Options, AScreenshotNamesItsFileInBothSpellings) {
     }
 }
 
+TEST(Options, TheGalleryNamesAWindowAndItsSampleData) {
+    const auto options =
+        Parse({"--screenshot", "out.png", "--window", "CommonTipsDialog", "--args", R"({"title": "Hi"})"});
+    EXPECT_EQ(options.window, "CommonTipsDialog");
+    EXPECT_EQ(options.windowArgs, R"({"title": "Hi"})");
+    EXPECT_EQ(Parse({"--window=list"}).window, "list");
+}
+
 TEST(Options, DefaultsRunWindowedUntilQuitWithTheGivenFolders) {
     const auto options = Parse({});
     EXPECT_FALSE(options.headless || options.trace || options.help);
@@ -91,6 +99,8 @@ TEST(Options, BadArgumentsAreRefusedWithAMessageNamingThem) {
         {{"--headless", "--taps", "t.txt"}, "--taps needs --level"},
         {{"--level", "3", "--taps", "t.txt"}, "--taps replays only in a --headless run"},
         {{"--headless", "--level", "3", "--taps="}, "--taps needs a file"},
+        {{"--window="}, "--window needs a window name, or 'list'"},
+        {{"--args", "{}"}, "--args needs --window"},
     };
     for (const auto& c : cases) {
         try {

@@ -36,9 +36,12 @@ TEST(TapScript, ABadLineIsNamedWithItsFileAndNumber) {
         const char* message;
     };
     for (const Case c :
-         {Case{"3\nbus\n", "taps:2: 'bus' is not a vehicle id (a whole number above 0) nor one of undo"},
+         {Case{"3\nbus\n",
+               "taps:2: 'bus' is not a vehicle id (a whole number above 0), a word (undo) or 'ui PATH'"},
           Case{"0", "taps:1: '0' is not a vehicle id"}, Case{"-4", "taps:1: '-4'"},
-          Case{"5 6", "taps:1: '5 6'"}, Case{"99999999999", "taps:1: '99999999999'"}}) {
+          Case{"5 6", "taps:1: '5 6'"}, Case{"99999999999", "taps:1: '99999999999'"},
+          Case{"ui   ", "taps:1: 'ui' needs the path of a widget"},
+          Case{"ui a//b", "taps:1: 'ui' needs the path"}, Case{"ui /a", "taps:1: 'ui' needs the path"}}) {
         try {
             ParseTapScript(c.text, "taps", words);
             ADD_FAILURE() << "accepted " << c.text;
@@ -46,6 +49,17 @@ TEST(TapScript, ABadLineIsNamedWithItsFileAndNumber) {
             EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
         }
     }
+}
+
+TEST(TapScript, UiLinesNameTheWidgetToPress) {
+    const auto steps =
+        ParseTapScript("ui HomePageUI/btnStart\n4\nui  CommonTipsDialog/uiRoot/okBtn # OK\n", "t");
+    ASSERT_EQ(steps.size(), 3u);
+    EXPECT_EQ(steps[0].uiPath, "HomePageUI/btnStart");
+    EXPECT_EQ(steps[0].vehicle, 0);
+    EXPECT_EQ(steps[1].vehicle, 4);
+    EXPECT_EQ(steps[2].uiPath, "CommonTipsDialog/uiRoot/okBtn");
+    EXPECT_EQ(steps[2].line, 3);
 }
 
 TEST(TapScript, AMissingFileOrAFolderIsACleanError) {
@@ -61,11 +75,12 @@ TEST(TapScript, TheBoosterWordsUseTheBoostersAsTheirSlotsDo) {
     merrowin::engine::CompositeDisposable listening;
     using merrowin::EventManager;
     using merrowin::GamePlayEvent;
-    listening.Add(EventManager::Register<GamePlayEvent::UnDo>().Subscribe([&](const auto& e) { undos += !e.Free; }));
+    listening.Add(
+        EventManager::Register<GamePlayEvent::UnDo>().Subscribe([&](const auto& e) { undos += !e.Free; }));
     listening.Add(EventManager::Register<GamePlayEvent::Shuffle>().Subscribe(
         [&](const auto& e) { shuffles += !e.Free && !e.FreeOnce; }));
-    listening.Add(
-        EventManager::Register<GamePlayEvent::Exchange>().Subscribe([&](const auto& e) { exchanges += !e.Free; }));
+    listening.Add(EventManager::Register<GamePlayEvent::Exchange>().Subscribe(
+        [&](const auto& e) { exchanges += !e.Free; }));
     listening.Add(EventManager::Register<GamePlayEvent::Expansion>().Subscribe(
         [&](const auto& e) { expansions += !e.Free && !e.FreeOnce && !e.RevivalFree; }));
 

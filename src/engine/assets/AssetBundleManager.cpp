@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/assets/PrefabAsset.h"
 #include "engine/assets/Sprite.h"
+#include "engine/ui/prefab/PrefabBuilder.h"
 #include "engine/ui/prefab/SpriteAtlasFile.h"
 
 namespace merrowin::engine {
@@ -137,7 +138,20 @@ std::shared_ptr<Asset> AssetBundleManager::Find(const std::string& assetPath, st
         return nullptr;
     }
     if (const auto it = mRegistered.find(assetPath); it != mRegistered.end()) return it->second;
-    if (Engine* engine = Engine::TryCurrent(); engine && engine->GetPrefabs().Has(assetPath)) {
+    Engine* engine = Engine::TryCurrent();
+    std::error_code missing;
+    if (engine && assetPath.ends_with(PREFAB_EXTENSION) && !engine->GetPrefabs().Has(assetPath) &&
+        std::filesystem::is_regular_file(FileOf(assetPath), missing)) {
+        // A prefab source of the asset tree: its template is built once per engine, like the coded ones.
+        engine->GetPrefabs().Register(assetPath, [file = FileOf(assetPath), assetPath](GameObject& root) {
+            std::ifstream in(file, std::ios::binary);
+            std::ostringstream text;
+            text << in.rdbuf();
+            if (!in) throw std::runtime_error("cannot read " + file.string());
+            prefab::BuildFromText(text.str(), assetPath, root, prefab::AssetTreeSprites());
+        });
+    }
+    if (engine && engine->GetPrefabs().Has(assetPath)) {
         try {
             if (const GameObject* prefab = engine->GetPrefabs().Load(assetPath))
                 return std::make_shared<PrefabAsset>(*prefab);

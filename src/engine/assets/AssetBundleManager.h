@@ -91,6 +91,7 @@ private:
     std::map<std::string, std::weak_ptr<Asset>, std::less<>> mFiles; // read files still in use
     std::map<std::string, std::shared_ptr<Asset>, std::less<>> mAtlases; // read atlas indexes
     static constexpr std::string_view ATLAS_EXTENSION = ".spriteatlas";
+    static constexpr std::string_view PREFAB_EXTENSION = ".prefab";
     uint64_t mNextSerial = 1;
     CurrentEngineSystem mPump;
 };

@@ -1,7 +1,7 @@
 #include "engine/ui/UIView.h"
 
-#include <cxxabi.h>
 #include <cstdlib>
+#include <cxxabi.h>
 #include <memory>
 
 namespace merrowin::engine {
@@ -22,7 +22,8 @@ GameObject& UIView::Child(std::string_view path) const {
 
 std::string UIView::Demangle(const char* name) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> plain(abi::__cxa_demangle(name, nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> plain(abi::__cxa_demangle(name, nullptr, nullptr, &status),
+                                                 std::free);
     std::string text = status == 0 && plain ? plain.get() : name;
     // "merrowin::engine::Button" reads as "Button" in a content author's message.
     if (const auto colon = text.rfind("::"); colon != std::string::npos) text.erase(0, colon + 2);

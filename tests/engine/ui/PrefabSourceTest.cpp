@@ -1,7 +1,6 @@
 #include "engine/ui/prefab/PrefabSource.h"
 
 #include <gtest/gtest.h>
-
 #include <optional>
 #include <set>
 #include <string>
@@ -20,7 +19,7 @@ PrefabCatalog Catalog() {
 }
 
 TEST(PrefabSourceTest, ReadsNodesRectsAndComponents) {
-    const NodeSpec root = LoadPrefab(R"({
+    const PrefabNode root = LoadPrefab(R"({
         // comments are allowed in sources
         "rect": {"anchor": "stretch", "size": [-40, -40]},
         "components": [{"type": "canvasGroup", "alpha": 0.5}],
@@ -33,13 +32,13 @@ TEST(PrefabSourceTest, ReadsNodesRectsAndComponents) {
               "children": [{"name": "label", "components": [{"type": "text", "text": "Next", "fontSize": 40}]}]}
            ]}
         ]})",
-                                     "Win.prefab", "Win", Catalog());
+                                       "Win.prefab", "Win", Catalog());
     EXPECT_EQ(root.name, "Win");
     EXPECT_EQ(root.rect.anchorMin, glm::vec2(0, 0));
     EXPECT_EQ(root.rect.anchorMax, glm::vec2(1, 1));
     EXPECT_EQ(root.rect.sizeDelta, glm::vec2(-40, -40));
     ASSERT_EQ(root.children.size(), 1u);
-    const NodeSpec& button = root.children[0].children.at(0);
+    const PrefabNode& button = root.children[0].children.at(0);
     EXPECT_EQ(button.path, "bottom/btnNext");
     EXPECT_FALSE(button.active);
     EXPECT_EQ(button.rect.anchoredPosition, glm::vec2(10, 20));
@@ -53,8 +52,8 @@ TEST(PrefabSourceTest, WhatTheBuildWritesReadsBackToTheSameTree) {
     const std::string source = R"({"rect": {"anchor": "top", "pos": [0, -30]},
         "children": [{"name": "a", "components": [{"type": "text", "key": "UI_OK", "color": "ink", "bestFit": [20, 40]}]},
                      {"name": "b", "active": false, "components": [{"type": "image", "sprite": "ui_common_panel"}]}]})";
-    const NodeSpec first = LoadPrefab(source, "x.prefab", "x", Catalog());
-    const NodeSpec second = LoadPrefab(ToJson(first).dump(), "x.prefab", "x", Catalog());
+    const PrefabNode first = LoadPrefab(source, "x.prefab", "x", Catalog());
+    const PrefabNode second = LoadPrefab(ToJson(first).dump(), "x.prefab", "x", Catalog());
     EXPECT_EQ(ToJson(first), ToJson(second));
     EXPECT_EQ(second.children[1].active, false);
     EXPECT_EQ(second.children[0].Find("text")->fields["color"], "#2B3A67ff");
@@ -89,36 +88,40 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadCase{"unknown component", CHILD(R"("components": [{"type": "buton"}])"), "Bad/panel/btn",
                 "unknown component 'buton'"},
-        BadCase{"misspelt field", CHILD(R"("components": [{"type": "button", "pressScle": 0.9}])"), "Bad/panel/btn",
-                "unknown field 'pressScle'"},
-        BadCase{"anchor above 1", CHILD(R"("rect": {"anchorMin": [0, 0], "anchorMax": [1.5, 1]})"), "Bad/panel/btn",
-                "bad anchor"},
+        BadCase{"misspelt field", CHILD(R"("components": [{"type": "button", "pressScle": 0.9}])"),
+                "Bad/panel/btn", "unknown field 'pressScle'"},
+        BadCase{"anchor above 1", CHILD(R"("rect": {"anchorMin": [0, 0], "anchorMax": [1.5, 1]})"),
+                "Bad/panel/btn", "bad anchor"},
         BadCase{"anchor min above max", CHILD(R"("rect": {"anchorMin": [0.8, 0], "anchorMax": [0.2, 1]})"),
                 "Bad/panel/btn", "bad anchor: anchorMin is above anchorMax"},
-        BadCase{"unknown anchor preset", CHILD(R"("rect": {"anchor": "middle"})"), "Bad/panel/btn", "bad anchor"},
-        BadCase{"missing sprite", CHILD(R"("components": [{"type": "image", "sprite": "ui_no_such"}])"), "Bad/panel/btn",
-                "missing sprite 'ui_no_such'"},
-        BadCase{"sprite in the wrong atlas",
-                CHILD(R"("components": [{"type": "image", "sprite": "ui_common_panel", "atlas": "atlas_pass"}])"),
-                "Bad/panel/btn", "missing sprite 'ui_common_panel' in atlas 'atlas_pass'"},
+        BadCase{"unknown anchor preset", CHILD(R"("rect": {"anchor": "middle"})"), "Bad/panel/btn",
+                "bad anchor"},
+        BadCase{"missing sprite", CHILD(R"("components": [{"type": "image", "sprite": "ui_no_such"}])"),
+                "Bad/panel/btn", "missing sprite 'ui_no_such'"},
+        BadCase{
+            "sprite in the wrong atlas",
+            CHILD(R"("components": [{"type": "image", "sprite": "ui_common_panel", "atlas": "atlas_pass"}])"),
+            "Bad/panel/btn", "missing sprite 'ui_common_panel' in atlas 'atlas_pass'"},
         BadCase{"duplicate sibling", R"({"children": [{"name": "a"}, {"name": "a"}]})", "Bad/a",
                 "duplicate sibling name 'a'"},
-        BadCase{"bad colour", CHILD(R"("components": [{"type": "text", "color": "blue-ish"}])"), "Bad/panel/btn",
-                "text.color"},
+        BadCase{"bad colour", CHILD(R"("components": [{"type": "text", "color": "blue-ish"}])"),
+                "Bad/panel/btn", "text.color"},
         BadCase{"fill amount out of range", CHILD(R"("components": [{"type": "image", "fillAmount": 2}])"),
                 "Bad/panel/btn", "image.fillAmount is a number from 0 to 1"},
-        BadCase{"enum", CHILD(R"("components": [{"type": "image", "fillMethod": "spiral"}])"), "Bad/panel/btn",
-                "one of horizontal, vertical, radial"},
-        BadCase{"child path that is not there", CHILD(R"("components": [{"type": "button", "target": "label"}])"),
-                "Bad/panel/btn", "no node 'label' under this node"},
-        BadCase{"group path that is not there", CHILD(R"("components": [{"type": "toggle", "group": "tabs"}])"),
-                "Bad/panel/btn", "no node 'tabs' in the prefab"},
-        BadCase{"component twice", CHILD(R"("components": [{"type": "mask"}, {"type": "mask"}])"), "Bad/panel/btn",
-                "appears twice"},
+        BadCase{"enum", CHILD(R"("components": [{"type": "image", "fillMethod": "spiral"}])"),
+                "Bad/panel/btn", "one of horizontal, vertical, radial"},
+        BadCase{"child path that is not there",
+                CHILD(R"("components": [{"type": "button", "target": "label"}])"), "Bad/panel/btn",
+                "no node 'label' under this node"},
+        BadCase{"group path that is not there",
+                CHILD(R"("components": [{"type": "toggle", "group": "tabs"}])"), "Bad/panel/btn",
+                "no node 'tabs' in the prefab"},
+        BadCase{"component twice", CHILD(R"("components": [{"type": "mask"}, {"type": "mask"}])"),
+                "Bad/panel/btn", "appears twice"},
         BadCase{"child without a name", R"({"children": [{"rect": {}}]})", "Bad", "without a name"},
         BadCase{"unknown node key", CHILD(R"("component": [])"), "Bad/panel/btn", "unknown key 'component'"},
-        BadCase{"text and key", CHILD(R"("components": [{"type": "text", "text": "a", "key": "B"}])"), "Bad/panel/btn",
-                "either a literal"},
+        BadCase{"text and key", CHILD(R"("components": [{"type": "text", "text": "a", "key": "B"}])"),
+                "Bad/panel/btn", "either a literal"},
         BadCase{"root named otherwise", R"({"name": "Other"})", "Bad", "named after its file"},
         BadCase{"not JSON", R"({"children": [)", "Bad", "not JSON"}),
     [](const ::testing::TestParamInfo<BadCase>& info) {
@@ -160,12 +163,12 @@ PrefabCatalog NestingCatalog() {
 }
 
 TEST(PrefabSourceTest, ANestedPrefabBecomesTheNodesTreeUnderWhatTheNodeAdds) {
-    const NodeSpec root = LoadPrefab(R"({"children": [{"name": "rewardRoot", "children": [
+    const PrefabNode root = LoadPrefab(R"({"children": [{"name": "rewardRoot", "children": [
         {"name": "item1", "prefab": "Assets/Game/GameRes/Prefabs/UI/Item.prefab", "rect": {"pos": [10, 0], "size": [80, 90]},
          "components": [{"type": "button", "target": "icon"}],
          "children": [{"name": "badge"}]}]}]})",
-                                     "Bubble.prefab", "Bubble", NestingCatalog());
-    const NodeSpec& item = root.children[0].children[0];
+                                       "Bubble.prefab", "Bubble", NestingCatalog());
+    const PrefabNode& item = root.children[0].children[0];
     EXPECT_EQ(item.rect.sizeDelta, glm::vec2(80, 90)); // the node's own rect wins
     ASSERT_EQ(item.components.size(), 2u);
     EXPECT_EQ(item.components[0].type, "canvasGroup");
@@ -187,8 +190,10 @@ TEST(PrefabSourceTest, NestingProblemsNameTheNodeThatNests) {
                   "no prefab 'Assets/Game/GameRes/Prefabs/UI/None.prefab'"},
              Case{R"({"children": [{"name": "a", "prefab": "Assets/Game/GameRes/Prefabs/UI/Loop.prefab"}]})",
                   "contains itself"},
-             Case{R"({"children": [{"name": "a", "prefab": "Assets/Game/GameRes/Prefabs/UI/Broken.prefab"}]})",
-                  "has a problem: Assets/Game/GameRes/Prefabs/UI/Broken.prefab: node 'a': unknown component 'nope'"},
+             Case{
+                 R"({"children": [{"name": "a", "prefab": "Assets/Game/GameRes/Prefabs/UI/Broken.prefab"}]})",
+                 "has a problem: Assets/Game/GameRes/Prefabs/UI/Broken.prefab: node 'a': unknown component "
+                 "'nope'"},
              Case{R"({"children": [{"name": "a", "prefab": "Assets/Game/GameRes/Prefabs/UI/Item.prefab",
                                     "children": [{"name": "icon"}]}]})",
                   "duplicate sibling name 'icon'"},
@@ -198,7 +203,8 @@ TEST(PrefabSourceTest, NestingProblemsNameTheNodeThatNests) {
          }) {
         const ParsedPrefab parsed = ParsePrefab(c.source, "P.prefab", "P", NestingCatalog());
         ASSERT_FALSE(parsed.problems.empty()) << c.source;
-        EXPECT_NE(parsed.problems.front().Text().find(c.message), std::string::npos) << parsed.problems.front().Text();
+        EXPECT_NE(parsed.problems.front().Text().find(c.message), std::string::npos)
+            << parsed.problems.front().Text();
         EXPECT_EQ(parsed.problems.front().node.substr(0, 3), "P/a") << parsed.problems.front().Text();
     }
 }

@@ -54,7 +54,8 @@ TEST(ViewRegistryTest, AMissingChildFailsWithThePrefabAndTheChild) {
     } catch (const ViewBindError& error) {
         EXPECT_EQ(error.PrefabPath(), "Assets/Game/GameRes/Prefabs/UI/Win.prefab");
         EXPECT_EQ(error.ChildPath(), "bottom/btnNext");
-        EXPECT_STREQ(error.what(), "Assets/Game/GameRes/Prefabs/UI/Win.prefab: child 'bottom/btnNext' is missing");
+        EXPECT_STREQ(error.what(),
+                     "Assets/Game/GameRes/Prefabs/UI/Win.prefab: child 'bottom/btnNext' is missing");
     }
     engine.Step(0.016f);
     EXPECT_EQ(root.GetComponent<NextView>(), nullptr); // the half-made view is gone again

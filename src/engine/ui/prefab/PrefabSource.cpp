@@ -4,10 +4,10 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 #include <memory>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <utility>
 
 namespace merrowin::engine::prefab {
@@ -16,7 +16,21 @@ namespace {
 using nlohmann::json;
 
 // ChildPath: a node under the one holding the component; NodePath: a node of the prefab from its root.
-enum class Kind { Number, Unit, Positive, Int, Bool, String, Color, Vec2, Padding, Sprite, ChildPath, NodePath, Enum };
+enum class Kind {
+    Number,
+    Unit,
+    Positive,
+    Int,
+    Bool,
+    String,
+    Color,
+    Vec2,
+    Padding,
+    Sprite,
+    ChildPath,
+    NodePath,
+    Enum
+};
 
 struct Field {
     const char* name;
@@ -29,25 +43,36 @@ struct Schema {
     std::vector<Field> fields;
 };
 
-const std::vector<const char*> ALIGNMENTS = {"upperLeft",  "upperCenter", "upperRight", "middleLeft", "middleCenter",
-                                             "middleRight", "lowerLeft",   "lowerCenter", "lowerRight"};
+const std::vector<const char*> ALIGNMENTS = {"upperLeft",  "upperCenter",  "upperRight",
+                                             "middleLeft", "middleCenter", "middleRight",
+                                             "lowerLeft",  "lowerCenter",  "lowerRight"};
 const std::vector<const char*> FITS = {"unconstrained", "minSize", "preferredSize"};
 
 const std::vector<Field> LAYOUT_FIELDS = {
-    {"padding", Kind::Padding},          {"spacing", Kind::Number},          {"childAlignment", Kind::Enum, ALIGNMENTS},
-    {"controlChildWidth", Kind::Bool},   {"controlChildHeight", Kind::Bool}, {"expandChildWidth", Kind::Bool},
-    {"expandChildHeight", Kind::Bool},   {"reverse", Kind::Bool},
+    {"padding", Kind::Padding},
+    {"spacing", Kind::Number},
+    {"childAlignment", Kind::Enum, ALIGNMENTS},
+    {"controlChildWidth", Kind::Bool},
+    {"controlChildHeight", Kind::Bool},
+    {"expandChildWidth", Kind::Bool},
+    {"expandChildHeight", Kind::Bool},
+    {"reverse", Kind::Bool},
 };
 
 const std::vector<Field> SELECTABLE_FIELDS = {
-    {"interactable", Kind::Bool},  {"target", Kind::ChildPath},     {"pressScale", Kind::Positive},
-    {"normalColor", Kind::Color},  {"pressedColor", Kind::Color},   {"disabledColor", Kind::Color},
+    {"interactable", Kind::Bool}, {"target", Kind::ChildPath},   {"pressScale", Kind::Positive},
+    {"normalColor", Kind::Color}, {"pressedColor", Kind::Color}, {"disabledColor", Kind::Color},
 };
 
 const std::vector<Field> SCROLL_FIELDS = {
-    {"horizontal", Kind::Bool},   {"vertical", Kind::Bool},          {"viewport", Kind::ChildPath},
-    {"content", Kind::ChildPath}, {"movementType", Kind::Enum, {"elastic", "clamped", "unrestricted"}},
-    {"inertia", Kind::Bool},      {"decelerationRate", Kind::Unit},  {"elasticity", Kind::Number},
+    {"horizontal", Kind::Bool},
+    {"vertical", Kind::Bool},
+    {"viewport", Kind::ChildPath},
+    {"content", Kind::ChildPath},
+    {"movementType", Kind::Enum, {"elastic", "clamped", "unrestricted"}},
+    {"inertia", Kind::Bool},
+    {"decelerationRate", Kind::Unit},
+    {"elasticity", Kind::Number},
 };
 
 std::vector<Field> With(std::vector<Field> fields, const std::vector<Field>& more) {
@@ -87,27 +112,31 @@ const std::vector<Schema>& Schemas() {
           {"plainText", Kind::Bool},
           {"raycastTarget", Kind::Bool}}},
         {"button", SELECTABLE_FIELDS},
-        {"toggle", With(SELECTABLE_FIELDS, {{"isOn", Kind::Bool}, {"graphic", Kind::ChildPath}, {"group", Kind::NodePath}})},
+        {"toggle", With(SELECTABLE_FIELDS,
+                        {{"isOn", Kind::Bool}, {"graphic", Kind::ChildPath}, {"group", Kind::NodePath}})},
         {"toggleGroup", {{"allowSwitchOff", Kind::Bool}}},
         {"slider",
-         With(SELECTABLE_FIELDS, {{"value", Kind::Number},
-                                  {"min", Kind::Number},
-                                  {"max", Kind::Number},
-                                  {"wholeNumbers", Kind::Bool},
-                                  {"direction", Kind::Enum, {"leftToRight", "rightToLeft", "bottomToTop", "topToBottom"}},
-                                  {"fill", Kind::ChildPath},
-                                  {"handle", Kind::ChildPath}})},
+         With(SELECTABLE_FIELDS,
+              {{"value", Kind::Number},
+               {"min", Kind::Number},
+               {"max", Kind::Number},
+               {"wholeNumbers", Kind::Bool},
+               {"direction", Kind::Enum, {"leftToRight", "rightToLeft", "bottomToTop", "topToBottom"}},
+               {"fill", Kind::ChildPath},
+               {"handle", Kind::ChildPath}})},
         {"scrollView", SCROLL_FIELDS},
         {"virtualList", With(SCROLL_FIELDS, {{"itemPadding", Kind::Number}, {"snap", Kind::Bool}})},
         {"inputField",
-         With(SELECTABLE_FIELDS, {{"text", Kind::ChildPath}, {"placeholder", Kind::ChildPath}, {"maxLength", Kind::Int}})},
+         With(SELECTABLE_FIELDS,
+              {{"text", Kind::ChildPath}, {"placeholder", Kind::ChildPath}, {"maxLength", Kind::Int}})},
         {"canvasGroup",
          {{"alpha", Kind::Unit},
           {"blocksRaycasts", Kind::Bool},
           {"interactable", Kind::Bool},
           {"ignoreParentGroups", Kind::Bool}}},
         {"mask", {}},
-        {"canvas", {{"overrideSorting", Kind::Bool}, {"sortingOrder", Kind::Int}, {"sortingLayer", Kind::String}}},
+        {"canvas",
+         {{"overrideSorting", Kind::Bool}, {"sortingOrder", Kind::Int}, {"sortingLayer", Kind::String}}},
         {"horizontalLayout", LAYOUT_FIELDS},
         {"verticalLayout", LAYOUT_FIELDS},
         {"gridLayout",
@@ -125,7 +154,8 @@ const std::vector<Schema>& Schemas() {
           {"minSize", Kind::Vec2},
           {"preferredSize", Kind::Vec2},
           {"flexibleSize", Kind::Vec2}}},
-        {"safeArea", {{"left", Kind::Bool}, {"bottom", Kind::Bool}, {"right", Kind::Bool}, {"top", Kind::Bool}}},
+        {"safeArea",
+         {{"left", Kind::Bool}, {"bottom", Kind::Bool}, {"right", Kind::Bool}, {"top", Kind::Bool}}},
     };
     return schemas;
 }
@@ -139,14 +169,22 @@ const Schema* FindSchema(std::string_view type) {
 // Anchor presets: (min, max).
 const std::map<std::string, std::pair<glm::vec2, glm::vec2>, std::less<>>& AnchorPresets() {
     static const std::map<std::string, std::pair<glm::vec2, glm::vec2>, std::less<>> presets = {
-        {"center", {{0.5f, 0.5f}, {0.5f, 0.5f}}},     {"stretch", {{0, 0}, {1, 1}}},
-        {"top", {{0.5f, 1}, {0.5f, 1}}},              {"bottom", {{0.5f, 0}, {0.5f, 0}}},
-        {"left", {{0, 0.5f}, {0, 0.5f}}},             {"right", {{1, 0.5f}, {1, 0.5f}}},
-        {"topLeft", {{0, 1}, {0, 1}}},                {"topRight", {{1, 1}, {1, 1}}},
-        {"bottomLeft", {{0, 0}, {0, 0}}},             {"bottomRight", {{1, 0}, {1, 0}}},
-        {"topStretch", {{0, 1}, {1, 1}}},             {"bottomStretch", {{0, 0}, {1, 0}}},
-        {"middleStretch", {{0, 0.5f}, {1, 0.5f}}},    {"leftStretch", {{0, 0}, {0, 1}}},
-        {"rightStretch", {{1, 0}, {1, 1}}},           {"centerStretch", {{0.5f, 0}, {0.5f, 1}}},
+        {"center", {{0.5f, 0.5f}, {0.5f, 0.5f}}},
+        {"stretch", {{0, 0}, {1, 1}}},
+        {"top", {{0.5f, 1}, {0.5f, 1}}},
+        {"bottom", {{0.5f, 0}, {0.5f, 0}}},
+        {"left", {{0, 0.5f}, {0, 0.5f}}},
+        {"right", {{1, 0.5f}, {1, 0.5f}}},
+        {"topLeft", {{0, 1}, {0, 1}}},
+        {"topRight", {{1, 1}, {1, 1}}},
+        {"bottomLeft", {{0, 0}, {0, 0}}},
+        {"bottomRight", {{1, 0}, {1, 0}}},
+        {"topStretch", {{0, 1}, {1, 1}}},
+        {"bottomStretch", {{0, 0}, {1, 0}}},
+        {"middleStretch", {{0, 0.5f}, {1, 0.5f}}},
+        {"leftStretch", {{0, 0}, {0, 1}}},
+        {"rightStretch", {{1, 0}, {1, 1}}},
+        {"centerStretch", {{0.5f, 0}, {0.5f, 1}}},
     };
     return presets;
 }
@@ -164,7 +202,7 @@ public:
     Parser(const std::string& file, const PrefabCatalog& catalog, std::vector<std::string>& nesting)
         : mFile(file), mCatalog(catalog), mNesting(nesting) {}
 
-    void Node(const json& source, NodeSpec& node, const std::string& label) {
+    void Node(const json& source, PrefabNode& node, const std::string& label) {
         if (!source.is_object()) return Problem(label, "a node is a JSON object");
         // A nested prefab first: what the node says itself goes on top of it.
         if (source.contains("prefab")) Nested(source["prefab"], node, label);
@@ -173,8 +211,10 @@ public:
             } else if (key == "name") {
                 if (!node.path.empty() && !value.is_string()) Problem(label, "'name' is a string");
             } else if (key == "active") {
-                if (value.is_boolean()) node.active = value.get<bool>();
-                else Problem(label, "'active' is true or false");
+                if (value.is_boolean())
+                    node.active = value.get<bool>();
+                else
+                    Problem(label, "'active' is true or false");
             } else if (key == "rect") {
                 Rect(value, node.rect, label);
             } else if (key == "components") {
@@ -182,15 +222,15 @@ public:
             } else if (key == "children") {
                 Children(value, node, label);
             } else {
-                Problem(label,
-                        "unknown key '" + key + "' (a node has name, active, prefab, rect, components, children)");
+                Problem(label, "unknown key '" + key +
+                                   "' (a node has name, active, prefab, rect, components, children)");
             }
         }
     }
 
-    void CheckPaths(const NodeSpec& root) {
+    void CheckPaths(const PrefabNode& root) {
         for (const PathCheck& check : mPathChecks) {
-            const NodeSpec* from = check.fromRoot ? &root : Resolve(root, check.node);
+            const PrefabNode* from = check.fromRoot ? &root : Resolve(root, check.node);
             if (from && !Resolve(*from, check.target))
                 Problem(Label(root.name, check.node),
                         check.component + "." + check.field + ": no node '" + check.target + "' " +
@@ -202,13 +242,14 @@ public:
 
 private:
     // The tree of another prefab becomes this node's: its rect, components and children.
-    void Nested(const json& value, NodeSpec& node, const std::string& label) {
+    void Nested(const json& value, PrefabNode& node, const std::string& label) {
         if (!value.is_string() || value.get<std::string>().empty())
             return Problem(label, "'prefab' is the asset path of a prefab");
         const std::string path = value.get<std::string>();
         if (std::find(mNesting.begin(), mNesting.end(), path) != mNesting.end())
             return Problem(label, "prefab '" + path + "' contains itself");
-        const std::optional<std::string> text = mCatalog.prefabSource ? mCatalog.prefabSource(path) : std::nullopt;
+        const std::optional<std::string> text =
+            mCatalog.prefabSource ? mCatalog.prefabSource(path) : std::nullopt;
         if (!text) return Problem(label, "no prefab '" + path + "'");
         json source;
         try {
@@ -216,7 +257,7 @@ private:
         } catch (const json::parse_error& error) {
             return Problem(label, "prefab '" + path + "' is not JSON: " + error.what());
         }
-        NodeSpec nested;
+        PrefabNode nested;
         nested.name = node.name;
         mNesting.push_back(path);
         Parser parser(path, mCatalog, mNesting);
@@ -224,18 +265,19 @@ private:
         parser.CheckPaths(nested);
         mNesting.pop_back();
         const auto problems = parser.TakeProblems();
-        if (!problems.empty()) return Problem(label, "prefab '" + path + "' has a problem: " + problems.front().Text());
+        if (!problems.empty())
+            return Problem(label, "prefab '" + path + "' has a problem: " + problems.front().Text());
         node.rect = nested.rect;
         node.active = nested.active;
         node.components = std::move(nested.components);
         node.children = std::move(nested.children);
-        for (NodeSpec& child : node.children)
+        for (PrefabNode& child : node.children)
             Reroot(child, node.path);
     }
 
-    static void Reroot(NodeSpec& node, const std::string& parentPath) {
+    static void Reroot(PrefabNode& node, const std::string& parentPath) {
         node.path = parentPath.empty() ? node.name : parentPath + "/" + node.name;
-        for (NodeSpec& child : node.children)
+        for (PrefabNode& child : node.children)
             Reroot(child, node.path);
     }
 
@@ -243,13 +285,13 @@ private:
         return path.empty() ? rootName : rootName + "/" + path;
     }
 
-    static const NodeSpec* Resolve(const NodeSpec& from, std::string_view path) {
-        const NodeSpec* at = &from;
+    static const PrefabNode* Resolve(const PrefabNode& from, std::string_view path) {
+        const PrefabNode* at = &from;
         while (!path.empty()) {
             const auto slash = path.find('/');
             const std::string_view name = path.substr(0, slash);
             const auto it = std::find_if(at->children.begin(), at->children.end(),
-                                         [&](const NodeSpec& child) { return child.name == name; });
+                                         [&](const PrefabNode& child) { return child.name == name; });
             if (it == at->children.end()) return nullptr;
             at = &*it;
             path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
@@ -262,30 +304,32 @@ private:
     }
 
     bool Vec2(const json& value, glm::vec2& out) {
-        if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) return false;
+        if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number())
+            return false;
         const float x = value[0].get<float>(), y = value[1].get<float>();
         if (!std::isfinite(x) || !std::isfinite(y)) return false;
         out = {x, y};
         return true;
     }
 
-    void Rect(const json& source, RectSpec& rect, const std::string& label) {
+    void Rect(const json& source, PrefabRect& rect, const std::string& label) {
         if (!source.is_object()) return Problem(label, "'rect' is a JSON object");
         const auto vec = [&](const char* key, glm::vec2& out) {
             if (source.contains(key) && !Vec2(source[key], out))
                 Problem(label, std::string("rect.") + key + " is a pair of numbers [x, y]");
         };
         for (const auto& [key, value] : source.items()) {
-            static const std::set<std::string, std::less<>> known = {"anchor", "anchorMin", "anchorMax", "pivot",
-                                                                     "pos",    "size",      "scale",     "rotation"};
+            static const std::set<std::string, std::less<>> known = {
+                "anchor", "anchorMin", "anchorMax", "pivot", "pos", "size", "scale", "rotation"};
             if (!known.contains(key))
-                Problem(label, "unknown key 'rect." + key +
-                                   "' (a rect has anchor, anchorMin, anchorMax, pivot, pos, size, scale, rotation)");
+                Problem(label,
+                        "unknown key 'rect." + key +
+                            "' (a rect has anchor, anchorMin, anchorMax, pivot, pos, size, scale, rotation)");
         }
         if (source.contains("anchor")) {
             const json& anchor = source["anchor"];
-            const auto preset = anchor.is_string() ? AnchorPresets().find(anchor.get<std::string>())
-                                                   : AnchorPresets().end();
+            const auto preset =
+                anchor.is_string() ? AnchorPresets().find(anchor.get<std::string>()) : AnchorPresets().end();
             if (preset == AnchorPresets().end()) {
                 std::string names;
                 for (const auto& [name, value] : AnchorPresets())
@@ -305,8 +349,10 @@ private:
         vec("size", rect.sizeDelta);
         vec("scale", rect.scale);
         if (source.contains("rotation")) {
-            if (source["rotation"].is_number()) rect.rotation = source["rotation"].get<float>();
-            else Problem(label, "rect.rotation is a number of degrees");
+            if (source["rotation"].is_number())
+                rect.rotation = source["rotation"].get<float>();
+            else
+                Problem(label, "rect.rotation is a number of degrees");
         }
         const auto inUnit = [](glm::vec2 v) { return v.x >= 0 && v.x <= 1 && v.y >= 0 && v.y <= 1; };
         if (!inUnit(rect.anchorMin) || !inUnit(rect.anchorMax))
@@ -315,10 +361,10 @@ private:
             Problem(label, "bad anchor: anchorMin is above anchorMax");
     }
 
-    void Components(const json& source, NodeSpec& node, const std::string& label) {
+    void Components(const json& source, PrefabNode& node, const std::string& label) {
         if (!source.is_array()) return Problem(label, "'components' is a list");
         std::set<std::string, std::less<>> seen;
-        for (const ComponentSpec& nested : node.components)
+        for (const PrefabComponent& nested : node.components)
             seen.insert(nested.type);
         for (const json& entry : source) {
             if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
@@ -338,7 +384,7 @@ private:
                 Problem(label, "component '" + type + "' appears twice");
                 continue;
             }
-            ComponentSpec component{type, json::object()};
+            PrefabComponent component{type, json::object()};
             for (const auto& [key, value] : entry.items()) {
                 if (key == "type") continue;
                 const auto field = std::find_if(schema->fields.begin(), schema->fields.end(),
@@ -366,8 +412,8 @@ private:
         }
     }
 
-    std::optional<json> Check(const Field& field, const json& value, const std::string& type, const NodeSpec& node,
-                              const std::string& label) {
+    std::optional<json> Check(const Field& field, const json& value, const std::string& type,
+                              const PrefabNode& node, const std::string& label) {
         const auto bad = [&](const std::string& what) -> std::optional<json> {
             Problem(label, type + "." + field.name + " is " + what + ", not " + value.dump());
             return std::nullopt;
@@ -398,7 +444,8 @@ private:
         case Kind::Color: {
             float rgba[4];
             std::string text = value.is_string() ? value.get<std::string>() : std::string();
-            if (const auto named = mCatalog.palette.find(text); named != mCatalog.palette.end()) text = named->second;
+            if (const auto named = mCatalog.palette.find(text); named != mCatalog.palette.end())
+                text = named->second;
             if (!ParseHexColor(text, rgba)) return bad("\"#RRGGBB\", \"#RRGGBBAA\" or a palette colour");
             if (text.size() == 7) text += "ff";
             return json(text);
@@ -409,8 +456,9 @@ private:
             return value;
         }
         case Kind::Padding: {
-            const bool ok = value.is_array() && value.size() == 4 &&
-                            std::all_of(value.begin(), value.end(), [](const json& v) { return v.is_number(); });
+            const bool ok =
+                value.is_array() && value.size() == 4 &&
+                std::all_of(value.begin(), value.end(), [](const json& v) { return v.is_number(); });
             if (!ok) return bad("four numbers [left, right, top, bottom]");
             return value;
         }
@@ -424,8 +472,9 @@ private:
             return value;
         case Kind::Enum: {
             const bool ok = value.is_string() &&
-                            std::any_of(field.choices.begin(), field.choices.end(),
-                                        [&](const char* choice) { return value.get<std::string>() == choice; });
+                            std::any_of(field.choices.begin(), field.choices.end(), [&](const char* choice) {
+                                return value.get<std::string>() == choice;
+                            });
             if (!ok) {
                 std::string names;
                 for (const char* choice : field.choices)
@@ -438,13 +487,13 @@ private:
         return std::nullopt;
     }
 
-    void Children(const json& source, NodeSpec& node, const std::string& label) {
+    void Children(const json& source, PrefabNode& node, const std::string& label) {
         if (!source.is_array()) return Problem(label, "'children' is a list");
         std::set<std::string, std::less<>> names;
-        for (const NodeSpec& nested : node.children)
+        for (const PrefabNode& nested : node.children)
             names.insert(nested.name);
         for (const json& entry : source) {
-            NodeSpec child;
+            PrefabNode child;
             const bool named = entry.is_object() && entry.contains("name") && entry["name"].is_string() &&
                                !entry["name"].get<std::string>().empty();
             if (!named) {
@@ -484,8 +533,8 @@ std::string JoinProblems(const std::vector<PrefabProblem>& problems) {
 
 } // namespace
 
-const ComponentSpec* NodeSpec::Find(std::string_view type) const {
-    for (const ComponentSpec& component : components)
+const PrefabComponent* PrefabNode::Find(std::string_view type) const {
+    for (const PrefabComponent& component : components)
         if (component.type == type) return &component;
     return nullptr;
 }
@@ -513,7 +562,8 @@ ParsedPrefab ParsePrefab(std::string_view text, const std::string& file, const s
     if (source.is_object() && source.contains("name") &&
         (!source["name"].is_string() || source["name"].get<std::string>() != rootName))
         parsed.problems.push_back(
-            {file, rootName, "the root is named after its file ('" + rootName + "'), not " + source["name"].dump()});
+            {file, rootName,
+             "the root is named after its file ('" + rootName + "'), not " + source["name"].dump()});
     parser.Node(source, parsed.root, rootName);
     parser.CheckPaths(parsed.root);
     auto found = parser.TakeProblems();
@@ -521,11 +571,16 @@ ParsedPrefab ParsePrefab(std::string_view text, const std::string& file, const s
     return parsed;
 }
 
-NodeSpec LoadPrefab(std::string_view text, const std::string& file, const std::string& rootName,
-                    const PrefabCatalog& catalog) {
+PrefabNode LoadPrefab(std::string_view text, const std::string& file, const std::string& rootName,
+                      const PrefabCatalog& catalog) {
     ParsedPrefab parsed = ParsePrefab(text, file, rootName, catalog);
     if (!parsed.problems.empty()) throw PrefabError(std::move(parsed.problems));
     return std::move(parsed.root);
+}
+
+int ChildAlignmentIndex(std::string_view name) {
+    const auto it = std::find(ALIGNMENTS.begin(), ALIGNMENTS.end(), name);
+    return it == ALIGNMENTS.end() ? -1 : static_cast<int>(it - ALIGNMENTS.begin());
 }
 
 std::vector<std::string> ComponentTypes() {
@@ -543,10 +598,14 @@ bool ParseHexColor(std::string_view text, float rgba[4]) {
         for (std::size_t k = 1 + i * 2; k < 3 + i * 2; ++k) {
             const char c = text[k];
             value *= 16;
-            if (c >= '0' && c <= '9') value += static_cast<unsigned>(c - '0');
-            else if (c >= 'a' && c <= 'f') value += static_cast<unsigned>(c - 'a' + 10);
-            else if (c >= 'A' && c <= 'F') value += static_cast<unsigned>(c - 'A' + 10);
-            else return false;
+            if (c >= '0' && c <= '9')
+                value += static_cast<unsigned>(c - '0');
+            else if (c >= 'a' && c <= 'f')
+                value += static_cast<unsigned>(c - 'a' + 10);
+            else if (c >= 'A' && c <= 'F')
+                value += static_cast<unsigned>(c - 'A' + 10);
+            else
+                return false;
         }
         channels[i] = value;
     }
@@ -559,19 +618,22 @@ bool ParseHexColor(std::string_view text, float rgba[4]) {
 
 namespace merrowin::engine::prefab {
 
-nlohmann::json ToJson(const NodeSpec& node) {
+nlohmann::json ToJson(const PrefabNode& node) {
     using nlohmann::json;
     json out = json::object();
     if (!node.path.empty()) out["name"] = node.name;
     if (!node.active) out["active"] = false;
-    const RectSpec& r = node.rect;
-    out["rect"] = {{"anchorMin", {r.anchorMin.x, r.anchorMin.y}}, {"anchorMax", {r.anchorMax.x, r.anchorMax.y}},
-                   {"pivot", {r.pivot.x, r.pivot.y}},             {"pos", {r.anchoredPosition.x, r.anchoredPosition.y}},
-                   {"size", {r.sizeDelta.x, r.sizeDelta.y}},      {"scale", {r.scale.x, r.scale.y}},
+    const PrefabRect& r = node.rect;
+    out["rect"] = {{"anchorMin", {r.anchorMin.x, r.anchorMin.y}},
+                   {"anchorMax", {r.anchorMax.x, r.anchorMax.y}},
+                   {"pivot", {r.pivot.x, r.pivot.y}},
+                   {"pos", {r.anchoredPosition.x, r.anchoredPosition.y}},
+                   {"size", {r.sizeDelta.x, r.sizeDelta.y}},
+                   {"scale", {r.scale.x, r.scale.y}},
                    {"rotation", r.rotation}};
     if (!node.components.empty()) {
         json components = json::array();
-        for (const ComponentSpec& component : node.components) {
+        for (const PrefabComponent& component : node.components) {
             json entry = component.fields;
             entry["type"] = component.type;
             components.push_back(std::move(entry));
@@ -580,7 +642,7 @@ nlohmann::json ToJson(const NodeSpec& node) {
     }
     if (!node.children.empty()) {
         json children = json::array();
-        for (const NodeSpec& child : node.children)
+        for (const PrefabNode& child : node.children)
             children.push_back(ToJson(child));
         out["children"] = std::move(children);
     }
@@ -608,7 +670,8 @@ PrefabCatalog ReadContentCatalog(const std::filesystem::path& uiFolder) {
     };
     catalog.prefabSource = [uiFolder](std::string_view assetPath) -> std::optional<std::string> {
         constexpr std::string_view RES = "Assets/Game/GameRes/";
-        if (!assetPath.starts_with(RES) || assetPath.find("..") != std::string_view::npos) return std::nullopt;
+        if (!assetPath.starts_with(RES) || assetPath.find("..") != std::string_view::npos)
+            return std::nullopt;
         std::ifstream in(uiFolder / assetPath.substr(RES.size()), std::ios::binary);
         if (!in) return std::nullopt;
         std::ostringstream text;
@@ -624,11 +687,13 @@ PrefabCatalog ReadContentCatalog(const std::filesystem::path& uiFolder) {
         } catch (const json::parse_error& failure) {
             throw std::runtime_error(paletteFile.string() + ": not JSON: " + failure.what());
         }
-        if (!palette.is_object()) throw std::runtime_error(paletteFile.string() + ": a palette is {\"name\": \"#RRGGBB\"}");
+        if (!palette.is_object())
+            throw std::runtime_error(paletteFile.string() + ": a palette is {\"name\": \"#RRGGBB\"}");
         for (const auto& [name, value] : palette.items()) {
             float rgba[4];
             if (!value.is_string() || !ParseHexColor(value.get<std::string>(), rgba))
-                throw std::runtime_error(paletteFile.string() + ": colour '" + name + "' is not \"#RRGGBB\" or \"#RRGGBBAA\"");
+                throw std::runtime_error(paletteFile.string() + ": colour '" + name +
+                                         "' is not \"#RRGGBB\" or \"#RRGGBBAA\"");
             catalog.palette.emplace(name, value.get<std::string>());
         }
     }

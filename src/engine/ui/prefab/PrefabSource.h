@@ -4,8 +4,8 @@
 #include <functional>
 #include <glm/vec2.hpp>
 #include <map>
-#include <optional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -14,7 +14,7 @@
 namespace merrowin::engine::prefab {
 
 // The rect transform of a node as its source gives it (see content/ui/README.md).
-struct RectSpec {
+struct PrefabRect {
     glm::vec2 anchorMin{0.5f, 0.5f};
     glm::vec2 anchorMax{0.5f, 0.5f};
     glm::vec2 pivot{0.5f, 0.5f};
@@ -26,20 +26,20 @@ struct RectSpec {
 
 // A component of a node: its kind ("image", "button", ...) and its checked fields, colours already
 // turned into "#RRGGBBAA" and child paths left relative to the node.
-struct ComponentSpec {
+struct PrefabComponent {
     std::string type;
     nlohmann::json fields = nlohmann::json::object();
 };
 
-struct NodeSpec {
+struct PrefabNode {
     std::string name;
     std::string path; // from the prefab's root, "" for the root itself
     bool active = true;
-    RectSpec rect;
-    std::vector<ComponentSpec> components;
-    std::vector<NodeSpec> children;
+    PrefabRect rect;
+    std::vector<PrefabComponent> components;
+    std::vector<PrefabNode> children;
 
-    const ComponentSpec* Find(std::string_view type) const;
+    const PrefabComponent* Find(std::string_view type) const;
 };
 
 // What a prefab may refer to outside itself. Unset checks pass.
@@ -72,7 +72,7 @@ private:
 };
 
 struct ParsedPrefab {
-    NodeSpec root;
+    PrefabNode root;
     std::vector<PrefabProblem> problems; // empty when the source is sound
 };
 
@@ -82,8 +82,11 @@ struct ParsedPrefab {
 ParsedPrefab ParsePrefab(std::string_view text, const std::string& file, const std::string& rootName,
                          const PrefabCatalog& catalog = {});
 // The same, throwing PrefabError when there is any problem.
-NodeSpec LoadPrefab(std::string_view text, const std::string& file, const std::string& rootName,
-                    const PrefabCatalog& catalog = {});
+PrefabNode LoadPrefab(std::string_view text, const std::string& file, const std::string& rootName,
+                      const PrefabCatalog& catalog = {});
+
+// The place of a child alignment name ("upperLeft" 0 ... "lowerRight" 8, row by row); -1 for others.
+int ChildAlignmentIndex(std::string_view name);
 
 // The component kinds a prefab may use, in order.
 std::vector<std::string> ComponentTypes();
@@ -98,7 +101,7 @@ namespace merrowin::engine::prefab {
 // The source form of a checked tree (colours as "#RRGGBBAA", nested prefabs expanded), which
 // ParsePrefab reads back to the same tree: what the build writes into the asset tree. The root carries
 // no name (its file's).
-nlohmann::json ToJson(const NodeSpec& node);
+nlohmann::json ToJson(const PrefabNode& node);
 
 // The catalog of a content folder laid out as content/ui is: the sprites of art/<atlas>/<sprite>.svg,
 // the prefab sources ("Assets/Game/GameRes/Prefabs/X.prefab" is Prefabs/X.prefab there) and the

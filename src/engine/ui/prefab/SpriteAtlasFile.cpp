@@ -12,7 +12,8 @@ namespace {
 using nlohmann::json;
 
 float Attribute(const std::string& root, const char* name, const std::string& source) {
-    const std::regex pattern(std::string("\\s") + name + "\\s*=\\s*[\"']\\s*([0-9]+(\\.[0-9]+)?)\\s*(px)?\\s*[\"']");
+    const std::regex pattern(std::string("\\s") + name +
+                             "\\s*=\\s*[\"']\\s*([0-9]+(\\.[0-9]+)?)\\s*(px)?\\s*[\"']");
     std::smatch match;
     if (!std::regex_search(root, match, pattern))
         throw AtlasFileError(source + ": the <svg> element needs a " + name + " in pixels");
@@ -38,8 +39,10 @@ glm::vec4 ReadSliceSidecar(std::string_view text, const std::string& source, glm
     } catch (const json::parse_error& error) {
         throw AtlasFileError(source + ": not JSON: " + error.what());
     }
-    if (!sidecar.is_object() || !sidecar.contains("border") || !sidecar["border"].is_object() || sidecar.size() != 1)
-        throw AtlasFileError(source + ": a sidecar is {\"border\": {\"left\", \"bottom\", \"right\", \"top\"}}");
+    if (!sidecar.is_object() || !sidecar.contains("border") || !sidecar["border"].is_object() ||
+        sidecar.size() != 1)
+        throw AtlasFileError(source +
+                             ": a sidecar is {\"border\": {\"left\", \"bottom\", \"right\", \"top\"}}");
     glm::vec4 border{0, 0, 0, 0};
     const char* names[] = {"left", "bottom", "right", "top"};
     for (const auto& [key, value] : sidecar["border"].items()) {
@@ -85,7 +88,8 @@ std::vector<Entry> ReadIndex(std::string_view text, const std::string& source) {
     for (const json& sprite : index["sprites"]) {
         const bool ok = sprite.is_object() && sprite.contains("name") && sprite["name"].is_string() &&
                         sprite.contains("image") && sprite["image"].is_string() && sprite.contains("size") &&
-                        numbers(sprite["size"], 2) && (!sprite.contains("border") || numbers(sprite["border"], 4));
+                        numbers(sprite["size"], 2) &&
+                        (!sprite.contains("border") || numbers(sprite["border"], 4));
         if (!ok) throw AtlasFileError(source + ": bad sprite entry " + sprite.dump());
         Entry entry;
         entry.name = sprite["name"].get<std::string>();
@@ -105,6 +109,7 @@ std::shared_ptr<SpriteAtlas> LoadAtlas(std::string_view text, const std::string&
     for (const Entry& entry : ReadIndex(text, source)) {
         Sprite sprite(entry.name, entry.size, glm::vec4(1, 1, 1, 1));
         sprite.SetImageFile(folder / entry.image);
+        sprite.SetBorder(entry.border);
         sprites.push_back(std::move(sprite));
     }
     return std::make_shared<SpriteAtlas>(std::move(sprites));

@@ -1,0 +1,102 @@
+#pragma once
+
+// The window gallery: one window of the view registry opened after the boot. Header-only so the tests
+// open windows with the executable's own code.
+#include "engine/GameObject.h"
+#include "engine/assets/AssetBundleManager.h"
+#include "engine/assets/PrefabAsset.h"
+#include "engine/render/CanvasScaler.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ViewRegistry.h"
+#include "ui/framework/UIManager.h"
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace merrowin::app {
+
+// A window name or sample data the gallery cannot use; the message names it.
+class GalleryError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Opens one window of the view registry once the game has booted, on a canvas of its own over what
+// the game shows, and hands it the sample data (--window NAME --args JSON).
+class WindowOpener {
+public:
+    // Throws GalleryError for a name the registry lacks or arguments that are not a JSON object.
+    WindowOpener(const std::string& name, const std::optional<std::string>& argsJson);
+
+    // After every frame; opens the window on the first one after the boot. Throws GalleryError when
+    // its prefab cannot be made or its view cannot bind it.
+    void AfterFrame(bool booted);
+    bool Opened() const { return mView != nullptr; }
+    engine::UIView* View() const { return mView; }
+
+    // Makes the window of `entry` under `parent`: its prefab instantiated, named as the window, and
+    // its view bound (and shown `args` when it takes any). Throws GalleryError.
+    static engine::UIView& Open(const engine::ViewEntry& entry, engine::GameObject& parent,
+                                const nlohmann::json& args = nlohmann::json::object());
+
+private:
+    const engine::ViewEntry* mEntry;
+    nlohmann::json mArgs;
+    engine::UIView* mView = nullptr;
+};
+
+inline WindowOpener::WindowOpener(const std::string& name, const std::optional<std::string>& argsJson)
+    : mEntry(engine::ViewRegistry::Instance().Find(name)), mArgs(nlohmann::json::object()) {
+    if (!mEntry) throw GalleryError("no window '" + name + "' (merrowin --window list shows them)");
+    if (argsJson) {
+        try {
+            mArgs = nlohmann::json::parse(*argsJson);
+        } catch (const nlohmann::json::parse_error& error) {
+            throw GalleryError("--args for " + name + " is not JSON: " + error.what());
+        }
+        if (!mArgs.is_object())
+            throw GalleryError("--args for " + name + " is a JSON object, not " + mArgs.dump());
+    }
+}
+
+inline void WindowOpener::AfterFrame(bool booted) {
+    if (!booted || mView) return;
+    // Under the window layer's camera, whose scaler sizes the canvas as the game's windows are sized.
+    engine::Camera* camera = UIManager::Instance().UICamera();
+    engine::GameObject& canvas =
+        engine::GameObject::Create("GalleryCanvas", camera ? &camera->GetTransform() : nullptr);
+    if (!camera) canvas.AddComponent<engine::CanvasScaler>().SetMatchWidthOrHeight(1);
+    canvas.AddComponent<engine::Canvas>();
+    canvas.AddComponent<engine::RectTransform>();
+    mView = &Open(*mEntry, canvas, mArgs);
+}
+
+inline engine::UIView& WindowOpener::Open(const engine::ViewEntry& entry, engine::GameObject& parent,
+                                          const nlohmann::json& args) {
+    auto& assets = engine::AssetBundleManager::Instance();
+    engine::AssetRequest* request =
+        assets.LoadAsset(entry.prefabPath, engine::AssetType::Of<engine::PrefabAsset>());
+    const auto* prefab = request->GetAsset<engine::PrefabAsset>();
+    const std::string error = request->Error();
+    if (!prefab) {
+        assets.Release(request);
+        throw GalleryError("window " + entry.name + ": no prefab at " + entry.prefabPath + " (" + error +
+                           ")");
+    }
+    engine::GameObject& window = prefab->Instantiate(&parent.GetTransform());
+    assets.Release(request);
+    window.SetName(entry.name);
+    try {
+        engine::UIView& view = engine::ViewRegistry::AttachAndBind(entry, window);
+        if (entry.showArgs && !args.empty()) entry.showArgs(view, args);
+        return view;
+    } catch (const engine::ViewBindError& failure) {
+        window.Destroy();
+        throw GalleryError("window " + entry.name + ": " + failure.what());
+    }
+}
+
+} // namespace merrowin::app

@@ -1,0 +1,120 @@
+// Every shipped prefab instantiates, and every registered window's view binds its prefab.
+#include "../../app/merrowin/Windows.h"
+
+#include "../../app/merrowin/Gallery.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/assets/AssetBundleManager.h"
+#include "engine/assets/PrefabAsset.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/PoolManager.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+using namespace merrowin;
+
+namespace {
+
+const fs::path ASSETS = MERROWIN_ASSET_DIR;
+const fs::path SOURCES = fs::path(MERROWIN_SOURCE_DIR) / "content/ui";
+
+std::vector<std::string> ShippedPrefabs() {
+    std::vector<std::string> paths;
+    for (const auto& entry : fs::recursive_directory_iterator(SOURCES / "Prefabs"))
+        if (entry.path().extension() == ".prefab")
+            paths.push_back("Assets/Game/GameRes/" + fs::relative(entry.path(), SOURCES).generic_string());
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+class WindowsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto& assets = engine::AssetBundleManager::Instance();
+        mOldRoot = assets.GetAssetRoot();
+        assets.SetAssetRoot(ASSETS);
+    }
+    void TearDown() override { engine::AssetBundleManager::Instance().SetAssetRoot(mOldRoot); }
+    fs::path mOldRoot;
+};
+
+TEST_F(WindowsTest, EveryShippedPrefabInstantiatesWithItsSprites) {
+    engine::Engine engine;
+    const auto prefabs = ShippedPrefabs();
+    ASSERT_FALSE(prefabs.empty());
+    auto& assets = engine::AssetBundleManager::Instance();
+    for (const std::string& path : prefabs) {
+        SCOPED_TRACE(path);
+        engine::AssetRequest* request = assets.LoadAsset(path, engine::AssetType::Of<engine::PrefabAsset>());
+        const auto* prefab = request->GetAsset<engine::PrefabAsset>();
+        ASSERT_NE(prefab, nullptr) << request->Error();
+        engine::GameObject& copy = prefab->Instantiate();
+        EXPECT_EQ(copy.Name(), fs::path(path).stem().string() + "(Clone)");
+        EXPECT_NE(engine::RectTransform::Of(copy.GetTransform()), nullptr);
+        // Every image names a sprite the atlases hold, drawn from its PNG.
+        for (const engine::Image* image : copy.GetComponentsInChildren<engine::Image>(true)) {
+            if (!image->GetSprite()) continue;
+            EXPECT_TRUE(fs::is_regular_file(image->GetSprite()->ImageFile())) << image->GetSprite()->Name();
+        }
+        assets.Release(request);
+    }
+}
+
+TEST_F(WindowsTest, EveryRegisteredWindowBindsItsPrefab) {
+    engine::Engine engine;
+    engine::ViewRegistry registry;
+    app::RegisterWindows(registry);
+    ASSERT_GT(registry.Count(), 0u);
+    const auto prefabs = ShippedPrefabs();
+    engine::GameObject& canvas = engine::GameObject::Create("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    canvas.AddComponent<engine::RectTransform>();
+    for (const engine::ViewEntry* entry : registry.Entries()) {
+        SCOPED_TRACE(entry->name);
+        EXPECT_NE(std::find(prefabs.begin(), prefabs.end(), entry->prefabPath), prefabs.end())
+            << "no source in content/ui for " << entry->prefabPath;
+        engine::UIView& view = app::WindowOpener::Open(*entry, canvas);
+        EXPECT_TRUE(view.IsBound());
+        EXPECT_EQ(view.GetGameObject().Name(), entry->name);
+        if (entry->showArgs)
+            entry->showArgs(view, {{"title", "T"}, {"content", "C"}, {"text", "X"}, {"count", 3}});
+    }
+}
+
+TEST_F(WindowsTest, APrefabSourceIsPooledWhereThePoolsTakeIt) {
+    engine::TestEngine engine;
+    // The window manager takes its toasts from a pool of two.
+    const std::string toast = "Assets/Game/GameRes/Prefabs/UI/prefab_common_float_tips.prefab";
+    PoolManager& pools = *PoolManager::Instance();
+    engine::GameObject* first = pools.Take(toast, 2);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(first->GetTransform().Find("msgText"), nullptr);
+    first->GetTransform().Find("msgText")->GetGameObject().GetComponent<engine::FontText>()->SetText("one");
+    ASSERT_TRUE(pools.Return(toast, *first));
+    EXPECT_EQ(pools.GetCachedItemCount(toast), 1);
+    EXPECT_EQ(pools.Take(toast, 2), first); // the same toast again, not a new copy
+}
+
+TEST_F(WindowsTest, AViewMissingAChildFailsWithThePrefabAndTheChild) {
+    engine::Engine engine;
+    engine::GameObject& canvas = engine::GameObject::Create("Canvas");
+    // The dialog's view against the toast's prefab, which has no uiRoot/titleBg/title.
+    engine::ViewEntry entry =
+        app::Entry<app::CommonTipsDialogView>("CommonTipsDialog", "prefab_common_float_tips.prefab");
+    try {
+        app::WindowOpener::Open(entry, canvas);
+        FAIL();
+    } catch (const app::GalleryError& error) {
+        EXPECT_STREQ(
+            error.what(),
+            "window CommonTipsDialog: Assets/Game/GameRes/Prefabs/UI/prefab_common_float_tips.prefab: "
+            "child 'uiRoot/titleBg/title' is missing");
+    }
+}
+
+} // namespace

@@ -1,0 +1,68 @@
+// The window gallery's command line and the tap file's "ui" lines, run as the built game.
+#include "e2e/MerrowinRun.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+
+using namespace merrowin::test;
+
+namespace {
+
+class GalleryRunTest : public MerrowinRunTest {
+protected:
+    RunResult Play(const std::string& taps, const std::string& extra = "") {
+        const fs::path file = dir / "play.taps";
+        std::ofstream(file) << taps;
+        return Merrowin("--headless --now 1782302400 --seed 7 --data-dir '" + (dir / "data").string() +
+                        "' --level 1 --taps '" + file.string() + "' " + extra);
+    }
+};
+
+TEST_F(GalleryRunTest, ListsEveryRegisteredWindowWithItsPrefab) {
+    const RunResult run = Merrowin("--screenshot '" + (dir / "out.png").string() + "' --window list");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(
+        run.out.find("CommonTipsDialog\tAssets/Game/GameRes/Prefabs/UI/Common/CommonTipsDialog.prefab\n"),
+        std::string::npos)
+        << run.out;
+    EXPECT_FALSE(fs::exists(dir / "out.png")) << "listing renders nothing";
+}
+
+TEST_F(GalleryRunTest, AWindowThatDoesNotExistFailsNamingIt) {
+    const RunResult run = Merrowin("--screenshot '" + (dir / "out.png").string() +
+                                   "' --window NoSuchView --data-dir '" + (dir / "data").string() + "'");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("no window 'NoSuchView'"), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(dir / "out.png"));
+}
+
+TEST_F(GalleryRunTest, ArgumentsThatAreNotAnObjectAreRefused) {
+    const RunResult run =
+        Merrowin("--headless --frames 1 --window CommonTipsDialog --args '[1]' --data-dir '" +
+                 (dir / "data").string() + "'");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("--args for CommonTipsDialog is a JSON object"), std::string::npos) << run.err;
+}
+
+TEST_F(GalleryRunTest, AUiLinePressesTheButtonOfAnOpenWindow) {
+    // The dialog over the level: until its OK is pressed the file goes no further, and the level's
+    // taps after it win.
+    const RunResult run = Play("ui CommonTipsDialog/uiRoot/okBtn\n1\n2\n3\n", "--window CommonTipsDialog");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+}
+
+TEST_F(GalleryRunTest, AUiLineWhoseWidgetNeverShowsFailsWithThePathAndTheFrame) {
+    const RunResult run =
+        Play("1\n2\n3\nui CommonTipsDialog/uiRoot/okBtn\nui CommonTipsDialog/uiRoot/okBtn\n",
+             "--window CommonTipsDialog");
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    // The first press closed the dialog; the second waits for a button that is no longer shown.
+    EXPECT_NE(run.err.find("tap file line 5: ui CommonTipsDialog/uiRoot/okBtn: no shown object "
+                           "'CommonTipsDialog' at frame "),
+              std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find("(waited 600 frames)"), std::string::npos) << run.err;
+}
+
+} // namespace
