@@ -424,6 +424,14 @@ TEST_F(StartupChainTest, ASettingTheDifficultyRulesCannotUseStopsTheStartUpWithI
     EXPECT_FALSE(loading.ProgressCompleted());
 }
 
+TEST_F(StartupChainTest, AGlobalConfigurationWithoutARowStopsTheStartUpNamingTheTable) {
+    loads.tables = nlohmann::json{{"globalconfig", nlohmann::json::array()}};
+    LoadingPage& loading = Launch();
+    engine->Frames(120);
+    EXPECT_EQ(loading.StartupError(), "the global-configuration table \"globalconfig\" has no row");
+    EXPECT_EQ(Count(Commands::INIT_PROXIES), 0);
+}
+
 TEST_F(StartupChainTest, AMissingTableFileStopsTheStartUpWithTheReason) {
     loads.tableFailure = "no table file at Assets/Game/GameRes/Texts/TableBytes/MerrowinTable.bytes";
     LoadingPage& loading = Launch();
