@@ -36,6 +36,11 @@ public:
     void PushDown(std::int64_t pointerId, glm::vec2 position);
     void PushUp(std::int64_t pointerId, glm::vec2 position);
 
+    // With multi-touch off only one pointer is handled at a time: a pointer that goes down while
+    // another is pressed is ignored, its release included. On by default.
+    bool MultiTouchEnabled() const { return mMultiTouch; }
+    void SetMultiTouchEnabled(bool enabled) { mMultiTouch = enabled; }
+
     // This frame's events, in the order they happened.
     std::span<const PointerEvent> Events() const { return mFrame; }
     bool IsPressed(std::int64_t pointerId) const;
@@ -61,7 +66,9 @@ private:
     std::vector<PointerEvent> mPending;
     std::vector<PointerEvent> mFrame;
     std::vector<Press> mPressed;
+    std::vector<std::int64_t> mIgnored; // pressed while multi-touch was off and another was down
     std::vector<RaycastTarget> mTargets;
+    bool mMultiTouch = true;
 };
 
 } // namespace merrowin::engine
