@@ -1,8 +1,10 @@
 #include "framework/VantorelAPIExtension.h"
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Transform.h"
+#include "engine/render/SceneDrawer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "framework/AssetLoader.h"
@@ -366,6 +368,14 @@ engine::Tween TweenRotateAround(engine::Transform& target, const glm::vec3& cent
 
 engine::Tween TweenFillAmount(engine::Image& target, float endValue, float duration) {
     return engine::Tweens::FillAmount(target, std::clamp(endValue, 0.0f, 1.0f), duration);
+}
+
+std::unique_ptr<engine::PixelImage> ScreenShot(const engine::Camera& camera, const engine::Rect& areaRect) {
+    engine::Engine* engine = engine::Engine::TryCurrent();
+    engine::SceneDrawer* drawer = engine ? engine::SceneDrawer::Of(*engine) : nullptr;
+    if (drawer == nullptr) return nullptr;
+    std::optional<engine::PixelImage> pixels = drawer->Capture(camera, areaRect);
+    return pixels ? std::make_unique<engine::PixelImage>(std::move(*pixels)) : nullptr;
 }
 
 } // namespace merrowin::VantorelAPIExtension

@@ -4,7 +4,9 @@
 #include "engine/GameObject.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Reactive.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Geometry.h"
+#include "engine/render/PixelImage.h"
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
@@ -15,6 +17,7 @@
 #include <cstddef>
 #include <functional>
 #include <glm/vec3.hpp>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -154,5 +157,10 @@ engine::Tween TweenRotateAround(engine::Transform& target, const glm::vec3& cent
 // Tweens a filled image's fill amount from its current value to endValue clamped to [0, 1]. The image
 // is the tween's target: killing the image's tweens kills it.
 engine::Tween TweenFillAmount(engine::Image& target, float endValue, float duration);
+
+// What the camera alone shows now, drawn once off the screen by the engine's scene drawer: the pixels
+// of `areaRect` (screen space, cut to the screen), the caller's to keep. Null where nothing draws
+// pixels (headless runs).
+std::unique_ptr<engine::PixelImage> ScreenShot(const engine::Camera& camera, const engine::Rect& areaRect);
 
 } // namespace merrowin::VantorelAPIExtension

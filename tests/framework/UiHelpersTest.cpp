@@ -1,6 +1,9 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/assets/AssetBundleManager.h"
+#include "engine/backend/headless/RecordingBackend.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SceneDrawer.h"
 #include "engine/ui/Image.h"
 #include "framework/CommonUtils.h"
 #include "framework/VantorelAPIExtension.h"
@@ -42,4 +45,13 @@ TEST(UiHelpers, SetSpritePutsTheNamedSpriteOnTheImageAtItsSize) {
     ASSERT_NE(image.GetSprite(), nullptr);
     EXPECT_EQ(image.GetSprite()->Name(), "badge");
     EXPECT_EQ(image.Size(), glm::vec2(40, 24));
+}
+
+TEST(UiHelpers, AScreenShotWhereNothingDrawsPixelsIsNone) {
+    engine::TestEngine engine;
+    engine::Camera& camera = GameObject::Create("camera").AddComponent<engine::Camera>();
+    EXPECT_EQ(VantorelAPIExtension::ScreenShot(camera, {0, 0, 10, 10}), nullptr) << "no drawer";
+    engine::RecordingBackend backend;
+    engine::SceneDrawer drawer(engine, backend);
+    EXPECT_EQ(VantorelAPIExtension::ScreenShot(camera, {0, 0, 10, 10}), nullptr) << "headless";
 }

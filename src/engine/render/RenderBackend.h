@@ -1,6 +1,10 @@
 #pragma once
 
+#include "engine/render/Geometry.h"
+#include "engine/render/PixelImage.h"
+
 #include <glm/vec2.hpp>
+#include <optional>
 #include <string_view>
 
 namespace merrowin::engine {
@@ -17,6 +21,13 @@ public:
     virtual void Render(const DrawList& frame) = 0;
     // The size in pixels of `text` drawn at font size `size` (see draw::Text).
     virtual glm::vec2 MeasureText(std::string_view text, float size) const = 0;
+    // Draws the frame into a screen-sized image of its own, without showing it, and returns the part
+    // of it that `area` covers (cut to the screen). A backend that draws no pixels returns none.
+    virtual std::optional<PixelImage> ReadPixels(const DrawList& frame, const Rect& area) {
+        (void)frame;
+        (void)area;
+        return std::nullopt;
+    }
 };
 
 } // namespace merrowin::engine

@@ -14,9 +14,31 @@
 
 namespace merrowin::engine {
 
+namespace {
+
+std::vector<SceneDrawer*>& Drawers() {
+    static std::vector<SceneDrawer*> drawers;
+    return drawers;
+}
+
+} // namespace
+
 SceneDrawer::SceneDrawer(Engine& engine, RenderBackend& backend)
     : mEngine(engine), mBackend(backend),
-      mHook(engine.AddSystem(EnginePhase::Draw, [this] { DrawFrame(); })) {}
+      mHook(engine.AddSystem(EnginePhase::Draw, [this] { DrawFrame(); })) {
+    Drawers().push_back(this);
+}
+
+SceneDrawer::~SceneDrawer() {
+    std::erase(Drawers(), this);
+}
+
+SceneDrawer* SceneDrawer::Of(const Engine& engine) {
+    const auto& drawers = Drawers();
+    for (auto drawer = drawers.rbegin(); drawer != drawers.rend(); ++drawer)
+        if (&(*drawer)->mEngine == &engine) return *drawer;
+    return nullptr;
+}
 
 std::size_t SceneDrawer::LayerRank(const std::string& name) {
     const auto rank = [this](std::string_view layer) {
@@ -43,6 +65,21 @@ SceneDrawer::Sorting SceneDrawer::SortingOf(const Drawable& drawable) {
 
 void SceneDrawer::DrawFrame() {
     mFrame.Clear();
+    std::vector<PointerInput::RaycastTarget> targets;
+    Build(mFrame, nullptr, &targets);
+    mEngine.GetInput().SetRaycastTargets(std::move(targets));
+    mBackend.Render(mFrame);
+}
+
+std::optional<PixelImage> SceneDrawer::Capture(const Camera& camera, const Rect& area) {
+    DrawList list;
+    list.SetClearColor(mFrame.ClearColor());
+    Build(list, &camera, nullptr);
+    return mBackend.ReadPixels(list, area);
+}
+
+void SceneDrawer::Build(DrawList& list, const Camera* only,
+                        std::vector<PointerInput::RaycastTarget>* targets) {
     const Scene& scene = mEngine.GetScene();
 
     std::vector<Camera*> cameras;
@@ -54,7 +91,7 @@ void SceneDrawer::DrawFrame() {
     for (std::size_t i = 0; i < scene.RootCount(); ++i) {
         const GameObject& root = *scene.GetRoot(i);
         for (Camera* camera : root.GetComponentsInChildren<Camera>())
-            if (camera->IsActiveAndEnabled()) cameras.push_back(camera);
+            if (only ? camera == only : camera->IsActiveAndEnabled()) cameras.push_back(camera);
         for (Drawable* drawable : root.GetComponentsInChildren<Drawable>())
             if (drawable->IsActiveAndEnabled()) drawables.push_back({drawable, SortingOf(*drawable)});
     }
@@ -65,24 +102,24 @@ void SceneDrawer::DrawFrame() {
         return a.sorting.order < b.sorting.order;
     });
 
-    std::vector<PointerInput::RaycastTarget> targets;
     for (const Camera* camera : cameras) {
         const OrthographicView view = camera->View();
-        DrawContext context{mFrame, *camera, view, mBackend};
+        DrawContext context{list, *camera, view, mBackend};
         for (const Entry& entry : drawables) {
             Drawable& drawable = *entry.drawable;
             if (drawable.Space() != camera->Space()) continue;
-            const DrawList::Mark mark = mFrame.GetMark();
+            const DrawList::Mark mark = list.GetMark();
             try {
                 drawable.Draw(context);
-                mFrame.PopClipsTo(mark.clips.size());
-                if (auto* graphic = dynamic_cast<Graphic*>(&drawable); graphic && graphic->RaycastTarget()) {
+                list.PopClipsTo(mark.clips.size());
+                if (auto* graphic = dynamic_cast<Graphic*>(&drawable);
+                    targets && graphic && graphic->RaycastTarget()) {
                     Rect screen = graphic->ScreenRect(view);
-                    if (const auto clip = mFrame.CurrentClip()) screen = screen.Intersect(*clip);
-                    targets.push_back({graphic, screen});
+                    if (const auto clip = list.CurrentClip()) screen = screen.Intersect(*clip);
+                    targets->push_back({graphic, screen});
                 }
             } catch (const std::exception& e) {
-                mFrame.RewindTo(mark);
+                list.RewindTo(mark);
                 if (!drawable.mFailureReported)
                     Log::Error("drawing " + drawable.TypeName() + " on \"" + drawable.GetGameObject().Name() +
                                "\" failed: " + e.what());
@@ -90,8 +127,6 @@ void SceneDrawer::DrawFrame() {
             }
         }
     }
-    mEngine.GetInput().SetRaycastTargets(std::move(targets));
-    mBackend.Render(mFrame);
 }
 
 } // namespace merrowin::engine

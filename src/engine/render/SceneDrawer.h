@@ -2,8 +2,11 @@
 
 #include "engine/Color.h"
 #include "engine/Disposable.h"
+#include "engine/input/PointerInput.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/PixelImage.h"
 
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -11,6 +14,7 @@
 
 namespace merrowin::engine {
 
+class Camera;
 class Drawable;
 class Engine;
 class RenderBackend;
@@ -23,6 +27,7 @@ class RenderBackend;
 class SceneDrawer {
 public:
     SceneDrawer(Engine& engine, RenderBackend& backend);
+    ~SceneDrawer();
     SceneDrawer(const SceneDrawer&) = delete;
     SceneDrawer& operator=(const SceneDrawer&) = delete;
 
@@ -33,6 +38,12 @@ public:
 
     // Builds this frame's list and hands it to the backend (the Draw phase does this).
     void DrawFrame();
+    // What `camera` alone shows now, drawn off the screen: the part `area` covers (screen space, cut
+    // to the screen). None when the backend draws no pixels.
+    std::optional<PixelImage> Capture(const Camera& camera, const Rect& area);
+
+    // The drawer made last for that engine and still there; null when it has none.
+    static SceneDrawer* Of(const Engine& engine);
 
 private:
     struct Sorting {
@@ -41,6 +52,9 @@ private:
     };
     std::size_t LayerRank(const std::string& name);
     Sorting SortingOf(const Drawable& drawable);
+    // Draws into `list` what the cameras show (all active ones, or only `only`), in order of depth;
+    // collects the raycast targets drawn when asked.
+    void Build(DrawList& list, const Camera* only, std::vector<PointerInput::RaycastTarget>* targets);
 
     Engine& mEngine;
     RenderBackend& mBackend;
