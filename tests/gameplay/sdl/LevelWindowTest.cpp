@@ -29,6 +29,14 @@ nlohmann::json FixtureLevel(const std::string& name) {
 
 class LevelWindowTest : public LevelPlayFixture {
 protected:
+    // An off-screen window of 540 x 960, the engine's screen set to match.
+    engine::SdlBackendOptions Window() {
+        SetScreen(540, 960);
+        engine::SdlBackendOptions options;
+        options.offscreen = true;
+        options.size = {540, 960};
+        return options;
+    }
     glm::vec2 Screen(const glm::vec3& world) const {
         return glm::vec2(sceneRoot->mapCamera->WorldToScreenPoint(world));
     }
@@ -69,11 +77,7 @@ Rgb ToRgb(const engine::Color& c) {
 } // namespace
 
 TEST_F(LevelWindowTest, AScreenshotOfALevelShowsItsVehiclesInTheirColoursAndItsSlots) {
-    SetScreen(540, 960);
-    engine::SdlBackendOptions options;
-    options.offscreen = true;
-    options.size = {540, 960};
-    engine::SdlBackend backend(options);
+    engine::SdlBackend backend(Window());
     engine::SceneDrawer drawer(engine, backend);
     GamePlayVehicle& level = StartLevel(1, FixtureLevel("large.json"));
     backend.PollEvents(engine);
@@ -120,11 +124,7 @@ TEST_F(LevelWindowTest, ResizingTheWindowKeepsTheBoardAndTheSlotsInView) {
 }
 
 TEST_F(LevelWindowTest, AMouseClickOnAVehicleIsTheLevelsTapOnIt) {
-    SetScreen(540, 960);
-    engine::SdlBackendOptions options;
-    options.offscreen = true;
-    options.size = {540, 960};
-    engine::SdlBackend backend(options);
+    engine::SdlBackend backend(Window());
     engine::SceneDrawer drawer(engine, backend);
     // One four-seat vehicle heading right, nothing in its way.
     GamePlayVehicle& level =
@@ -154,11 +154,7 @@ TEST_F(LevelWindowTest, AMouseClickOnAVehicleIsTheLevelsTapOnIt) {
 // The scene parameters turn multi-touch off: with two fingers down on two vehicles only the first
 // finger's tap reaches the board.
 TEST_F(LevelWindowTest, OfTwoFingersDownOnlyTheFirstPressReachesTheBoard) {
-    SetScreen(540, 960);
-    engine::SdlBackendOptions options;
-    options.offscreen = true;
-    options.size = {540, 960};
-    engine::SdlBackend backend(options);
+    engine::SdlBackend backend(Window());
     engine::SceneDrawer drawer(engine, backend);
     GamePlayVehicle& level =
         StartLevel(1, {{"cells",
