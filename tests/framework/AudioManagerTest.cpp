@@ -1,9 +1,9 @@
 #include "framework/AudioManager.h"
 
 #include "engine/GameObject.h"
-#include "engine/audio/AudioOutput.h"
 #include "engine/save/SaveFile.h"
 #include "shell/PlayerFixture.h"
+#include "support/RecordingAudio.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -15,21 +15,6 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 namespace {
-
-// What reached the mixer, one line per call.
-class RecordingAudio final : public engine::AudioOutput {
-public:
-    std::vector<std::string> calls;
-
-    void PlaySound(const std::filesystem::path& file, float) override {
-        calls.push_back("sound " + file.string());
-    }
-    void PlayMusic(const std::filesystem::path& file, bool loop) override {
-        calls.push_back("music " + file.string() + (loop ? " loop" : " once"));
-    }
-    void StopMusic() override { calls.push_back("stop"); }
-    void SetMusicVolume(float) override {}
-};
 
 const engine::AudioClip HOME{"home.ogg"};
 const engine::AudioClip LEVEL{"level.ogg"};
@@ -52,7 +37,7 @@ protected:
         return *engine::SaveFile::Load(UserProxy::SETTING_DATA_SAVE_KEY);
     }
 
-    RecordingAudio audio;
+    test::RecordingAudio audio;
     engine::AudioSource* music = nullptr;
     engine::AudioSource* effects = nullptr;
     AudioManager& manager = AudioManager::Instance();
