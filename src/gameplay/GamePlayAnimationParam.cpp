@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "framework/Res.h"
 #include "framework/ScriptableObjectManager.h"
+#include "gameplay/GamePlayTuningFile.h"
 #include "shell/ConstDefine.h"
 
 #include <memory>
@@ -98,7 +99,16 @@ GamePlayAnimationParam GamePlayAnimationParam::BuiltIn() {
 void GamePlayAnimationParam::Init() {
     static bool loaded = false;
     if (loaded) return;
-    if (auto asset = ScriptableObjectManager::Instance().GetGamePlayAnimationParam()) {
+    std::shared_ptr<GamePlayAnimationParam> asset;
+    try {
+        asset = ScriptableObjectManager::Instance().GetGamePlayAnimationParam();
+    } catch (const TuningAssetError& error) {
+        engine::Log::Error("the gameplay tuning asset at " +
+                           std::string(MerrowinConst::Res::GAMEPLAYANIMATIONCONFIG) + " is malformed (" +
+                           error.what() + "); the built-in values stay in force");
+        return;
+    }
+    if (asset) {
         Instance() = *asset;
         loaded = true;
     } else {
