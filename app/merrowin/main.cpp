@@ -5,9 +5,9 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/StandardLog.h"
 #include "engine/Notification.h"
 #include "engine/Random.h"
+#include "engine/StandardLog.h"
 #include "engine/assets/AssetBundleManager.h"
 #include "engine/backend/headless/RecordingBackend.h"
 #include "engine/render/SceneDrawer.h"
@@ -264,7 +264,7 @@ bool CheckAssetTree(const std::filesystem::path& assetDir) {
 // the terminal shows warnings and errors only, unless --verbose.
 void OpenLog(const Options& options) {
     merrowin::engine::StandardLog::SetConsoleLevel(options.verbose ? merrowin::engine::LogLevel::Info
-                                                           : merrowin::engine::LogLevel::Warning);
+                                                                   : merrowin::engine::LogLevel::Warning);
     const std::filesystem::path log = options.dataDir / "merrowin.log";
     std::error_code error;
     if (std::filesystem::exists(log, error))

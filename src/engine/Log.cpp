@@ -1,4 +1,5 @@
 #include "engine/Log.h"
+
 #include "engine/StandardLog.h"
 
 #include <cerrno>

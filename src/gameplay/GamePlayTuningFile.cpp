@@ -1,12 +1,11 @@
 // The file form of the gameplay tuning asset: every field by its name, read over the built-in values.
 #include "gameplay/GamePlayTuningFile.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 #include <regex>
 #include <string>
 #include <vector>
@@ -145,7 +144,9 @@ template <class V> void Members(V& v, GamePlayAnimationParam& r) {
 }
 
 template <class T>
-concept Record = requires(T& record, void (*visit)(const char*, float&)) { Members(visit, record); };
+concept Record = requires(T& record, void (*visit)(const char*, float&)) {
+    Members(visit, record);
+};
 
 // ---- writing ----
 
@@ -156,17 +157,28 @@ json Encode(float value) {
     *end = '\0';
     return std::strtod(text, nullptr);
 }
-json Encode(int32_t value) { return value; }
-json Encode(glm::vec2 v) { return json::array({Encode(v.x), Encode(v.y)}); }
-json Encode(glm::vec3 v) { return json::array({Encode(v.x), Encode(v.y), Encode(v.z)}); }
-json Encode(glm::ivec2 v) { return json::array({v.x, v.y}); }
-json Encode(const engine::Color& c) { return json::array({Encode(c.r), Encode(c.g), Encode(c.b), Encode(c.a)}); }
+json Encode(int32_t value) {
+    return value;
+}
+json Encode(glm::vec2 v) {
+    return json::array({Encode(v.x), Encode(v.y)});
+}
+json Encode(glm::vec3 v) {
+    return json::array({Encode(v.x), Encode(v.y), Encode(v.z)});
+}
+json Encode(glm::ivec2 v) {
+    return json::array({v.x, v.y});
+}
+json Encode(const engine::Color& c) {
+    return json::array({Encode(c.r), Encode(c.g), Encode(c.b), Encode(c.a)});
+}
 json Encode(const engine::AnimationCurve& curve) {
     json keys = json::array();
     for (const engine::CurveKey& key : curve.Keys())
         keys.push_back({Encode(key.time), Encode(key.value), Encode(key.inTangent), Encode(key.outTangent)});
     return {{"keys", keys},
-            {"interpolation", curve.Interpolation() == engine::CurveInterpolation::Linear ? "Linear" : "Hermite"}};
+            {"interpolation",
+             curve.Interpolation() == engine::CurveInterpolation::Linear ? "Linear" : "Hermite"}};
 }
 template <Record T> json Encode(T record);
 template <class T> json Encode(const std::vector<T>& list) {
@@ -210,8 +222,12 @@ template <class T, std::size_t N> void Numbers(const json& in, T* out, const std
     for (std::size_t i = 0; i < N; ++i)
         Decode(in[i], out[i], where + "[" + std::to_string(i) + "]");
 }
-void Decode(const json& in, glm::vec2& out, const std::string& where) { Numbers<float, 2>(in, &out.x, where); }
-void Decode(const json& in, glm::vec3& out, const std::string& where) { Numbers<float, 3>(in, &out.x, where); }
+void Decode(const json& in, glm::vec2& out, const std::string& where) {
+    Numbers<float, 2>(in, &out.x, where);
+}
+void Decode(const json& in, glm::vec3& out, const std::string& where) {
+    Numbers<float, 3>(in, &out.x, where);
+}
 void Decode(const json& in, glm::ivec2& out, const std::string& where) {
     Numbers<int32_t, 2>(in, &out.x, where);
 }
@@ -233,8 +249,10 @@ void Decode(const json& in, engine::AnimationCurve& out, const std::string& wher
     }
     auto interpolation = engine::CurveInterpolation::Hermite;
     if (const auto found = in.find("interpolation"); found != in.end()) {
-        if (*found == "Linear") interpolation = engine::CurveInterpolation::Linear;
-        else if (*found != "Hermite") Fail(where + ".interpolation", "needs \"Hermite\" or \"Linear\"");
+        if (*found == "Linear")
+            interpolation = engine::CurveInterpolation::Linear;
+        else if (*found != "Hermite")
+            Fail(where + ".interpolation", "needs \"Hermite\" or \"Linear\"");
     }
     try {
         out = engine::AnimationCurve(std::move(keys), interpolation);
@@ -264,7 +282,8 @@ struct Reader {
 
 // The fields present replace the record's values; the record keeps the rest.
 template <Record T> void Decode(const json& in, T& out, const std::string& where) {
-    if (!in.is_object()) Fail(where.empty() ? "the tuning asset" : where, "needs an object, not " + in.dump());
+    if (!in.is_object())
+        Fail(where.empty() ? "the tuning asset" : where, "needs an object, not " + in.dump());
     Reader reader{in, where, {}};
     Members(reader, out);
     for (const auto& [key, value] : in.items())

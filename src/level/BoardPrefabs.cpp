@@ -123,14 +123,14 @@ struct CounterStyle {
     engine::Color digits;
 };
 // A clock: a white dial in a blue rim.
-const CounterStyle CLOCK_STYLE{RoundSprite, {0.16f, 0.33f, 0.78f, 1}, {0.98f, 0.98f, 0.96f, 1},
-                               {0.1f, 0.14f, 0.3f, 1}};
+const CounterStyle CLOCK_STYLE{
+    RoundSprite, {0.16f, 0.33f, 0.78f, 1}, {0.98f, 0.98f, 0.96f, 1}, {0.1f, 0.14f, 0.3f, 1}};
 // A traffic light: a black housing with amber digits.
-const CounterStyle TRAFFIC_STYLE{SquareSprite, {0.95f, 0.7f, 0.1f, 1}, {0.08f, 0.08f, 0.09f, 1},
-                                 {1.0f, 0.78f, 0.15f, 1}};
+const CounterStyle TRAFFIC_STYLE{
+    SquareSprite, {0.95f, 0.7f, 0.1f, 1}, {0.08f, 0.08f, 0.09f, 1}, {1.0f, 0.78f, 0.15f, 1}};
 // A passenger's count of its colour: a plain dark dot.
-const CounterStyle COLOR_COUNT_STYLE{RoundSprite, {0.1f, 0.11f, 0.14f, 0.88f}, {0.1f, 0.11f, 0.14f, 0.88f},
-                                     {1, 1, 1, 1}};
+const CounterStyle COLOR_COUNT_STYLE{
+    RoundSprite, {0.1f, 0.11f, 0.14f, 0.88f}, {0.1f, 0.11f, 0.14f, 0.88f}, {1, 1, 1, 1}};
 // A garage: a square-cornered brown sign, like its shed.
 const CounterStyle GARAGE_STYLE{BoxSprite, {0.96f, 0.82f, 0.25f, 1}, {0.42f, 0.26f, 0.1f, 1}, {1, 1, 1, 1}};
 // A tunnel: a rounded stone-violet sign, like its arch.

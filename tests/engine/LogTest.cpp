@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include "engine/Log.h"
+
 #include "engine/StandardLog.h"
 #include "support/TempDir.h"
 
+#include <gtest/gtest.h>
 #include <string>
 
 using namespace merrowin::engine;

@@ -57,8 +57,8 @@ TEST_F(ShippedLevelsFitTheScreenTest, EveryVehicleOfEveryMainLevelIsWhollyInTheP
     for (const glm::ivec2 screen : {glm::ivec2(540, 960), glm::ivec2(720, 1280)}) {
         SetScreen(screen.x, screen.y);
         for (const std::filesystem::path& file : levels) {
-            const std::string level = file.stem().string() + " at " + std::to_string(screen.x) + "x" +
-                                      std::to_string(screen.y);
+            const std::string level =
+                file.stem().string() + " at " + std::to_string(screen.x) + "x" + std::to_string(screen.y);
             StartLevel(2, nlohmann::json::parse(ReadFile(file)));
             const engine::Camera& camera = *sceneRoot->mapCamera;
             int seen = 0;
