@@ -93,7 +93,12 @@ void SaveGameProxy::Save() {
 }
 
 void SaveGameProxy::SaveGameSnapData() {
-    engine::SaveFile::Save(SNAP_SAVE_KEY, engine::ToJson(mSnapData), mSettings);
+    // A snapshot that cannot be written costs at most a recovery; the level goes on.
+    try {
+        engine::SaveFile::Save(SNAP_SAVE_KEY, engine::ToJson(mSnapData), mSettings);
+    } catch (const engine::SaveFileError& error) {
+        engine::Log::Error(std::string("level snapshot not saved: ") + error.what());
+    }
 }
 
 } // namespace merrowin

@@ -7,6 +7,7 @@
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
+#include <stdexcept>
 #include <zlib.h>
 
 namespace merrowin::engine::SaveCodec {
@@ -23,7 +24,6 @@ constexpr size_t KEY_SIZE = 32;
 constexpr size_t PREFIX_SIZE = 6; // magic, version, mode
 constexpr size_t PLAIN_HEADER = PREFIX_SIZE + 8;
 constexpr size_t SEALED_HEADER = PREFIX_SIZE + SALT_SIZE + IV_SIZE + 4;
-constexpr int KDF_ITERATIONS = 100000;
 // Save files hold a few records; anything near this is not one of ours.
 constexpr uint32_t MAX_PAYLOAD = 64u << 20;
 // Records nest a handful of levels; a limit keeps a crafted file from exhausting the stack.
@@ -66,21 +66,27 @@ std::string RandomBytes(size_t n) {
     return out;
 }
 
+int& Iterations() {
+    static int iterations = DEFAULT_KEY_DERIVATION_ITERATIONS;
+    return iterations;
+}
+
 // PBKDF2 is slow on purpose; a run reads and rewrites the same few files, so derived keys are kept,
-// indexed by salt and a digest of the password (the password itself is not kept).
+// indexed by salt, cost and a digest of the password (the password itself is not kept).
 Key DeriveKey(const std::string& password, const std::string& salt) {
     static std::map<std::string, Key> cache;
+    const int iterations = Iterations();
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int digestSize = 0;
     EVP_Digest(password.data(), password.size(), digest, &digestSize, EVP_sha256(), nullptr);
-    std::string index = salt + std::string(reinterpret_cast<char*>(digest), digestSize);
+    std::string index =
+        salt + std::string(reinterpret_cast<char*>(digest), digestSize) + "/" + std::to_string(iterations);
     OPENSSL_cleanse(digest, sizeof digest);
     if (auto it = cache.find(index); it != cache.end()) return it->second;
 
     Key key{};
     if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), Bytes(salt),
-                          static_cast<int>(salt.size()), KDF_ITERATIONS, EVP_sha256(), KEY_SIZE,
-                          key.data()) != 1)
+                          static_cast<int>(salt.size()), iterations, EVP_sha256(), KEY_SIZE, key.data()) != 1)
         throw SaveFileError("the save file key could not be derived");
     if (cache.size() >= 16) {
         for (auto& entry : cache)
@@ -168,6 +174,19 @@ Decoded DecodeSealed(std::string_view bytes, const std::string& password) {
 }
 
 } // namespace
+
+int KeyDerivationIterations() {
+    return Iterations();
+}
+
+void SetKeyDerivationIterations(int iterations) {
+    if (iterations < 1) throw std::invalid_argument("the key derivation needs at least one iteration");
+    Iterations() = iterations;
+}
+
+std::string NewSalt() {
+    return RandomBytes(SALT_SIZE);
+}
 
 std::string EncodePlain(const nlohmann::json& values) {
     std::string text = Text(values);
