@@ -28,8 +28,19 @@ void RecoverSnapData::Clear() {
     winningStreakLast = 0;
 }
 
-SaveGameProxy::SaveGameProxy()
-    : mSettings(engine::SaveSettings::Encrypted(SNAP_FILE, engine::SavePasswords::Shared())) {}
+engine::SaveSettings SaveGameProxy::SnapSettings() {
+    return engine::SaveSettings::Encrypted(SNAP_FILE, engine::SavePasswords::Shared());
+}
+
+SaveGameProxy::SaveGameProxy() : mSettings(SnapSettings()) {}
+
+void SaveGameProxy::PrepareSnapKey() {
+    try {
+        engine::SaveFile::PrepareKey(SnapSettings());
+    } catch (const std::exception&) {
+        // No data folder or no thread: Load derives the key itself.
+    }
+}
 
 void SaveGameProxy::Init() {
     Load();

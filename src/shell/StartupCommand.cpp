@@ -14,6 +14,7 @@
 #include "shell/LoadingPageMediator.h"
 #include "shell/NotiName.h"
 #include "shell/PathDefine.h"
+#include "shell/SaveGameProxy.h"
 #include "shell/UserProxy.h"
 #include "shop/GameAdsManager.h"
 #include "tables/TableHelper.h"
@@ -62,6 +63,7 @@ void WriteSavesBehindTheFrames() {
     if (engine == nullptr) return;
     engine::SaveFile::WriteBehind(*engine);
     engine::SaveFile::HoldWrites();
+    SaveGameProxy::PrepareSnapKey();
     auto told = std::make_shared<bool>(false);
     engine::SaveFile::SetWriteFailureHandler([told](const std::string&) {
         if (*told) return;

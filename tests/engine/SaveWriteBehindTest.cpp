@@ -271,4 +271,24 @@ TEST(SaveCodecCost, TheKeyDerivationCostIsASettingThatKeepsItsDefault) {
     EXPECT_THROW(SaveCodec::SetKeyDerivationIterations(0), std::invalid_argument);
 }
 
+// The start-up begins the snapshot's key derivation in the background; the read that follows gets the
+// same values as one that derives the key itself, whatever the file holds.
+TEST(SaveCodecCost, APreparedKeyServesTheFirstRead) {
+    TempDataFolder folder;
+    SaveFile::Save("record", json{{"a", 1}}, SEALED);
+    SaveCodec::ForgetDerivedKeys();
+    SaveFile::PrepareKey(SEALED);
+    SaveFile::PrepareKey(SaveSettings::Encrypted(SEALED.path, "another password"));
+    EXPECT_EQ(SaveFile::Load("record", SEALED), (json{{"a", 1}}));
+    EXPECT_EQ(SaveFile::Load("record", SEALED), (json{{"a", 1}}));
+
+    SaveFile::Save("record", 2, PLAIN);
+    SaveFile::PrepareKey(PLAIN);
+    SaveFile::PrepareKey(SaveSettings::Encrypted("/Missing", SavePasswords::DEFAULT_SHARED));
+    WriteFileBytes(folder.Path() / "Short", "MRWS");
+    SaveFile::PrepareKey(SaveSettings::Encrypted("/Short", SavePasswords::DEFAULT_SHARED));
+    EXPECT_EQ(SaveFile::Load("record", PLAIN), json(2));
+    SaveCodec::ForgetDerivedKeys();
+}
+
 } // namespace

@@ -59,14 +59,15 @@ std::string ReadBytes(const fs::path& file) {
 
 // The replaced version stays readable as the backup: a second name for the same bytes, made before the
 // rename that replaces the file, so a crash at any point leaves a complete file under the real name.
-void KeepBackup(const fs::path& file) {
+// Returns a warning when no backup could be made; the write goes on without one.
+std::string KeepBackup(const fs::path& file) {
     fs::path next = WithSuffix(file, ".bak.tmp");
     std::error_code ec;
     fs::remove(next, ec);
     fs::create_hard_link(file, next, ec);
     if (ec) fs::copy_file(file, next, fs::copy_options::overwrite_existing, ec);
     if (!ec) fs::rename(next, WithSuffix(file, ".bak"), ec);
-    if (ec) Log::Warning("no backup of save file " + Quoted(file) + ": " + ec.message());
+    return ec ? "no backup of save file " + Quoted(file) + ": " + ec.message() : std::string();
 }
 
 std::mutex& FaultLock() {
@@ -96,8 +97,9 @@ void SyncFolder(const fs::path& folder) {
 enum class Backup { Keep, Leave };
 
 // Temporary file, sync, rename; the folder is synced by the caller. The temporary file is made afresh
-// and never through a link, so nothing planted under its name is written to.
-void WriteFileAtomically(const fs::path& file, std::string_view bytes, Backup backup) {
+// and never through a link, so nothing planted under its name is written to. Returns a warning for the
+// caller to log (it may run on the writer's thread, which does not log).
+std::string WriteFileAtomically(const fs::path& file, std::string_view bytes, Backup backup) {
     std::error_code ec;
     fs::create_directories(file.parent_path(), ec);
     if (ec) throw SaveFileError("cannot create the data folder for " + Quoted(file) + ": " + ec.message());
@@ -129,16 +131,18 @@ void WriteFileAtomically(const fs::path& file, std::string_view bytes, Backup ba
         throw SaveFileError(failure);
     }
 
-    if (backup == Backup::Keep && Exists(file)) KeepBackup(file);
+    std::string warning = backup == Backup::Keep && Exists(file) ? KeepBackup(file) : std::string();
     fs::rename(temp, file, ec);
     if (ec) {
         ::unlink(temp.c_str());
         throw SaveFileError("cannot replace save file " + Quoted(file) + ": " + ec.message());
     }
+    return warning;
 }
 
 void WriteAtomically(const fs::path& file, std::string_view bytes, Backup backup = Backup::Keep) {
-    WriteFileAtomically(file, bytes, backup);
+    std::string warning = WriteFileAtomically(file, bytes, backup);
+    if (!warning.empty()) Log::Warning(warning);
     SyncFolder(file.parent_path());
 }
 
@@ -268,7 +272,7 @@ SaveWriter& Writer() {
         state.writerProcess = ::getpid();
         state.writer = std::make_unique<SaveWriter>(
             [](const fs::path& file, const std::string& bytes) {
-                WriteFileAtomically(file, bytes, Backup::Keep);
+                return WriteFileAtomically(file, bytes, Backup::Keep);
             },
             SyncFolder);
     }
@@ -277,8 +281,12 @@ SaveWriter& Writer() {
 
 void ReportWriterFailures() {
     if (!State().writer) return;
-    for (const std::string& failure : Writer().TakeFailures())
-        ReportFailure(failure);
+    for (const SaveWriter::Report& report : Writer().TakeReports()) {
+        if (report.failed)
+            ReportFailure(report.message);
+        else
+            Log::Warning(report.message);
+    }
 }
 
 void HandOver() {
@@ -357,7 +365,7 @@ fs::path SaveFile::PathOf(const SaveSettings& settings) {
     return Folder() / relative;
 }
 
-void SaveFile::Save(const std::string& key, const nlohmann::json& value, const SaveSettings& settings) {
+void SaveFile::Save(const std::string& key, nlohmann::json value, const SaveSettings& settings) {
     fs::path file = PathOf(settings);
     if (State().on) {
         Document* document = nullptr;
@@ -366,12 +374,12 @@ void SaveFile::Save(const std::string& key, const nlohmann::json& value, const S
         } catch (const SaveFileError&) {
             document = &State().documents.at(file);
         }
-        document->content.values[key] = value;
+        document->content.values[key] = std::move(value);
         document->changed = true;
         return;
     }
     SaveCodec::Decoded document = ReadDocumentOrEmpty(file, settings);
-    document.values[key] = value;
+    document.values[key] = std::move(value);
     try {
         WriteAtomically(file, Encode(document, settings));
     } catch (const SaveFileError& e) {
@@ -444,6 +452,15 @@ fs::path SaveFile::KeepBackupAside(const SaveSettings& settings) {
     fs::path aside = MoveAside(backup);
     Log::Warning("backup of save file " + Quoted(PathOf(settings)) + " kept as " + Quoted(aside));
     return aside;
+}
+
+void SaveFile::PrepareKey(const SaveSettings& settings) {
+    if (!settings.encrypt) return;
+    std::ifstream in(PathOf(settings), std::ios::binary);
+    std::string head(64, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<size_t>(in.gcount()));
+    SaveCodec::PrepareKey(head, settings.password);
 }
 
 void SaveFile::WriteBehind(Engine& engine) {

@@ -38,7 +38,7 @@ public:
     // The file behind the settings; throws std::invalid_argument for a name that leaves the folder.
     static std::filesystem::path PathOf(const SaveSettings& settings);
 
-    static void Save(const std::string& key, const nlohmann::json& value, const SaveSettings& settings = {});
+    static void Save(const std::string& key, nlohmann::json value, const SaveSettings& settings = {});
     // The stored value, or nullopt when the key is absent.
     static std::optional<nlohmann::json> Load(const std::string& key, const SaveSettings& settings = {});
     static bool KeyExists(const std::string& key, const SaveSettings& settings = {});
@@ -54,6 +54,10 @@ public:
     // Moves the backup aside as "<file>.bak.unreadable-<time>", so that a record started afresh cannot
     // replace it. Returns its new path (empty when there is no backup).
     static std::filesystem::path KeepBackupAside(const SaveSettings& settings = {});
+
+    // Starts deriving the key of a sealed file in the background, so that its first read later in the
+    // start-up does not wait for it. Does nothing for a plain or missing file.
+    static void PrepareKey(const SaveSettings& settings);
 
     // Write-behind until `engine` shuts down (which commits and returns to direct writing). Does nothing
     // when it is on already.

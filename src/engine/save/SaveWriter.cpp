@@ -37,14 +37,9 @@ void SaveWriter::Wait() {
     mChanged.wait(lock, [this] { return mQueue.empty() && !mBusy; });
 }
 
-std::vector<std::string> SaveWriter::TakeFailures() {
+std::vector<SaveWriter::Report> SaveWriter::TakeReports() {
     std::lock_guard lock(mMutex);
-    return std::exchange(mFailures, {});
-}
-
-std::uint64_t SaveWriter::Completed() {
-    std::lock_guard lock(mMutex);
-    return mCompleted;
+    return std::exchange(mReports, {});
 }
 
 void SaveWriter::Run() {
@@ -57,28 +52,28 @@ void SaveWriter::Run() {
         lock.unlock();
         mChanged.notify_all(); // room in the queue again
 
-        std::vector<std::string> failures;
+        std::vector<Report> reports;
         std::set<std::filesystem::path> folders;
         for (const Job& job : batch) {
             try {
-                mWrite(job.file, job.bytes);
+                std::string warning = mWrite(job.file, job.bytes);
+                if (!warning.empty()) reports.push_back({false, std::move(warning)});
                 folders.insert(job.file.parent_path());
             } catch (const std::exception& e) {
-                failures.emplace_back(e.what());
+                reports.push_back({true, e.what()});
             }
         }
         for (const auto& folder : folders) {
             try {
                 mSyncFolder(folder);
             } catch (const std::exception& e) {
-                failures.emplace_back(e.what());
+                reports.push_back({true, e.what()});
             }
         }
 
         lock.lock();
-        mCompleted += batch.size();
-        for (std::string& failure : failures)
-            mFailures.push_back(std::move(failure));
+        for (Report& report : reports)
+            mReports.push_back(std::move(report));
         mBusy = false;
         mChanged.notify_all();
     }

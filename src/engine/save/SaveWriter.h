@@ -18,12 +18,13 @@ namespace merrowin::engine {
 // the waiting one in place, so a file's versions reach the disk in the order they were made and the
 // queue is bounded by the number of files (and by `capacity`, past which Enqueue waits). Each batch the
 // thread takes is written file by file (temporary file, sync, rename) and the folders it touched are
-// synced once after the last rename. Failures are collected for the game's thread to report; nothing
-// here logs.
+// synced once after the last rename. Failures and warnings are collected for the game's thread to
+// report; nothing here logs.
 class SaveWriter {
 public:
-    // Writes one file atomically; throws on failure. Called on the writer's thread.
-    using WriteFunction = std::function<void(const std::filesystem::path&, const std::string&)>;
+    // Writes one file atomically; throws on failure, returns a warning or nothing. Called on the writer's
+    // thread.
+    using WriteFunction = std::function<std::string(const std::filesystem::path&, const std::string&)>;
     // Syncs a folder after renames in it; throws on failure. Called on the writer's thread.
     using SyncFunction = std::function<void(const std::filesystem::path&)>;
 
@@ -36,10 +37,12 @@ public:
     void Enqueue(std::filesystem::path file, std::string bytes);
     // Returns once everything enqueued before the call is on disk (or has failed).
     void Wait();
-    // The failures since the last call, oldest first.
-    std::vector<std::string> TakeFailures();
-    // Files written (or failed) so far; for tests.
-    std::uint64_t Completed();
+    struct Report {
+        bool failed; // false: a warning, the file was written
+        std::string message;
+    };
+    // What the writes since the last call reported, oldest first.
+    std::vector<Report> TakeReports();
 
 private:
     struct Job {
@@ -54,9 +57,8 @@ private:
     std::mutex mMutex;
     std::condition_variable mChanged;
     std::deque<Job> mQueue;
-    std::vector<std::string> mFailures;
+    std::vector<Report> mReports;
     bool mBusy = false; // a batch taken off the queue is being written
-    std::uint64_t mCompleted = 0;
     bool mStopping = false;
     std::thread mThread; // last: starts after everything it reads
 };
