@@ -162,18 +162,24 @@ TEST_F(UserProxyTest, AMissingOrMistypedPlayerRecordComesBackFromItsBackup) {
              WriteFileBytes(SaveFile::PathOf({}), engine::SaveCodec::EncodePlain(values));
          }},
     };
-    for (const auto& [name, damage] : damages) {
-        SCOPED_TRACE(name);
-        SaveFile::DeleteFile({});
-        UserProxy& first = StartUser();
-        first.SetCurLevel(7);
-        first.SetCurLevel(8); // the backup holds level 7
-        damage();
+    for (const bool writeBehind : {false, true}) {
+        if (writeBehind) SaveFile::WriteBehind(engine); // as the game saves, from here on
+        for (const auto& [name, damage] : damages) {
+            SCOPED_TRACE(std::string(name) + (writeBehind ? ", written behind" : ", written directly"));
+            SaveFile::DeleteFile({});
+            UserProxy& first = StartUser();
+            first.SetCurLevel(7);
+            SaveFile::Commit();
+            first.SetCurLevel(8); // the backup holds level 7
+            SaveFile::Commit();
+            damage();
+            SaveFile::SetDataFolder(folder.Path()); // a new run reads the disk
 
-        engine::ScopedLogCapture capture;
-        UserProxy& next = StartUser();
-        EXPECT_EQ(next.CurLevel(), 7);
-        EXPECT_EQ(StartUser().CurLevel(), 7);
+            engine::ScopedLogCapture capture;
+            UserProxy& next = StartUser();
+            EXPECT_EQ(next.CurLevel(), 7);
+            EXPECT_EQ(StartUser().CurLevel(), 7);
+        }
     }
 }
 

@@ -332,12 +332,13 @@ void EndWriteBehind() {
         state.writer.reset(); // its thread ends with the run
 }
 
-// Before the store's files change under it (deleted, restored): what is pending is written, and the
-// file is read again afterwards.
+// Before a file is replaced as a whole (deleted, restored from its backup): its changes not yet handed
+// over go with it, writes of it already queued land first, and it is read again afterwards. Writing its
+// changes now would make the version being replaced the backup.
 void Forget(const fs::path& file) {
     if (!State().on) return;
-    SaveFile::Commit();
     State().documents.erase(file);
+    if (State().writer) Writer().Wait();
 }
 
 } // namespace
