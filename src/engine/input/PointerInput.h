@@ -15,8 +15,8 @@ class Graphic;
 enum class PointerEventType { Down, Up, Click, Move };
 
 // One thing a pointer did, in screen space (Geometry.h). A move is a pressed pointer moving. A click
-// follows the up of a pointer that went down while the engine saw it; `pressPosition` is where it went down (for down events: `position`),
-// so scene code can tell a tap from a drag.
+// follows the up of a pointer that went down while the engine saw it; `pressPosition` is where it went
+// down (for down events: `position`), so scene code can tell a tap from a drag.
 struct PointerEvent {
     PointerEventType type;
     std::int64_t pointerId;

@@ -48,8 +48,8 @@ void SceneDrawer::Collect(const GameObject& object, Inherited inherited) {
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = object.ComponentAt(i);
         const ComponentRole role = component->Role();
-        if (role == ComponentRole::Other || role == ComponentRole::Drawable || role == ComponentRole::Graphic ||
-            role == ComponentRole::RectTransform || !component->Enabled())
+        if (role == ComponentRole::Other || role == ComponentRole::Drawable ||
+            role == ComponentRole::Graphic || role == ComponentRole::RectTransform || !component->Enabled())
             continue;
         if (role == ComponentRole::Camera) {
             mCameras.push_back(static_cast<Camera*>(component));
@@ -76,15 +76,16 @@ void SceneDrawer::Collect(const GameObject& object, Inherited inherited) {
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = object.ComponentAt(i);
         const ComponentRole role = component->Role();
-        if ((role != ComponentRole::Drawable && role != ComponentRole::Graphic) || !component->Enabled()) continue;
+        if ((role != ComponentRole::Drawable && role != ComponentRole::Graphic) || !component->Enabled())
+            continue;
         auto* drawable = static_cast<Drawable*>(component);
         const bool ui = drawable->Space() == DrawSpace::UI;
-        const Sorting sorting = ui && inherited.hasSorting
-                                    ? inherited.sorting
-                                    : Sorting{LayerRank(drawable->SortingLayerName()), drawable->SortingOrder()};
-        mEntries.push_back({drawable, role == ComponentRole::Graphic ? static_cast<Graphic*>(drawable) : nullptr,
-                            sorting, ui ? inherited.alpha : 1.0f, !ui || inherited.blocksRaycasts,
-                            ui ? inherited.mask : -1});
+        const Sorting sorting = ui && inherited.hasSorting ? inherited.sorting
+                                                           : Sorting{LayerRank(drawable->SortingLayerName()),
+                                                                     drawable->SortingOrder()};
+        mEntries.push_back(
+            {drawable, role == ComponentRole::Graphic ? static_cast<Graphic*>(drawable) : nullptr, sorting,
+             ui ? inherited.alpha : 1.0f, !ui || inherited.blocksRaycasts, ui ? inherited.mask : -1});
     }
     const Transform& transform = object.GetTransform();
     for (std::size_t i = 0; i < transform.ChildCount(); ++i)
@@ -115,30 +116,34 @@ void SceneDrawer::DrawFrame() {
         Collect(*scene.GetRoot(i), {});
     std::stable_sort(mCameras.begin(), mCameras.end(),
                      [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
-    std::stable_sort(mEntries.begin(), mEntries.end(), [](const Entry& a, const Entry& b) {
+    const auto drawnBefore = [](const Entry& a, const Entry& b) {
         if (a.sorting.rank != b.sorting.rank) return a.sorting.rank < b.sorting.rank;
         return a.sorting.order < b.sorting.order;
-    });
+    };
+    // Usually already in order (windows sit in the order they are drawn): no sort then.
+    if (!std::is_sorted(mEntries.begin(), mEntries.end(), drawnBefore))
+        std::stable_sort(mEntries.begin(), mEntries.end(), drawnBefore);
 
     std::vector<PointerInput::RaycastTarget> targets;
+    targets.reserve(mEntries.size());
     for (const Camera* camera : mCameras) {
         const OrthographicView view = camera->View();
         mMaskClips.assign(mMasks.size(), Rect{});
         mMaskClipKnown.assign(mMasks.size(), 0);
+        const glm::mat4 toScreen = view.WorldToScreenMatrix();
         DrawContext context{mFrame, *camera, view, mBackend};
+        ScreenPlacement placement;
         int activeMask = -1;
         const std::size_t baseDepth = mFrame.ClipDepth();
         for (const Entry& entry : mEntries) {
             Drawable& drawable = *entry.drawable;
             if (drawable.Space() != camera->Space()) continue;
             Graphic* graphic = drawable.Space() == DrawSpace::UI ? entry.graphic : nullptr;
-            std::optional<Rect> screen;
+            if (graphic) placement = graphic->PlaceOnScreen(toScreen);
+            context.placement = graphic ? &placement : nullptr;
             if (entry.mask >= 0) {
                 const Rect& clip = MaskClip(entry.mask, view);
-                if (graphic) {
-                    screen = graphic->ScreenRect(view).Intersect(clip);
-                    if (screen->IsEmpty()) continue; // wholly outside its mask
-                }
+                if (graphic && placement.rect.Intersect(clip).IsEmpty()) continue; // wholly outside its mask
                 if (activeMask != entry.mask) {
                     mFrame.PopClipsTo(baseDepth);
                     mFrame.PushClip(clip);
@@ -154,9 +159,9 @@ void SceneDrawer::DrawFrame() {
                 drawable.Draw(context);
                 mFrame.PopClipsTo(mark.clips.size());
                 if (graphic && graphic->RaycastTarget() && entry.blocksRaycasts) {
-                    if (!screen) screen = graphic->ScreenRect(view);
-                    if (const auto clip = mFrame.CurrentClip()) screen = screen->Intersect(*clip);
-                    targets.push_back({graphic, *screen});
+                    Rect screen = placement.rect;
+                    if (const auto clip = mFrame.CurrentClip()) screen = screen.Intersect(*clip);
+                    targets.push_back({graphic, screen});
                 }
             } catch (const std::exception& e) {
                 mFrame.RewindTo(mark);
