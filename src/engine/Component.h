@@ -11,6 +11,21 @@ namespace merrowin::engine {
 class GameObject;
 class Transform;
 
+// What the scene drawer and the user-interface layout look for on an object, told without a cast
+// per component (they visit every component of every object each frame).
+enum class ComponentRole : unsigned char {
+    Other,
+    Drawable,
+    Graphic, // a user-interface drawable (engine/ui/Graphic.h)
+    Camera,
+    Canvas,
+    CanvasGroup,
+    RectMask,
+    RectTransform,
+    LayoutGroup,
+    LayoutElement
+};
+
 // Maps the objects and components of an original tree to their copies while a tree is cloned.
 // Anything outside the original tree maps to itself, so references to shared objects survive.
 class CloneMap {
@@ -60,6 +75,7 @@ public:
     LivenessToken Token() const { return mAlive.Token(); }
     // The component's class name, for messages.
     std::string TypeName() const;
+    virtual ComponentRole Role() const { return ComponentRole::Other; }
 
     // Removes the component at the end of the frame / now. Must not be called from the
     // component's own hooks with the immediate form.

@@ -61,6 +61,7 @@ void Engine::Step(float unscaledDelta) {
 
     auto systems = [this](EnginePhase phase) { mSystems[static_cast<std::size_t>(phase)]->Run(); };
     mInput.BeginFrame();
+    mKeyboard.BeginFrame();
     systems(EnginePhase::Input);
     mScene.RunUpdate();
     systems(EnginePhase::Update);

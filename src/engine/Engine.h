@@ -8,6 +8,7 @@
 #include "engine/Scheduler.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
+#include "engine/input/KeyboardInput.h"
 #include "engine/input/PointerInput.h"
 
 #include <array>
@@ -63,6 +64,7 @@ public:
     int TargetFrameRate() const { return mTargetFrameRate; }
     void SetTargetFrameRate(int framesPerSecond) { mTargetFrameRate = framesPerSecond; }
     PointerInput& GetInput() { return mInput; }
+    KeyboardInput& GetKeyboard() { return mKeyboard; }
     // The sound output, borrowed from the backend that owns it; null when the game is silent.
     AudioOutput* GetAudio() const { return mAudio; }
     void SetAudio(AudioOutput* audio) { mAudio = audio; }
@@ -100,6 +102,7 @@ private:
     Scheduler mScheduler{mTime};
     Screen mScreen;
     PointerInput mInput;
+    KeyboardInput mKeyboard;
     AudioOutput* mAudio = nullptr;
     int mTargetFrameRate = -1;
     std::array<std::unique_ptr<CallbackList>, ENGINE_PHASE_COUNT> mSystems;

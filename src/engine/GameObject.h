@@ -100,6 +100,10 @@ public:
         return nullptr;
     }
     std::size_t ComponentCount() const { return mComponents.size(); }
+    // The component at `index` in the order they were added; null when out of range.
+    Component* ComponentAt(std::size_t index) const {
+        return index < mComponents.size() ? mComponents[index].get() : nullptr;
+    }
 
     // Everything tied to the object: cancelled when it is destroyed (or by the owner, e.g. when a
     // pooled object is put back).

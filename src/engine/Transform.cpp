@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/ui/RectTransform.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,6 +41,12 @@ Transform* Transform::Parent() const {
     return mGameObject.mParent ? &mGameObject.mParent->mTransform : nullptr;
 }
 
+void Transform::InvalidateSubtree() {
+    mWorldStale = mInverseStale = mRotationStale = true;
+    for (const auto& child : mGameObject.mChildren)
+        child->mTransform.Invalidate();
+}
+
 glm::vec3 Transform::Position() const {
     const Transform* parent = Parent();
     return parent ? parent->TransformPoint(mLocalPosition) : mLocalPosition;
@@ -47,17 +54,21 @@ glm::vec3 Transform::Position() const {
 
 void Transform::SetPosition(const glm::vec3& world) {
     const Transform* parent = Parent();
-    mLocalPosition = parent ? parent->InverseTransformPoint(world) : world;
+    SetLocalPosition(parent ? parent->InverseTransformPoint(world) : world);
 }
 
 glm::quat Transform::Rotation() const {
-    const Transform* parent = Parent();
-    return parent ? parent->Rotation() * mLocalRotation : mLocalRotation;
+    if (mRotationStale) {
+        const Transform* parent = Parent();
+        mWorldRotation = parent ? parent->Rotation() * mLocalRotation : mLocalRotation;
+        mRotationStale = false;
+    }
+    return mWorldRotation;
 }
 
 void Transform::SetRotation(const glm::quat& world) {
     const Transform* parent = Parent();
-    mLocalRotation = parent ? glm::inverse(parent->Rotation()) * world : world;
+    SetLocalRotation(parent ? glm::inverse(parent->Rotation()) * world : world);
 }
 
 glm::vec3 Transform::LossyScale() const {
@@ -65,15 +76,25 @@ glm::vec3 Transform::LossyScale() const {
     return parent ? parent->LossyScale() * mLocalScale : mLocalScale;
 }
 
-glm::mat4 Transform::LocalToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), mLocalPosition) * glm::mat4_cast(mLocalRotation) *
-                      glm::scale(glm::mat4(1.0f), mLocalScale);
-    const Transform* parent = Parent();
-    return parent ? parent->LocalToWorldMatrix() * local : local;
+const glm::mat4& Transform::LocalToWorldMatrix() const {
+    if (mWorldStale) {
+        glm::mat4 local = glm::mat4_cast(mLocalRotation);
+        for (int axis = 0; axis < 3; ++axis)
+            local[axis] *= mLocalScale[axis];
+        local[3] = glm::vec4(mLocalPosition, 1.0f);
+        const Transform* parent = Parent();
+        mWorld = parent ? parent->LocalToWorldMatrix() * local : local;
+        mWorldStale = false;
+    }
+    return mWorld;
 }
 
-glm::mat4 Transform::WorldToLocalMatrix() const {
-    return glm::inverse(LocalToWorldMatrix());
+const glm::mat4& Transform::WorldToLocalMatrix() const {
+    if (mWorldStale || mInverseStale) {
+        mWorldInverse = glm::inverse(LocalToWorldMatrix());
+        mInverseStale = false;
+    }
+    return mWorldInverse;
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
@@ -110,6 +131,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         newParent->AdoptChild(std::move(owned), newParent->mChildren.size());
     else
         self.mScene->mRoots.push_back(std::move(owned));
+    InvalidateSubtree();
 
     if (worldPositionStays) {
         SetPosition(position);
@@ -117,8 +139,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         const glm::vec3 parentScale = newParent ? newParent->mTransform.LossyScale() : glm::vec3(1.0f);
         for (int i = 0; i < 3; ++i)
             mLocalScale[i] = parentScale[i] != 0.0f ? scale[i] / parentScale[i] : scale[i];
+        InvalidateSubtree();
     }
     self.RefreshActive(newParent ? newParent->mActiveInHierarchy : true);
+    if (RectTransform* rect = RectTransform::Of(*this)) rect->OnParentChanged();
 }
 
 std::size_t Transform::ChildCount() const {

@@ -8,20 +8,32 @@ namespace merrowin::engine {
 
 class GameObject;
 
+class RectTransform;
+
 // Position, rotation and scale of a scene object relative to its parent, and the hierarchy
-// itself (the object owns its children). World values are computed through the parents on
-// every read. Euler angles are degrees, applied about z, then x, then y.
+// itself (the object owns its children). The world matrix and rotation are cached: a change of the
+// local pose or of the parent marks this transform and its subtree stale, and the next read
+// rebuilds only what is stale. Euler angles are degrees, applied about z, then x, then y.
 class Transform {
 public:
     GameObject& GetGameObject() const { return mGameObject; }
 
     const glm::vec3& LocalPosition() const { return mLocalPosition; }
-    void SetLocalPosition(const glm::vec3& position) { mLocalPosition = position; }
+    void SetLocalPosition(const glm::vec3& position) {
+        mLocalPosition = position;
+        Invalidate();
+    }
     const glm::quat& LocalRotation() const { return mLocalRotation; }
-    void SetLocalRotation(const glm::quat& rotation) { mLocalRotation = rotation; }
-    void SetLocalEulerAngles(const glm::vec3& degrees) { mLocalRotation = Euler(degrees); }
+    void SetLocalRotation(const glm::quat& rotation) {
+        mLocalRotation = rotation;
+        Invalidate();
+    }
+    void SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(Euler(degrees)); }
     const glm::vec3& LocalScale() const { return mLocalScale; }
-    void SetLocalScale(const glm::vec3& scale) { mLocalScale = scale; }
+    void SetLocalScale(const glm::vec3& scale) {
+        mLocalScale = scale;
+        Invalidate();
+    }
 
     glm::vec3 Position() const;
     void SetPosition(const glm::vec3& world);
@@ -30,8 +42,8 @@ public:
     // The world scale, ignoring skew from rotated non-uniform parents.
     glm::vec3 LossyScale() const;
 
-    glm::mat4 LocalToWorldMatrix() const;
-    glm::mat4 WorldToLocalMatrix() const;
+    const glm::mat4& LocalToWorldMatrix() const;
+    const glm::mat4& WorldToLocalMatrix() const;
     glm::vec3 TransformPoint(const glm::vec3& local) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
     glm::vec3 TransformDirection(const glm::vec3& local) const;
@@ -59,7 +71,17 @@ public:
 
 private:
     friend class GameObject;
+    friend class RectTransform;
     explicit Transform(GameObject& owner) : mGameObject(owner) {}
+    // Marks the cached world values of this transform and its subtree stale. A child's value is
+    // rebuilt through its parent's, so below a transform whose values are all stale everything is
+    // stale too, and the walk stops there.
+    void Invalidate() {
+        if (mWorldStale && mRotationStale) return;
+        InvalidateSubtree();
+    }
+    void InvalidateSubtree();
+    // The rect transform on this object, once one has looked (see RectTransform::Of).
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -67,6 +89,13 @@ private:
     glm::vec3 mLocalPosition{0.0f};
     glm::quat mLocalRotation = glm::identity<glm::quat>();
     glm::vec3 mLocalScale{1.0f};
+    RectTransform* mRect = nullptr;
+    mutable glm::mat4 mWorld{1.0f};
+    mutable glm::mat4 mWorldInverse{1.0f};
+    mutable glm::quat mWorldRotation = glm::identity<glm::quat>();
+    mutable bool mWorldStale = true;
+    mutable bool mInverseStale = true;
+    mutable bool mRotationStale = true;
 };
 
 } // namespace merrowin::engine

@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <string>
@@ -58,6 +59,13 @@ void ExpectNear(const glm::vec3& a, const glm::vec3& b) {
     EXPECT_NEAR(a.x, b.x, 1e-4f);
     EXPECT_NEAR(a.y, b.y, 1e-4f);
     EXPECT_NEAR(a.z, b.z, 1e-4f);
+}
+
+// The world matrix built from scratch through the parents, as it would be without a cache.
+glm::mat4 Uncached(const Transform& t) {
+    const glm::mat4 local = glm::translate(glm::mat4(1.0f), t.LocalPosition()) *
+                            glm::mat4_cast(t.LocalRotation()) * glm::scale(glm::mat4(1.0f), t.LocalScale());
+    return t.Parent() ? Uncached(*t.Parent()) * local : local;
 }
 
 } // namespace
@@ -483,4 +491,89 @@ TEST(PrefabRegistry, NameOfPath) {
     };
     for (const auto& [path, name] : cases)
         EXPECT_EQ(PrefabRegistry::NameOfPath(path), name) << path;
+}
+
+TEST(TransformCache, MovingAParentMovesItsChildrenOnTheNextRead) {
+    TestEngine engine;
+    GameObject& parent = GameObject::Create("parent");
+    GameObject& child = parent.CreateChild("child");
+    GameObject& grandchild = child.CreateChild("grandchild");
+    child.GetTransform().SetLocalPosition({1, 0, 0});
+    grandchild.GetTransform().SetLocalPosition({0, 2, 0});
+    ExpectNear(grandchild.GetTransform().Position(), {1, 2, 0}); // cached now
+
+    parent.GetTransform().SetPosition({10, 0, 0});
+    ExpectNear(child.GetTransform().Position(), {11, 0, 0});
+    ExpectNear(grandchild.GetTransform().Position(), {11, 2, 0});
+
+    parent.GetTransform().SetLocalEulerAngles({0, 0, 90});
+    ExpectNear(grandchild.GetTransform().Position(), {8, 1, 0});
+    parent.GetTransform().SetLocalScale({2, 2, 2});
+    ExpectNear(grandchild.GetTransform().Position(), {6, 2, 0});
+    ExpectNear(grandchild.GetTransform().InverseTransformPoint({6, 2, 0}), {0, 0, 0});
+
+    // Read the middle only, then change the top: the bottom must not keep a stale value.
+    (void)child.GetTransform().Rotation();
+    parent.GetTransform().SetLocalRotation(glm::identity<glm::quat>());
+    ExpectNear(grandchild.GetTransform().Position(), {12, 4, 0});
+    ExpectNear(grandchild.GetTransform().TransformDirection({1, 0, 0}), {1, 0, 0});
+}
+
+TEST(TransformCache, ReparentingRefreshesTheSubtreeAndTheCacheAgreesWithAFullRebuild) {
+    TestEngine engine;
+    GameObject& a = GameObject::Create("a");
+    GameObject& b = GameObject::Create("b");
+    GameObject& moved = a.CreateChild("moved");
+    GameObject& leaf = moved.CreateChild("leaf");
+    a.GetTransform().SetPosition({5, 0, 0});
+    b.GetTransform().SetPosition({0, 7, 0});
+    b.GetTransform().SetLocalEulerAngles({30, 10, 0});
+    leaf.GetTransform().SetLocalPosition({1, 1, 1});
+    const glm::vec3 before = leaf.GetTransform().Position();
+
+    moved.GetTransform().SetParent(&b.GetTransform(), true);
+    ExpectNear(leaf.GetTransform().Position(), before);
+    moved.GetTransform().SetParent(&a.GetTransform(), false);
+    ExpectNear(leaf.GetTransform().Position(), glm::vec3(Uncached(leaf.GetTransform())[3]));
+    EXPECT_GT(glm::length(leaf.GetTransform().Position() - before), 1.0f) << "the local pose kept, it moved";
+
+    // A run of changes anywhere in the tree, each checked against the matrix built from scratch.
+    Transform* nodes[] = {&a.GetTransform(), &b.GetTransform(), &moved.GetTransform(), &leaf.GetTransform()};
+    for (int step = 0; step < 40; ++step) {
+        Transform& t = *nodes[step % 4];
+        const float f = static_cast<float>(step);
+        switch (step % 3) {
+        case 0:
+            t.SetLocalPosition({f, -f * 0.5f, 1});
+            break;
+        case 1:
+            t.SetLocalEulerAngles({f * 7, f * 3, f * 11});
+            break;
+        case 2:
+            t.SetLocalScale({1 + f * 0.01f, 1, 2});
+            break;
+        }
+        if (step == 17) moved.GetTransform().SetParent(&b.GetTransform());
+        if (step == 29) moved.GetTransform().SetParent(nullptr);
+        for (const Transform* n : nodes) {
+            const glm::mat4 want = Uncached(*n);
+            const glm::mat4& got = n->LocalToWorldMatrix();
+            for (int c = 0; c < 4; ++c)
+                for (int r = 0; r < 4; ++r)
+                    ASSERT_NEAR(got[c][r], want[c][r], 1e-3f) << "step " << step;
+        }
+    }
+}
+
+TEST(TransformCache, AnInstantiatedCopyStartsFromItsOwnPose) {
+    TestEngine engine;
+    GameObject& original = GameObject::Create("original");
+    GameObject& child = original.CreateChild("child");
+    child.GetTransform().SetLocalPosition({0, 1, 0});
+    original.GetTransform().SetPosition({3, 0, 0});
+    ExpectNear(child.GetTransform().Position(), {3, 1, 0});
+    GameObject& holder = GameObject::Create("holder");
+    holder.GetTransform().SetPosition({0, 0, 9});
+    GameObject& copy = GameObject::Instantiate(original, &holder.GetTransform());
+    ExpectNear(copy.GetTransform().Find("child")->Position(), {3, 1, 9});
 }

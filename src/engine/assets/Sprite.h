@@ -30,6 +30,11 @@ public:
     float CornerRadius() const { return mCornerRadius; }
     const std::filesystem::path& ImageFile() const { return mImageFile; }
     void SetImageFile(std::filesystem::path file) { mImageFile = std::move(file); }
+    // The nine-slice border in pixels of the sprite: left, bottom, right, top (0: not sliced there).
+    // A sliced image keeps these margins unscaled and stretches what lies between them.
+    glm::vec4 Border() const { return mBorder; }
+    void SetBorder(glm::vec4 border) { mBorder = border; }
+    bool HasBorder() const { return mBorder.x > 0 || mBorder.y > 0 || mBorder.z > 0 || mBorder.w > 0; }
 
 private:
     std::string mName;
@@ -38,6 +43,7 @@ private:
     SpriteShape mShape;
     float mCornerRadius;
     std::filesystem::path mImageFile;
+    glm::vec4 mBorder{0.0f};
 };
 
 // Sprites by name. A later sprite of the same name replaces the earlier one.

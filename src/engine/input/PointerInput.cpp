@@ -38,6 +38,13 @@ void PointerInput::PushUp(std::int64_t pointerId, glm::vec2 position) {
     mPending.push_back({PointerEventType::Click, pointerId, position, pressPosition});
 }
 
+void PointerInput::PushMove(std::int64_t pointerId, glm::vec2 position) {
+    const auto press = std::find_if(mPressed.begin(), mPressed.end(),
+                                    [&](const Press& p) { return p.pointerId == pointerId; });
+    if (press != mPressed.end())
+        mPending.push_back({PointerEventType::Move, pointerId, position, press->position});
+}
+
 bool PointerInput::IsPressed(std::int64_t pointerId) const {
     return std::any_of(mPressed.begin(), mPressed.end(),
                        [&](const Press& press) { return press.pointerId == pointerId; });

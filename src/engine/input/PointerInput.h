@@ -12,11 +12,11 @@ namespace merrowin::engine {
 
 class Graphic;
 
-enum class PointerEventType { Down, Up, Click };
+enum class PointerEventType { Down, Up, Click, Move };
 
-// One thing a pointer did, in screen space (Geometry.h). A click follows the up of a pointer that went
-// down while the engine saw it; `pressPosition` is where it went down (for down events: `position`),
-// so scene code can tell a tap from a drag.
+// One thing a pointer did, in screen space (Geometry.h). A move is a pressed pointer moving. A click
+// follows the up of a pointer that went down while the engine saw it; `pressPosition` is where it went
+// down (for down events: `position`), so scene code can tell a tap from a drag.
 struct PointerEvent {
     PointerEventType type;
     std::int64_t pointerId;
@@ -35,6 +35,8 @@ public:
 
     void PushDown(std::int64_t pointerId, glm::vec2 position);
     void PushUp(std::int64_t pointerId, glm::vec2 position);
+    // Ignored for a pointer that is not pressed.
+    void PushMove(std::int64_t pointerId, glm::vec2 position);
 
     // With multi-touch off only one pointer is handled at a time: a pointer that goes down while
     // another is pressed is ignored, its release included. On by default.

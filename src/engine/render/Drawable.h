@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Rect.h"
 #include "engine/render/Camera.h"
 
 #include <string>
@@ -10,6 +11,14 @@ namespace merrowin::engine {
 class DrawList;
 class RenderBackend;
 
+// Where a user-interface element lies on the screen: its rectangle before its turn, the turn
+// (degrees counter-clockwise), and its rectangle in its own space.
+struct ScreenPlacement {
+    Rect rect;
+    float rotation = 0;
+    Rect local;
+};
+
 // What a drawable draws with: the frame's list, the camera drawing it and that camera's view this
 // frame, and the backend's text measurement.
 struct DrawContext {
@@ -17,6 +26,10 @@ struct DrawContext {
     const Camera& camera;
     const OrthographicView& view;
     const RenderBackend& backend;
+    // The product of the canvas-group alphas above a user-interface drawable (1 elsewhere).
+    float alpha = 1;
+    // Worked out by the drawer for the element it draws now, when it has (null: work it out).
+    const ScreenPlacement* placement = nullptr;
 };
 
 // A component that draws itself. Every camera of the drawable's space draws it (see SceneDrawer), in
@@ -35,6 +48,7 @@ public:
     // Adds the drawable's drawing to `context.list`. What it throws is logged (the first time) and the
     // frame goes on without it.
     virtual void Draw(DrawContext& context) = 0;
+    ComponentRole Role() const override { return ComponentRole::Drawable; }
 
 protected:
     Drawable() = default;

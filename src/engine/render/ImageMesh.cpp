@@ -50,7 +50,8 @@ std::vector<glm::vec2> ShownOutline(const ImageFill& fill, float amount) {
 
 } // namespace
 
-void BuildImageMesh(const Rect& rect, float rotation, const ImageFill& fill, std::vector<MeshVertex>& out) {
+void BuildImageMesh(const Rect& rect, float rotation, const ImageFill& fill, std::vector<MeshVertex>& out,
+                    const Rect& uv) {
     out.clear();
     const float amount = fill.method == FillMethod::None ? 1.0f : std::min(fill.amount, 1.0f);
     if (!(amount > 0) || rect.IsEmpty()) return;
@@ -61,7 +62,7 @@ void BuildImageMesh(const Rect& rect, float rotation, const ImageFill& fill, std
     const auto vertex = [&](glm::vec2 unit) {
         const glm::vec2 offset = rect.Min() + unit * rect.Size() - center;
         return MeshVertex{center + glm::vec2(c * offset.x - s * offset.y, s * offset.x + c * offset.y),
-                          {unit.x, 1 - unit.y}};
+                          {uv.x + unit.x * uv.width, 1 - (uv.y + unit.y * uv.height)}};
     };
     const std::vector<glm::vec2> outline = ShownOutline(fill, amount);
     for (std::size_t i = 1; i + 1 < outline.size(); ++i) {

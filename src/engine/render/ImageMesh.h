@@ -31,8 +31,10 @@ struct MeshVertex {
 };
 
 // Replaces `out` with triangles (three vertices each) covering the shown part of an image placed in
-// `rect` and turned by `rotation` degrees counter-clockwise about the rectangle's centre. Nothing
+// `rect` and turned by `rotation` degrees counter-clockwise about the rectangle's centre. `uv` is the
+// part of the image mapped onto the rectangle (fractions, x from the left, y from the bottom). Nothing
 // shows for an amount of 0 or an empty rectangle.
-void BuildImageMesh(const Rect& rect, float rotation, const ImageFill& fill, std::vector<MeshVertex>& out);
+void BuildImageMesh(const Rect& rect, float rotation, const ImageFill& fill, std::vector<MeshVertex>& out,
+                    const Rect& uv = {0, 0, 1, 1});
 
 } // namespace merrowin::engine

@@ -7,7 +7,10 @@
 #include "engine/render/Drawable.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UILayout.h"
 
 #include <algorithm>
 #include <exception>
@@ -26,11 +29,13 @@ std::vector<SceneDrawer*>& Drawers() {
 SceneDrawer::SceneDrawer(Engine& engine, RenderBackend& backend)
     : mEngine(engine), mBackend(backend),
       mHook(engine.AddSystem(EnginePhase::Draw, [this] { DrawFrame(); })) {
+    TextMetrics::Install(&backend);
     Drawers().push_back(this);
 }
 
 SceneDrawer::~SceneDrawer() {
     std::erase(Drawers(), this);
+    if (&TextMetrics::Current() == &mBackend) TextMetrics::Install(nullptr);
 }
 
 SceneDrawer* SceneDrawer::Of(const Engine& engine) {
@@ -54,13 +59,68 @@ std::size_t SceneDrawer::LayerRank(const std::string& name) {
     return fallback < mSortingLayers.size() ? fallback : 0;
 }
 
-SceneDrawer::Sorting SceneDrawer::SortingOf(const Drawable& drawable) {
-    if (drawable.Space() == DrawSpace::UI)
-        for (const Transform* at = &drawable.GetTransform(); at; at = at->Parent())
-            if (const Canvas* canvas = at->GetGameObject().GetComponent<Canvas>();
-                canvas && canvas->overrideSorting && canvas->IsActiveAndEnabled())
-                return {LayerRank(canvas->sortingLayerName), canvas->sortingOrder};
-    return {LayerRank(drawable.SortingLayerName()), drawable.SortingOrder()};
+void SceneDrawer::Collect(const GameObject& object, Inherited inherited) {
+    if (!object.ActiveInHierarchy()) return;
+    const std::size_t count = object.ComponentCount();
+    // What sits on the object shapes its own drawables too: groups, masks and canvases first.
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = object.ComponentAt(i);
+        const ComponentRole role = component->Role();
+        if (role == ComponentRole::Other || role == ComponentRole::Drawable ||
+            role == ComponentRole::Graphic || role == ComponentRole::RectTransform || !component->Enabled())
+            continue;
+        if (role == ComponentRole::Camera) {
+            mCameras.push_back(static_cast<Camera*>(component));
+        } else if (role == ComponentRole::CanvasGroup) {
+            const auto* group = static_cast<const CanvasGroup*>(component);
+            if (group->IgnoreParentGroups()) {
+                inherited.alpha = group->Alpha();
+                inherited.blocksRaycasts = group->BlocksRaycasts();
+            } else {
+                inherited.alpha *= group->Alpha();
+                inherited.blocksRaycasts = inherited.blocksRaycasts && group->BlocksRaycasts();
+            }
+        } else if (role == ComponentRole::Canvas) {
+            const auto* canvas = static_cast<const Canvas*>(component);
+            if (canvas->overrideSorting) {
+                inherited.hasSorting = true;
+                inherited.sorting = {LayerRank(canvas->sortingLayerName), canvas->sortingOrder};
+            }
+        } else if (role == ComponentRole::RectMask) {
+            mMasks.push_back({RectTransform::Of(object.GetTransform()), inherited.mask});
+            inherited.mask = static_cast<int>(mMasks.size() - 1);
+        }
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = object.ComponentAt(i);
+        const ComponentRole role = component->Role();
+        if ((role != ComponentRole::Drawable && role != ComponentRole::Graphic) || !component->Enabled())
+            continue;
+        auto* drawable = static_cast<Drawable*>(component);
+        const bool ui = drawable->Space() == DrawSpace::UI;
+        const Sorting sorting = ui && inherited.hasSorting ? inherited.sorting
+                                                           : Sorting{LayerRank(drawable->SortingLayerName()),
+                                                                     drawable->SortingOrder()};
+        mEntries.push_back(
+            {drawable, role == ComponentRole::Graphic ? static_cast<Graphic*>(drawable) : nullptr, sorting,
+             ui ? inherited.alpha : 1.0f, !ui || inherited.blocksRaycasts, ui ? inherited.mask : -1});
+    }
+    const Transform& transform = object.GetTransform();
+    for (std::size_t i = 0; i < transform.ChildCount(); ++i)
+        Collect(transform.GetChild(i)->GetGameObject(), inherited);
+}
+
+const Rect& SceneDrawer::MaskClip(int index, const OrthographicView& view) {
+    const auto at = static_cast<std::size_t>(index);
+    if (!mMaskClipKnown[at]) {
+        const Mask& mask = mMasks[at];
+        Rect clip = mask.rect ? static_cast<const RectTransform*>(mask.rect)->ScreenRect(view)
+                              : Rect{-1e9f, -1e9f, 2e9f, 2e9f};
+        if (mask.parent >= 0) clip = clip.Intersect(MaskClip(mask.parent, view));
+        mMaskClips[at] = clip;
+        mMaskClipKnown[at] = 1;
+    }
+    return mMaskClips[at];
 }
 
 void SceneDrawer::DrawFrame() {
@@ -80,41 +140,59 @@ std::optional<PixelImage> SceneDrawer::Capture(const Camera& camera, const Rect&
 
 void SceneDrawer::Build(DrawList& list, const Camera* only,
                         std::vector<PointerInput::RaycastTarget>* targets) {
+    UILayout::ForceUpdateCanvases();
+    mCameras.clear();
+    mEntries.clear();
+    mMasks.clear();
     const Scene& scene = mEngine.GetScene();
-
-    std::vector<Camera*> cameras;
-    struct Entry {
-        Drawable* drawable;
-        Sorting sorting;
-    };
-    std::vector<Entry> drawables;
-    for (std::size_t i = 0; i < scene.RootCount(); ++i) {
-        const GameObject& root = *scene.GetRoot(i);
-        for (Camera* camera : root.GetComponentsInChildren<Camera>())
-            if (only ? camera == only : camera->IsActiveAndEnabled()) cameras.push_back(camera);
-        for (Drawable* drawable : root.GetComponentsInChildren<Drawable>())
-            if (drawable->IsActiveAndEnabled()) drawables.push_back({drawable, SortingOf(*drawable)});
-    }
-    std::stable_sort(cameras.begin(), cameras.end(),
+    for (std::size_t i = 0; i < scene.RootCount(); ++i)
+        Collect(*scene.GetRoot(i), {});
+    if (only) mCameras.assign(1, only);
+    std::stable_sort(mCameras.begin(), mCameras.end(),
                      [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
-    std::stable_sort(drawables.begin(), drawables.end(), [](const Entry& a, const Entry& b) {
+    const auto drawnBefore = [](const Entry& a, const Entry& b) {
         if (a.sorting.rank != b.sorting.rank) return a.sorting.rank < b.sorting.rank;
         return a.sorting.order < b.sorting.order;
-    });
+    };
+    // Usually already in order (windows sit in the order they are drawn): no sort then.
+    if (!std::is_sorted(mEntries.begin(), mEntries.end(), drawnBefore))
+        std::stable_sort(mEntries.begin(), mEntries.end(), drawnBefore);
 
-    for (const Camera* camera : cameras) {
+    if (targets) targets->reserve(mEntries.size());
+    for (const Camera* camera : mCameras) {
         const OrthographicView view = camera->View();
+        mMaskClips.assign(mMasks.size(), Rect{});
+        mMaskClipKnown.assign(mMasks.size(), 0);
+        const glm::mat4 toScreen = view.WorldToScreenMatrix();
         DrawContext context{list, *camera, view, mBackend};
-        for (const Entry& entry : drawables) {
+        ScreenPlacement placement;
+        int activeMask = -1;
+        const std::size_t baseDepth = list.ClipDepth();
+        for (const Entry& entry : mEntries) {
             Drawable& drawable = *entry.drawable;
             if (drawable.Space() != camera->Space()) continue;
+            Graphic* graphic = drawable.Space() == DrawSpace::UI ? entry.graphic : nullptr;
+            if (graphic) placement = graphic->PlaceOnScreen(toScreen);
+            context.placement = graphic ? &placement : nullptr;
+            if (entry.mask >= 0) {
+                const Rect& clip = MaskClip(entry.mask, view);
+                if (graphic && placement.rect.Intersect(clip).IsEmpty()) continue; // wholly outside its mask
+                if (activeMask != entry.mask) {
+                    list.PopClipsTo(baseDepth);
+                    list.PushClip(clip);
+                    activeMask = entry.mask;
+                }
+            } else if (activeMask >= 0) {
+                list.PopClipsTo(baseDepth);
+                activeMask = -1;
+            }
             const DrawList::Mark mark = list.GetMark();
             try {
+                context.alpha = entry.alpha;
                 drawable.Draw(context);
                 list.PopClipsTo(mark.clips.size());
-                if (auto* graphic = dynamic_cast<Graphic*>(&drawable);
-                    targets && graphic && graphic->RaycastTarget()) {
-                    Rect screen = graphic->ScreenRect(view);
+                if (targets && graphic && graphic->RaycastTarget() && entry.blocksRaycasts) {
+                    Rect screen = placement.rect;
                     if (const auto clip = list.CurrentClip()) screen = screen.Intersect(*clip);
                     targets->push_back({graphic, screen});
                 }
@@ -126,6 +204,7 @@ void SceneDrawer::Build(DrawList& list, const Camera* only,
                 drawable.mFailureReported = true;
             }
         }
+        list.PopClipsTo(baseDepth);
     }
 }
 

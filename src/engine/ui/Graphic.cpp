@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,28 +10,49 @@
 
 namespace merrowin::engine {
 
-namespace {
-
-glm::vec2 Project(const OrthographicView& view, const glm::mat4& toWorld, glm::vec2 local) {
-    return glm::vec2(view.WorldToScreen(glm::vec3(toWorld * glm::vec4(local, 0.0f, 1.0f))));
+glm::vec2 Graphic::Size() const {
+    const RectTransform* rect = RectTransform::Of(GetTransform());
+    return rect ? rect->Size() : mSize;
 }
 
-} // namespace
+void Graphic::SetSize(glm::vec2 size) {
+    mSize = size;
+    if (RectTransform* rect = RectTransform::Of(GetTransform())) rect->SetSize(size);
+}
+
+Rect Graphic::LocalRect() const {
+    const RectTransform* rect = RectTransform::Of(GetTransform());
+    return rect ? rect->GetRect() : Rect::FromCenter({0, 0}, mSize);
+}
 
 Rect Graphic::ScreenRect(const OrthographicView& view) const {
-    const glm::mat4 toWorld = GetTransform().LocalToWorldMatrix();
-    const glm::vec2 half = mSize * 0.5f;
-    // The rectangle keeps its size when turned: the turned outline's own extent, about its centre.
-    const glm::vec2 center = Project(view, toWorld, {0, 0});
-    const float width = glm::length(Project(view, toWorld, {half.x, 0}) - center) * 2;
-    const float height = glm::length(Project(view, toWorld, {0, half.y}) - center) * 2;
-    return Rect::FromCenter(center, {width, height});
+    return PlaceOnScreen(view.WorldToScreenMatrix()).rect;
 }
 
 float Graphic::ScreenRotation(const OrthographicView& view) const {
-    const glm::mat4 toWorld = GetTransform().LocalToWorldMatrix();
-    const glm::vec2 along = Project(view, toWorld, {1, 0}) - Project(view, toWorld, {0, 0});
-    return glm::degrees(std::atan2(along.y, along.x));
+    return PlaceOnScreen(view.WorldToScreenMatrix()).rotation;
+}
+
+ScreenPlacement Graphic::PlaceOnScreen(const glm::mat4& worldToScreen) const {
+    const glm::mat4 toScreen = worldToScreen * GetTransform().LocalToWorldMatrix();
+    ScreenPlacement placement;
+    placement.local = LocalRect();
+    // The rectangle keeps its size when turned: the turned outline's own extent, about its centre.
+    const glm::vec2 center(toScreen * glm::vec4(placement.local.Center(), 0.0f, 1.0f));
+    const glm::vec2 alongX(toScreen[0]), alongY(toScreen[1]);
+    placement.rect = Rect::FromCenter(
+        center, {glm::length(alongX) * placement.local.width, glm::length(alongY) * placement.local.height});
+    placement.rotation = alongX.y == 0 && alongX.x > 0 ? 0.0f : glm::degrees(std::atan2(alongX.y, alongX.x));
+    return placement;
+}
+
+ScreenPlacement Graphic::Placement(const DrawContext& context) const {
+    return context.placement ? *context.placement : PlaceOnScreen(context.view.WorldToScreenMatrix());
+}
+
+Color Graphic::DrawColor(const DrawContext& context) const {
+    return {mColor.r * mStateTint.r, mColor.g * mStateTint.g, mColor.b * mStateTint.b,
+            mColor.a * mStateTint.a * context.alpha};
 }
 
 } // namespace merrowin::engine

@@ -2,13 +2,77 @@
 
 #include "engine/render/DrawList.h"
 
+#include <algorithm>
+#include <cmath>
+#include <glm/trigonometric.hpp>
+
 namespace merrowin::engine {
+
+namespace {
+
+// `rect` shrunk to the proportions of `size`, centred.
+Rect FitAspect(const Rect& rect, glm::vec2 size) {
+    if (!(size.x > 0 && size.y > 0) || rect.IsEmpty()) return rect;
+    const float scale = std::min(rect.width / size.x, rect.height / size.y);
+    return Rect::FromCenter(rect.Center(), size * scale);
+}
+
+} // namespace
+
+void Image::SetNativeSize() {
+    if (mSprite) SetSize(mSprite->Size());
+}
 
 void Image::Draw(DrawContext& context) {
     // Without a sprite the image is its rectangle: a white one for the colour to tint.
     static const Sprite PLAIN("plain", {4, 4}, {1, 1, 1, 1});
-    context.list.DrawImage(mSprite ? *mSprite : PLAIN, ScreenRect(context.view), GetColor(), mFill,
-                           ScreenRotation(context.view));
+    const Sprite& sprite = mSprite ? *mSprite : PLAIN;
+    const ScreenPlacement placement = Placement(context);
+    Rect rect = placement.rect;
+    const float rotation = placement.rotation;
+    const Color color = DrawColor(context);
+
+    if (mType == Type::Sliced && mSprite && mSprite->HasBorder()) {
+        const glm::vec2 source = mSprite->Size();
+        const Rect& local = placement.local;
+        // Border pixels are canvas units: the same scale as the rectangle's on the screen.
+        const glm::vec2 scale(local.width != 0 ? rect.width / local.width : 1.0f,
+                              local.height != 0 ? rect.height / local.height : 1.0f);
+        const glm::vec4 border = mSprite->Border();
+        float left = border.x * scale.x, right = border.z * scale.x;
+        float bottom = border.y * scale.y, top = border.w * scale.y;
+        // Smaller than its two borders: they shrink alike and meet.
+        if (left + right > rect.width && left + right > 0) {
+            const float shrink = rect.width / (left + right);
+            left *= shrink, right *= shrink;
+        }
+        if (bottom + top > rect.height && bottom + top > 0) {
+            const float shrink = rect.height / (bottom + top);
+            bottom *= shrink, top *= shrink;
+        }
+        const float xs[4] = {rect.x, rect.x + left, rect.XMax() - right, rect.XMax()};
+        const float ys[4] = {rect.y, rect.y + bottom, rect.YMax() - top, rect.YMax()};
+        const float us[4] = {0, border.x / source.x, 1 - border.z / source.x, 1};
+        const float vs[4] = {0, border.y / source.y, 1 - border.w / source.y, 1};
+        const glm::vec2 center = rect.Center();
+        const float radians = glm::radians(rotation), c = std::cos(radians), s = std::sin(radians);
+        for (int row = 0; row < 3; ++row)
+            for (int column = 0; column < 3; ++column) {
+                Rect piece{xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
+                if (piece.IsEmpty()) continue;
+                if (rotation != 0) { // each piece turns about the whole image's centre
+                    const glm::vec2 offset = piece.Center() - center;
+                    piece = Rect::FromCenter(
+                        center + glm::vec2(c * offset.x - s * offset.y, s * offset.x + c * offset.y),
+                        piece.Size());
+                }
+                const Rect uv{us[column], vs[row], us[column + 1] - us[column], vs[row + 1] - vs[row]};
+                context.list.DrawImage(sprite, piece, color, {}, rotation, uv);
+            }
+        return;
+    }
+    if (mPreserveAspect && mSprite) rect = FitAspect(rect, mSprite->Size());
+    context.list.DrawImage(sprite, rect, color, mType == Type::Filled ? mFill : ImageFill{}, rotation);
 }
 
 } // namespace merrowin::engine

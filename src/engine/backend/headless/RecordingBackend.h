@@ -6,11 +6,12 @@
 namespace merrowin::engine {
 
 // The backend of headless runs and tests: it keeps the last frame it was given and draws nothing.
-// Text is measured as if every character were 0.6 of the font size wide and lines 1.2 apart.
+// Text is measured as if every character were 0.6 of the font size wide and lines 1.2 apart
+// (FixedTextMetrics).
 class RecordingBackend final : public RenderBackend {
 public:
-    static constexpr float CHARACTER_WIDTH = 0.6f;
-    static constexpr float LINE_HEIGHT = 1.2f;
+    static constexpr float CHARACTER_WIDTH = FixedTextMetrics::CHARACTER_WIDTH;
+    static constexpr float LINE_HEIGHT = FixedTextMetrics::LINE_HEIGHT;
 
     void Render(const DrawList& frame) override;
     glm::vec2 MeasureText(std::string_view text, float size) const override;

@@ -168,7 +168,7 @@ void SdlBackend::Execute(const DrawCommand& command) {
     } else if (const auto* image = std::get_if<draw::Image>(&command)) {
         SDL_Texture* texture = mImages->TextureOf(*image->sprite);
         if (texture == nullptr) return;
-        BuildImageMesh(image->rect, image->rotation, image->fill, mMesh);
+        BuildImageMesh(image->rect, image->rotation, image->fill, mMesh, image->uv);
         const glm::vec4 own = image->sprite->Color();
         const SDL_Color color = ToSdlColor(
             {own.x * image->tint.r, own.y * image->tint.g, own.z * image->tint.b, own.w * image->tint.a});
@@ -275,6 +275,39 @@ void SdlBackend::PollEvents(Engine& engine) {
             break;
         case SDL_FINGERUP:
             input.PushUp(event.tfinger.fingerId, finger(event.tfinger.x, event.tfinger.y));
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which != SDL_TOUCH_MOUSEID && (event.motion.state & SDL_BUTTON_LMASK) != 0)
+                input.PushMove(PointerInput::MOUSE_POINTER_ID, mouse(event.motion.x, event.motion.y));
+            break;
+        case SDL_FINGERMOTION:
+            input.PushMove(event.tfinger.fingerId, finger(event.tfinger.x, event.tfinger.y));
+            break;
+        case SDL_TEXTINPUT:
+            engine.GetKeyboard().PushText(event.text.text);
+            break;
+        case SDL_KEYDOWN:
+            switch (event.key.keysym.sym) {
+            case SDLK_BACKSPACE:
+                engine.GetKeyboard().PushKey(Key::Backspace);
+                break;
+            case SDLK_RETURN:
+            case SDLK_KP_ENTER:
+                engine.GetKeyboard().PushKey(Key::Enter);
+                break;
+            case SDLK_LEFT:
+                engine.GetKeyboard().PushKey(Key::Left);
+                break;
+            case SDLK_RIGHT:
+                engine.GetKeyboard().PushKey(Key::Right);
+                break;
+            case SDLK_ESCAPE:
+            case SDLK_AC_BACK:
+                engine.GetKeyboard().PushKey(Key::Escape);
+                break;
+            default:
+                break;
+            }
             break;
         default:
             break;
