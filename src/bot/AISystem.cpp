@@ -96,7 +96,8 @@ void AISystem::InitLevel(LevelType levelType, AIStrategy strategy, int32_t level
                          std::to_string(diffLevel));
     BuildBoard();
     BuildPlayingArea();
-    mActiveVehicleEntities = RefreshState(true, true, railingFilter).first;
+    // As a real play's level start: garages fill their exits, no tunnel opens before the first move.
+    mActiveVehicleEntities = RefreshState(true, false, railingFilter).first;
     mStageIndex = stageIndex;
     mResult = GamePlayResult::None;
     mSteps.clear();
@@ -210,11 +211,13 @@ AttachRectangleType AISystem::OwnFilter(const BaseEntity& entity) {
     return passesRailings ? AttachRectangleType::TrafficLightRailing : AttachRectangleType::None;
 }
 
-bool AISystem::IsBlockingHit(const BaseEntity& entity, float distance, bool slow) const {
-    const float vehicleLength = GamePlayConstant::VehicleConst::Vehicle10Size.x;
-    if (dynamic_cast<const GarageEntity*>(&entity)) return distance < vehicleLength + (slow ? 0.1f : 0.0f);
-    if (dynamic_cast<const TunnelEntity*>(&entity))
-        return slow || distance < vehicleLength + entity.GetSize().x * 0.5f;
+// The game's board query decides what blocks a container, and the bot must agree with it or its
+// winning picks lose in a real play: a garage is blocked only by a hit within a 10-seat vehicle's
+// length and a little, a tunnel by one within that plus half its own length.
+bool AISystem::IsBlockingHit(const BaseEntity& entity, float distance) {
+    const float reach = GamePlayConstant::VehicleConst::Vehicle10Size.x + 0.1f;
+    if (entity.Cell.category == VehicleCategory::Garage) return distance < reach;
+    if (entity.Cell.category == VehicleCategory::Tunnel) return distance < reach + entity.GetSize().x * 0.5f;
     return true;
 }
 
@@ -260,7 +263,7 @@ AISystem::RefreshResult AISystem::RefreshState(bool handleGarage, bool handleTun
         for (const glm::vec3& point : RayPoints(entity)) {
             auto hits = rays.CheckIntersectionsWithRectangles(&entity, point, direction, false,
                                                               VehicleCategory::Empty, filter);
-            blocked = blocked || (hits.hit && IsBlockingHit(entity, hits.distance, false));
+            blocked = blocked || (hits.hit && IsBlockingHit(entity, hits.distance));
             if (blocked) {
                 auto& obstacles = mVehicleObstacle[entity.Id];
                 obstacles.insert(obstacles.end(), hits.hits.begin(), hits.hits.end());
@@ -302,7 +305,7 @@ AISystem::RefreshResult AISystem::RefreshStateSlow(bool handleGarage, bool handl
         for (const glm::vec3& point : points) {
             auto hits = rays.CheckIntersectionsWithRectangles(&entity, point, direction, false,
                                                               VehicleCategory::Empty, OwnFilter(entity));
-            if (hits.hit && IsBlockingHit(entity, hits.distance, true)) {
+            if (hits.hit && IsBlockingHit(entity, hits.distance)) {
                 auto& obstacles = mVehicleObstacle[entity.Id];
                 obstacles.insert(obstacles.end(), hits.hits.begin(), hits.hits.end());
                 blocked = true;

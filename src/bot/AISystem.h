@@ -88,6 +88,8 @@ public:
     const std::vector<VehicleEntity*>& CrossTrafficVehicles() const { return mCrossTrafficActiveVE; }
     const PlaneRect& PlayingArea() const { return mBoxColliderRect; }
 
+    // Whether a ray's nearest hit at that distance blocks the entity, by the game's board query.
+    static bool IsBlockingHit(const BaseEntity& entity, float distance);
     RefreshResult RefreshState(bool handleGarage, bool handleTunnel, bool railingFilter);
     RefreshResult RefreshStateSlow(bool handleGarage, bool handleTunnel, bool handleTraffic);
     RefreshResult RefreshStateIfDelete(const std::vector<VehicleEntity*>& vehicleEntities);
@@ -116,7 +118,6 @@ private:
     static std::vector<glm::vec3> RayPoints(const BaseEntity& entity);
     static glm::vec3 RayDirection(const BaseEntity& entity);
     static AttachRectangleType OwnFilter(const BaseEntity& entity);
-    bool IsBlockingHit(const BaseEntity& entity, float distance, bool slow) const;
     void HandleContainer(BaseEntity& entity, bool handleGarage, bool handleTunnel,
                          std::vector<BaseEntity*>& entities, int32_t& waiting);
     VehicleEntity& HandleGarage(GarageEntity& garage);

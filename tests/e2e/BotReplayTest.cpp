@@ -1,9 +1,7 @@
-// The bot's winning picks on shipped levels, replayed as taps in the real game, win there too: the bot
-// proves what a player can do. Levels with locked, clock or ambulance vehicles are left out, where the
-// bot's rules are looser than a real play's, and so are tunnel levels other than level 8, which happens
-// to replay: the bot's set-up lets a tunnel with a free exit release its first vehicle at once, while a
-// play's level start keeps every tunnel shut until the first move, so released vehicles get other ids
-// and positions and the bot's picks (on level 9, say) tap other vehicles than it meant.
+// The bot's winning picks on every shipped main level, replayed as taps in the real game, win there
+// too: the bot proves what a player can do. Levels with locked vehicles are left out: the bot may pick
+// a locked vehicle as soon as its way is free, while the game waits for its key, so the bot's picks
+// there are not a player's taps.
 #include "MerrowinRun.h"
 
 #include <nlohmann/json.hpp>
@@ -26,10 +24,24 @@ protected:
     }
 };
 
-TEST_F(BotReplayTest, TheBotsWinningPicksWinTheShippedLevelInTheGame) {
-    // A plain level, then one of each mechanic the bot plays by a real play's rules.
-    for (int level : {1, 5, 8, 11, 12, 14, 22, 25, 27, 29}) {
+bool HasLockedVehicle(const nlohmann::json& level) {
+    for (const auto& cell : level["cells"]) {
+        if (cell.value("lockCar", false)) return true;
+        for (const char* param : {"garageParam", "tunnelParam"})
+            if (cell.contains(param))
+                for (const auto& vehicle : cell[param].value("VehicleParam", nlohmann::json::array()))
+                    if (vehicle.value("LockCar", false)) return true;
+    }
+    return false;
+}
+
+TEST_F(BotReplayTest, TheBotsWinningPicksWinEveryShippedMainLevelInTheGame) {
+    const fs::path folder = fs::path(MERROWIN_SOURCE_DIR) / "content/levels/LevelConfigs";
+    int replayed = 0;
+    for (int level = 1; fs::exists(folder / (std::to_string(level) + ".json")); ++level) {
         SCOPED_TRACE("main level " + std::to_string(level));
+        if (HasLockedVehicle(nlohmann::json::parse(ReadAll(folder / (std::to_string(level) + ".json")))))
+            continue;
         const RunResult bot = Bot("play --type Main --level " + std::to_string(level) + " --json");
         ASSERT_EQ(bot.exitCode, 0) << bot.out << bot.err;
         const auto run = nlohmann::json::parse(bot.out);
@@ -46,7 +58,9 @@ TEST_F(BotReplayTest, TheBotsWinningPicksWinTheShippedLevelInTheGame) {
         const RunResult game = Merrowin("--headless --level " + std::to_string(level) + " --taps '" +
                                         taps.string() + "' --data-dir '" + data.string() + "'");
         EXPECT_EQ(game.exitCode, 0) << game.err.substr(0, 2000);
+        ++replayed;
     }
+    EXPECT_GE(replayed, 40); // the shipped set: sixty levels, a third of them with locks at most
 }
 
 } // namespace
