@@ -46,6 +46,22 @@ template <class Visit> void ForEachLevelVehicle(const Level& level, Visit&& visi
     }
 }
 
+// A mark per entity id, for set tests in the refresh's inner loop.
+std::vector<bool> MarkVehicles(const std::vector<VehicleEntity*>& vehicles) {
+    std::vector<bool> marks;
+    for (const VehicleEntity* vehicle : vehicles) {
+        const auto id = static_cast<std::size_t>(std::max(vehicle->Id, 0));
+        if (id >= marks.size()) marks.resize(id + 1);
+        marks[id] = true;
+    }
+    return marks;
+}
+
+bool IsMarked(const std::vector<bool>& marks, const BaseEntity& entity) {
+    const auto id = static_cast<std::size_t>(std::max(entity.Id, 0));
+    return id < marks.size() && marks[id] && dynamic_cast<const VehicleEntity*>(&entity);
+}
+
 std::string LevelSuffix(int32_t levelId) {
     return " in level " + std::to_string(levelId);
 }
@@ -100,6 +116,8 @@ void AISystem::InitLevel(LevelType levelType, AIStrategy strategy, int32_t level
     mActiveVehicleEntities = RefreshState(true, false, railingFilter).first;
     mStageIndex = stageIndex;
     mResult = GamePlayResult::None;
+    RealPlayFault.clear();
+    mGameAmbulanceSteps.clear();
     mSteps.clear();
     TotalVehicleCount = mCurrentMap->GetRemainingCount();
 }
@@ -286,12 +304,18 @@ AISystem::RefreshResult AISystem::RefreshState(bool handleGarage, bool handleTun
 }
 
 AISystem::RefreshResult AISystem::RefreshStateSlow(bool handleGarage, bool handleTunnel, bool handleTraffic) {
+    return RefreshStateSlow(handleGarage, handleTunnel, handleTraffic, nullptr);
+}
+
+AISystem::RefreshResult AISystem::RefreshStateSlow(bool handleGarage, bool handleTunnel, bool handleTraffic,
+                                                   const std::vector<bool>* skipVehicles) {
     mCrossTrafficActiveVE.clear();
     RefreshResult result{{}, 0};
     std::vector<BaseEntity*> entities = mCurrentMap->GetTotalEntities();
     const RaycastRectangle& rays = mCurrentMap->RayCastRect();
     for (std::size_t i = 0; i < entities.size(); ++i) {
         BaseEntity& entity = *entities[i];
+        if (skipVehicles && IsMarked(*skipVehicles, entity)) continue;
         if (auto entry = mVehicleObstacle.find(entity.Id); entry != mVehicleObstacle.end()) {
             std::erase_if(entry->second, [this](const ColliderInfo& info) {
                 return !mCurrentMap->IsVehicleExistById(info.HitVehicleId);
@@ -385,8 +409,10 @@ AISystem::RefreshResult AISystem::RefreshStateIfDelete(const std::vector<Vehicle
         vehicles.emplace_back(static_cast<std::size_t>(found - list.begin()),
                               mCurrentMap->RemoveVehicle(*vehicle));
     }
-    RefreshResult result = RefreshStateSlow(false, false, false);
-    std::erase_if(result.first, [this](VehicleEntity* v) { return Contains(mActiveVehicleEntities, v); });
+    // The vehicles free before the removal are dropped from the answer, so their rays need no casting:
+    // what they would find touches no other entity, and flags and blockers are restored below.
+    const std::vector<bool> freeBefore = MarkVehicles(mActiveVehicleEntities);
+    RefreshResult result = RefreshStateSlow(false, false, false, &freeBefore);
 
     for (auto vehicle = vehicles.rbegin(); vehicle != vehicles.rend(); ++vehicle) {
         if (vehicle->second) mCurrentMap->InsertVehicle(vehicle->first, std::move(vehicle->second));
@@ -460,6 +486,9 @@ void AISystem::Run() {
 }
 
 void AISystem::PlayPick(VehicleEntity& vehicle) {
+    // Ambulances and hidden vehicles see through closed lights here; a real play's tap does not.
+    if (RealPlayFault.empty() && !IsFreeInTheGame(vehicle, AttachRectangleType::None))
+        RealPlayFault = "vehicle " + std::to_string(vehicle.Id) + " is blocked in a real play";
     if (vehicle.Ambulance) --mAmbulanceCount;
     ParkInFreeSlot(vehicle);
     RecordStep(vehicle);
@@ -468,6 +497,7 @@ void AISystem::PlayPick(VehicleEntity& vehicle) {
 }
 
 void AISystem::CollectOneBlock(VehicleEntity& vehicleEntity) {
+    if (mAmbulanceCount > 0 || !mGameAmbulanceSteps.empty()) CountAmbulancesAsTheGame();
     HandleFenceSwitch(vehicleEntity);
     mParkingQueue->AddEntity(vehicleEntity);
     mDepartedVehicles.push_back(mCurrentMap->RemoveVehicle(vehicleEntity));
@@ -481,6 +511,34 @@ void AISystem::CollectOneBlock(VehicleEntity& vehicleEntity) {
             .first;
     CheckPassengersGetOn();
     CheckResult();
+    // The bot plays on, but a real play would be lost here (its result check's ambulance rule).
+    for (const auto& vehicle : mCurrentMap->VehicleEntities())
+        if (vehicle->Ambulance && GameStepsOf(*vehicle) == 0 &&
+            IsFreeInTheGame(*vehicle, AttachRectangleType::TrafficLightRailing) && RealPlayFault.empty())
+            RealPlayFault = "an ambulance ran out of steps";
+}
+
+// The bot's own refresh may keep an ambulance blocked that a real play finds free (it remembers every
+// vehicle along the blocking ray), and its counters then run slower than the game's. The game's count
+// is kept beside them, by the game's rule: a move counts down every ambulance free at that moment.
+bool AISystem::IsFreeInTheGame(const VehicleEntity& vehicle, AttachRectangleType filter) const {
+    const RaycastRectangle& rays = mCurrentMap->RayCastRect();
+    for (const glm::vec3& point : vehicle.RayStartPoint)
+        if (rays.CheckIntersectionsWithRectangles(&vehicle, point, vehicle.WorldForward, false, VehicleCategory::Empty,
+                                                  filter)
+                .hit)
+            return false;
+    return true;
+}
+
+int32_t AISystem::GameStepsOf(const VehicleEntity& vehicle) {
+    return mGameAmbulanceSteps.try_emplace(vehicle.Id, vehicle.Cell.ambulanceParam.step).first->second;
+}
+
+void AISystem::CountAmbulancesAsTheGame() {
+    for (const auto& vehicle : mCurrentMap->VehicleEntities())
+        if (vehicle->Ambulance && IsFreeInTheGame(*vehicle, AttachRectangleType::TrafficLightRailing))
+            mGameAmbulanceSteps[vehicle->Id] = std::max(0, GameStepsOf(*vehicle) - 1);
 }
 
 void AISystem::CheckFastVehicle() {

@@ -73,6 +73,10 @@ public:
     std::string FailReason;
     int32_t TotalVehicleCount = 0;
     int32_t RemainingVehicleCount = 0;
+    // Where the bot's looser rules part from a real play's on this run (empty when they never did): a
+    // pick that a real tap would bump, or an ambulance that a real play counts down to a loss. The bot
+    // plays on; such a win proves nothing to a player.
+    std::string RealPlayFault;
 
     AiRecord ToRecord(int32_t index = 0) const;
 
@@ -111,6 +115,9 @@ private:
         int32_t waiting;
     };
 
+    // The slow refresh; the vehicles marked (by id) are passed over.
+    RefreshResult RefreshStateSlow(bool handleGarage, bool handleTunnel, bool handleTraffic,
+                                   const std::vector<bool>* skipVehicles);
     void BuildBoard();
     void BuildPlayingArea();
 
@@ -136,6 +143,9 @@ private:
     bool UpdateSwitchForwardStep(const VehicleEntity& vehicleEntity);
     bool UpdateKeyStep(VehicleEntity& vehicleEntity);
     void DelTrafficLightStep(int32_t step);
+    bool IsFreeInTheGame(const VehicleEntity& vehicle, AttachRectangleType filter) const;
+    int32_t GameStepsOf(const VehicleEntity& vehicle);
+    void CountAmbulancesAsTheGame();
 
     std::vector<FreedEntry> FreedMap();
     int32_t Score(const std::vector<VehicleEntity*>& list, std::size_t freedCount);
@@ -172,6 +182,8 @@ private:
     std::vector<ColorPeople> mPeopleQueue2;
     // Vehicles taken off the board stay alive here: slots and passengers still point at them.
     std::vector<std::unique_ptr<VehicleEntity>> mDepartedVehicles;
+    // Ambulance id to the moves it has left as a real play counts them.
+    std::map<int32_t, int32_t> mGameAmbulanceSteps;
 };
 
 } // namespace merrowin
