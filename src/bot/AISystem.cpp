@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <optional>
 #include <sstream>
 #include <unordered_set>
 
@@ -47,9 +48,9 @@ template <class Visit> void ForEachLevelVehicle(const Level& level, Visit&& visi
 }
 
 // A mark per entity id, for set tests in the refresh's inner loop.
-std::vector<bool> MarkVehicles(const std::vector<VehicleEntity*>& vehicles) {
+template <class Vehicles> std::vector<bool> MarkVehicles(const Vehicles& vehicles) {
     std::vector<bool> marks;
-    for (const VehicleEntity* vehicle : vehicles) {
+    for (const auto& vehicle : vehicles) {
         const auto id = static_cast<std::size_t>(std::max(vehicle->Id, 0));
         if (id >= marks.size()) marks.resize(id + 1);
         marks[id] = true;
@@ -59,7 +60,8 @@ std::vector<bool> MarkVehicles(const std::vector<VehicleEntity*>& vehicles) {
 
 bool IsMarked(const std::vector<bool>& marks, const BaseEntity& entity) {
     const auto id = static_cast<std::size_t>(std::max(entity.Id, 0));
-    return id < marks.size() && marks[id] && dynamic_cast<const VehicleEntity*>(&entity);
+    // Entities of every kind draw their ids from one counter: a marked id is that vehicle.
+    return id < marks.size() && marks[id];
 }
 
 std::string LevelSuffix(int32_t levelId) {
@@ -304,24 +306,40 @@ AISystem::RefreshResult AISystem::RefreshState(bool handleGarage, bool handleTun
 }
 
 AISystem::RefreshResult AISystem::RefreshStateSlow(bool handleGarage, bool handleTunnel, bool handleTraffic) {
-    return RefreshStateSlow(handleGarage, handleTunnel, handleTraffic, nullptr);
+    return RefreshStateSlow(handleGarage, handleTunnel, handleTraffic, nullptr, nullptr);
 }
 
 AISystem::RefreshResult AISystem::RefreshStateSlow(bool handleGarage, bool handleTunnel, bool handleTraffic,
-                                                   const std::vector<bool>* skipVehicles) {
+                                                   const std::vector<bool>* skipVehicles, Journal* journal) {
     mCrossTrafficActiveVE.clear();
     RefreshResult result{{}, 0};
     std::vector<BaseEntity*> entities = mCurrentMap->GetTotalEntities();
     const RaycastRectangle& rays = mCurrentMap->RayCastRect();
+    // Railings belong to traffic lights: without lights no vehicle crosses one.
+    const bool crossTraffic = handleTraffic && !mCurrentMap->TrafficLightEntities().empty();
+    std::vector<bool> onBoard; // vehicle ids on the board, made when first needed
     for (std::size_t i = 0; i < entities.size(); ++i) {
         BaseEntity& entity = *entities[i];
         if (skipVehicles && IsMarked(*skipVehicles, entity)) continue;
+        bool journaled = false;
         if (auto entry = mVehicleObstacle.find(entity.Id); entry != mVehicleObstacle.end()) {
-            std::erase_if(entry->second, [this](const ColliderInfo& info) {
-                return !mCurrentMap->IsVehicleExistById(info.HitVehicleId);
-            });
+            if (onBoard.empty()) onBoard = MarkVehicles(mCurrentMap->VehicleEntities());
+            const auto gone = [&onBoard](const ColliderInfo& info) {
+                const auto id = static_cast<std::size_t>(std::max(info.HitVehicleId, 0));
+                return id >= onBoard.size() || !onBoard[id];
+            };
+            if (std::none_of(entry->second.begin(), entry->second.end(), gone)) continue;
+            if (journal) {
+                journal->obstacles.emplace_back(entity.Id, entry->second);
+                journaled = true;
+            }
+            std::erase_if(entry->second, gone);
             if (!entry->second.empty()) continue;
             mVehicleObstacle.erase(entry);
+        }
+        if (journal) {
+            const auto* vehicle = dynamic_cast<const VehicleEntity*>(&entity);
+            journal->flags.push_back({&entity, entity.Active, vehicle && vehicle->Hide});
         }
         const glm::vec3 direction = RayDirection(entity);
         const std::vector<glm::vec3> points = RayPoints(entity);
@@ -330,6 +348,7 @@ AISystem::RefreshResult AISystem::RefreshStateSlow(bool handleGarage, bool handl
             auto hits = rays.CheckIntersectionsWithRectangles(&entity, point, direction, false,
                                                               VehicleCategory::Empty, OwnFilter(entity));
             if (hits.hit && IsBlockingHit(entity, hits.distance)) {
+                if (journal && !journaled) journal->obstacles.emplace_back(entity.Id, std::nullopt);
                 auto& obstacles = mVehicleObstacle[entity.Id];
                 obstacles.insert(obstacles.end(), hits.hits.begin(), hits.hits.end());
                 blocked = true;
@@ -342,7 +361,7 @@ AISystem::RefreshResult AISystem::RefreshStateSlow(bool handleGarage, bool handl
         }
         entity.UpdateActive(true);
         if (auto* vehicle = dynamic_cast<VehicleEntity*>(&entity)) {
-            if (handleTraffic && std::any_of(points.begin(), points.end(), [&](const glm::vec3& point) {
+            if (crossTraffic && std::any_of(points.begin(), points.end(), [&](const glm::vec3& point) {
                     return rays.CheckIntersectionWithRectangles(&entity, point, direction,
                                                                 AttachRectangleType::TrafficLightRailing) !=
                            nullptr;
@@ -358,6 +377,7 @@ AISystem::RefreshResult AISystem::RefreshStateSlow(bool handleGarage, bool handl
 }
 
 AISystem::RemovedFences AISystem::HandleFenceSwitch(const VehicleEntity& vehicle) {
+    if (mCurrentMap->FenceSwitchEntities().empty()) return {};
     std::vector<int32_t> switchIds;
     const RaycastRectangle& rays = mCurrentMap->RayCastRect();
     for (const glm::vec3& point : vehicle.RayStartPoint)
@@ -386,17 +406,9 @@ AISystem::RemovedFences AISystem::HandleFenceSwitch(const VehicleEntity& vehicle
 // Simulates taking the vehicles off to see what that frees, then restores the board, the flags and
 // the blockers as they were: a simulation must not change the play that follows.
 AISystem::RefreshResult AISystem::RefreshStateIfDelete(const std::vector<VehicleEntity*>& vehicleEntities) {
-    struct Flags {
-        BaseEntity* entity;
-        bool active;
-        bool hide;
-    };
-    std::vector<Flags> flags;
-    for (BaseEntity* entity : mCurrentMap->GetTotalEntities()) {
-        const auto* vehicle = dynamic_cast<const VehicleEntity*>(entity);
-        flags.push_back({entity, entity->Active, vehicle && vehicle->Hide});
-    }
-    const auto obstacles = mVehicleObstacle;
+    // Only what the simulated refresh touches is written down and put back: copying every flag and
+    // blocker list per simulation would cost more than the simulation.
+    Journal journal;
     const auto crossTraffic = mCrossTrafficActiveVE;
 
     std::vector<RemovedFences> fences;
@@ -412,7 +424,7 @@ AISystem::RefreshResult AISystem::RefreshStateIfDelete(const std::vector<Vehicle
     // The vehicles free before the removal are dropped from the answer, so their rays need no casting:
     // what they would find touches no other entity, and flags and blockers are restored below.
     const std::vector<bool> freeBefore = MarkVehicles(mActiveVehicleEntities);
-    RefreshResult result = RefreshStateSlow(false, false, false, &freeBefore);
+    RefreshResult result = RefreshStateSlow(false, false, false, &freeBefore, &journal);
 
     for (auto vehicle = vehicles.rbegin(); vehicle != vehicles.rend(); ++vehicle) {
         if (vehicle->second) mCurrentMap->InsertVehicle(vehicle->first, std::move(vehicle->second));
@@ -423,12 +435,17 @@ AISystem::RefreshResult AISystem::RefreshStateIfDelete(const std::vector<Vehicle
              ++fenceSwitch)
             mCurrentMap->InsertFenceSwitch(fenceSwitch->first, std::move(fenceSwitch->second));
     }
-    for (const Flags& saved : flags) {
-        saved.entity->UpdateActive(saved.active);
-        saved.entity->Active = saved.active;
-        if (auto* vehicle = dynamic_cast<VehicleEntity*>(saved.entity)) vehicle->Hide = saved.hide;
+    for (auto saved = journal.flags.rbegin(); saved != journal.flags.rend(); ++saved) {
+        saved->entity->UpdateActive(saved->active);
+        saved->entity->Active = saved->active;
+        if (auto* vehicle = dynamic_cast<VehicleEntity*>(saved->entity)) vehicle->Hide = saved->hide;
     }
-    mVehicleObstacle = obstacles;
+    for (auto saved = journal.obstacles.rbegin(); saved != journal.obstacles.rend(); ++saved) {
+        if (saved->second)
+            mVehicleObstacle[saved->first] = std::move(*saved->second);
+        else
+            mVehicleObstacle.erase(saved->first);
+    }
     mCrossTrafficActiveVE = crossTraffic;
     return result;
 }

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -115,9 +116,19 @@ private:
         int32_t waiting;
     };
 
-    // The slow refresh; the vehicles marked (by id) are passed over.
+    // What a simulated refresh changed, to be put back: flags, and blocker lists (none: there was none).
+    struct Journal {
+        struct Flags {
+            BaseEntity* entity;
+            bool active;
+            bool hide;
+        };
+        std::vector<Flags> flags;
+        std::vector<std::pair<int32_t, std::optional<std::vector<ColliderInfo>>>> obstacles;
+    };
+    // The slow refresh; the vehicles marked (by id) are passed over, and changes go to the journal.
     RefreshResult RefreshStateSlow(bool handleGarage, bool handleTunnel, bool handleTraffic,
-                                   const std::vector<bool>* skipVehicles);
+                                   const std::vector<bool>* skipVehicles, Journal* journal);
     void BuildBoard();
     void BuildPlayingArea();
 
