@@ -159,6 +159,8 @@ void AISystem::BuildBoard() {
     mActiveVehicleEntities.clear();
     mCrossTrafficActiveVE.clear();
     mSelectedPath.clear();
+    mFreeEpoch.clear();
+    ++mBlockerEpoch;
     BaseEntity::IdIndex = 1;
     VehiclePassengerEntity::IdIndex = 1;
     mCurrentMap = std::make_unique<VehicleMap>();
@@ -242,6 +244,7 @@ bool AISystem::IsBlockingHit(const BaseEntity& entity, float distance) {
 }
 
 VehicleEntity& AISystem::HandleGarage(GarageEntity& garage) {
+    ++mBlockerEpoch;
     VehicleEntity& vehicle = mCurrentMap->AddVehicle(garage.GeneratorVehicleEntity());
     ColliderInfo released;
     released.HitPoint = released.StartPoint = vehicle.WorldPos;
@@ -252,6 +255,7 @@ VehicleEntity& AISystem::HandleGarage(GarageEntity& garage) {
 }
 
 VehicleEntity& AISystem::HandleTunnel(TunnelEntity& tunnel) {
+    ++mBlockerEpoch; // a new vehicle on the board, and the tunnel's rays leave by its other passage
     return mCurrentMap->AddVehicle(tunnel.GeneratorVehicleEntity());
 }
 
@@ -270,6 +274,7 @@ void AISystem::HandleContainer(BaseEntity& entity, bool handleGarage, bool handl
 }
 
 AISystem::RefreshResult AISystem::RefreshState(bool handleGarage, bool handleTunnel, bool railingFilter) {
+    ++mBlockerEpoch; // it sets every flag anew, fence switches' too
     RefreshResult result{{}, 0};
     std::vector<BaseEntity*> entities = mCurrentMap->GetTotalEntities();
     mVehicleObstacle.clear();
@@ -317,6 +322,9 @@ AISystem::RefreshResult AISystem::RefreshStateSlow(bool handleGarage, bool handl
     const RaycastRectangle& rays = mCurrentMap->RayCastRect();
     // Railings belong to traffic lights: without lights no vehicle crosses one.
     const bool crossTraffic = handleTraffic && !mCurrentMap->TrafficLightEntities().empty();
+    // Free entities are remembered between the refreshes of the play (not of a simulation, which puts
+    // everything back); lights open and close railings at every move, so their boards cast afresh.
+    const bool cache = !journal && mCurrentMap->TrafficLightEntities().empty();
     std::vector<bool> onBoard; // vehicle ids on the board, made when first needed
     for (std::size_t i = 0; i < entities.size(); ++i) {
         BaseEntity& entity = *entities[i];
@@ -343,23 +351,29 @@ AISystem::RefreshResult AISystem::RefreshStateSlow(bool handleGarage, bool handl
         }
         const glm::vec3 direction = RayDirection(entity);
         const std::vector<glm::vec3> points = RayPoints(entity);
+        const auto id = static_cast<std::size_t>(std::max(entity.Id, 0));
+        if (cache && id >= mFreeEpoch.size()) mFreeEpoch.resize(id + 1, 0);
         bool blocked = false;
-        for (const glm::vec3& point : points) {
-            auto hits = rays.CheckIntersectionsWithRectangles(&entity, point, direction, false,
-                                                              VehicleCategory::Empty, OwnFilter(entity));
-            if (hits.hit && IsBlockingHit(entity, hits.distance)) {
-                if (journal && !journaled) journal->obstacles.emplace_back(entity.Id, std::nullopt);
-                auto& obstacles = mVehicleObstacle[entity.Id];
-                obstacles.insert(obstacles.end(), hits.hits.begin(), hits.hits.end());
-                blocked = true;
-                break;
+        // Free when last cast and nothing has come into any way since: its rays would find it again.
+        if (!cache || mFreeEpoch[id] != mBlockerEpoch)
+            for (const glm::vec3& point : points) {
+                auto hits = rays.CheckIntersectionsWithRectangles(&entity, point, direction, false,
+                                                                  VehicleCategory::Empty, OwnFilter(entity));
+                if (hits.hit && IsBlockingHit(entity, hits.distance)) {
+                    if (journal && !journaled) journal->obstacles.emplace_back(entity.Id, std::nullopt);
+                    auto& obstacles = mVehicleObstacle[entity.Id];
+                    obstacles.insert(obstacles.end(), hits.hits.begin(), hits.hits.end());
+                    blocked = true;
+                    break;
+                }
             }
-        }
-        if (blocked) {
-            entity.UpdateActive(false);
-            continue;
-        }
-        entity.UpdateActive(true);
+        const bool wasActive = entity.Active;
+        entity.UpdateActive(!blocked);
+        // A fence switch's collider stops rays only while it is blocked itself.
+        if (cache && wasActive != entity.Active && entity.Cell.category == VehicleCategory::FenceSwitch)
+            ++mBlockerEpoch;
+        if (cache) mFreeEpoch[id] = blocked ? 0 : mBlockerEpoch;
+        if (blocked) continue;
         if (auto* vehicle = dynamic_cast<VehicleEntity*>(&entity)) {
             if (crossTraffic && std::any_of(points.begin(), points.end(), [&](const glm::vec3& point) {
                     return rays.CheckIntersectionWithRectangles(&entity, point, direction,
@@ -646,6 +660,7 @@ bool AISystem::UpdateSwitchForwardStep(const VehicleEntity& vehicleEntity) {
             vehicle->UpdateSwitchForwardStep();
             changed = true;
         }
+    if (changed) ++mBlockerEpoch; // turned vehicles stand in other ways and look along others
     return changed;
 }
 

@@ -193,6 +193,10 @@ private:
     std::vector<ColorPeople> mPeopleQueue2;
     // Vehicles taken off the board stay alive here: slots and passengers still point at them.
     std::vector<std::unique_ptr<VehicleEntity>> mDepartedVehicles;
+    // Entity id to the blocker epoch at which the play's slow refresh last found it free; the epoch
+    // moves on whenever something may have come into a way (a release, a turn, a switch's collider).
+    std::vector<uint32_t> mFreeEpoch;
+    uint32_t mBlockerEpoch = 1;
     // Ambulance id to the moves it has left as a real play counts them.
     std::map<int32_t, int32_t> mGameAmbulanceSteps;
 };
