@@ -3,13 +3,15 @@
 // a locked vehicle as soon as its way is free, while the game waits for its key, so the bot's picks
 // there are not a player's taps.
 #include "MerrowinRun.h"
+#include "level-generator/LevelPlan.h"
 
 #include <nlohmann/json.hpp>
 
 namespace merrowin::test {
 namespace {
 
-class BotReplayTest : public MerrowinRunTest {
+// One test per level, so that the level replays run side by side.
+class BotReplayTest : public MerrowinRunTest, public ::testing::WithParamInterface<int> {
 protected:
     RunResult Bot(const std::string& arguments) {
         const fs::path out = dir / "bot.out", err = dir / "bot.err";
@@ -35,33 +37,30 @@ bool HasLockedVehicle(const nlohmann::json& level) {
     return false;
 }
 
-TEST_F(BotReplayTest, TheBotsWinningPicksWinEveryShippedMainLevelInTheGame) {
-    const fs::path folder = fs::path(MERROWIN_SOURCE_DIR) / "content/levels/LevelConfigs";
-    int replayed = 0;
-    for (int level = 1; fs::exists(folder / (std::to_string(level) + ".json")); ++level) {
-        SCOPED_TRACE("main level " + std::to_string(level));
-        if (HasLockedVehicle(nlohmann::json::parse(ReadAll(folder / (std::to_string(level) + ".json")))))
-            continue;
-        const RunResult bot = Bot("play --type Main --level " + std::to_string(level) + " --json");
-        ASSERT_EQ(bot.exitCode, 0) << bot.out << bot.err;
-        const auto run = nlohmann::json::parse(bot.out);
-        ASSERT_EQ(run["result"], "Win");
+TEST_P(BotReplayTest, TheBotsWinningPicksWinTheShippedMainLevelInTheGame) {
+    const int level = GetParam();
+    const fs::path file = fs::path(MERROWIN_SOURCE_DIR) / "content/levels/LevelConfigs" / (std::to_string(level) + ".json");
+    ASSERT_TRUE(fs::exists(file)) << file;
+    if (HasLockedVehicle(nlohmann::json::parse(ReadAll(file))))
+        GTEST_SKIP() << "locked vehicles: the bot may pick one before its key";
+    const RunResult bot = Bot("play --type Main --level " + std::to_string(level) + " --json");
+    ASSERT_EQ(bot.exitCode, 0) << bot.out << bot.err;
+    const auto run = nlohmann::json::parse(bot.out);
+    ASSERT_EQ(run["result"], "Win");
 
-        const fs::path taps = dir / ("level" + std::to_string(level) + ".taps");
-        {
-            std::ofstream file(taps);
-            file << "# merrowin-bot play --type Main --level " << level << ", seed " << run["seed"] << "\n";
-            for (const auto& step : run["steps"])
-                file << step["id"].get<int>() << "\n";
-        }
-        const fs::path data = dir / ("data" + std::to_string(level));
-        const RunResult game = Merrowin("--headless --level " + std::to_string(level) + " --taps '" +
-                                        taps.string() + "' --data-dir '" + data.string() + "'");
-        EXPECT_EQ(game.exitCode, 0) << game.err.substr(0, 2000);
-        ++replayed;
+    const fs::path taps = dir / "level.taps";
+    {
+        std::ofstream out(taps);
+        out << "# merrowin-bot play --type Main --level " << level << ", seed " << run["seed"] << "\n";
+        for (const auto& step : run["steps"])
+            out << step["id"].get<int>() << "\n";
     }
-    EXPECT_GE(replayed, 40); // the shipped set: sixty levels, a third of them with locks at most
+    const RunResult game = Merrowin("--headless --level " + std::to_string(level) + " --taps '" + taps.string() +
+                                    "' --data-dir '" + (dir / "data").string() + "'");
+    EXPECT_EQ(game.exitCode, 0) << game.err.substr(0, 2000);
 }
+
+INSTANTIATE_TEST_SUITE_P(ShippedMainLevels, BotReplayTest, ::testing::Range(1, levelgen::MAIN_LEVELS + 1));
 
 } // namespace
 } // namespace merrowin::test
