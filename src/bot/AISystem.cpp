@@ -349,13 +349,15 @@ AISystem::RefreshResult AISystem::RefreshStateSlow(bool handleGarage, bool handl
             const auto* vehicle = dynamic_cast<const VehicleEntity*>(&entity);
             journal->flags.push_back({&entity, entity.Active, vehicle && vehicle->Hide});
         }
-        const glm::vec3 direction = RayDirection(entity);
-        const std::vector<glm::vec3> points = RayPoints(entity);
         const auto id = static_cast<std::size_t>(std::max(entity.Id, 0));
         if (cache && id >= mFreeEpoch.size()) mFreeEpoch.resize(id + 1, 0);
+        // Free when last cast and nothing has come into any way since: its rays would find it again
+        // (boards with lights, whose cross-traffic test needs the rays, are never cached).
+        const bool cast = !cache || mFreeEpoch[id] != mBlockerEpoch;
+        const glm::vec3 direction = cast ? RayDirection(entity) : glm::vec3();
+        const std::vector<glm::vec3> points = cast ? RayPoints(entity) : std::vector<glm::vec3>();
         bool blocked = false;
-        // Free when last cast and nothing has come into any way since: its rays would find it again.
-        if (!cache || mFreeEpoch[id] != mBlockerEpoch)
+        if (cast)
             for (const glm::vec3& point : points) {
                 auto hits = rays.CheckIntersectionsWithRectangles(&entity, point, direction, false,
                                                                   VehicleCategory::Empty, OwnFilter(entity));
