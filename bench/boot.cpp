@@ -2,11 +2,13 @@
 // initialisation: a first run (new player, new save files) and a returning player's run. The bar needs
 // a second of game time, so each boot steps at least 61 frames. The memory counter is the process's
 // peak after its first boot: a game boots once per process, and the asset layer keeps what a boot
-// loaded for the rest of the process.
+// loaded for the rest of the process. The keys of the sealed save files are derived again in every
+// boot, as in a new process.
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/assets/AssetBundleManager.h"
+#include "engine/save/SaveCodec.h"
 #include "engine/save/SaveFile.h"
 #include "shell/GameEntry.h"
 #include "shell/LoadingPage.h"
@@ -24,6 +26,7 @@ namespace {
 
 // Boots until the main scene has been initialised; returns the frames it took.
 int BootToMainScene(const std::filesystem::path& dataFolder) {
+    engine::SaveCodec::ForgetDerivedKeys();
     engine::TestEngine engine;
     engine::AssetBundleManager::Instance().SetAssetRoot(MERROWIN_ASSET_DIR);
     engine::AssetBundleManager::Instance().SetDataFolder(dataFolder);

@@ -1,8 +1,8 @@
-// One bot run on the largest fixture level, from set-up to the end of the run, per strategy: the cost
+// One whole bot run on the largest shipped main level, from set-up to its end, per strategy: the cost
 // of proving a level winnable (Slow simulates a departure per free vehicle at every pick). Then Slow
-// runs on generated boards: a 60-vehicle level, and boards of 25 to 200 vehicles to show how the cost
-// of a run grows with the board; and the cost of checking one shipped level.
-#include "LargestFixture.h"
+// runs on generated boards that the bot wins: a 60-vehicle level (budget: 10 ms), and boards of 25 to
+// 200 vehicles to show how the cost of a whole run grows with the board (budget: 200 vehicles at most
+// 16 times 50); and the cost of checking one shipped level.
 #include "bot/AISystem.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 using namespace merrowin;
 
@@ -38,71 +39,120 @@ void LoadLevelRow() {
     TableManager::InitTableByStream(writer.GetBytes());
 }
 
+void LoadShippedTables() {
+    engine::AssetBundleManager::Instance().SetAssetRoot(MERROWIN_ASSET_DIR);
+    TableManager::LoadTableInEditor(std::filesystem::path(MERROWIN_ASSET_DIR) / PathDefine::TABLE_PATH_PRE /
+                                    "MerrowinTable.bytes");
+}
+
+// The largest shipped main level with its own row and seed: the Slow strategy wins it, the others play
+// it to their end.
 void BM_BotRun(benchmark::State& state) {
-    LoadLevelRow();
-    const Level level = bench::LoadLargestFixture();
+    LoadShippedTables();
+    int32_t largest = 1;
+    for (int32_t id = 1; id <= levelgen::MAIN_LEVELS; ++id)
+        if (levelgen::VehicleCount(Level::LoadLevel(LevelType::Main, id)) >
+            levelgen::VehicleCount(Level::LoadLevel(LevelType::Main, largest)))
+            largest = id;
+    const Level level = Level::LoadLevel(LevelType::Main, largest);
+    const int32_t seed = AISystem::ConfigRow(LevelType::Main, largest, 1)->LevelSeed;
     const auto strategy = static_cast<AIStrategy>(state.range(0));
     const auto quiet = engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
-    int32_t seed = 1;
+    std::size_t picks = 0;
+    bool won = false;
     for (auto _ : state) {
+        engine::Random::InitState(static_cast<uint32_t>(seed));
         AISystem bot;
-        bot.InitLevel(LevelType::Main, strategy, 1, level, 1, 0, 0, 0, seed++, false, false);
+        bot.InitLevel(LevelType::Main, strategy, largest, level, 1, 0, 0, 0, seed, false, false);
         try {
             bot.Run();
         } catch (const AIRunError&) {
         }
-        benchmark::DoNotOptimize(bot.Steps().size());
+        picks = bot.Steps().size();
+        won = bot.Result() == GamePlayResult::Win;
+        benchmark::DoNotOptimize(picks);
     }
     engine::Log::SetSink(quiet);
+    engine::AssetBundleManager::Instance().SetAssetRoot({});
+    state.counters["level"] = largest;
+    state.counters["vehicles"] = levelgen::VehicleCount(level);
+    state.counters["picks"] = static_cast<double>(picks);
+    state.counters["won"] = won;
 }
 
-// A plain board of `vehicles` vehicles on a grid roomy enough that the generator drops few: of the
-// first seeds the one nearest the count (the "vehicles" counter shows it), so every run of the
-// benchmark plays the same board.
-const Level& GeneratedBoard(int32_t vehicles) {
-    static std::map<int32_t, Level> boards;
+// A plain board of about `vehicles` vehicles on a grid roomy enough that the generator drops few, with
+// a queue seed the bot wins it with: of the first layouts and seeds, the won board nearest the count
+// (the "vehicles" counter shows it), so every run of the benchmark plays the same whole run.
+struct WonBoard {
+    Level level;
+    int32_t seed = 0;
+};
+
+bool Wins(const Level& level, int32_t seed) {
+    engine::Random::InitState(static_cast<uint32_t>(seed));
+    AISystem bot;
+    bot.InitLevel(LevelType::Main, AIStrategy::Slow, 1, level, 1, 0, 0, 0, seed, false, false);
+    try {
+        bot.Run();
+    } catch (const AIRunError&) {
+        return false;
+    }
+    return bot.Result() == GamePlayResult::Win;
+}
+
+const WonBoard& GeneratedBoard(int32_t vehicles) {
+    static std::map<int32_t, WonBoard> boards;
     if (const auto found = boards.find(vehicles); found != boards.end()) return found->second;
+    const auto quiet = engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
     levelgen::LevelRecipe recipe;
     recipe.vehicles = vehicles;
     recipe.columns = recipe.rows = std::min(64, static_cast<int32_t>(std::ceil(std::sqrt(vehicles * 12.0))) + 2);
-    Level nearest;
-    const uint32_t seeds = vehicles >= 100 ? 1 : 8; // a large board takes long to lay out
-    for (uint32_t seed = 1; seed <= seeds && levelgen::VehicleCount(nearest) != vehicles; ++seed) {
-        Level level = levelgen::GenerateLevel(recipe, seed, LevelType::Main, 1, 1);
-        if (std::abs(levelgen::VehicleCount(level) - vehicles) < std::abs(levelgen::VehicleCount(nearest) - vehicles))
-            nearest = std::move(level);
+    WonBoard nearest;
+    bool found = false;
+    const uint32_t layouts = vehicles >= 100 ? 2 : 6; // a large board takes long to lay out
+    for (uint32_t layout = 1; layout <= layouts; ++layout) {
+        Level level = levelgen::GenerateLevel(recipe, layout, LevelType::Main, 1, 1);
+        if (found && std::abs(levelgen::VehicleCount(level) - vehicles) >=
+                         std::abs(levelgen::VehicleCount(nearest.level) - vehicles))
+            continue;
+        for (int32_t seed = 1; seed <= 40; ++seed)
+            if (Wins(level, seed)) {
+                nearest = {std::move(level), seed};
+                found = true;
+                break;
+            }
     }
+    engine::Log::SetSink(quiet);
+    if (!found) throw std::runtime_error("no won board of " + std::to_string(vehicles) + " vehicles");
     return boards.emplace(vehicles, std::move(nearest)).first->second;
 }
 
 void BM_BotSlowRunOnGeneratedBoard(benchmark::State& state) {
     LoadLevelRow();
     const auto vehicles = static_cast<int32_t>(state.range(0));
-    const Level& level = GeneratedBoard(vehicles);
+    const WonBoard& board = GeneratedBoard(vehicles);
     const auto quiet = engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
     std::size_t picks = 0;
+    bool won = false;
     for (auto _ : state) {
-        engine::Random::InitState(7);
+        engine::Random::InitState(static_cast<uint32_t>(board.seed));
         AISystem bot;
-        bot.InitLevel(LevelType::Main, AIStrategy::Slow, 1, level, 1, 0, 0, 0, 7, false, false);
-        try {
-            bot.Run();
-        } catch (const AIRunError&) { // a board of 200 vehicles needs more picks than a run allows
-        }
+        bot.InitLevel(LevelType::Main, AIStrategy::Slow, 1, board.level, 1, 0, 0, 0, board.seed, false, false);
+        bot.Run();
         picks = bot.Steps().size();
+        won = bot.Result() == GamePlayResult::Win;
         benchmark::DoNotOptimize(picks);
     }
     engine::Log::SetSink(quiet);
-    state.counters["vehicles"] = levelgen::VehicleCount(level);
+    if (!won) state.SkipWithError("the board was not won");
+    state.counters["vehicles"] = levelgen::VehicleCount(board.level);
     state.counters["picks"] = static_cast<double>(picks);
 }
 
 // What merrowin-bot check does for one shipped main level, on average over the set: decode the level
 // file, run the checker, and play it with the Slow strategy and the row's seed.
 void BM_CheckShippedMainLevel(benchmark::State& state) {
-    engine::AssetBundleManager::Instance().SetAssetRoot(MERROWIN_ASSET_DIR);
-    TableManager::LoadTableInEditor(std::filesystem::path(MERROWIN_ASSET_DIR) / PathDefine::TABLE_PATH_PRE /
-                                    "MerrowinTable.bytes");
+    LoadShippedTables();
     const auto quiet = engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
     int32_t id = 0;
     for (auto _ : state) {

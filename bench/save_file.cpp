@@ -1,5 +1,7 @@
-// Every change of the player's state writes the player record at once, so a save is on the path of
-// every tap that spends or grants something.
+// Every change of the player's state saves the player record, so a save is on the path of every tap
+// that spends or grants something. Direct saves write at once; the game writes behind its frames, so a
+// frame with a save should cost what a frame without one does.
+#include "engine/Engine.h"
 #include "engine/save/JsonRecord.h"
 #include "engine/save/SaveFile.h"
 #include "engine/save/SavePasswords.h"
@@ -67,5 +69,25 @@ void BM_LoadPlayerRecord(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LoadPlayerRecord)->Arg(0)->Arg(1)->ArgNames({"sealed"})->Unit(benchmark::kMicrosecond);
+
+// One frame of a running game, with (save=1) or without (save=0) a change of the player record in it.
+void BM_FrameWithSave(benchmark::State& state) {
+    DataFolder folder;
+    const bool save = state.range(0) != 0;
+    engine::TestEngine engine;
+    engine::SaveFile::WriteBehind(engine);
+    UserData data = SeasonedPlayer();
+    engine::SaveFile::Save("user.data.save.key", engine::ToJson(data));
+    engine::SaveFile::Commit();
+    for (auto _ : state) {
+        if (save) {
+            data.lastLogoutTimeStamp += 1;
+            engine::SaveFile::Save("user.data.save.key", engine::ToJson(data));
+        }
+        engine.Frame();
+    }
+    engine::SaveFile::Commit();
+}
+BENCHMARK(BM_FrameWithSave)->Arg(0)->Arg(1)->ArgNames({"save"})->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -1,6 +1,7 @@
 // Loading the packed table file: a synthetic file of realistic size and shape, and the built asset
 // when the tree has table content.
 #include "tables/TableManager.h"
+#include "tables/TableRecordColumns.h"
 #include "tables/TableWriter.h"
 
 #include <benchmark/benchmark.h>

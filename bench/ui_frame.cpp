@@ -90,7 +90,8 @@ struct UIScene {
         label.SetRaycastTarget(false);
         return label;
     }
-    Button& AddButton(RectTransform& parent, const std::string& name, glm::vec2 size, const std::string& label) {
+    Button& AddButton(RectTransform& parent, const std::string& name, glm::vec2 size,
+                      const std::string& label) {
         RectTransform& rect = Node(name, parent);
         rect.SetSizeDelta(size);
         Image& image = AddImage(rect, &panel, true);
@@ -154,8 +155,8 @@ struct UIScene {
         list.SetAxes(false, true);
         list.InitListView(40, [this](LoopListView& owner, int index) {
             GameObject& made = owner.NewListViewItem("row");
-            made.GetTransform().Find("txt")->GetGameObject().GetComponent<FontText>()->SetText("Task " +
-                                                                                             std::to_string(index));
+            made.GetTransform().Find("txt")->GetGameObject().GetComponent<FontText>()->SetText(
+                "Task " + std::to_string(index));
             return &made;
         });
         nodes += 7 * static_cast<int>(list.ShownItemCount());
@@ -233,7 +234,8 @@ void Run(benchmark::State& state) {
         scene.engine.GetInput().PushUp(PointerInput::MOUSE_POINTER_ID, at);
         scene.engine.Frame();
     }
-    if (scene.clicks < static_cast<int>(state.iterations()) - 1) state.SkipWithError("the claim button missed taps");
+    if (scene.clicks < static_cast<int>(state.iterations()) - 1)
+        state.SkipWithError("the claim button missed taps");
     state.counters["nodes"] = scene.nodes;
     state.counters["draw_commands"] = static_cast<double>(scene.backend.commands);
 }
@@ -241,7 +243,10 @@ void Run(benchmark::State& state) {
 void BM_UIFrameFullPageAndThreePopups(benchmark::State& state) {
     Run(state);
 }
-BENCHMARK(BM_UIFrameFullPageAndThreePopups)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_UIFrameFullPageAndThreePopups)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // A fixed count of frames for instruction counts.
 void BM_UIFrame_callgrind(benchmark::State& state) {

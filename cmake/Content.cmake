@@ -1,6 +1,7 @@
-# Builds the asset tree from content/: the packed table file, the enciphered level files, the checked
-# window prefabs and the sprite atlases rasterised from SVG.
+# Builds the asset tree from content/: the packed table file, the enciphered level files, the
+# configuration assets, the checked window prefabs and the sprite atlases rasterised from SVG.
 # content/levels/<Folder>/<id>.json        ->  assets/Assets/Game/GameRes/Texts/<Folder>/<id>.json
+# content/configs/<Name>.json              ->  assets/Assets/Game/GameRes/Configs/<Name>.asset
 # content/ui/Prefabs/<path>.prefab         ->  assets/Assets/Game/GameRes/Prefabs/<path>.prefab
 # content/ui/art/<atlas>/<sprite>.svg      ->  assets/Assets/Game/GameRes/Atlas/<atlas>/<sprite>.png
 #                                              and the index assets/Assets/Game/GameRes/Atlas/<atlas>.spriteatlas
@@ -79,4 +80,20 @@ if(TARGET merrowin-content)
   endforeach()
 endif()
 
+# Configuration assets are read as they stand; the game checks them when it loads them.
+file(GLOB config_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/content/configs/*.json)
+foreach(src IN LISTS config_sources)
+  get_filename_component(name ${src} NAME_WE)
+  set(out ${res_root}/Configs/${name}.asset)
+  add_custom_command(OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${res_root}/Configs
+    COMMAND ${CMAKE_COMMAND} -E copy ${src} ${out}
+    DEPENDS ${src} VERBATIM)
+  list(APPEND asset_outputs ${out})
+endforeach()
+
 add_custom_target(merrowin_assets ALL DEPENDS ${asset_outputs})
+# The game cannot start without its asset tree, so building the game builds it too.
+if(TARGET merrowin)
+  add_dependencies(merrowin merrowin_assets)
+endif()

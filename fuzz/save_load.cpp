@@ -13,16 +13,16 @@ using namespace merrowin::engine;
 namespace {
 
 const std::string PASSWORD = SavePasswords::DEFAULT_SHARED;
-// The sealed seed is written under this salt, and every input is read under it: the salt only feeds the
-// key derivation, which is slow by design and would otherwise run for nearly every sealed input.
-const std::string SEED_SALT = "merrowin-fuzzing";
-constexpr size_t SALT_AT = 6;
+// The key derivation is slow by design and runs for nearly every sealed input, which would only slow
+// the fuzzer down; the game keeps its default cost. The sealed seed is written under this one.
+constexpr int FUZZ_KEY_DERIVATION_ITERATIONS = 1;
 
 const std::filesystem::path& Folder() {
     static const std::filesystem::path folder = [] {
         std::string pattern = (std::filesystem::temp_directory_path() / "merrowin-fuzz-XXXXXX").string();
         if (!mkdtemp(pattern.data())) std::abort();
         SaveFile::SetDataFolder(pattern);
+        SaveCodec::SetKeyDerivationIterations(FUZZ_KEY_DERIVATION_ITERATIONS);
         Log::SetSink(nullptr);
         return std::filesystem::path(pattern);
     }();
@@ -61,9 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Folder();
     std::string bytes(reinterpret_cast<const char*>(data), size);
     DecodeAndRoundTrip(bytes, nullptr);
-    std::string sealed = bytes;
-    if (sealed.size() >= SALT_AT + SEED_SALT.size()) sealed.replace(SALT_AT, SEED_SALT.size(), SEED_SALT);
-    DecodeAndRoundTrip(sealed, &PASSWORD);
+    DecodeAndRoundTrip(bytes, &PASSWORD);
     LoadFromFile(bytes);
     return 0;
 }

@@ -47,9 +47,12 @@ Commands:
         --diff D      difficulty (default: the one a new player gets)
         --strategy    Slow (default), Fast or Path
         --json        print the run as JSON
-  check [--type T] [LEVELS...]
+        a level whose data the checker rejects gives the result Fault and its findings
+  check [--type T] [--json] [LEVELS...]
         checks the level data and plays every given level (default: every shipped level of
-        every type, or of type T); exits 1 on any fault
+        every type, or of type T) on every core; prints each fault by level, in level order,
+        and a summary (levels, wins, faults, time); exits 1 on any fault
+        --json        print every level's faults and the summary as JSON
 
 Options of both commands:
   --assets DIR      root of the asset tree (default: the build's asset tree)
@@ -152,7 +155,7 @@ inline BotOptions ParseBotOptions(std::span<const std::string_view> args,
             options.diff = ParseInt(name, value());
         } else if (play && name == "--strategy") {
             options.strategy = ParseStrategy(value());
-        } else if (play && name == "--json") {
+        } else if (name == "--json") {
             if (inlineValue) throw BotOptionsError("--json takes no value");
             options.json = true;
         } else if (!play && !name.starts_with("-")) {

@@ -10,11 +10,17 @@
 #include "tables/TableManager.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <poll.h>
 #include <string>
+#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -68,6 +74,26 @@ void Play(PlayOutcome& outcome, LevelType type, int32_t levelId, std::optional<i
     }
 }
 
+// The level checker's findings on a level, with the row's seed at the new player's difficulty.
+std::vector<std::string> CheckerFaults(LevelType type, int32_t id) {
+    std::vector<std::string> faults;
+    const auto previous = Log::SetSink([&faults](LogLevel level, std::string_view text) {
+        if (level == LogLevel::Error) faults.emplace_back(text);
+    });
+    try {
+        AISystem checker;
+        const int32_t diff = NewPlayerDifficulty();
+        const Tab_Levelconfig* row = AISystem::ConfigRow(type, id, diff);
+        checker.InitLevel(type, AIStrategy::Path, id, Level::LoadLevel(type, id), diff, 0, 0, 0,
+                          row ? row->LevelSeed : 0, true, false);
+        checker.CheckPathIsRight();
+    } catch (const std::exception& e) {
+        faults.emplace_back(e.what());
+    }
+    Log::SetSink(previous);
+    return faults;
+}
+
 std::string_view ResultName(GamePlayResult result) {
     switch (result) {
     case GamePlayResult::Win:
@@ -81,6 +107,8 @@ std::string_view ResultName(GamePlayResult result) {
 }
 
 int RunPlay(const app::BotOptions& options) {
+    // A win on data the checker rejects proves nothing: such a level is reported by its faults.
+    const std::vector<std::string> faults = CheckerFaults(*options.type, options.levels.front());
     PlayOutcome outcome;
     const auto quiet = Log::SetSink([](LogLevel level, std::string_view text) {
         if (level != LogLevel::Info) std::cerr << text << '\n';
@@ -89,6 +117,7 @@ int RunPlay(const app::BotOptions& options) {
     Log::SetSink(quiet);
     const AISystem& bot = outcome.bot;
     const bool failed = bot.Result() == GamePlayResult::Fail;
+    const std::string_view result = faults.empty() ? ResultName(bot.Result()) : "Fault";
     if (options.json) {
         nlohmann::json steps = nlohmann::json::array();
         for (const AiStep& step : bot.Steps())
@@ -98,7 +127,9 @@ int RunPlay(const app::BotOptions& options) {
                               {"difficulty", outcome.diff},
                               {"seed", outcome.seed},
                               {"strategy", app::StrategyName(options.strategy)},
-                              {"result", ResultName(bot.Result())},
+                              {"result", result},
+                              {"faults", faults},
+                              {"realPlayFault", bot.RealPlayFault},
                               {"failReason", failed ? bot.FailReason : ""},
                               {"remainingVehicleCount", failed ? bot.RemainingVehicleCount : 0},
                               {"totalVehicleCount", bot.TotalVehicleCount},
@@ -109,7 +140,9 @@ int RunPlay(const app::BotOptions& options) {
         std::cout << "level " << app::LevelTypeName(*options.type) << ' ' << options.levels.front()
                   << " difficulty " << outcome.diff << " seed " << outcome.seed << " strategy "
                   << app::StrategyName(options.strategy) << '\n'
-                  << "result: " << ResultName(bot.Result()) << '\n';
+                  << "result: " << result << '\n';
+        for (const std::string& fault : faults)
+            std::cout << "fault: " << fault << '\n';
         if (failed) std::cout << "fail reason: " << bot.FailReason << '\n';
         if (!outcome.error.empty()) std::cout << "error: " << outcome.error << '\n';
         std::cout << "remaining vehicles: " << (failed ? bot.RemainingVehicleCount : 0) << '\n'
@@ -117,7 +150,7 @@ int RunPlay(const app::BotOptions& options) {
         for (const AiStep& step : bot.Steps())
             std::cout << "  " << step.BlockId << ' ' << step.Specie << '\n';
     }
-    return bot.Result() == GamePlayResult::Win ? 0 : 1;
+    return faults.empty() && bot.Result() == GamePlayResult::Win ? 0 : 1;
 }
 
 // The level ids shipped for a type: the level files in its folder of the asset tree.
@@ -136,7 +169,126 @@ std::vector<int32_t> ShippedLevels(const std::filesystem::path& assetDir, LevelT
     return ids;
 }
 
+// What checking one level found: the checker's findings and the play's, and whether the play won.
+struct LevelCheck {
+    std::vector<std::string> faults;
+    bool won = false;
+};
+
+LevelCheck CheckLevel(LevelType type, int32_t id) {
+    LevelCheck check;
+    check.faults = CheckerFaults(type, id);
+    // The play's own log lines describe its picks, not faults of the data.
+    const auto previous = Log::SetSink([](LogLevel, std::string_view) {});
+    PlayOutcome outcome;
+    Play(outcome, type, id, std::nullopt, std::nullopt, AIStrategy::Slow);
+    Log::SetSink(previous);
+    check.won = outcome.error.empty() && outcome.bot.Result() == GamePlayResult::Win;
+    if (!outcome.error.empty())
+        check.faults.push_back("play: " + outcome.error);
+    else if (!check.won)
+        check.faults.push_back("play: " + outcome.bot.FailReason);
+    else if (!outcome.bot.RealPlayFault.empty())
+        check.faults.push_back("play: the win is no real play's: " + outcome.bot.RealPlayFault);
+    return check;
+}
+
+bool WriteAll(int fd, const std::string& text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const ssize_t written = write(fd, text.data() + at, text.size() - at);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        at += static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+// Checks the levels on every core: levels share nothing, but the board code keeps process-wide
+// state (id counters, the seeded generators), so each worker is a process of its own that takes every
+// n-th level and sends one JSON line per level back. `done` is called in the parent as results come.
+template <class Done>
+std::vector<std::optional<LevelCheck>> CheckInWorkers(const std::vector<std::pair<LevelType, int32_t>>& levels,
+                                                      Done&& done) {
+    std::vector<std::optional<LevelCheck>> results(levels.size());
+    const std::size_t workers =
+        std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, std::max<std::size_t>(levels.size(), 1));
+    struct Worker {
+        pid_t pid = -1;
+        int fd = -1;
+        std::string buffer;
+    };
+    std::vector<Worker> pool;
+    std::fflush(nullptr);
+    for (std::size_t w = 0; w < workers; ++w) {
+        int fds[2];
+        if (pipe(fds) != 0) break;
+        const pid_t pid = fork();
+        if (pid < 0) {
+            close(fds[0]);
+            close(fds[1]);
+            break;
+        }
+        if (pid == 0) {
+            close(fds[0]);
+            for (const Worker& other : pool)
+                close(other.fd);
+            for (std::size_t i = w; i < levels.size(); i += workers) {
+                const LevelCheck check = CheckLevel(levels[i].first, levels[i].second);
+                const nlohmann::json line = {{"index", i}, {"faults", check.faults}, {"won", check.won}};
+                if (!WriteAll(fds[1], line.dump() + "\n")) _exit(1);
+            }
+            _exit(0);
+        }
+        close(fds[1]);
+        pool.push_back({pid, fds[0], {}});
+    }
+    if (pool.empty()) { // no process could be started: check here, one level after another
+        for (std::size_t i = 0; i < levels.size(); ++i) {
+            results[i] = CheckLevel(levels[i].first, levels[i].second);
+            done(i, results);
+        }
+        return results;
+    }
+    std::vector<pollfd> open;
+    for (const Worker& worker : pool)
+        open.push_back({worker.fd, POLLIN, 0});
+    while (std::any_of(open.begin(), open.end(), [](const pollfd& p) { return p.fd >= 0; })) {
+        if (poll(open.data(), open.size(), -1) < 0) {
+            if (errno == EINTR) continue;
+            break;
+        }
+        for (std::size_t w = 0; w < open.size(); ++w) {
+            if (open[w].fd < 0 || open[w].revents == 0) continue;
+            char chunk[4096];
+            const ssize_t got = read(open[w].fd, chunk, sizeof chunk);
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) {
+                close(open[w].fd);
+                open[w].fd = -1;
+                continue;
+            }
+            std::string& buffer = pool[w].buffer;
+            buffer.append(chunk, static_cast<std::size_t>(got));
+            for (std::size_t end; (end = buffer.find('\n')) != std::string::npos; buffer.erase(0, end + 1)) {
+                const auto line = nlohmann::json::parse(buffer.substr(0, end), nullptr, false);
+                if (line.is_discarded() || !line.contains("index")) continue;
+                const auto i = line["index"].get<std::size_t>();
+                if (i >= results.size()) continue;
+                results[i] = LevelCheck{line["faults"].get<std::vector<std::string>>(), line["won"].get<bool>()};
+                done(i, results);
+            }
+        }
+    }
+    for (const Worker& worker : pool) {
+        int status = 0;
+        while (waitpid(worker.pid, &status, 0) < 0 && errno == EINTR) {
+        }
+    }
+    return results;
+}
+
 int RunCheck(const app::BotOptions& options) {
+    const auto started = std::chrono::steady_clock::now();
     std::vector<std::pair<LevelType, int32_t>> levels;
     for (const auto& [name, type] : app::LEVEL_TYPE_NAMES) {
         if (options.type && *options.type != type) continue;
@@ -146,48 +298,60 @@ int RunCheck(const app::BotOptions& options) {
             levels.emplace_back(type, id);
         if (!options.type && !options.levels.empty()) break; // given levels without a type are main levels
     }
+    const auto labelOf = [&levels](std::size_t i) {
+        return std::string(app::LevelTypeName(levels[i].first)) + " " + std::to_string(levels[i].second);
+    };
     const bool progress = isatty(STDERR_FILENO) != 0;
+    std::size_t received = 0;
+    std::size_t printed = 0; // fault lines go out in level order, as soon as every earlier level is in
     int faults = 0;
     int faultyLevels = 0;
-    for (std::size_t i = 0; i < levels.size(); ++i) {
-        const auto [type, id] = levels[i];
-        const std::string label = std::string(app::LevelTypeName(type)) + " " + std::to_string(id);
-        if (progress)
-            std::cerr << "\r\033[K[" << i + 1 << '/' << levels.size() << "] " << label << std::flush;
-        std::vector<std::string> faultsOfLevel;
-        const auto previous = Log::SetSink([&faultsOfLevel](LogLevel level, std::string_view text) {
-            if (level == LogLevel::Error) faultsOfLevel.emplace_back(text);
-        });
-        try {
-            AISystem checker;
-            const int32_t diff = NewPlayerDifficulty();
-            const Tab_Levelconfig* row = AISystem::ConfigRow(type, id, diff);
-            checker.InitLevel(type, AIStrategy::Path, id, Level::LoadLevel(type, id), diff, 0, 0, 0,
-                              row ? row->LevelSeed : 0, true, false);
-            checker.CheckPathIsRight();
-        } catch (const std::exception& e) {
-            faultsOfLevel.emplace_back(e.what());
-        }
-        // The play's own log lines describe its picks, not faults of the data.
-        Log::SetSink([](LogLevel, std::string_view) {});
-        PlayOutcome outcome;
-        Play(outcome, type, id, std::nullopt, std::nullopt, AIStrategy::Slow);
-        Log::SetSink(previous);
-        if (!outcome.error.empty())
-            faultsOfLevel.push_back("play: " + outcome.error);
-        else if (outcome.bot.Result() != GamePlayResult::Win)
-            faultsOfLevel.push_back("play: " + outcome.bot.FailReason);
-        if (!faultsOfLevel.empty()) {
+    int wins = 0;
+    const auto flush = [&](const std::vector<std::optional<LevelCheck>>& results) {
+        for (; printed < results.size() && results[printed]; ++printed) {
+            const LevelCheck& check = *results[printed];
+            wins += check.won;
+            if (check.faults.empty()) continue;
             if (progress) std::cerr << "\r\033[K";
-            for (const std::string& fault : faultsOfLevel)
-                std::cerr << label << ": " << fault << '\n';
-            faults += static_cast<int>(faultsOfLevel.size());
+            for (const std::string& fault : check.faults)
+                std::cerr << labelOf(printed) << ": " << fault << '\n';
+            faults += static_cast<int>(check.faults.size());
             ++faultyLevels;
         }
-    }
+    };
+    auto results = CheckInWorkers(levels, [&](std::size_t i, const std::vector<std::optional<LevelCheck>>& all) {
+        ++received;
+        flush(all);
+        if (progress)
+            std::cerr << "\r\033[K[" << received << '/' << levels.size() << "] " << labelOf(i) << std::flush;
+    });
+    // A worker that died took its remaining levels with it: they count as faults, never as passed.
+    for (auto& result : results)
+        if (!result) result = LevelCheck{{"not checked: its worker stopped"}, false};
+    flush(results);
     if (progress) std::cerr << "\r\033[K";
-    std::cout << "checked " << levels.size() << " levels: " << faultyLevels << " with faults, " << faults
-              << " faults\n";
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    if (options.json) {
+        nlohmann::json list = nlohmann::json::array();
+        for (std::size_t i = 0; i < levels.size(); ++i)
+            list.push_back({{"type", app::LevelTypeName(levels[i].first)},
+                            {"level", levels[i].second},
+                            {"won", results[i]->won},
+                            {"faults", results[i]->faults}});
+        const nlohmann::json report = {{"levels", list},
+                                       {"summary",
+                                        {{"levels", levels.size()},
+                                         {"wins", wins},
+                                         {"faultyLevels", faultyLevels},
+                                         {"faults", faults},
+                                         {"seconds", seconds}}}};
+        std::cout << report.dump(2) << '\n';
+    } else {
+        char time[32];
+        std::snprintf(time, sizeof time, "%.2f", seconds);
+        std::cout << "checked " << levels.size() << " levels: " << wins << " won, " << faultyLevels
+                  << " with faults, " << faults << " faults in " << time << " s\n";
+    }
     return faults == 0 && !levels.empty() ? 0 : 1;
 }
 

@@ -16,6 +16,7 @@ struct Options {
     bool help = false;
     bool headless = false;
     bool trace = false;
+    bool verbose = false;
     std::optional<std::int64_t> frames; // none: run until the application quits
     std::optional<std::int64_t> now;    // the game clock's start, unix seconds; none: the system clock
     std::optional<std::uint32_t> seed;  // the random sources' seed; none: unpredictable
@@ -38,7 +39,8 @@ inline constexpr std::string_view USAGE = R"(Usage: merrowin [options]
 
   --help            show this help and exit
   --headless        run without a window, frames at a fixed step
-  --frames N        stop after N frames (default: run until quit)
+  --frames N        stop after N frames (default: run until quit; where no window can be
+                    opened, the run falls back to headless and stops after 60 seconds)
   --screenshot FILE draw off-screen at a fixed step (no display needed) and write the
                     last frame to FILE as a PNG (default: after 1 frame; with --level, the
                     frames count from the level's start)
@@ -46,6 +48,8 @@ inline constexpr std::string_view USAGE = R"(Usage: merrowin [options]
                     (default: $XDG_DATA_HOME/merrowin or ~/.local/share/merrowin)
   --assets DIR      root of the asset tree (default: the build's asset tree)
   --trace           print every notification name as it is sent, one per line, to stderr
+  --verbose         show every log line on stderr, not only warnings and errors (all of
+                    them always go to merrowin.log in the data folder)
   --now SECONDS     start the game clock at this unix time, in the UTC zone; it then
                     advances with the frames
   --seed N          seed the engine's random source and the level generator (0 to 4294967295);
@@ -129,6 +133,8 @@ inline Options ParseOptions(std::span<const std::string_view> args, std::filesys
             flag(options.headless);
         } else if (name == "--trace") {
             flag(options.trace);
+        } else if (name == "--verbose") {
+            flag(options.verbose);
         } else if (name == "--frames") {
             options.frames = WholeNumber<std::int64_t>(name, value(), "a whole number of frames, 0 or more");
             if (*options.frames < 0)

@@ -6,8 +6,10 @@
 #include "Windows.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Notification.h"
 #include "engine/Random.h"
+#include "engine/StandardLog.h"
 #include "engine/assets/AssetBundleManager.h"
 #include "engine/backend/headless/RecordingBackend.h"
 #include "engine/render/SceneDrawer.h"
@@ -15,6 +17,7 @@
 #include "engine/ui/ViewRegistry.h"
 #include "framework/DeviceClock.h"
 #include "framework/FixedSeedRandom.h"
+#include "framework/Res.h"
 #include "framework/TimeTool.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/GamePlayVehicle.h"
@@ -120,10 +123,14 @@ private:
 // Frames a level play with a tap file may take to end.
 constexpr std::int64_t LEVEL_PLAY_FRAMES = 36000;
 
+// How long a run that wanted a window but fell back to headless goes on, unless told otherwise: a
+// player without a display sees it start and end instead of a terminal that never returns.
+constexpr int FALLBACK_SECONDS = 60;
+
 // Fixed frame steps, so a run repeats exactly. With a frame count the frames run as fast as they can;
-// without one the run keeps real time until interrupted.
-void RunHeadless(const Options& options, merrowin::app::LevelPlay* play,
-                 merrowin::app::WindowOpener* opener) {
+// without one the run keeps real time until interrupted, or for `limit` when one is given.
+void RunHeadless(const Options& options, merrowin::app::LevelPlay* play, merrowin::app::WindowOpener* opener,
+                 std::optional<std::chrono::seconds> limit = std::nullopt) {
     merrowin::engine::Engine engine;
     merrowin::engine::RecordingBackend backend;
     merrowin::engine::SceneDrawer drawer(engine, backend);
@@ -147,7 +154,8 @@ void RunHeadless(const Options& options, merrowin::app::LevelPlay* play,
         std::signal(SIGINT, RequestQuit);
         std::signal(SIGTERM, RequestQuit);
         auto next = std::chrono::steady_clock::now();
-        while (!gQuitRequested) {
+        const auto end = limit ? std::optional(next + *limit) : std::nullopt;
+        while (!gQuitRequested && (!end || std::chrono::steady_clock::now() < *end)) {
             // The game sets its frame rate once it starts; until then the loop's own applies.
             const int rate = engine.TargetFrameRate();
             const float step = rate > 0 ? 1.0f / static_cast<float>(rate) : FRAME_STEP;
@@ -219,6 +227,20 @@ void RunScreenshot(const Options& options, merrowin::app::LevelPlay* play,
 }
 #endif
 
+// A window was asked for and cannot be had: says so, and how the headless run that replaces it ends.
+void RunFallback(const Options& options, merrowin::app::LevelPlay* play, merrowin::app::WindowOpener* opener,
+                 const std::string& reason) {
+    std::cerr << "merrowin: " << reason << "; running headless (no picture)";
+    if (options.frames) {
+        std::cerr << " for " << *options.frames << " frames\n";
+        return RunHeadless(options, play, opener);
+    }
+    std::cerr << " for " << FALLBACK_SECONDS
+              << " seconds. Ctrl+C stops it sooner; --frames N runs N frames instead, and --headless runs "
+                 "until stopped\n";
+    RunHeadless(options, play, opener, std::chrono::seconds(FALLBACK_SECONDS));
+}
+
 void Run(const Options& options, merrowin::app::LevelPlay* play, merrowin::app::WindowOpener* opener) {
 #if MERROWIN_HAS_WINDOW
     if (options.screenshot) return RunScreenshot(options, play, opener);
@@ -227,16 +249,43 @@ void Run(const Options& options, merrowin::app::LevelPlay* play, merrowin::app::
         try {
             window = std::make_unique<merrowin::engine::SdlBackend>(merrowin::engine::SdlBackendOptions{});
         } catch (const merrowin::engine::BackendError& error) {
-            std::cerr << "merrowin: cannot open a window (" << error.what() << "); running headless\n";
+            return RunFallback(options, play, opener, std::string("cannot open a window (") + error.what() + ")");
         }
-        if (window) return RunWindow(*window, options, play, opener);
+        return RunWindow(*window, options, play, opener);
     }
 #else
     if (options.screenshot)
         throw std::runtime_error("--screenshot needs the window backend, which this build lacks");
-    if (!options.headless) std::cerr << "merrowin: no window backend is built; running headless\n";
+    if (!options.headless) return RunFallback(options, play, opener, "no window backend is built");
 #endif
     RunHeadless(options, play, opener);
+}
+
+// Without the asset tree the boot cannot even read its tables: say which command builds it.
+bool CheckAssetTree(const std::filesystem::path& assetDir) {
+    std::error_code error;
+    if (std::filesystem::is_regular_file(assetDir / merrowin::MerrowinConst::Res::MERROWINTABLE, error))
+        return true;
+    std::cerr << "merrowin: no asset tree at " << assetDir.string() << " (it lacks "
+              << merrowin::MerrowinConst::Res::MERROWINTABLE << ").\n";
+    const std::filesystem::path buildAssets(MERROWIN_BUILD_ASSET_DIR);
+    std::cerr << "Build it with: cmake --build " << buildAssets.parent_path().string()
+              << " --target merrowin_assets\n(or run scripts/play, which builds the game and its assets), or "
+                 "pass --assets DIR.\n";
+    return false;
+}
+
+// Every log line goes to merrowin.log in the data folder (the run before's kept as merrowin.log.1);
+// the terminal shows warnings and errors only, unless --verbose.
+void OpenLog(const Options& options) {
+    merrowin::engine::StandardLog::SetConsoleLevel(options.verbose ? merrowin::engine::LogLevel::Info
+                                                                   : merrowin::engine::LogLevel::Warning);
+    const std::filesystem::path log = options.dataDir / "merrowin.log";
+    std::error_code error;
+    if (std::filesystem::exists(log, error))
+        std::filesystem::rename(log, options.dataDir / "merrowin.log.1", error);
+    std::string failure;
+    if (!merrowin::engine::StandardLog::OpenFile(log, failure)) merrowin::engine::Log::Warning(failure);
 }
 
 } // namespace
@@ -278,6 +327,8 @@ int main(int argc, char** argv) {
                   << '\n';
         return 1;
     }
+    if (!CheckAssetTree(options.assetDir)) return 1;
+    OpenLog(options);
     std::optional<merrowin::app::LevelPlay> play;
     if (options.level) {
         std::optional<std::vector<merrowin::app::TapStep>> taps;

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <optional>
 #include <sstream>
 #include <unordered_set>
 
@@ -44,6 +45,23 @@ template <class Visit> void ForEachLevelVehicle(const Level& level, Visit&& visi
             for (const VehicleInGarage& vehicle : *contained)
                 visit(vehicle.PathIndex, vehicle.ColorIndex);
     }
+}
+
+// A mark per entity id, for set tests in the refresh's inner loop.
+template <class Vehicles> std::vector<bool> MarkVehicles(const Vehicles& vehicles) {
+    std::vector<bool> marks;
+    for (const auto& vehicle : vehicles) {
+        const auto id = static_cast<std::size_t>(std::max(vehicle->Id, 0));
+        if (id >= marks.size()) marks.resize(id + 1);
+        marks[id] = true;
+    }
+    return marks;
+}
+
+bool IsMarked(const std::vector<bool>& marks, const BaseEntity& entity) {
+    const auto id = static_cast<std::size_t>(std::max(entity.Id, 0));
+    // Entities of every kind draw their ids from one counter: a marked id is that vehicle.
+    return id < marks.size() && marks[id];
 }
 
 std::string LevelSuffix(int32_t levelId) {
@@ -96,9 +114,12 @@ void AISystem::InitLevel(LevelType levelType, AIStrategy strategy, int32_t level
                          std::to_string(diffLevel));
     BuildBoard();
     BuildPlayingArea();
-    mActiveVehicleEntities = RefreshState(true, true, railingFilter).first;
+    // As a real play's level start: garages fill their exits, no tunnel opens before the first move.
+    mActiveVehicleEntities = RefreshState(true, false, railingFilter).first;
     mStageIndex = stageIndex;
     mResult = GamePlayResult::None;
+    RealPlayFault.clear();
+    mGameAmbulanceSteps.clear();
     mSteps.clear();
     TotalVehicleCount = mCurrentMap->GetRemainingCount();
 }
@@ -138,6 +159,8 @@ void AISystem::BuildBoard() {
     mActiveVehicleEntities.clear();
     mCrossTrafficActiveVE.clear();
     mSelectedPath.clear();
+    mFreeEpoch.clear();
+    ++mBlockerEpoch;
     BaseEntity::IdIndex = 1;
     VehiclePassengerEntity::IdIndex = 1;
     mCurrentMap = std::make_unique<VehicleMap>();
@@ -210,15 +233,18 @@ AttachRectangleType AISystem::OwnFilter(const BaseEntity& entity) {
     return passesRailings ? AttachRectangleType::TrafficLightRailing : AttachRectangleType::None;
 }
 
-bool AISystem::IsBlockingHit(const BaseEntity& entity, float distance, bool slow) const {
-    const float vehicleLength = GamePlayConstant::VehicleConst::Vehicle10Size.x;
-    if (dynamic_cast<const GarageEntity*>(&entity)) return distance < vehicleLength + (slow ? 0.1f : 0.0f);
-    if (dynamic_cast<const TunnelEntity*>(&entity))
-        return slow || distance < vehicleLength + entity.GetSize().x * 0.5f;
+// The game's board query decides what blocks a container, and the bot must agree with it or its
+// winning picks lose in a real play: a garage is blocked only by a hit within a 10-seat vehicle's
+// length and a little, a tunnel by one within that plus half its own length.
+bool AISystem::IsBlockingHit(const BaseEntity& entity, float distance) {
+    const float reach = GamePlayConstant::VehicleConst::Vehicle10Size.x + 0.1f;
+    if (entity.Cell.category == VehicleCategory::Garage) return distance < reach;
+    if (entity.Cell.category == VehicleCategory::Tunnel) return distance < reach + entity.GetSize().x * 0.5f;
     return true;
 }
 
 VehicleEntity& AISystem::HandleGarage(GarageEntity& garage) {
+    ++mBlockerEpoch;
     VehicleEntity& vehicle = mCurrentMap->AddVehicle(garage.GeneratorVehicleEntity());
     ColliderInfo released;
     released.HitPoint = released.StartPoint = vehicle.WorldPos;
@@ -229,6 +255,7 @@ VehicleEntity& AISystem::HandleGarage(GarageEntity& garage) {
 }
 
 VehicleEntity& AISystem::HandleTunnel(TunnelEntity& tunnel) {
+    ++mBlockerEpoch; // a new vehicle on the board, and the tunnel's rays leave by its other passage
     return mCurrentMap->AddVehicle(tunnel.GeneratorVehicleEntity());
 }
 
@@ -247,6 +274,7 @@ void AISystem::HandleContainer(BaseEntity& entity, bool handleGarage, bool handl
 }
 
 AISystem::RefreshResult AISystem::RefreshState(bool handleGarage, bool handleTunnel, bool railingFilter) {
+    ++mBlockerEpoch; // it sets every flag anew, fence switches' too
     RefreshResult result{{}, 0};
     std::vector<BaseEntity*> entities = mCurrentMap->GetTotalEntities();
     mVehicleObstacle.clear();
@@ -260,7 +288,7 @@ AISystem::RefreshResult AISystem::RefreshState(bool handleGarage, bool handleTun
         for (const glm::vec3& point : RayPoints(entity)) {
             auto hits = rays.CheckIntersectionsWithRectangles(&entity, point, direction, false,
                                                               VehicleCategory::Empty, filter);
-            blocked = blocked || (hits.hit && IsBlockingHit(entity, hits.distance, false));
+            blocked = blocked || (hits.hit && IsBlockingHit(entity, hits.distance));
             if (blocked) {
                 auto& obstacles = mVehicleObstacle[entity.Id];
                 obstacles.insert(obstacles.end(), hits.hits.begin(), hits.hits.end());
@@ -283,39 +311,73 @@ AISystem::RefreshResult AISystem::RefreshState(bool handleGarage, bool handleTun
 }
 
 AISystem::RefreshResult AISystem::RefreshStateSlow(bool handleGarage, bool handleTunnel, bool handleTraffic) {
+    return RefreshStateSlow(handleGarage, handleTunnel, handleTraffic, nullptr, nullptr);
+}
+
+AISystem::RefreshResult AISystem::RefreshStateSlow(bool handleGarage, bool handleTunnel, bool handleTraffic,
+                                                   const std::vector<bool>* skipVehicles, Journal* journal) {
     mCrossTrafficActiveVE.clear();
     RefreshResult result{{}, 0};
     std::vector<BaseEntity*> entities = mCurrentMap->GetTotalEntities();
     const RaycastRectangle& rays = mCurrentMap->RayCastRect();
+    // Railings belong to traffic lights: without lights no vehicle crosses one.
+    const bool crossTraffic = handleTraffic && !mCurrentMap->TrafficLightEntities().empty();
+    // Free entities are remembered between the refreshes of the play (not of a simulation, which puts
+    // everything back); lights open and close railings at every move, so their boards cast afresh.
+    const bool cache = !journal && mCurrentMap->TrafficLightEntities().empty();
+    std::vector<bool> onBoard; // vehicle ids on the board, made when first needed
     for (std::size_t i = 0; i < entities.size(); ++i) {
         BaseEntity& entity = *entities[i];
+        if (skipVehicles && IsMarked(*skipVehicles, entity)) continue;
+        bool journaled = false;
         if (auto entry = mVehicleObstacle.find(entity.Id); entry != mVehicleObstacle.end()) {
-            std::erase_if(entry->second, [this](const ColliderInfo& info) {
-                return !mCurrentMap->IsVehicleExistById(info.HitVehicleId);
-            });
+            if (onBoard.empty()) onBoard = MarkVehicles(mCurrentMap->VehicleEntities());
+            const auto gone = [&onBoard](const ColliderInfo& info) {
+                const auto id = static_cast<std::size_t>(std::max(info.HitVehicleId, 0));
+                return id >= onBoard.size() || !onBoard[id];
+            };
+            if (std::none_of(entry->second.begin(), entry->second.end(), gone)) continue;
+            if (journal) {
+                journal->obstacles.emplace_back(entity.Id, entry->second);
+                journaled = true;
+            }
+            std::erase_if(entry->second, gone);
             if (!entry->second.empty()) continue;
             mVehicleObstacle.erase(entry);
         }
-        const glm::vec3 direction = RayDirection(entity);
-        const std::vector<glm::vec3> points = RayPoints(entity);
+        if (journal) {
+            const auto* vehicle = dynamic_cast<const VehicleEntity*>(&entity);
+            journal->flags.push_back({&entity, entity.Active, vehicle && vehicle->Hide});
+        }
+        const auto id = static_cast<std::size_t>(std::max(entity.Id, 0));
+        if (cache && id >= mFreeEpoch.size()) mFreeEpoch.resize(id + 1, 0);
+        // Free when last cast and nothing has come into any way since: its rays would find it again
+        // (boards with lights, whose cross-traffic test needs the rays, are never cached).
+        const bool cast = !cache || mFreeEpoch[id] != mBlockerEpoch;
+        const glm::vec3 direction = cast ? RayDirection(entity) : glm::vec3();
+        const std::vector<glm::vec3> points = cast ? RayPoints(entity) : std::vector<glm::vec3>();
         bool blocked = false;
-        for (const glm::vec3& point : points) {
-            auto hits = rays.CheckIntersectionsWithRectangles(&entity, point, direction, false,
-                                                              VehicleCategory::Empty, OwnFilter(entity));
-            if (hits.hit && IsBlockingHit(entity, hits.distance, true)) {
-                auto& obstacles = mVehicleObstacle[entity.Id];
-                obstacles.insert(obstacles.end(), hits.hits.begin(), hits.hits.end());
-                blocked = true;
-                break;
+        if (cast)
+            for (const glm::vec3& point : points) {
+                auto hits = rays.CheckIntersectionsWithRectangles(&entity, point, direction, false,
+                                                                  VehicleCategory::Empty, OwnFilter(entity));
+                if (hits.hit && IsBlockingHit(entity, hits.distance)) {
+                    if (journal && !journaled) journal->obstacles.emplace_back(entity.Id, std::nullopt);
+                    auto& obstacles = mVehicleObstacle[entity.Id];
+                    obstacles.insert(obstacles.end(), hits.hits.begin(), hits.hits.end());
+                    blocked = true;
+                    break;
+                }
             }
-        }
-        if (blocked) {
-            entity.UpdateActive(false);
-            continue;
-        }
-        entity.UpdateActive(true);
+        const bool wasActive = entity.Active;
+        entity.UpdateActive(!blocked);
+        // A fence switch's collider stops rays only while it is blocked itself.
+        if (cache && wasActive != entity.Active && entity.Cell.category == VehicleCategory::FenceSwitch)
+            ++mBlockerEpoch;
+        if (cache) mFreeEpoch[id] = blocked ? 0 : mBlockerEpoch;
+        if (blocked) continue;
         if (auto* vehicle = dynamic_cast<VehicleEntity*>(&entity)) {
-            if (handleTraffic && std::any_of(points.begin(), points.end(), [&](const glm::vec3& point) {
+            if (crossTraffic && std::any_of(points.begin(), points.end(), [&](const glm::vec3& point) {
                     return rays.CheckIntersectionWithRectangles(&entity, point, direction,
                                                                 AttachRectangleType::TrafficLightRailing) !=
                            nullptr;
@@ -331,6 +393,7 @@ AISystem::RefreshResult AISystem::RefreshStateSlow(bool handleGarage, bool handl
 }
 
 AISystem::RemovedFences AISystem::HandleFenceSwitch(const VehicleEntity& vehicle) {
+    if (mCurrentMap->FenceSwitchEntities().empty()) return {};
     std::vector<int32_t> switchIds;
     const RaycastRectangle& rays = mCurrentMap->RayCastRect();
     for (const glm::vec3& point : vehicle.RayStartPoint)
@@ -359,17 +422,9 @@ AISystem::RemovedFences AISystem::HandleFenceSwitch(const VehicleEntity& vehicle
 // Simulates taking the vehicles off to see what that frees, then restores the board, the flags and
 // the blockers as they were: a simulation must not change the play that follows.
 AISystem::RefreshResult AISystem::RefreshStateIfDelete(const std::vector<VehicleEntity*>& vehicleEntities) {
-    struct Flags {
-        BaseEntity* entity;
-        bool active;
-        bool hide;
-    };
-    std::vector<Flags> flags;
-    for (BaseEntity* entity : mCurrentMap->GetTotalEntities()) {
-        const auto* vehicle = dynamic_cast<const VehicleEntity*>(entity);
-        flags.push_back({entity, entity->Active, vehicle && vehicle->Hide});
-    }
-    const auto obstacles = mVehicleObstacle;
+    // Only what the simulated refresh touches is written down and put back: copying every flag and
+    // blocker list per simulation would cost more than the simulation.
+    Journal journal;
     const auto crossTraffic = mCrossTrafficActiveVE;
 
     std::vector<RemovedFences> fences;
@@ -382,8 +437,10 @@ AISystem::RefreshResult AISystem::RefreshStateIfDelete(const std::vector<Vehicle
         vehicles.emplace_back(static_cast<std::size_t>(found - list.begin()),
                               mCurrentMap->RemoveVehicle(*vehicle));
     }
-    RefreshResult result = RefreshStateSlow(false, false, false);
-    std::erase_if(result.first, [this](VehicleEntity* v) { return Contains(mActiveVehicleEntities, v); });
+    // The vehicles free before the removal are dropped from the answer, so their rays need no casting:
+    // what they would find touches no other entity, and flags and blockers are restored below.
+    const std::vector<bool> freeBefore = MarkVehicles(mActiveVehicleEntities);
+    RefreshResult result = RefreshStateSlow(false, false, false, &freeBefore, &journal);
 
     for (auto vehicle = vehicles.rbegin(); vehicle != vehicles.rend(); ++vehicle) {
         if (vehicle->second) mCurrentMap->InsertVehicle(vehicle->first, std::move(vehicle->second));
@@ -394,12 +451,17 @@ AISystem::RefreshResult AISystem::RefreshStateIfDelete(const std::vector<Vehicle
              ++fenceSwitch)
             mCurrentMap->InsertFenceSwitch(fenceSwitch->first, std::move(fenceSwitch->second));
     }
-    for (const Flags& saved : flags) {
-        saved.entity->UpdateActive(saved.active);
-        saved.entity->Active = saved.active;
-        if (auto* vehicle = dynamic_cast<VehicleEntity*>(saved.entity)) vehicle->Hide = saved.hide;
+    for (auto saved = journal.flags.rbegin(); saved != journal.flags.rend(); ++saved) {
+        saved->entity->UpdateActive(saved->active);
+        saved->entity->Active = saved->active;
+        if (auto* vehicle = dynamic_cast<VehicleEntity*>(saved->entity)) vehicle->Hide = saved->hide;
     }
-    mVehicleObstacle = obstacles;
+    for (auto saved = journal.obstacles.rbegin(); saved != journal.obstacles.rend(); ++saved) {
+        if (saved->second)
+            mVehicleObstacle[saved->first] = std::move(*saved->second);
+        else
+            mVehicleObstacle.erase(saved->first);
+    }
     mCrossTrafficActiveVE = crossTraffic;
     return result;
 }
@@ -457,6 +519,9 @@ void AISystem::Run() {
 }
 
 void AISystem::PlayPick(VehicleEntity& vehicle) {
+    // Ambulances and hidden vehicles see through closed lights here; a real play's tap does not.
+    if (RealPlayFault.empty() && !IsFreeInTheGame(vehicle, AttachRectangleType::None))
+        RealPlayFault = "vehicle " + std::to_string(vehicle.Id) + " is blocked in a real play";
     if (vehicle.Ambulance) --mAmbulanceCount;
     ParkInFreeSlot(vehicle);
     RecordStep(vehicle);
@@ -465,6 +530,7 @@ void AISystem::PlayPick(VehicleEntity& vehicle) {
 }
 
 void AISystem::CollectOneBlock(VehicleEntity& vehicleEntity) {
+    if (mAmbulanceCount > 0 || !mGameAmbulanceSteps.empty()) CountAmbulancesAsTheGame();
     HandleFenceSwitch(vehicleEntity);
     mParkingQueue->AddEntity(vehicleEntity);
     mDepartedVehicles.push_back(mCurrentMap->RemoveVehicle(vehicleEntity));
@@ -478,6 +544,34 @@ void AISystem::CollectOneBlock(VehicleEntity& vehicleEntity) {
             .first;
     CheckPassengersGetOn();
     CheckResult();
+    // The bot plays on, but a real play would be lost here (its result check's ambulance rule).
+    for (const auto& vehicle : mCurrentMap->VehicleEntities())
+        if (vehicle->Ambulance && GameStepsOf(*vehicle) == 0 &&
+            IsFreeInTheGame(*vehicle, AttachRectangleType::TrafficLightRailing) && RealPlayFault.empty())
+            RealPlayFault = "an ambulance ran out of steps";
+}
+
+// The bot's own refresh may keep an ambulance blocked that a real play finds free (it remembers every
+// vehicle along the blocking ray), and its counters then run slower than the game's. The game's count
+// is kept beside them, by the game's rule: a move counts down every ambulance free at that moment.
+bool AISystem::IsFreeInTheGame(const VehicleEntity& vehicle, AttachRectangleType filter) const {
+    const RaycastRectangle& rays = mCurrentMap->RayCastRect();
+    for (const glm::vec3& point : vehicle.RayStartPoint)
+        if (rays.CheckIntersectionsWithRectangles(&vehicle, point, vehicle.WorldForward, false, VehicleCategory::Empty,
+                                                  filter)
+                .hit)
+            return false;
+    return true;
+}
+
+int32_t AISystem::GameStepsOf(const VehicleEntity& vehicle) {
+    return mGameAmbulanceSteps.try_emplace(vehicle.Id, vehicle.Cell.ambulanceParam.step).first->second;
+}
+
+void AISystem::CountAmbulancesAsTheGame() {
+    for (const auto& vehicle : mCurrentMap->VehicleEntities())
+        if (vehicle->Ambulance && IsFreeInTheGame(*vehicle, AttachRectangleType::TrafficLightRailing))
+            mGameAmbulanceSteps[vehicle->Id] = std::max(0, GameStepsOf(*vehicle) - 1);
 }
 
 void AISystem::CheckFastVehicle() {
@@ -568,6 +662,7 @@ bool AISystem::UpdateSwitchForwardStep(const VehicleEntity& vehicleEntity) {
             vehicle->UpdateSwitchForwardStep();
             changed = true;
         }
+    if (changed) ++mBlockerEpoch; // turned vehicles stand in other ways and look along others
     return changed;
 }
 

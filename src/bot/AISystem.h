@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -73,6 +74,10 @@ public:
     std::string FailReason;
     int32_t TotalVehicleCount = 0;
     int32_t RemainingVehicleCount = 0;
+    // Where the bot's looser rules part from a real play's on this run (empty when they never did): a
+    // pick that a real tap would bump, or an ambulance that a real play counts down to a loss. The bot
+    // plays on; such a win proves nothing to a player.
+    std::string RealPlayFault;
 
     AiRecord ToRecord(int32_t index = 0) const;
 
@@ -88,6 +93,8 @@ public:
     const std::vector<VehicleEntity*>& CrossTrafficVehicles() const { return mCrossTrafficActiveVE; }
     const PlaneRect& PlayingArea() const { return mBoxColliderRect; }
 
+    // Whether a ray's nearest hit at that distance blocks the entity, by the game's board query.
+    static bool IsBlockingHit(const BaseEntity& entity, float distance);
     RefreshResult RefreshState(bool handleGarage, bool handleTunnel, bool railingFilter);
     RefreshResult RefreshStateSlow(bool handleGarage, bool handleTunnel, bool handleTraffic);
     RefreshResult RefreshStateIfDelete(const std::vector<VehicleEntity*>& vehicleEntities);
@@ -109,6 +116,19 @@ private:
         int32_t waiting;
     };
 
+    // What a simulated refresh changed, to be put back: flags, and blocker lists (none: there was none).
+    struct Journal {
+        struct Flags {
+            BaseEntity* entity;
+            bool active;
+            bool hide;
+        };
+        std::vector<Flags> flags;
+        std::vector<std::pair<int32_t, std::optional<std::vector<ColliderInfo>>>> obstacles;
+    };
+    // The slow refresh; the vehicles marked (by id) are passed over, and changes go to the journal.
+    RefreshResult RefreshStateSlow(bool handleGarage, bool handleTunnel, bool handleTraffic,
+                                   const std::vector<bool>* skipVehicles, Journal* journal);
     void BuildBoard();
     void BuildPlayingArea();
 
@@ -116,7 +136,6 @@ private:
     static std::vector<glm::vec3> RayPoints(const BaseEntity& entity);
     static glm::vec3 RayDirection(const BaseEntity& entity);
     static AttachRectangleType OwnFilter(const BaseEntity& entity);
-    bool IsBlockingHit(const BaseEntity& entity, float distance, bool slow) const;
     void HandleContainer(BaseEntity& entity, bool handleGarage, bool handleTunnel,
                          std::vector<BaseEntity*>& entities, int32_t& waiting);
     VehicleEntity& HandleGarage(GarageEntity& garage);
@@ -135,6 +154,9 @@ private:
     bool UpdateSwitchForwardStep(const VehicleEntity& vehicleEntity);
     bool UpdateKeyStep(VehicleEntity& vehicleEntity);
     void DelTrafficLightStep(int32_t step);
+    bool IsFreeInTheGame(const VehicleEntity& vehicle, AttachRectangleType filter) const;
+    int32_t GameStepsOf(const VehicleEntity& vehicle);
+    void CountAmbulancesAsTheGame();
 
     std::vector<FreedEntry> FreedMap();
     int32_t Score(const std::vector<VehicleEntity*>& list, std::size_t freedCount);
@@ -171,6 +193,12 @@ private:
     std::vector<ColorPeople> mPeopleQueue2;
     // Vehicles taken off the board stay alive here: slots and passengers still point at them.
     std::vector<std::unique_ptr<VehicleEntity>> mDepartedVehicles;
+    // Entity id to the blocker epoch at which the play's slow refresh last found it free; the epoch
+    // moves on whenever something may have come into a way (a release, a turn, a switch's collider).
+    std::vector<uint32_t> mFreeEpoch;
+    uint32_t mBlockerEpoch = 1;
+    // Ambulance id to the moves it has left as a real play counts them.
+    std::map<int32_t, int32_t> mGameAmbulanceSteps;
 };
 
 } // namespace merrowin

@@ -21,7 +21,9 @@ enum class ComponentRole : unsigned char {
     Canvas,
     CanvasGroup,
     RectMask,
-    RectTransform
+    RectTransform,
+    LayoutGroup,
+    LayoutElement
 };
 
 // Maps the objects and components of an original tree to their copies while a tree is cloned.

@@ -1,5 +1,6 @@
 #include "framework/CommonUtils.h"
 
+#include "engine/Engine.h"
 #include "engine/Reactive.h"
 
 #include <memory>
@@ -70,6 +71,11 @@ void WhenAllComplete(const std::vector<engine::Tween>& tweens, std::function<voi
             wait->completed[i] = true;
             if (--wait->remaining == 0 && wait->callback) wait->callback();
         });
+}
+
+bool IsPointerOverObject(glm::vec2 screenPosition) {
+    engine::Engine* engine = engine::Engine::TryCurrent();
+    return engine != nullptr && engine->GetInput().RaycastUI(screenPosition) != nullptr;
 }
 
 std::vector<int> DistributeEvenly(int number, int parts) {

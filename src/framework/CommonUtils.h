@@ -5,6 +5,7 @@
 #include "engine/tween/Tween.h"
 
 #include <functional>
+#include <glm/vec2.hpp>
 #include <vector>
 
 // Small operations shared by windows and scene objects. Other headers add to the same namespace.
@@ -33,6 +34,10 @@ namespace merrowin::CommonUtils {
 // already over, or its owner gone) keeps the callback from ever running. The wait cannot be
 // cancelled, and it holds nothing once its tweens are gone.
 void WhenAllComplete(const std::vector<engine::Tween>& tweens, std::function<void()> callback);
+
+// Whether any user-interface raycast target (as last drawn) lies at that screen position; false with no
+// engine running.
+bool IsPointerOverObject(glm::vec2 screenPosition);
 
 // `parts` shares of `number`, each number / parts; the last (number mod parts) shares get one more.
 // Zero parts give no shares; a negative count is an argument error.

@@ -1,7 +1,9 @@
 #include "framework/InitEntry.h"
 
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/assets/AssetBundleManager.h"
+#include "engine/audio/AudioSource.h"
 #include "framework/AudioManager.h"
 #include "framework/CommonUtils.h"
 #include "framework/ResManager.h"
@@ -17,7 +19,14 @@ std::function<bool()> GameBootServices::InitializeAssetManager() {
 }
 
 void GameBootServices::InitAudioManager() {
-    AudioManager::Instance().Init();
+    AudioManager& audio = AudioManager::Instance();
+    // The music and the effect source, on an object of their own that every scene keeps.
+    engine::GameObject& holder = engine::GameObject::Create("AudioSources");
+    holder.DontDestroyOnLoad();
+    engine::AudioSource& music = holder.AddComponent<engine::AudioSource>();
+    engine::AudioSource& effects = holder.AddComponent<engine::AudioSource>();
+    audio.InitAudioSource({&music, &effects});
+    audio.Init();
 }
 
 void GameBootServices::InitAdsManager() {

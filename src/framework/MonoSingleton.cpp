@@ -1,10 +1,13 @@
 #include "framework/MonoSingleton.h"
 
+#include "engine/Transform.h"
+
 #include <cstdlib>
 #include <cxxabi.h>
 #include <memory>
 
-namespace merrowin::detail {
+namespace merrowin {
+namespace detail {
 
 std::string SimpleTypeName(const std::type_info& type) {
     int status = 0;
@@ -17,4 +20,40 @@ std::string SimpleTypeName(const std::type_info& type) {
     return name;
 }
 
-} // namespace merrowin::detail
+} // namespace detail
+
+namespace {
+
+engine::GameObject* DirectChild(const engine::GameObject& parent, std::string_view name) {
+    const engine::Transform& transform = parent.GetTransform();
+    for (std::size_t i = 0; i < transform.ChildCount(); ++i)
+        if (engine::GameObject& child = transform.GetChild(i)->GetGameObject(); child.Name() == name)
+            return &child;
+    return nullptr;
+}
+
+} // namespace
+
+engine::GameObject* MonoSingletonCreator::FindByPath(std::string_view path, bool build, bool persistent) {
+    if (path.empty()) return nullptr;
+    engine::GameObject* root = nullptr;
+    // Empty parts ("A//B") are names too, of objects named "".
+    for (std::size_t index = 0, start = 0;; ++index) {
+        const std::size_t slash = path.find('/', start);
+        const std::string_view name =
+            path.substr(start, slash == std::string_view::npos ? slash : slash - start);
+        engine::GameObject* found =
+            root == nullptr ? engine::GameObject::Find(name) : DirectChild(*root, name);
+        if (found == nullptr && build) {
+            found = &engine::GameObject::Create(std::string(name));
+            if (root != nullptr) found->GetTransform().SetParent(&root->GetTransform(), true);
+            if (index == 0 && persistent && !IsUnitTestMode) found->DontDestroyOnLoad();
+        }
+        if (found == nullptr) return nullptr;
+        if (slash == std::string_view::npos) return found;
+        root = found;
+        start = slash + 1;
+    }
+}
+
+} // namespace merrowin

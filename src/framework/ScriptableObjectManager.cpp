@@ -4,7 +4,7 @@
 #include "framework/AssetLoader.h"
 #include "framework/Res.h"
 #include "framework/UIAssetPathConfig.h"
-#include "gameplay/GamePlayAnimationParam.h"
+#include "gameplay/GamePlayTuningFile.h"
 #include "shell/GameBaseConfig.h"
 #include "ui/framework/GameAnimationParam.h"
 
@@ -26,7 +26,13 @@ std::shared_ptr<UIAssetPathConfig> ScriptableObjectManager::GetUIPathConfig() {
 }
 
 std::shared_ptr<GamePlayAnimationParam> ScriptableObjectManager::GetGamePlayAnimationParam() {
-    return LoadConfig<GamePlayAnimationParam>(MerrowinConst::Res::GAMEPLAYANIMATIONCONFIG);
+    // Registered in memory (tests), or the asset tree's file.
+    std::shared_ptr<engine::Asset> asset =
+        LoadConfig<engine::Asset>(MerrowinConst::Res::GAMEPLAYANIMATIONCONFIG);
+    if (auto loaded = std::dynamic_pointer_cast<GamePlayAnimationParam>(asset)) return loaded;
+    if (const auto* file = dynamic_cast<const engine::TextAsset*>(asset.get()))
+        return std::make_shared<GamePlayAnimationParam>(ParseGamePlayTuning(file->Text()));
+    return nullptr;
 }
 
 std::shared_ptr<GameAnimationParam> ScriptableObjectManager::GetGameAnimationParam() {

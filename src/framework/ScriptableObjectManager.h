@@ -24,7 +24,8 @@ public:
 
     // At Res::UIASSETPATHCONFIG.
     std::shared_ptr<UIAssetPathConfig> GetUIPathConfig();
-    // At Res::GAMEPLAYANIMATIONCONFIG.
+    // At Res::GAMEPLAYANIMATIONCONFIG; a file there is read with ParseGamePlayTuning and
+    // throws TuningAssetError when malformed.
     std::shared_ptr<GamePlayAnimationParam> GetGamePlayAnimationParam();
     // At Res::GAMEANIMATIONPARAM.
     std::shared_ptr<GameAnimationParam> GetGameAnimationParam();

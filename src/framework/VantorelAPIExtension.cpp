@@ -1,10 +1,14 @@
 #include "framework/VantorelAPIExtension.h"
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Transform.h"
+#include "engine/render/SceneDrawer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
+#include "framework/AssetLoader.h"
+#include "framework/CommonUtils.h"
 #include "framework/PointerClickTrigger.h"
 #include "services/GameVibration.h"
 #include "shell/GameFacade.h"
@@ -268,9 +272,12 @@ void FadeToChildren(engine::GameObject& rootGo, float alpha, const AnimationPara
 
 engine::Sequence FadeToChildren(engine::GameObject& rootGo, float alpha, float interval, engine::Ease ease,
                                 std::function<void()> completedCallback, bool ignoreCallback) {
-    return FadeSubtree(
+    engine::Sequence sequence = FadeSubtree(
         rootGo, alpha, interval, [ease](engine::Tween& fade) { fade.SetEase(ease); }, true,
         ignoreCallback ? nullptr : std::move(completedCallback));
+    EachUnder<engine::ParticleSystem>(
+        rootGo, true, [interval](engine::ParticleSystem& par) { FadeToParticleSystem(par, interval); });
+    return sequence;
 }
 
 engine::Sequence FadeToChildren(engine::GameObject& rootGo, float alpha, float duration,
@@ -279,6 +286,41 @@ engine::Sequence FadeToChildren(engine::GameObject& rootGo, float alpha, float d
     return FadeSubtree(
         rootGo, alpha, duration, [&curve](engine::Tween& fade) { fade.SetEase(curve); }, false,
         std::move(completedCallback));
+}
+
+void FadeToParticleSystem(engine::ParticleSystem& par, float duration, std::function<void()> callback) {
+    par.Pause(false);
+    // Every update writes one particle's colour into the copy and pushes the whole copy back.
+    auto particles = std::make_shared<std::vector<engine::Particle>>(par.GetParticles());
+    std::vector<engine::Tween> fades;
+    for (std::size_t i = 0; i < particles->size(); ++i) {
+        const engine::Color start = (*particles)[i].startColor;
+        fades.push_back(engine::Tweens::To<engine::Color>(
+                            par.Token(), [particles, i] { return (*particles)[i].startColor; },
+                            [&par, particles, i](const engine::Color& color) {
+                                (*particles)[i].startColor = color;
+                                par.SetParticles(*particles);
+                            },
+                            start.WithAlpha(0.0f), duration)
+                            .SetEase(engine::Ease::Linear));
+    }
+    CommonUtils::WhenAllComplete(fades, std::move(callback));
+}
+
+void OpaqueParticleSystem(engine::ParticleSystem& par) {
+    par.Pause(false);
+    std::vector<engine::Particle> particles = par.GetParticles();
+    for (engine::Particle& particle : particles)
+        particle.startColor = particle.startColor.WithAlpha(1.0f);
+    par.SetParticles(std::move(particles));
+}
+
+void SetSprite(engine::Image& image, std::string_view spriteName, std::string_view atlasName) {
+    if (spriteName.empty()) return;
+    const engine::Sprite* sprite = AssetLoader::LoadSprite(spriteName, atlasName);
+    if (sprite == nullptr) return;
+    image.SetSprite(sprite);
+    image.SetSize(sprite->Size());
 }
 
 void SetChildrenLayer(engine::GameObject& self, int layer) {
@@ -326,6 +368,14 @@ engine::Tween TweenRotateAround(engine::Transform& target, const glm::vec3& cent
 
 engine::Tween TweenFillAmount(engine::Image& target, float endValue, float duration) {
     return engine::Tweens::FillAmount(target, std::clamp(endValue, 0.0f, 1.0f), duration);
+}
+
+std::unique_ptr<engine::PixelImage> ScreenShot(const engine::Camera& camera, const engine::Rect& areaRect) {
+    engine::Engine* engine = engine::Engine::TryCurrent();
+    engine::SceneDrawer* drawer = engine ? engine::SceneDrawer::Of(*engine) : nullptr;
+    if (drawer == nullptr) return nullptr;
+    std::optional<engine::PixelImage> pixels = drawer->Capture(camera, areaRect);
+    return pixels ? std::make_unique<engine::PixelImage>(std::move(*pixels)) : nullptr;
 }
 
 } // namespace merrowin::VantorelAPIExtension

@@ -2,8 +2,11 @@
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Reactive.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Geometry.h"
+#include "engine/render/PixelImage.h"
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
@@ -14,6 +17,7 @@
 #include <cstddef>
 #include <functional>
 #include <glm/vec3.hpp>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -107,12 +111,25 @@ void OpaqueChildren(engine::GameObject& rootGo);
 void FadeToChildren(engine::GameObject& rootGo, float alpha, const AnimationParam& animParam,
                     std::function<void()> completedCallback);
 // As above over `interval` seconds with a named ease, sprite renderers not tagged included; with
-// ignoreCallback the completion callback is not run.
+// ignoreCallback the completion callback is not run. Particle systems not tagged fade too, each with
+// FadeToParticleSystem over `interval`, outside the sequence (its callback does not wait for them).
 engine::Sequence FadeToChildren(engine::GameObject& rootGo, float alpha, float interval, engine::Ease ease,
                                 std::function<void()> completedCallback, bool ignoreCallback = false);
 // As the first form, with `duration` and an easing curve.
 engine::Sequence FadeToChildren(engine::GameObject& rootGo, float alpha, float duration,
                                 const engine::AnimationCurve& curve, std::function<void()> completedCallback);
+
+// Pauses the system and fades the start colour of each of its live particles to alpha 0 over `duration`
+// (linear), keeping their red, green and blue; the callback runs when all have faded, at once when there
+// are none. The fades die with the system.
+void FadeToParticleSystem(engine::ParticleSystem& par, float duration,
+                          std::function<void()> callback = nullptr);
+// Pauses the system and makes each live particle's start colour opaque, keeping its red, green and blue.
+void OpaqueParticleSystem(engine::ParticleSystem& par);
+
+// Puts the named sprite (looked up by AssetLoader::LoadSprite in the atlas, then the common ones) on the
+// image and sizes the image to it. An empty name, or a sprite not found, leaves the image as it is.
+void SetSprite(engine::Image& image, std::string_view spriteName, std::string_view atlasName = {});
 
 // Sets the render layer of the object and of all its descendants, active or not.
 void SetChildrenLayer(engine::GameObject& self, int layer);
@@ -140,5 +157,10 @@ engine::Tween TweenRotateAround(engine::Transform& target, const glm::vec3& cent
 // Tweens a filled image's fill amount from its current value to endValue clamped to [0, 1]. The image
 // is the tween's target: killing the image's tweens kills it.
 engine::Tween TweenFillAmount(engine::Image& target, float endValue, float duration);
+
+// What the camera alone shows now, drawn once off the screen by the engine's scene drawer: the pixels
+// of `areaRect` (screen space, cut to the screen), the caller's to keep. Null where nothing draws
+// pixels (headless runs).
+std::unique_ptr<engine::PixelImage> ScreenShot(const engine::Camera& camera, const engine::Rect& areaRect);
 
 } // namespace merrowin::VantorelAPIExtension

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Lifetime.h"
 #include "framework/Singleton.h"
 #include "shell/SingleUseData.h"
 
@@ -29,7 +30,9 @@ public:
         mSingleUseData.Reset();
     }
     // Takes the controller of a new level and registers it. A controller of an earlier level that was
-    // never left is released first; one already left is dropped now.
+    // never left is released first; one already left is dropped now. The controller belongs to the
+    // running engine as well: when that engine shuts down, its level is released and the controller
+    // dropped, since its scene objects go with the engine.
     GamePlayVehicle& Register(std::unique_ptr<GamePlayVehicle> gamePlay);
     // The level was left: no controller is current. The controller itself lives on until the next
     // level registers, so its exit handler can finish.
@@ -49,8 +52,11 @@ private:
     GameState mGameState = GameState::None;
     SingleUseData mSingleUseData;
     GameType mGameType = GameType::None;
+    void ReleaseOwnedGamePlay();
+
     GamePlayVehicle* mCurrentGamePlay = nullptr;
     std::unique_ptr<GamePlayVehicle> mOwnedGamePlay; // the last controller a start command handed over
+    engine::LivenessToken mOwnerEngine;              // the engine mOwnedGamePlay's scene objects live in
 };
 
 } // namespace merrowin

@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "framework/Res.h"
 #include "framework/ScriptableObjectManager.h"
+#include "gameplay/GamePlayTuningFile.h"
 #include "shell/ConstDefine.h"
 
 #include <memory>
@@ -44,11 +45,14 @@ std::vector<glm::ivec2> SideLine(int side) {
 
 GamePlayAnimationParam GamePlayAnimationParam::BuiltIn() {
     GamePlayAnimationParam p;
-    // The map camera looks straight down. Large maps fill the board area (z 0 to 40); the smaller
-    // placements look at the middle of the board from nearer, all reaching the top of the lines (z 61).
-    p.Camera = {{15.0f, 60.0f, 29.5f}, {90.0f, 0.0f, 0.0f}, 31.5f};
-    p.Camera1 = {{15.0f, 60.0f, 35.5f}, {90.0f, 0.0f, 0.0f}, 26.0f};
-    p.Camera2 = {{15.0f, 60.0f, 33.5f}, {90.0f, 0.0f, 0.0f}, 28.0f};
+    // The map camera looks straight down. A small map is not always in the middle of the board: one
+    // lying on one side of the middle moves only half-way towards it, so a map of any size can stand
+    // from the bottom of the board area (z 0) to its top (z 40). Each placement therefore sees the
+    // whole area and the lines above it (to about z 60), with 1.5 units to spare below the board and 2
+    // above the lines.
+    p.Camera = {{15.0f, 60.0f, 30.25f}, {90.0f, 0.0f, 0.0f}, 31.75f};
+    p.Camera1 = p.Camera;
+    p.Camera2 = p.Camera;
     p.RoadPos = {0.0f, 0.0f, 40.0f};
     // Eight slots 2.5 wide and 0.5 apart (23.5 in all) just above the road; parked vehicles point up.
     p.PlatformPos = {0.0f, 0.0f, 46.0f};
@@ -95,7 +99,16 @@ GamePlayAnimationParam GamePlayAnimationParam::BuiltIn() {
 void GamePlayAnimationParam::Init() {
     static bool loaded = false;
     if (loaded) return;
-    if (auto asset = ScriptableObjectManager::Instance().GetGamePlayAnimationParam()) {
+    std::shared_ptr<GamePlayAnimationParam> asset;
+    try {
+        asset = ScriptableObjectManager::Instance().GetGamePlayAnimationParam();
+    } catch (const TuningAssetError& error) {
+        engine::Log::Error("the gameplay tuning asset at " +
+                           std::string(MerrowinConst::Res::GAMEPLAYANIMATIONCONFIG) + " is malformed (" +
+                           error.what() + "); the built-in values stay in force");
+        return;
+    }
+    if (asset) {
         Instance() = *asset;
         loaded = true;
     } else {

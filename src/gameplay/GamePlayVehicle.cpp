@@ -20,6 +20,7 @@
 #include "level/VehicleObject.h"
 #include "level/VehiclePassengerEntity.h"
 #include "services/ABTestManager.h"
+#include "services/GameLogManager.h"
 #include "shell/Commands.h"
 #include "shell/ConstDefine.h"
 #include "shell/CustomParam.h"
@@ -140,6 +141,8 @@ void GamePlayVehicle::Initialize(std::shared_ptr<GamePlayParam> param) {
     showColorNumPassengerEntity = nullptr;
     mGetOnPassengerCount = 0;
     isShowPassengerColorNum = false;
+    // The first tutorial's funnel step (sent once per player by the sender).
+    if (User().CurLevel() == 1) GameLogManager::Instance().SendGuideLog("Guide01_Step1");
 }
 
 std::vector<int32_t> GamePlayVehicle::BuildColorQueue(const std::vector<LevelCell>& sortedCells) const {
@@ -445,6 +448,21 @@ glm::vec3 GamePlayVehicle::GetPassengerStartPosRight() const {
 std::optional<glm::vec3> GamePlayVehicle::WorldPosToScreenPos(const glm::vec3& worldPos) const {
     if (!mGamePlayObj || !mGamePlayObj->mapCamera) return std::nullopt;
     return mGamePlayObj->mapCamera->WorldToScreenPoint(worldPos);
+}
+
+std::vector<glm::vec2> GamePlayVehicle::GetGuideLevel3VehicleScreenPoints() const {
+    // Just ahead of the third tutorial's vehicles 4, 5 and 6, where its hand points; without all
+    // three, or without a camera, there is nothing to point at.
+    std::vector<glm::vec2> points;
+    for (const int32_t pathIndex : {4, 5, 6}) {
+        const VehicleEntity* vehicle = GetVehicleByPathID(pathIndex);
+        if (!vehicle) return {};
+        const glm::vec3 at = vehicle->WorldPos + glm::vec3(0, 0, vehicle->GetSize().x * 0.5f + 3);
+        const std::optional<glm::vec3> screen = WorldPosToScreenPos(at);
+        if (!screen) return {};
+        points.emplace_back(screen->x, screen->y);
+    }
+    return points;
 }
 
 void GamePlayVehicle::UpdateParkingWarning() {

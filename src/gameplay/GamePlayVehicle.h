@@ -100,6 +100,9 @@ public:
     // The screen point (pixels; z the depth) of a world point seen through the map camera; none
     // without a scene root.
     std::optional<glm::vec3> WorldPosToScreenPos(const glm::vec3& worldPos) const;
+    // Screen points a little ahead of the vehicles with path indices 4, 5 and 6, in that order; empty
+    // when one of them is missing or the level has no camera.
+    std::vector<glm::vec2> GetGuideLevel3VehicleScreenPoints() const;
     // The one-free-slot warning: the single empty unlocked slot flashes, any other count clears every
     // slot's flash. Only the per-frame step calls it.
     void UpdateParkingWarning();

@@ -246,6 +246,9 @@ void GamePlayVehicle::OnActivePrivilege(const GamePlayEvent::ActivePrivilege&) {
             if (vehicle->PlatformIndex >= 0) ++vehicle->PlatformIndex;
 
     PlayExpansionEffect();
+    // A vehicle at the stop line takes the new slot at once: with no departure to come it would
+    // wait there for good, and the level would end in neither a win nor a loss.
+    HandleWaitingListPlatformIndex();
 }
 
 void GamePlayVehicle::OnPowerFreeEnd(const GamePlayEvent::PowerFreeEnd&) {

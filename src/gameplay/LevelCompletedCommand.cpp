@@ -1,5 +1,6 @@
 #include "gameplay/LevelCompletedCommand.h"
 
+#include "engine/save/SaveFile.h"
 #include "features/daily/DailyChallengeProxy.h"
 #include "features/daily/PassProxy.h"
 #include "features/events/CollectionCardProxy.h"
@@ -73,6 +74,8 @@ void LevelCompletedCommand::Execute(const engine::INotification& notification) {
         DoDailyChallengeLevelCompleted();
         break;
     }
+    // A result the player has seen must survive the app being killed right after it.
+    engine::SaveFile::Commit();
 }
 
 void LevelCompletedCommand::DoMainLevelCompleted() {

@@ -158,7 +158,9 @@ void DrawMapModel(engine::DrawContext& context, const VehicleObjectNoSeat& model
 
     if (Shown(model.directionArrow)) {
         const float tip = length / 2 - 1.0f;
-        if (Shown(model.directionNormalObj)) DrawArrow(painter, tip, 0.9f, 1.1f, WHITE);
+        // White reads on every body colour but the ambulance's own white.
+        const Color arrow = !hidden && specie == V::AmbulanceSpecie ? CROSS_RED : WHITE;
+        if (Shown(model.directionNormalObj)) DrawArrow(painter, tip, 0.9f, 1.1f, arrow);
         if (Shown(model.directionFastObj)) {
             DrawArrow(painter, tip, 0.6f, 1.1f, GOLD);
             DrawArrow(painter, tip - 0.5f, 0.6f, 1.1f, GOLD);
@@ -177,18 +179,21 @@ void DrawMapModel(engine::DrawContext& context, const VehicleObjectNoSeat& model
         painter.DrawLine({-length / 2 + 0.3f, width / 2 - 0.2f}, {length / 2 - 0.3f, -width / 2 + 0.2f}, 0.2f,
                          chain);
     }
-    if (Shown(model.ambulanceRoot) && model.txtAmbulanceStep) {
-        PlanePainter upright = UprightPainter(context, model.ambulanceRoot->GetTransform());
-        upright.FillEllipse({0, 0}, {0.62f, 0.62f}, CROSS_RED);
-        upright.FillEllipse({0, 0}, {0.5f, 0.5f}, WHITE);
-        upright.DrawText(model.txtAmbulanceStep->GetText(), {0, 0}, 0.8f, CROSS_RED);
-    }
     for (const engine::MeshRenderer* light : {model.lightRenderer, model.lightRenderer2}) {
         if (!Shown(light)) continue;
         Color color = light->GetMaterial().GetColor();
         if (color.r > 0.95f && color.g > 0.95f && color.b > 0.95f) // the plain warning light: amber
             color = Color{1.0f, 0.62f, 0.1f, color.a};
         Painter(context, light->GetTransform()).FillEllipse({0, 0}, {0.32f, 0.32f}, color);
+    }
+    // The moves left, last so that nothing on the roof hides them: white digits on a red disc as wide
+    // as the body, upright whatever the heading.
+    if (Shown(model.ambulanceRoot) && model.txtAmbulanceStep) {
+        PlanePainter upright = UprightPainter(context, model.ambulanceRoot->GetTransform());
+        const float radius = std::max(width / 2 - 0.05f, 0.6f);
+        upright.FillEllipse({0, 0}, glm::vec2(radius), WHITE);
+        upright.FillEllipse({0, 0}, glm::vec2(radius - 0.12f), CROSS_RED);
+        upright.DrawText(model.txtAmbulanceStep->GetText(), {0, 0}, radius * 1.3f, WHITE);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/PoolManager.h"
+#include "framework/Res.h"
 #include "framework/TrialParticleSystemHelper.h"
 #include "level/BaseEntity.h"
 #include "level/BlockAnimationController.h"
@@ -99,37 +100,87 @@ const engine::Sprite& RoundSprite() {
 }
 const engine::Sprite& PillSprite() {
     static const engine::Sprite PILL("label_pill", {128, 64}, {1, 1, 1, 1},
-                                     engine::SpriteShape::RoundedRectangle, 28);
+                                     engine::SpriteShape::RoundedRectangle, 30);
     return PILL;
 }
-constexpr engine::Color LABEL_BACKDROP{0.1f, 0.11f, 0.14f, 0.88f};
+const engine::Sprite& BoxSprite() {
+    static const engine::Sprite BOX("label_box", {128, 64}, {1, 1, 1, 1},
+                                    engine::SpriteShape::RoundedRectangle, 6);
+    return BOX;
+}
+const engine::Sprite& SquareSprite() {
+    static const engine::Sprite SQUARE("label_square", {64, 64}, {1, 1, 1, 1},
+                                       engine::SpriteShape::RoundedRectangle, 12);
+    return SQUARE;
+}
 
-// A counter on a dark backdrop, readable over any colour.
-engine::FontText& BuildCounter(GameObject& root) {
-    LabelImage(root, {64, 64}, LABEL_BACKDROP, RoundSprite());
-    return Text(root);
+// Each kind of counter has its own shape and colours, so a glance tells a clock from a traffic light
+// and a garage from a tunnel, whatever the number says.
+struct CounterStyle {
+    const engine::Sprite& (*sprite)();
+    engine::Color rim;  // the outer shape
+    engine::Color face; // inside the rim
+    engine::Color digits;
+};
+// A clock: a white dial in a blue rim.
+const CounterStyle CLOCK_STYLE{
+    RoundSprite, {0.16f, 0.33f, 0.78f, 1}, {0.98f, 0.98f, 0.96f, 1}, {0.1f, 0.14f, 0.3f, 1}};
+// A traffic light: a black housing with amber digits.
+const CounterStyle TRAFFIC_STYLE{
+    SquareSprite, {0.95f, 0.7f, 0.1f, 1}, {0.08f, 0.08f, 0.09f, 1}, {1.0f, 0.78f, 0.15f, 1}};
+// A passenger's count of its colour: a plain dark dot.
+const CounterStyle COLOR_COUNT_STYLE{
+    RoundSprite, {0.1f, 0.11f, 0.14f, 0.88f}, {0.1f, 0.11f, 0.14f, 0.88f}, {1, 1, 1, 1}};
+// A garage: a square-cornered brown sign, like its shed.
+const CounterStyle GARAGE_STYLE{BoxSprite, {0.96f, 0.82f, 0.25f, 1}, {0.42f, 0.26f, 0.1f, 1}, {1, 1, 1, 1}};
+// A tunnel: a rounded stone-violet sign, like its arch.
+const CounterStyle TUNNEL_STYLE{PillSprite, {0.72f, 0.7f, 0.78f, 1}, {0.3f, 0.22f, 0.42f, 1}, {1, 1, 1, 1}};
+
+// A counter of that style: its rim, its face 6 units inside, and the number.
+engine::FontText& BuildCounter(GameObject& root, const CounterStyle& style) {
+    LabelImage(root, {64, 64}, style.rim, style.sprite());
+    LabelImage(Child(root, "face"), {52, 52}, style.face, style.sprite());
+    engine::FontText& text = Text(root);
+    text.SetColor(style.digits);
+    return text;
 }
 
 // The counter of a garage or a tunnel: a dot in the next vehicle's colour beside the count.
-template <class Label> void BuildCountLabel(GameObject& root) {
+template <class Label> void BuildCountLabel(GameObject& root, const CounterStyle& style) {
     auto& label = root.AddComponent<Label>();
-    LabelImage(root, {112, 60}, LABEL_BACKDROP, PillSprite());
+    LabelImage(root, {112, 60}, style.rim, style.sprite());
+    LabelImage(Child(root, "face"), {102, 50}, style.face, style.sprite());
     const glm::vec3 dot{-26.0f, 0.0f, 0.0f};
-    label.colorBG = &LabelImage(Child(root, "color", dot), {40, 40}, {1, 1, 1, 1}, RoundSprite());
+    label.colorBG = &LabelImage(Child(root, "color", dot), {36, 36}, {1, 1, 1, 1}, RoundSprite());
     label.ambulanceBG =
-        &LabelImage(Child(root, "ambulance", dot, false), {40, 40}, {0.97f, 0.97f, 0.97f, 1}, RoundSprite());
+        &LabelImage(Child(root, "ambulance", dot, false), {36, 36}, {0.97f, 0.97f, 0.97f, 1}, RoundSprite());
     label.fireTruckBG =
-        &LabelImage(Child(root, "firetruck", dot, false), {40, 40}, {0.82f, 0.1f, 0.08f, 1}, RoundSprite());
+        &LabelImage(Child(root, "firetruck", dot, false), {36, 36}, {0.82f, 0.1f, 0.08f, 1}, RoundSprite());
     label.txtNum = &Text(root, {56, 52}, {22.0f, 0.0f, 0.0f});
+    label.txtNum->SetColor(style.digits);
 }
 
-void BuildVipMark(GameObject& root) {
-    GameObject& image = Child(root, "image");
+// A gold "V" badge as small as one seat, so on a parked vehicle it covers only its own seat; the
+// image sits under `offset` so the badge's bobbing moves it from there.
+void BuildVipMark(GameObject& root, glm::vec3 offset, float size) {
+    GameObject& image = Child(Child(root, "offset", offset), "image");
     root.AddComponent<VIPSeatShow>().vipImage =
-        &LabelImage(image, {72, 36}, {1.0f, 0.78f, 0.16f, 1}, PillSprite());
-    engine::FontText& mark = Text(image, {72, 34});
-    mark.SetColor({0.25f, 0.15f, 0.0f, 1});
-    mark.SetText("VIP");
+        &LabelImage(image, glm::vec2(size), {1.0f, 0.78f, 0.16f, 1}, RoundSprite());
+    engine::FontText& mark = Text(image, glm::vec2(size));
+    mark.SetFontSize(size * 0.7f);
+    mark.SetColor({0.3f, 0.17f, 0.0f, 1});
+    mark.SetText("V");
+}
+
+// Over a vehicle on the map and over each VIP seat of a parked one.
+void BuildVehicleVipMark(GameObject& root) {
+    BuildVipMark(root, glm::vec3(0.0f), 28.0f);
+}
+
+// Beside a passenger in a line, at the lower right, where no neighbour stands (places are about 33
+// units apart): the passenger's own gold ring shows it is a VIP, the badge only repeats it.
+void BuildPassengerVipMark(GameObject& root) {
+    BuildVipMark(root, {14.0f, -15.0f, 0.0f}, 20.0f);
 }
 
 void BuildEffect(GameObject& root, bool loop, float duration) {
@@ -361,20 +412,25 @@ void Register(engine::PrefabRegistry& registry, const std::vector<int32_t>& them
     registry.Register(std::string(FenceEntity::PREFAB_PATH), BuildFence);
     registry.Register(std::string(FenceSwitchEntity::PREFAB_PATH), BuildFenceSwitch);
 
-    registry.Register(GarageObject::LABEL_PATH, BuildCountLabel<GarageNumShow>);
-    registry.Register(TunnelObject::LABEL_PATH, BuildCountLabel<TunnelNumShow>);
+    registry.Register(GarageObject::LABEL_PATH,
+                      [](GameObject& root) { BuildCountLabel<GarageNumShow>(root, GARAGE_STYLE); });
+    registry.Register(TunnelObject::LABEL_PATH,
+                      [](GameObject& root) { BuildCountLabel<TunnelNumShow>(root, TUNNEL_STYLE); });
     registry.Register(TrafficLightObject::LABEL_PATH, [](GameObject& root) {
-        root.AddComponent<TrafficNumShow>().txtNum = &BuildCounter(root);
+        root.AddComponent<TrafficNumShow>().txtNum = &BuildCounter(root, TRAFFIC_STYLE);
     });
     registry.Register(VehicleObjectNoSeat::CLOCK_NUM_PATH, [](GameObject& root) {
-        root.AddComponent<ClockNumShow>().txtNum = &BuildCounter(root);
+        root.AddComponent<ClockNumShow>().txtNum = &BuildCounter(root, CLOCK_STYLE);
     });
     registry.Register(VehiclePassengerObject::COLOR_NUM_PATH, [](GameObject& root) {
-        root.AddComponent<PassengerColorNumShow>().colorNumText = &BuildCounter(root);
+        root.AddComponent<PassengerColorNumShow>().colorNumText = &BuildCounter(root, COLOR_COUNT_STYLE);
     });
-    registry.Register(VehicleObjectNoSeat::VIP_VEHICLE_PATH, BuildVipMark);
-    registry.Register(VehiclePassengerObject::VIP_SEAT_PATH, BuildVipMark);
+    registry.Register(VehicleObjectNoSeat::VIP_VEHICLE_PATH, BuildVehicleVipMark);
+    registry.Register(VehiclePassengerObject::VIP_SEAT_PATH, BuildPassengerVipMark);
 
+    // The puff where a bumping vehicle meets what stopped it.
+    registry.Register(std::string(MerrowinConst::Res::PREFAB_VFX_VEHICLE_HIT),
+                      [](GameObject& root) { BuildEffect(root, false, 0.4f); });
     registry.Register(VehicleObject::DRIVE_SMOKE_PATH, BuildTrail);
     registry.Register(VehiclePassengerObject::WALK_SMOKE_PATH, BuildTrail);
     registry.Register(VehicleObjectNoSeat::AMBULANCE_BREATH_PATH,

@@ -53,6 +53,7 @@ CustomParam::CustomParam()
 void CustomParam::Awake() {
     engine::Engine& engine = engine::Engine::Current();
     engine.SetTargetFrameRate(TARGET_FRAME_RATE);
+    engine.GetInput().SetMultiTouchEnabled(false); // one finger at a time
     const engine::Screen& screen = engine.GetScreen();
     screenRatio = static_cast<float>(screen.Height()) / static_cast<float>(screen.Width());
     isNotchScreen = NativeManager::IsNotchScreen();

@@ -48,8 +48,8 @@ public:
     void SaveTopBorderPosY(float topY);
 
 protected:
-    // Sets the frame rate, measures the screen, keeps the object across scene loads and reads the
-    // border heights saved before.
+    // Sets the frame rate, turns multi-touch off, measures the screen, keeps the object across scene loads
+    // and reads the border heights saved before.
     void Awake() override;
 
 private:

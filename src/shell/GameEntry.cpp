@@ -1,5 +1,6 @@
 #include "shell/GameEntry.h"
 
+#include "engine/save/SaveFile.h"
 #include "engine/tween/Tweens.h"
 #include "features/daily/DailyChallengeProxy.h"
 #include "features/daily/EveryDayRvProxy.h"
@@ -126,6 +127,8 @@ void GameEntry::MainSceneLoad() {
     if (NativeManager::AreNotificationsEnabled())
         if (CustomParam* param = CustomParam::Instance())
             param->fromNotificationClickLaunch = NativeManager::CheckAppLaunchFromNotification();
+    // The start-up chain ends here: what it changed is written once, at the end of this frame.
+    engine::SaveFile::ReleaseWrites();
 }
 
 void GameEntry::TickEveryOneSecond() {

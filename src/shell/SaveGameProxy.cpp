@@ -28,8 +28,19 @@ void RecoverSnapData::Clear() {
     winningStreakLast = 0;
 }
 
-SaveGameProxy::SaveGameProxy()
-    : mSettings(engine::SaveSettings::Encrypted(SNAP_FILE, engine::SavePasswords::Shared())) {}
+engine::SaveSettings SaveGameProxy::SnapSettings() {
+    return engine::SaveSettings::Encrypted(SNAP_FILE, engine::SavePasswords::Shared());
+}
+
+SaveGameProxy::SaveGameProxy() : mSettings(SnapSettings()) {}
+
+void SaveGameProxy::PrepareSnapKey() {
+    try {
+        engine::SaveFile::PrepareKey(SnapSettings());
+    } catch (const std::exception&) {
+        // No data folder or no thread: Load derives the key itself.
+    }
+}
 
 void SaveGameProxy::Init() {
     Load();
@@ -93,7 +104,12 @@ void SaveGameProxy::Save() {
 }
 
 void SaveGameProxy::SaveGameSnapData() {
-    engine::SaveFile::Save(SNAP_SAVE_KEY, engine::ToJson(mSnapData), mSettings);
+    // A snapshot that cannot be written costs at most a recovery; the level goes on.
+    try {
+        engine::SaveFile::Save(SNAP_SAVE_KEY, engine::ToJson(mSnapData), mSettings);
+    } catch (const engine::SaveFileError& error) {
+        engine::Log::Error(std::string("level snapshot not saved: ") + error.what());
+    }
 }
 
 } // namespace merrowin

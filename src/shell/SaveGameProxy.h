@@ -52,6 +52,10 @@ public:
 
     SaveGameProxy();
 
+    // The snapshot file is read late in the start-up: its key derivation starts in the background at
+    // the beginning (a file that cannot be read is left to Load).
+    static void PrepareSnapKey();
+
     // Loads the snapshot and gives back what an interrupted play took.
     void Init();
     // The stored snapshot, or a record of zeros when there is none (a damaged file is logged and kept
@@ -67,6 +71,8 @@ public:
     const RecoverSnapData& SnapData() const { return mSnapData; }
 
 private:
+    static engine::SaveSettings SnapSettings();
+
     engine::SaveSettings mSettings;
     RecoverSnapData mSnapData;
     bool mStored = false; // the file held a snapshot at the last Load

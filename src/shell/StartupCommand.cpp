@@ -1,5 +1,7 @@
 #include "shell/StartupCommand.h"
 
+#include "engine/Engine.h"
+#include "engine/save/SaveFile.h"
 #include "services/ABTestManager.h"
 #include "services/GameLogManager.h"
 #include "services/NativeManager.h"
@@ -12,10 +14,13 @@
 #include "shell/LoadingPageMediator.h"
 #include "shell/NotiName.h"
 #include "shell/PathDefine.h"
+#include "shell/SaveGameProxy.h"
 #include "shell/UserProxy.h"
 #include "shop/GameAdsManager.h"
 #include "tables/TableHelper.h"
 #include "tables/TableManager.h"
+#include "ui/framework/I18N.h"
+#include "ui/framework/UIManager.h"
 
 #include <exception>
 #include <stdexcept>
@@ -52,6 +57,21 @@ template <class Step> auto Guarded(Step step) {
     };
 }
 
+// Saves that fail are logged by the save layer; the player hears of it once a run.
+void WriteSavesBehindTheFrames() {
+    engine::Engine* engine = engine::Engine::TryCurrent();
+    if (engine == nullptr) return;
+    engine::SaveFile::WriteBehind(*engine);
+    engine::SaveFile::HoldWrites();
+    SaveGameProxy::PrepareSnapKey();
+    auto told = std::make_shared<bool>(false);
+    engine::SaveFile::SetWriteFailureHandler([told](const std::string&) {
+        if (*told) return;
+        *told = true;
+        UIManager::Instance().PushMessage(I18N::T(StartupCommand::SAVE_FAILED_TIPS));
+    });
+}
+
 } // namespace
 
 IStartupLoads* StartupCommand::UseLoads(IStartupLoads* loads) {
@@ -66,6 +86,7 @@ IStartupLoads& StartupCommand::Loads() {
 }
 
 void StartupCommand::Execute(const engine::INotification&) {
+    WriteSavesBehindTheFrames();
     ReportProgress(PROGRESS_START);
     Loads().InitPool([] { ReportProgress(PROGRESS_POOLS); });
     LoadTablesFormBundle(Guarded(TablesLoaded));

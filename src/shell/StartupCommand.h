@@ -39,10 +39,14 @@ public:
     static constexpr float PROGRESS_POOLS = 0.3f;
     static constexpr float PROGRESS_SERVICES = 0.2f;
     static constexpr float PROGRESS_ATLASES = 0.2f;
+    // The toast, once per run, when the player's progress cannot be written.
+    static constexpr const char* SAVE_FAILED_TIPS = "UI_TIPS_SAVE_FAILED";
 
     // The loads every later start-up uses (null: the game's own); returns the previous ones.
     static IStartupLoads* UseLoads(IStartupLoads* loads);
 
+    // The run's saves are written behind the frames from here on, and held until the main scene has
+    // been initialised (GameEntry releases them), so the whole start-up writes each file once.
     void Execute(const engine::INotification& notification) override;
 
     static void LoadTables(std::function<void()> tableLoaded);

@@ -37,6 +37,7 @@ void ThemeUnlocker::BuildLevelBgIndexList() {
 int32_t ThemeUnlocker::ComputeCurrentBgIndex() const {
     const int32_t level = CurLevel();
     const auto n = static_cast<int32_t>(mUnlockBgList.size());
+    if (n == 0) return 0;
     if (mUnlockBgList.back() < level) return n - 1;
     for (int32_t i = n - 2; i >= 0; --i)
         if (mUnlockBgList[static_cast<std::size_t>(i)] < level &&
@@ -45,14 +46,17 @@ int32_t ThemeUnlocker::ComputeCurrentBgIndex() const {
     return 0;
 }
 
-std::pair<int32_t, int32_t> ThemeUnlocker::GetCurrentIndexBounds() const {
+std::optional<std::pair<int32_t, int32_t>> ThemeUnlocker::GetCurrentIndexBounds() const {
+    if (mUnlockBgList.empty()) return std::nullopt;
     const auto k = static_cast<std::size_t>(mCurUnlockIndex);
-    if (k + 1 < mUnlockBgList.size()) return {mUnlockBgList[k], mUnlockBgList[k + 1]};
-    return {mUnlockBgList.back(), std::numeric_limits<int32_t>::max()};
+    if (k + 1 < mUnlockBgList.size()) return std::pair{mUnlockBgList[k], mUnlockBgList[k + 1]};
+    return std::pair{mUnlockBgList.back(), std::numeric_limits<int32_t>::max()};
 }
 
 std::pair<int32_t, int32_t> ThemeUnlocker::GetCurrentProgressInWinLevel() const {
-    const auto [lo, hi] = GetCurrentIndexBounds();
+    const auto bounds = GetCurrentIndexBounds();
+    if (!bounds) return {0, 0};
+    const auto [lo, hi] = *bounds;
     const int64_t span = std::max<int64_t>(int64_t{hi} - lo, 0);
     const int64_t done = std::max<int64_t>(int64_t{CurLevel()} - lo - 1, 0);
     return {static_cast<int32_t>(std::min(done, span)), static_cast<int32_t>(span)};

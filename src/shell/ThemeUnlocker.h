@@ -3,6 +3,7 @@
 #include "framework/Singleton.h"
 
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -15,11 +16,11 @@ public:
     void Init() override;
     // Appends the unlock level of every theme row, in table order.
     void BuildLevelBgIndexList();
-    // The theme whose unlock range holds the current level. Needs at least one theme row.
+    // The theme whose unlock range holds the current level; 0 without themes.
     int32_t ComputeCurrentBgIndex() const;
-    // The unlock levels around the current theme; the last theme is open-ended.
-    std::pair<int32_t, int32_t> GetCurrentIndexBounds() const;
-    // (levels won inside the current theme's range, the range's length).
+    // The unlock levels around the current theme; the last theme is open-ended. None without themes.
+    std::optional<std::pair<int32_t, int32_t>> GetCurrentIndexBounds() const;
+    // (levels won inside the current theme's range, the range's length); (0, 0) without themes.
     std::pair<int32_t, int32_t> GetCurrentProgressInWinLevel() const;
 
     int32_t CurUnlockIndex() const { return mCurUnlockIndex; }

@@ -103,31 +103,62 @@ void SaveRecord(const char* key, const Record& record, const engine::SaveSetting
     }
 }
 
-// Loads `record` from its key. A stored value that cannot be read leaves the record as it is, is
-// logged, and its file is kept aside (the file by the save layer, a record that does not fit as a copy
-// of the file), so nothing is lost and the game starts. True when a stored record was loaded.
+enum class Loaded { Stored, Absent, Unusable };
+
+// The record stored under `key` merged into a fresh one; Unusable is logged.
 template <class Record>
-bool LoadRecord(const char* key, Record& record, const engine::SaveSettings& settings, const char* what) {
+Loaded ReadRecord(const char* key, Record& fresh, const engine::SaveSettings& settings, const char* what,
+                  std::string& error) {
     std::optional<nlohmann::json> stored;
     try {
         stored = engine::SaveFile::Load(key, settings);
     } catch (const engine::SaveFileError& e) {
-        engine::Log::Error(std::string(what) + " could not be read, starting with a new one: " + e.what());
-        return false;
+        engine::Log::Error(std::string(what) + " could not be read: " + e.what());
+        return Loaded::Unusable;
     }
-    if (!stored) return false;
-    Record fresh;
+    if (!stored) return Loaded::Absent;
     try {
         engine::MergeFromJson(*stored, fresh);
     } catch (const engine::RecordError& e) {
+        error = e.what();
+        return Loaded::Unusable;
+    }
+    return Loaded::Stored;
+}
+
+// Loads `record` from its key. A stored value that does not fit the record is logged, its file is
+// kept aside as a copy, and the file's backup is tried in its place (a file that does not decode is
+// kept aside and replaced by its backup by the save layer). When nothing usable is left the record
+// stays as it is and the backup is moved aside, so the new record's first save cannot replace it:
+// nothing is lost and the game starts. True when a stored record was loaded.
+template <class Record>
+bool LoadRecord(const char* key, Record& record, const engine::SaveSettings& settings, const char* what) {
+    Record fresh;
+    std::string error;
+    Loaded loaded = ReadRecord(key, fresh, settings, what, error);
+    if (loaded == Loaded::Unusable && !error.empty()) {
         std::filesystem::path copy = engine::SaveFile::KeepAside(settings);
         engine::Log::Error(
-            std::string(what) + " could not be read, starting with a new one: " + e.what() +
+            std::string(what) + " could not be read: " + error +
             (copy.empty() ? std::string() : "; the file is kept as \"" + copy.filename().string() + "\""));
-        return false;
+        if (engine::SaveFile::RestoreBackup(settings)) {
+            fresh = Record();
+            error.clear();
+            loaded = ReadRecord(key, fresh, settings, what, error);
+            if (loaded == Loaded::Stored) engine::Log::Warning(std::string(what) + " taken from the backup");
+            if (!error.empty())
+                engine::Log::Error(std::string(what) + " in the backup could not be read: " + error);
+        }
     }
-    record = std::move(fresh);
-    return true;
+    if (loaded == Loaded::Stored) {
+        record = std::move(fresh);
+        return true;
+    }
+    if (loaded == Loaded::Unusable) {
+        engine::SaveFile::KeepBackupAside(settings);
+        engine::Log::Error(std::string(what) + " starts anew");
+    }
+    return false;
 }
 
 } // namespace
@@ -525,6 +556,8 @@ void UserProxy::AddRecentlyConsume(float consume) {
     mUserData.recently3Consumes.push_back(consume);
     TrimToLastThree(mUserData.recently3Consumes);
     SaveUserData2Local();
+    // A purchase must survive the app being killed right after it.
+    engine::SaveFile::Commit();
 }
 
 int32_t UserProxy::LastPaySinceDays() const {

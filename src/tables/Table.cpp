@@ -1,4 +1,5 @@
 #include "tables/Table.h"
+#include "tables/TableRecordColumns.h"
 
 #include <string>
 #include <string_view>

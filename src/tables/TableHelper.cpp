@@ -9,6 +9,8 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
+#include <string_view>
 #include <vector>
 
 namespace merrowin {
@@ -90,8 +92,17 @@ const Tab_CampaignControl* Choose(const std::string& campaign, Choice& choice) {
     return choice.copies.back().get();
 }
 
-template <class Variant> const Tab_Globalconfig* FirstRow(const std::vector<Variant>& rows) {
-    return rows.empty() ? nullptr : &rows[0];
+// Row 0 of a global-configuration table. An empty one is a fault of the table file, reported rather
+// than answered from another table: settings of the wrong variant would pass unnoticed.
+template <class Variant>
+const Tab_Globalconfig& FirstRow(const std::vector<Variant>& rows, std::string_view table,
+                                 const Tab_CampaignControl* control) {
+    if (rows.empty())
+        throw std::out_of_range(
+            "the global-configuration table \"" + std::string(table) + "\"" +
+            (control ? " named by campaign-control row " + std::to_string(control->Id) : std::string()) +
+            " has no row");
+    return rows[0];
 }
 
 bool InRange(float value, const std::vector<float>& range) {
@@ -127,14 +138,13 @@ const Tab_Globalconfig* TableHelper::GetKeyValueGlobalconfig() {
     if (!tables) return nullptr;
     const Tab_CampaignControl* control = GetCampaignControl();
     const std::string variant = control ? control->GlobalConfigControl : std::string();
-    const Tab_Globalconfig* row = nullptr;
     if (variant == "globalconfig_control1")
-        row = FirstRow(tables->GetGlobalconfigControl1List());
-    else if (variant == "globalconfig_control2")
-        row = FirstRow(tables->GetGlobalconfigControl2List());
-    else if (variant == "globalconfig_control3")
-        row = FirstRow(tables->GetGlobalconfigControl3List());
-    return row ? row : FirstRow(tables->GetGlobalconfigList());
+        return &FirstRow(tables->GetGlobalconfigControl1List(), variant, control);
+    if (variant == "globalconfig_control2")
+        return &FirstRow(tables->GetGlobalconfigControl2List(), variant, control);
+    if (variant == "globalconfig_control3")
+        return &FirstRow(tables->GetGlobalconfigControl3List(), variant, control);
+    return &FirstRow(tables->GetGlobalconfigList(), "globalconfig", nullptr);
 }
 
 const Tab_Levelconfig* TableHelper::GetLevelconfigByID(int32_t id) {

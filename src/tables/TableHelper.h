@@ -16,7 +16,8 @@ public:
     // The campaign-control row in force: row 1 of "campaign_control" without a campaign or a match;
     // null only when that row is missing too.
     static const Tab_CampaignControl* GetCampaignControl();
-    // Null when no global configuration is loaded.
+    // Row 0 of the variant the campaign row names, else of "globalconfig"; null before the tables are
+    // loaded. Throws std::out_of_range, naming the table, when the table in force has no row.
     static const Tab_Globalconfig* GetKeyValueGlobalconfig();
     static const Tab_Levelconfig* GetLevelconfigByID(int32_t id);
     // `id` when no campaign-control row is in force at all.

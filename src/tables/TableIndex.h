@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tables/TableColumns.h"
+#include "tables/TableRecords.h"
 
 #include <cstdint>
 #include <functional>
@@ -17,7 +17,7 @@ namespace merrowin {
 // place (callers that walk a table rely on that order). Text keys compare exactly.
 template <class Row> class TableIndex {
 public:
-    using Key = RecordKey<Row>;
+    using Key = typename TableKey<Row>::Type;
     using KeyArg = std::conditional_t<std::is_same_v<Key, std::string>, std::string_view, Key>;
 
     // The row with this key, or null.
@@ -33,7 +33,7 @@ public:
     auto end() const { return mRows.cend(); }
 
     void Put(Row row) {
-        const auto [place, added] = mPlaces.try_emplace(KeyOf(row), static_cast<std::uint32_t>(mRows.size()));
+        const auto [place, added] = mPlaces.try_emplace(TableKey<Row>::Of(row), static_cast<std::uint32_t>(mRows.size()));
         if (added) {
             mRows.push_back(std::move(row));
         } else {

@@ -4,6 +4,7 @@
 // dump of a packed file. The conventions per column type are in src/tables/README.md.
 
 #include "tables/Table.h"
+#include "tables/TableRecordColumns.h"
 #include "tables/TableWriter.h"
 
 #include <nlohmann/json.hpp>

@@ -10,6 +10,9 @@
 
 namespace merrowin {
 
+std::unique_ptr<Table> TableManager::mTableInstance;
+std::uint64_t TableManager::mLoadGeneration = 0;
+
 void TableManager::LoadTableFromBundle(std::string_view tablePath, std::function<void()> tableLoaded,
                                        LoadFailed loadFailed) {
     AssetLoader::LoadAssetAsync<engine::TextAsset>(

@@ -57,8 +57,9 @@ public:
 #include "tables/TableSchema.def"
 
 private:
-    static inline std::unique_ptr<Table> mTableInstance;
-    static inline std::uint64_t mLoadGeneration = 0;
+    // Defined in one file: an inline definition would make every includer compile Table's destructor.
+    static std::unique_ptr<Table> mTableInstance;
+    static std::uint64_t mLoadGeneration;
 };
 
 // The bytes of a file; throws std::runtime_error naming the file when it cannot be read.

@@ -1,4 +1,5 @@
 #include "tables/TableRecords.h"
+#include "tables/TableRecordColumns.h"
 
 namespace merrowin {
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // The row records of the configuration tables, one `Tab_X` per table, declared from TableSchema.def.
-// Rows are shared and read-only once loaded.
+// Rows are shared and read-only once loaded. Their column lists (`Columns()`) are defined in
+// TableRecordColumns.h.
 
 #include "tables/TableColumns.h"
 
@@ -22,9 +23,14 @@ namespace merrowin {
 #define MERROWIN_VARIANT(X, Base) struct Tab_##X : Tab_##Base {};
 #include "tables/TableSchema.def"
 
-#define MERROWIN_RECORD(X) constexpr auto Tab_##X::Columns() { using Self = Tab_##X; return std::tuple{
-#define MERROWIN_COLUMN(Type, Name) Column<Self, column::Type>{#Name, &Self::Name},
-#define MERROWIN_END_RECORD(X) }; }
+// The key column of each keyed table, named by the schema. Kept apart from the column lists, whose
+// tuples are costly to compile: only the code that walks the columns includes TableRecordColumns.h.
+template <class Row> struct TableKey;
+#define MERROWIN_KEYED_TABLE(Name, X, Key)                                                  \
+    template <> struct TableKey<Tab_##X> {                                                  \
+        using Type = decltype(Tab_##X::Key);                                                \
+        static const Type& Of(const Tab_##X& row) { return row.Key; }                      \
+    };
 #include "tables/TableSchema.def"
 // clang-format on
 

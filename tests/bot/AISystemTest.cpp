@@ -122,32 +122,65 @@ TEST_F(AISystemTest, CheckingGivesFiftySlotsWhateverTheRow) {
     }
 }
 
-// Unlike the game's level start, where tunnels hold their vehicles until the first move, the bot's set-up
-// lets a free tunnel release as a free garage does, so on tunnel levels its entity ids differ from a play's.
-TEST_F(AISystemTest, SetUpLetsFreeGaragesAndTunnelsReleaseTheirFirstVehicle) {
+// As a real play's level start, so the entities made at set-up get the ids a play gives them: free
+// garages fill their exits, tunnels stay shut until the first departure.
+TEST_F(AISystemTest, SetUpFillsGarageExitsAndTheFirstDepartureOpensTheTunnels) {
     const nlohmann::json two = {{{"Category", 1}, {"PathIndex", 1}, {"ColorIndex", 1}},
                                 {{"Category", 1}, {"PathIndex", 2}, {"ColorIndex", 1}}};
     AISystem bot;
+    Init(bot,
+         FromCells(nlohmann::json::array(
+             {{{"category", 4}, {"x", 6}, {"y", 6}, {"angle", 90}, {"garageParam", {{"Count", 2}, {"VehicleParam", two}}}},
+              {{"category", 8},
+               {"x", 20},
+               {"y", 6},
+               {"angle", 90},
+               {"tunnelParam", {{"Count", 2}, {"VehicleParam", two}, {"Light1On", true}}}}})),
+         AIStrategy::Path);
+    const auto released = [&bot] {
+        std::pair<int32_t, int32_t> counts{0, 0};
+        for (const auto& vehicle : bot.CurrentMap().VehicleEntities()) {
+            counts.first += vehicle->SpawnByGarageId != -1;
+            counts.second += vehicle->SpawnByTunnelId != -1;
+        }
+        return counts;
+    };
+    ASSERT_EQ(bot.CurrentMap().VehicleEntities().size(), 1u);
+    EXPECT_EQ(released(), std::pair(1, 0));
+
+    bot.PlayPick(*bot.CurrentMap().VehicleEntities().front());
+    EXPECT_EQ(released(), std::pair(1, 1)); // the garage's next one, and the tunnel's first
+}
+
+// The game's board query: a garage is blocked by a hit nearer than a 10-seat vehicle's length plus
+// 0.1, a tunnel by one nearer than that plus half its own length; anything else by any hit.
+TEST_F(AISystemTest, ContainersAreBlockedOnlyByNearHitsAtTheGamesDistances) {
+    const nlohmann::json one = {{{"Category", 1}, {"PathIndex", 1}, {"ColorIndex", 1}}};
+    AISystem bot;
     Init(bot, FromCells(nlohmann::json::array(
-                  {{{"category", 4},
-                    {"x", 6},
-                    {"y", 6},
-                    {"angle", 90},
-                    {"garageParam", {{"Count", 2}, {"VehicleParam", two}}}},
+                  {{{"category", 4}, {"x", 6}, {"y", 6}, {"angle", 90}, {"garageParam", {{"Count", 1}, {"VehicleParam", one}}}},
                    {{"category", 8},
                     {"x", 20},
                     {"y", 6},
                     {"angle", 90},
-                    {"tunnelParam", {{"Count", 2}, {"VehicleParam", two}, {"Light1On", true}}}}})));
-    ASSERT_EQ(bot.CurrentMap().VehicleEntities().size(), 2u);
-    int32_t fromGarage = 0, fromTunnel = 0;
-    for (const auto& vehicle : bot.CurrentMap().VehicleEntities()) {
-        fromGarage += vehicle->SpawnByGarageId != -1;
-        fromTunnel += vehicle->SpawnByTunnelId != -1;
-    }
-    EXPECT_EQ(fromGarage, 1);
-    EXPECT_EQ(fromTunnel, 1);
-    EXPECT_EQ(bot.TotalVehicleCount, 2);
+                    {"tunnelParam", {{"Count", 1}, {"VehicleParam", one}, {"Light1On", true}}}},
+                   Vehicle(2, 14, 2)})));
+    const BaseEntity& garage = *bot.CurrentMap().GarageEntities().front();
+    const BaseEntity& tunnel = *bot.CurrentMap().TunnelEntities().front();
+    const BaseEntity& vehicle = *bot.CurrentMap().GetVehicleEntityByPathIndex(2);
+    const float halfTunnel = tunnel.GetSize().x * 0.5f;
+    struct Case {
+        const BaseEntity* entity;
+        float distance;
+        bool blocked;
+    };
+    for (const Case& c : std::vector<Case>{{&garage, 6.25f, true},
+                                           {&garage, 6.31f, false},
+                                           {&tunnel, 6.29f + halfTunnel, true},
+                                           {&tunnel, 6.31f + halfTunnel, false},
+                                           {&vehicle, 40.0f, true}})
+        EXPECT_EQ(AISystem::IsBlockingHit(*c.entity, c.distance), c.blocked)
+            << c.entity->Id << " at " << c.distance;
 }
 
 TEST_F(AISystemTest, PickLimitAllowsTwoHundredAndOnePicks) {

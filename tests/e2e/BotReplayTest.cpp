@@ -1,17 +1,17 @@
-// The bot's winning picks on shipped levels, replayed as taps in the real game, win there too: the bot
-// proves what a player can do. Levels with locked, clock or ambulance vehicles are left out, where the
-// bot's rules are looser than a real play's, and so are tunnel levels other than level 8, which happens
-// to replay: the bot's set-up lets a tunnel with a free exit release its first vehicle at once, while a
-// play's level start keeps every tunnel shut until the first move, so released vehicles get other ids
-// and positions and the bot's picks (on level 9, say) tap other vehicles than it meant.
+// The bot's winning picks on every shipped main level, replayed as taps in the real game, win there
+// too: the bot proves what a player can do. Levels with locked vehicles are left out: the bot may pick
+// a locked vehicle as soon as its way is free, while the game waits for its key, so the bot's picks
+// there are not a player's taps.
 #include "MerrowinRun.h"
+#include "level-generator/LevelPlan.h"
 
 #include <nlohmann/json.hpp>
 
 namespace merrowin::test {
 namespace {
 
-class BotReplayTest : public MerrowinRunTest {
+// One test per level, so that the level replays run side by side.
+class BotReplayTest : public MerrowinRunTest, public ::testing::WithParamInterface<int> {
 protected:
     RunResult Bot(const std::string& arguments) {
         const fs::path out = dir / "bot.out", err = dir / "bot.err";
@@ -26,28 +26,41 @@ protected:
     }
 };
 
-TEST_F(BotReplayTest, TheBotsWinningPicksWinTheShippedLevelInTheGame) {
-    // A plain level, then one of each mechanic the bot plays by a real play's rules.
-    for (int level : {1, 5, 8, 11, 12, 14, 22, 25, 27, 29}) {
-        SCOPED_TRACE("main level " + std::to_string(level));
-        const RunResult bot = Bot("play --type Main --level " + std::to_string(level) + " --json");
-        ASSERT_EQ(bot.exitCode, 0) << bot.out << bot.err;
-        const auto run = nlohmann::json::parse(bot.out);
-        ASSERT_EQ(run["result"], "Win");
-
-        const fs::path taps = dir / ("level" + std::to_string(level) + ".taps");
-        {
-            std::ofstream file(taps);
-            file << "# merrowin-bot play --type Main --level " << level << ", seed " << run["seed"] << "\n";
-            for (const auto& step : run["steps"])
-                file << step["id"].get<int>() << "\n";
-        }
-        const fs::path data = dir / ("data" + std::to_string(level));
-        const RunResult game = Merrowin("--headless --level " + std::to_string(level) + " --taps '" +
-                                        taps.string() + "' --data-dir '" + data.string() + "'");
-        EXPECT_EQ(game.exitCode, 0) << game.err.substr(0, 2000);
+bool HasLockedVehicle(const nlohmann::json& level) {
+    for (const auto& cell : level["cells"]) {
+        if (cell.value("lockCar", false)) return true;
+        for (const char* param : {"garageParam", "tunnelParam"})
+            if (cell.contains(param))
+                for (const auto& vehicle : cell[param].value("VehicleParam", nlohmann::json::array()))
+                    if (vehicle.value("LockCar", false)) return true;
     }
+    return false;
 }
+
+TEST_P(BotReplayTest, TheBotsWinningPicksWinTheShippedMainLevelInTheGame) {
+    const int level = GetParam();
+    const fs::path file = fs::path(MERROWIN_SOURCE_DIR) / "content/levels/LevelConfigs" / (std::to_string(level) + ".json");
+    ASSERT_TRUE(fs::exists(file)) << file;
+    if (HasLockedVehicle(nlohmann::json::parse(ReadAll(file))))
+        GTEST_SKIP() << "locked vehicles: the bot may pick one before its key";
+    const RunResult bot = Bot("play --type Main --level " + std::to_string(level) + " --json");
+    ASSERT_EQ(bot.exitCode, 0) << bot.out << bot.err;
+    const auto run = nlohmann::json::parse(bot.out);
+    ASSERT_EQ(run["result"], "Win");
+
+    const fs::path taps = dir / "level.taps";
+    {
+        std::ofstream out(taps);
+        out << "# merrowin-bot play --type Main --level " << level << ", seed " << run["seed"] << "\n";
+        for (const auto& step : run["steps"])
+            out << step["id"].get<int>() << "\n";
+    }
+    const RunResult game = Merrowin("--headless --level " + std::to_string(level) + " --taps '" + taps.string() +
+                                    "' --data-dir '" + (dir / "data").string() + "'");
+    EXPECT_EQ(game.exitCode, 0) << game.err.substr(0, 2000);
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedMainLevels, BotReplayTest, ::testing::Range(1, levelgen::MAIN_LEVELS + 1));
 
 } // namespace
 } // namespace merrowin::test

@@ -80,9 +80,10 @@ TEST_F(LevelPlayRunTest, ANewPlayersLevelStartsOnceAndTakesOneHeart) {
                                 (dir / "data").string() + "' --level " + std::to_string(run.level));
         EXPECT_EQ(result.exitCode, 0) << result.err;
         EXPECT_EQ(Count(result, "start_main_level"), 1) << result.err;
+        // Analytics lines go to the log in the data folder.
         std::vector<std::string> starts;
-        for (const std::string& line : Lines(result.err))
-            if (line.starts_with("analytics StartNewGame ")) starts.push_back(line);
+        for (const std::string& line : Lines(ReadFile(dir / "data" / "merrowin.log")))
+            if (line.find(" info: analytics StartNewGame ") != std::string::npos) starts.push_back(line);
         ASSERT_EQ(starts.size(), 1u) << result.err;
         EXPECT_NE(starts[0].find("\"level_id\":" + std::to_string(run.level) + ","), std::string::npos)
             << starts[0];

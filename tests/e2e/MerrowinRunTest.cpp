@@ -23,6 +23,27 @@ TEST_F(MerrowinRunTest, ACleanStartLogsNoError) {
         EXPECT_FALSE(line.starts_with("error: ")) << line;
 }
 
+TEST_F(MerrowinRunTest, ACleanStartPrintsNothingAndTheDataFolderHoldsTheLog) {
+    const auto data = dir / "data";
+    const RunResult run = Merrowin("--headless --frames 600 --data-dir '" + data.string() + "'");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, "");
+    const std::string log = ReadFile(data / "merrowin.log");
+    EXPECT_NE(log.find("info: analytics FirstGameSceneOpen"), std::string::npos) << log;
+
+    // The next run starts a fresh log and keeps this one beside it.
+    ASSERT_EQ(Merrowin("--headless --frames 10 --data-dir '" + data.string() + "'").exitCode, 0);
+    EXPECT_EQ(ReadFile(data / "merrowin.log.1"), log);
+}
+
+TEST_F(MerrowinRunTest, VerboseShowsTheRoutineLinesToo) {
+    const RunResult run =
+        Merrowin("--headless --frames 600 --verbose --data-dir '" + (dir / "data").string() + "'");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("analytics FirstGameSceneOpen"), std::string::npos) << run.err;
+}
+
 TEST_F(MerrowinRunTest, WithoutAWindowItSaysSoAndRunsHeadless) {
     // No display and no video driver SDL knows: a window cannot open (or none is built).
     const RunResult run = Merrowin("--frames 2 --data-dir '" + (dir / "data").string() + "'",
@@ -85,6 +106,8 @@ TEST_F(MerrowinRunTest, AnAssetTreeWithoutTheTableFileStopsTheStartUpWithTheReas
     const RunResult run = Merrowin("--headless --frames 100 --assets '" + assets.string() + "' --data-dir '" +
                                    (dir / "data").string() + "'");
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.err.find("start-up stopped"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("no asset tree at"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("MerrowinTable.bytes"), std::string::npos) << run.err;
+    // It says which command builds the tree.
+    EXPECT_NE(run.err.find("--target merrowin_assets"), std::string::npos) << run.err;
 }

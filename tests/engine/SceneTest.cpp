@@ -63,8 +63,8 @@ void ExpectNear(const glm::vec3& a, const glm::vec3& b) {
 
 // The world matrix built from scratch through the parents, as it would be without a cache.
 glm::mat4 Uncached(const Transform& t) {
-    const glm::mat4 local = glm::translate(glm::mat4(1.0f), t.LocalPosition()) * glm::mat4_cast(t.LocalRotation()) *
-                            glm::scale(glm::mat4(1.0f), t.LocalScale());
+    const glm::mat4 local = glm::translate(glm::mat4(1.0f), t.LocalPosition()) *
+                            glm::mat4_cast(t.LocalRotation()) * glm::scale(glm::mat4(1.0f), t.LocalScale());
     return t.Parent() ? Uncached(*t.Parent()) * local : local;
 }
 

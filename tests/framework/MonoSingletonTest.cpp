@@ -16,6 +16,21 @@ public:
     void OnSingletonCreate() override { ++creates; }
 };
 
+// Managers that name their place in the hierarchy; the second one's place is under the first's.
+class RootKeeper : public MonoSingleton<RootKeeper> {
+public:
+    static constexpr MonoSingletonPath SingletonPath{"A"};
+};
+class ChildKeeper : public MonoSingleton<ChildKeeper> {
+public:
+    static constexpr MonoSingletonPath SingletonPath{"A/B"};
+};
+// Takes its place from a base class.
+struct PlacedAtAB {
+    static constexpr MonoSingletonPath SingletonPath{"A/B"};
+};
+class DerivedKeeper : public MonoSingleton<DerivedKeeper>, public PlacedAtAB {};
+
 class MonoSingletonTest : public ::testing::Test {
 protected:
     void SetUp() override { PoolKeeper::creates = 0; }
@@ -77,4 +92,62 @@ TEST_F(MonoSingletonTest, AfterQuitNothingIsReturnedOrCreated) {
 TEST(MonoSingleton, WithNoEngineRunningThereIsNone) {
     EXPECT_EQ(engine::Engine::TryCurrent(), nullptr);
     EXPECT_EQ(PoolKeeper::Instance(), nullptr);
+}
+
+TEST_F(MonoSingletonTest, PathsABuildAPersistentRootWithAChildAndFindThemAgain) {
+    ChildKeeper* child = ChildKeeper::Instance();
+    ASSERT_NE(child, nullptr);
+    GameObject* a = GameObject::Find("A");
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(a->IsPersistent());
+    EXPECT_EQ(&child->GetGameObject(), GameObject::Find("A/B"));
+    EXPECT_FALSE(child->GetGameObject().IsPersistent()) << "only a root is marked";
+    EXPECT_EQ(a->GetComponent<ChildKeeper>(), nullptr);
+
+    // The second type finds the root by its path and goes on it; nothing new is built.
+    RootKeeper* root = RootKeeper::Instance();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(&root->GetGameObject(), a);
+    EXPECT_EQ(engine.GetScene().RootCount(), 1u);
+    EXPECT_EQ(a->GetTransform().ChildCount(), 1u);
+    EXPECT_EQ(ChildKeeper::Instance(), child);
+}
+
+TEST_F(MonoSingletonTest, AnExistingRootOfThePathGetsOnlyTheChildAndStaysUnmarked) {
+    GameObject& a = GameObject::Create("A");
+    a.GetTransform().SetPosition({5, 0, 0});
+    ChildKeeper* child = ChildKeeper::Instance();
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->GetGameObject().Parent(), &a);
+    EXPECT_FALSE(a.IsPersistent());
+    EXPECT_EQ(engine.GetScene().RootCount(), 1u);
+    EXPECT_EQ(child->GetGameObject().GetTransform().Position(), glm::vec3(0.0f)) << "built at the origin";
+}
+
+TEST_F(MonoSingletonTest, AnObjectAlreadyAtThePathGetsANewComponentAndABaseClassPathCounts) {
+    GameObject& b = GameObject::Create("A").CreateChild("B");
+    b.AddComponent<ChildKeeper>();
+    DerivedKeeper* derived = DerivedKeeper::Instance();
+    ASSERT_NE(derived, nullptr);
+    EXPECT_EQ(&derived->GetGameObject(), &b);
+    EXPECT_EQ(b.ComponentCount(), 2u);
+    EXPECT_EQ(engine.GetScene().RootCount(), 1u);
+}
+
+TEST_F(MonoSingletonTest, InUnitTestModeNothingIsPersistentAndDisposeRemovesTheWholeLineAtOnce) {
+    MonoSingletonCreator::IsUnitTestMode = true;
+    PoolKeeper* keeper = PoolKeeper::Instance();
+    ChildKeeper* child = ChildKeeper::Instance();
+    MonoSingletonCreator::IsUnitTestMode = false; // before any assertion can return
+    ASSERT_NE(keeper, nullptr);
+    ASSERT_NE(child, nullptr);
+    EXPECT_FALSE(keeper->GetGameObject().IsPersistent());
+    EXPECT_FALSE(GameObject::Find("A")->IsPersistent());
+
+    MonoSingletonCreator::IsUnitTestMode = true;
+    child->Dispose();
+    MonoSingletonCreator::IsUnitTestMode = false;
+    EXPECT_EQ(GameObject::Find("A"), nullptr) << "the root went with its child, before any frame";
+    EXPECT_EQ(engine.GetScene().RootCount(), 1u);
+    EXPECT_NE(ChildKeeper::Instance(), nullptr) << "the next read builds the path again";
 }

@@ -1,6 +1,7 @@
 #include "gameplay/GamePlayVehicle.h"
 
 #include "../shell/PlayerFixture.h"
+#include "engine/Log.h"
 #include "engine/assets/AssetBundleManager.h"
 #include "framework/EventManager.h"
 #include "gameplay/GamePlayEvent.h"
@@ -217,6 +218,27 @@ TEST_F(GamePlayVehicleTest, TheLevelStartFillsGarageExitsAndIsReproducibleForASe
     const PlaneRect& exit = gamePlay.BoxColliderRect();
     EXPECT_FLOAT_EQ(exit.yMin, gamePlay.GetVehicleMap().Bound().MinY - 2.0f);
     EXPECT_FLOAT_EQ(exit.yMin + exit.height, 40.0f);
+}
+
+// The first tutorial's analytics step: a level set up while the player is on level 1, once per player.
+TEST_F(GamePlayVehicleTest, ASetUpOnLevelOneSendsTheFirstGuideStepOnce) {
+    const auto guideEvents = [](const engine::ScopedLogCapture& capture) {
+        int count = 0;
+        for (const auto& line : capture.Lines())
+            count += line.text.rfind("analytics Guide01_Step1", 0) == 0;
+        return count;
+    };
+    struct Case {
+        int32_t curLevel;
+        int expected;
+    };
+    for (const Case& c : {Case{2, 0}, Case{1, 1}, Case{1, 0}}) {
+        UserProxy::Instance()->SetCurLevel(c.curLevel);
+        engine::ScopedLogCapture capture;
+        auto gamePlay = Start(3, "garage.json");
+        EXPECT_EQ(guideEvents(capture), c.expected) << "on level " << c.curLevel;
+    }
+    EXPECT_TRUE(UserProxy::Instance()->HasGuideLog("Guide01_Step1"));
 }
 
 TEST_F(GamePlayVehicleTest, BeyondTheLastDesignedLevelTheSeedIsFresh) {

@@ -3,6 +3,7 @@
 #include "../shell/PlayerFixture.h"
 #include "engine/Log.h"
 #include "engine/assets/AssetBundleManager.h"
+#include "engine/save/SaveCodec.h"
 #include "framework/EventManager.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/GamePlayEvent.h"
@@ -227,6 +228,26 @@ TEST_F(LevelCommandsTest, ALostLevelOpensTheLoseWindowWithItsRecord) {
     EXPECT_EQ(shown.LoseType, LevelLoseType::OutOfTimer);
     EXPECT_EQ(shown.PlayParam, play);
     EXPECT_EQ(user->GetItemCount(7), 5) << "nothing else changes";
+}
+
+// The game writes behind its frames; a level's result is on disk before the command returns, so a kill
+// right after the win or the loss keeps it.
+TEST_F(LevelCommandsTest, ALevelResultIsOnDiskBeforeItsCommandReturns) {
+    engine::SaveFile::WriteBehind(engine);
+    const auto storedRecord = [] {
+        const std::string bytes = ReadFile(engine::SaveFile::PathOf({}));
+        return engine::SaveCodec::Decode(bytes, nullptr).values.at(UserProxy::USER_DATA_SAVE_KEY);
+    };
+    user->UpdateItemCount(7, 2);
+    GameFacade::Instance().SendNotification(Commands::LEVEL_COMPLETED, MainPlay(1));
+    EXPECT_EQ(storedRecord()["curLevel"], LEVEL + 1);
+    EXPECT_EQ(storedRecord()["itemCount"]["7"], 3);
+
+    UIManager::Instance().CloseUIWindow<GameLoseUI>();
+    user->UpdateItemCount(7, 1); // what the loss booked before the command
+    GameFacade::Instance().SendNotification(Commands::LEVEL_LOSE,
+                                            LevelLoseParam(LevelLoseType::Normal, MainPlay(1)));
+    EXPECT_EQ(storedRecord()["itemCount"]["7"], 1);
 }
 
 } // namespace

@@ -290,6 +290,26 @@ TEST_F(LevelSceneTest, LeavingALevelWhileItsObjectsMoveRunsNoCallbackAndFreesThe
     EXPECT_EQ(callbacks, started);
 }
 
+TEST_F(LevelSceneTest, TheThirdTutorialPointsJustAheadOfVehiclesFourFiveAndSix) {
+    nlohmann::json cells = nlohmann::json::array();
+    for (int32_t i = 1; i <= 6; ++i)
+        cells.push_back({{"category", i == 5 ? 3 : 1}, {"x", 2 * i}, {"y", i % 2}, {"angle", 90}, {"pathIndex", 7 - i}});
+    GamePlayVehicle& level = StartLevel(1, {{"cells", cells}});
+    const std::vector<glm::vec2> points = level.GetGuideLevel3VehicleScreenPoints();
+    ASSERT_EQ(points.size(), 3u);
+    for (int32_t k = 0; k < 3; ++k) {
+        const VehicleEntity& vehicle = *level.GetVehicleByPathID(4 + k);
+        const glm::vec3 ahead = vehicle.WorldPos + glm::vec3(0, 0, vehicle.GetSize().x * 0.5f + 3);
+        const glm::vec3 expected = sceneRoot->mapCamera->WorldToScreenPoint(ahead);
+        EXPECT_NEAR(points[k].x, expected.x, 1e-3) << 4 + k;
+        EXPECT_NEAR(points[k].y, expected.y, 1e-3) << 4 + k;
+    }
+    EXPECT_NE(points[0], points[1]);
+
+    cells.erase(cells.begin() + 1); // path index 5
+    EXPECT_TRUE(StartLevel(1, {{"cells", cells}}).GetGuideLevel3VehicleScreenPoints().empty());
+}
+
 TEST_F(LevelSceneTest, AHeadlessLevelBuildsTheBoardWithoutSceneObjectsAndStillSteps) {
     nlohmann::json row = LevelRow(9);
     row["TimerLeveltime"] = 60;

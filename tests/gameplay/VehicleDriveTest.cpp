@@ -18,6 +18,7 @@
 #include "support/TempDir.h"
 
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
@@ -343,24 +344,28 @@ TEST_F(VehicleDriveTest, ADriveStopsOnEachFenceSwitchOnItsWayHalfASecondApart) {
 TEST_F(VehicleDriveTest, AFastVehicleWithNoFreeSlotWaitsAtTheStopLineAndTakesTheNextFreedSlot) {
     struct Case {
         const char* name;
-        void (*freeSlot)(GamePlayVehicle&, VehicleEntity& parked);
+        std::function<void(GamePlayVehicle&, VehicleEntity& parked)> freeSlot;
         int32_t slot;
+        bool revival = false;
     };
+    // Each frees or adds a slot the way the level does it; without its hand-over the vehicle would
+    // stand at the stop line for good.
     for (const Case& c : std::vector<Case>{
-             {"a departure", [](GamePlayVehicle&g, VehicleEntity&parked) { Depart(g, parked); }, 0},
-             // A slot freed other than by a departure goes to the waiting vehicle at once too.
-             {"an undo",
-              [](GamePlayVehicle&g, VehicleEntity&parked) {
-                  g.GetParkingQueue().RemoveEntity(parked);
-                  g.HandleWaitingListPlatformIndex();
+             {"a departure", [](GamePlayVehicle& g, VehicleEntity& parked) { Depart(g, parked); }, 0},
+             {"an undo of the parked vehicle",
+              [](GamePlayVehicle& g, VehicleEntity& parked) { g.UndoClickVehicle(parked.Id); }, 0},
+             {"the expansion booster",
+              [](GamePlayVehicle&, VehicleEntity&) { EventManager::Send(GamePlayEvent::Expansion{true}); }, 1},
+             {"a revival of the lost level",
+              [this](GamePlayVehicle& g, VehicleEntity&) {
+                  Frames(g, 1); // every slot taken, nobody to board: lost
+                  ASSERT_EQ(g.Result(), GamePlayResult::Fail);
+                  EventManager::Send(GamePlayEvent::Revival{LevelLoseType::Normal, false});
               },
-              0},
-             {"the expansion",
-              [](GamePlayVehicle&g, VehicleEntity&) {
-                  g.GetParkingQueue().ReSetPlatforms(2, {});
-                  g.HandleWaitingListPlatformIndex();
-              },
-              1},
+              1, true},
+             // The VIP slot comes in at the front of the row.
+             {"a VIP slot bought in the level",
+              [](GamePlayVehicle&, VehicleEntity&) { EventManager::Send(GamePlayEvent::ActivePrivilege{}); }, 0},
          }) {
         SCOPED_TRACE(c.name);
         auto gamePlay = Start(1, StopLineLevel());
@@ -370,7 +375,7 @@ TEST_F(VehicleDriveTest, AFastVehicleWithNoFreeSlotWaitsAtTheStopLineAndTakesThe
         const VehicleEntity* clock = gamePlay->GetVehicleByPathID(3);
         const int32_t frontId = front->Id;
 
-        Tap(*gamePlay, *front);
+        EventManager::Send(GamePlayEvent::ClickVehicle{front});
 
         // The front car took the only slot; the fast car it freed left the board for the stop line.
         EXPECT_EQ(gamePlay->GetParkingQueue().GetEntity(0), front);
@@ -389,7 +394,11 @@ TEST_F(VehicleDriveTest, AFastVehicleWithNoFreeSlotWaitsAtTheStopLineAndTakesThe
         EXPECT_EQ(gamePlay->GetParkingQueue().GetEntity(c.slot), fast);
         EXPECT_EQ(fast->PlatformIndex, c.slot);
         EXPECT_EQ(clock->ClockStep, 1); // counted as it leaves the stop line
-        EXPECT_EQ(UndoIds(*gamePlay).back(), fast->Id);
+        const std::vector<int32_t> undo = UndoIds(*gamePlay);
+        if (c.revival)
+            EXPECT_TRUE(undo.empty()); // a revival starts the undo history afresh
+        else
+            EXPECT_EQ(undo.back(), fast->Id);
         EXPECT_EQ(reached, 2);
         reached = 0;
     }

@@ -1,6 +1,7 @@
+#include "engine/ui/LoopListView.h"
+
 #include "engine/input/PointerClickHandler.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/LoopListView.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
 #include "render/UIFixture.h"
@@ -31,7 +32,8 @@ protected:
         list.SetAxes(horizontal, !horizontal);
         list.InitListView(count, [this](LoopListView& owner, int index) {
             GameObject& made = owner.NewListViewItem("row");
-            made.GetTransform().Find("label")->GetGameObject().GetComponent<FontText>()->SetText(std::to_string(index));
+            made.GetTransform().Find("label")->GetGameObject().GetComponent<FontText>()->SetText(
+                std::to_string(index));
             ++created;
             return &made;
         });
@@ -76,7 +78,12 @@ TEST_F(LoopListViewTest, AThousandItemsScrollEndToEndWithAtMostEightObjects) {
         most = std::max(most, list.LiveItemCount());
         const int first = static_cast<int>(offset / 100);
         ASSERT_NE(list.GetShownItemByIndex(first), nullptr) << offset;
-        EXPECT_EQ(list.GetShownItemByIndex(first)->GetTransform().Find("label")->GetGameObject().GetComponent<FontText>()->GetText(),
+        EXPECT_EQ(list.GetShownItemByIndex(first)
+                      ->GetTransform()
+                      .Find("label")
+                      ->GetGameObject()
+                      .GetComponent<FontText>()
+                      ->GetText(),
                   std::to_string(first));
     }
     list.SetNormalizedPosition({0, 0}); // the bottom end
@@ -105,7 +112,8 @@ TEST_F(LoopListViewTest, ADragMeasuresItsVelocityAndTheListSnapsOnceItSlows) {
     LoopListView& list = MakeList(true, 5, {600, 200}); // pages as wide as the view
     list.SetItemSnapEnable(true);
     std::vector<int> nearest;
-    list.SetOnSnapNearestChanged([&](LoopListView& owner, GameObject*) { nearest.push_back(owner.CurSnapNearItemIndex()); });
+    list.SetOnSnapNearestChanged(
+        [&](LoopListView& owner, GameObject*) { nearest.push_back(owner.CurSnapNearItemIndex()); });
     float velocityAtEnd = 0;
     list.SetOnEndDrag([&] { velocityAtEnd = list.ScrollVelocity(); });
     engine.Frame();

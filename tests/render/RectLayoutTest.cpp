@@ -16,12 +16,12 @@ class RectLayoutTest : public UIFixture {};
 
 ::testing::AssertionResult SameRect(const Rect& got, const Rect& want) {
     const float e = 0.01f;
-    if (std::abs(got.x - want.x) < e && std::abs(got.y - want.y) < e && std::abs(got.width - want.width) < e &&
-        std::abs(got.height - want.height) < e)
+    if (std::abs(got.x - want.x) < e && std::abs(got.y - want.y) < e &&
+        std::abs(got.width - want.width) < e && std::abs(got.height - want.height) < e)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "got (" << got.x << ", " << got.y << ", " << got.width << " x "
-                                         << got.height << "), want (" << want.x << ", " << want.y << ", "
-                                         << want.width << " x " << want.height << ")";
+    return ::testing::AssertionFailure()
+           << "got (" << got.x << ", " << got.y << ", " << got.width << " x " << got.height << "), want ("
+           << want.x << ", " << want.y << ", " << want.width << " x " << want.height << ")";
 }
 
 } // namespace
@@ -30,16 +30,45 @@ TEST_F(RectLayoutTest, AnchorsPivotAndSizeDeltaPlaceTheRectangleInItsParent) {
     struct Case {
         const char* what;
         glm::vec2 anchorMin, anchorMax, pivot, position, sizeDelta;
-        Rect rect;       // from the canvas's bottom-left corner
+        Rect rect;        // from the canvas's bottom-left corner
         glm::vec2 origin; // where the object's transform sits, same space
     };
     const std::vector<Case> cases = {
-        {"stretched, inset 20", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -40}, {20, 20, 680, 1240}, {360, 640}},
-        {"stretched, pivot bottom centre", {0, 0}, {1, 1}, {0.5f, 0}, {0, 0}, {-40, -40}, {20, 20, 680, 1240}, {360, 20}},
+        {"stretched, inset 20",
+         {0, 0},
+         {1, 1},
+         {0.5f, 0.5f},
+         {0, 0},
+         {-40, -40},
+         {20, 20, 680, 1240},
+         {360, 640}},
+        // The size delta is shared about the pivot: all 40 come off the top.
+        {"stretched, pivot bottom centre",
+         {0, 0},
+         {1, 1},
+         {0.5f, 0},
+         {0, 0},
+         {-40, -40},
+         {20, 0, 680, 1240},
+         {360, 0}},
         {"top-left corner", {0, 1}, {0, 1}, {0, 1}, {10, -10}, {100, 50}, {10, 1220, 100, 50}, {10, 1270}},
         {"bottom-right corner", {1, 0}, {1, 0}, {1, 0}, {-5, 5}, {200, 100}, {515, 5, 200, 100}, {715, 5}},
-        {"stretched across, raised", {0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 100}, {-100, 60}, {50, 710, 620, 60}, {360, 740}},
-        {"middle half, pivot top-right", {0.25f, 0.25f}, {0.75f, 0.75f}, {1, 1}, {0, 0}, {0, 0}, {180, 320, 360, 640}, {540, 960}},
+        {"stretched across, raised",
+         {0, 0.5f},
+         {1, 0.5f},
+         {0.5f, 0.5f},
+         {0, 100},
+         {-100, 60},
+         {50, 710, 620, 60},
+         {360, 740}},
+        {"middle half, pivot top-right",
+         {0.25f, 0.25f},
+         {0.75f, 0.75f},
+         {1, 1},
+         {0, 0},
+         {0, 0},
+         {180, 320, 360, 640},
+         {540, 960}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -110,7 +139,8 @@ TEST_F(RectLayoutTest, ScreenWorldAndLocalPointsConvertBothWays) {
     // A turned and scaled box: the screen point still lands on the same local point.
     box.SetLocalRotation(90);
     box.SetLocalScale({2, 2, 1});
-    const glm::vec2 seen = RectTransform::WorldToScreenPoint(*camera, box.GetTransform().TransformPoint({30, -20, 0}));
+    const glm::vec2 seen =
+        RectTransform::WorldToScreenPoint(*camera, box.GetTransform().TransformPoint({30, -20, 0}));
     ASSERT_TRUE(box.ScreenPointToLocalPoint(seen, *camera, local));
     EXPECT_NEAR(local.x, 30, 0.01f);
     EXPECT_NEAR(local.y, -20, 0.01f);
@@ -233,7 +263,8 @@ TEST_F(RectLayoutTest, AnInstantiatedPrefabLaysItselfOutUnderItsNewParent) {
     close.SetSizeDelta({60, 60});
 
     GameObject& copy = GameObject::Instantiate(*prefab, &canvas->GetTransform());
-    const RectTransform* copied = RectTransform::Of(copy.GetTransform().Find("btnClose")->GetGameObject().GetTransform());
+    const RectTransform* copied =
+        RectTransform::Of(copy.GetTransform().Find("btnClose")->GetGameObject().GetTransform());
     ASSERT_NE(copied, nullptr);
     EXPECT_TRUE(SameRect(InCanvas(*copied), {610, 1170, 60, 60}));
 }

@@ -23,7 +23,8 @@ namespace {
 class UIWidgetTest : public UIFixture {
 protected:
     // A button with a background image, placed by its top-left corner.
-    Button& AButton(const std::string& name, glm::vec2 topLeft, glm::vec2 size, RectTransform* parent = nullptr) {
+    Button& AButton(const std::string& name, glm::vec2 topLeft, glm::vec2 size,
+                    RectTransform* parent = nullptr) {
         RectTransform& rect = Box(name, topLeft, size, parent);
         auto& image = rect.GetGameObject().AddComponent<Image>();
         auto& button = rect.GetGameObject().AddComponent<Button>();
@@ -151,7 +152,8 @@ TEST_F(UIWidgetTest, TogglesInAGroupKeepOneOn) {
         toggle.SetIsOn(i == 0);
         toggle.SetGroup(&group);
         toggle.OnValueChanged()
-            .Subscribe([&changes, i](const bool& on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); })
+            .Subscribe(
+                [&changes, i](const bool& on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); })
             .AddTo(toggle);
         toggles.push_back(&toggle);
     }

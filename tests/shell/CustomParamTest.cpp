@@ -83,8 +83,10 @@ TEST_F(CustomParamTest, CreationMeasuresTheScreenAndKeepsTheObject) {
         engine::TestEngine engine;
         engine.GetScreen().SetResolution(c.width, c.height);
         engine.GetScreen().SetSafeArea(c.safeArea);
+        ASSERT_TRUE(engine.GetInput().MultiTouchEnabled());
         const CustomParam* param = CustomParam::Instance();
         ASSERT_NE(param, nullptr);
+        EXPECT_FALSE(engine.GetInput().MultiTouchEnabled());
         EXPECT_FLOAT_EQ(param->screenRatio, c.ratio);
         EXPECT_EQ(param->isNotchScreen, c.notch) << c.width << "x" << c.height;
         EXPECT_EQ(engine.TargetFrameRate(), CustomParam::TARGET_FRAME_RATE);

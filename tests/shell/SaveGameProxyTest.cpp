@@ -134,3 +134,16 @@ TEST_F(SaveGameProxyTest, ADamagedSnapshotIsLoggedKeptAsideAndRecoversNothing) {
     EXPECT_TRUE(log.Contains("level snapshot not loaded"));
     EXPECT_EQ(folder.FilesContaining("GameSnapData.unreadable").size(), 1u);
 }
+
+// A snapshot that cannot be written used to quit the game from the level start; it is only logged now.
+TEST_F(SaveGameProxyTest, ASnapshotThatCannotBeWrittenIsLoggedAndTheLevelGoesOn) {
+    engine::SaveFile::SetWriteFault([](const std::filesystem::path&) { return ENOSPC; });
+    engine::ScopedLogCapture log;
+    SaveGameProxy snapshot;
+    snapshot.SetSnapData(77, 1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
+    EXPECT_NO_THROW(snapshot.Save());
+    engine::SaveFile::SetWriteFault(nullptr);
+    EXPECT_TRUE(
+        log.Contains("level snapshot not saved: cannot write save file \"GameSnapData\": No space left"));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "GameSnapData"));
+}

@@ -1,7 +1,9 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Notification.h"
 #include "engine/assets/AssetBundleManager.h"
+#include "engine/save/SaveFile.h"
 #include "framework/DeviceClock.h"
 #include "framework/TimeTool.h"
 #include "gameplay/GameManager.h"
@@ -19,13 +21,16 @@
 #include "support/TableContent.h"
 #include "support/TempDataFolder.h"
 #include "tables/TableManager.h"
+#include "ui/framework/I18N.h"
 #include "ui/framework/UIManager.h"
 #include "ui/home/MainChromeView.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -424,6 +429,14 @@ TEST_F(StartupChainTest, ASettingTheDifficultyRulesCannotUseStopsTheStartUpWithI
     EXPECT_FALSE(loading.ProgressCompleted());
 }
 
+TEST_F(StartupChainTest, AGlobalConfigurationWithoutARowStopsTheStartUpNamingTheTable) {
+    loads.tables = nlohmann::json{{"globalconfig", nlohmann::json::array()}};
+    LoadingPage& loading = Launch();
+    engine->Frames(120);
+    EXPECT_EQ(loading.StartupError(), "the global-configuration table \"globalconfig\" has no row");
+    EXPECT_EQ(Count(Commands::INIT_PROXIES), 0);
+}
+
 TEST_F(StartupChainTest, AMissingTableFileStopsTheStartUpWithTheReason) {
     loads.tableFailure = "no table file at Assets/Game/GameRes/Texts/TableBytes/MerrowinTable.bytes";
     LoadingPage& loading = Launch();
@@ -466,4 +479,67 @@ TEST_F(StartupChainTest, APauseSavesTheRevenueRecordEvenWithNotificationsNeverAs
     UserProxy reread;
     reread.LoadTaichiData();
     EXPECT_NEAR(reread.TaichiAdsRevenue(), 0.002f, 1e-6f);
+}
+
+// The start-up saves the player record many times over; the disk sees each file once, after the main
+// scene, written behind the frames.
+TEST_F(StartupChainTest, TheStartUpWritesEachFileOnceAtItsEnd) {
+    std::mutex lock;
+    std::vector<std::string> written;
+    engine::SaveFile::SetWriteFault([&](const std::filesystem::path& file) {
+        std::lock_guard guard(lock);
+        written.push_back(file.filename().string());
+        return 0;
+    });
+    Launch();
+    for (int frame = 0; frame < 30; ++frame)
+        engine->Frame();
+    engine::SaveFile::Flush();
+    EXPECT_TRUE(written.empty()) << written.front(); // held while the chain runs
+    EXPECT_TRUE(UserProxy::Instance()->FirstEnterGame());
+
+    RunUntilMainScene();
+    engine->Frame();
+    engine::SaveFile::Commit();
+    engine::SaveFile::SetWriteFault(nullptr);
+    std::vector<std::string> files = written;
+    std::ranges::sort(files);
+    EXPECT_EQ(files, (std::vector<std::string>{"GameSnapData", "SaveFile"}));
+    EXPECT_EQ(std::ranges::adjacent_find(files), files.end());
+}
+
+TEST_F(StartupChainTest, AStartOnAFailingDiskPlaysOnAndTellsThePlayerOnce) {
+    engine::SaveFile::SetWriteFault([](const std::filesystem::path&) { return ENOSPC; });
+    const std::size_t toastsBefore = UIManager::Instance().FloatMessageQueue().size();
+    engine::ScopedLogCapture log;
+    Launch();
+    RunUntilMainScene();
+    engine->Frames(120); // saves keep failing every second
+    UserProxy::Instance()->SetCurLevel(2);
+    engine->Frame();
+    engine::SaveFile::Commit();
+    engine::SaveFile::SetWriteFault(nullptr);
+
+    EXPECT_NE(GameManager::Instance().CurrentGamePlay(), nullptr); // level 1 started and runs
+    EXPECT_TRUE(log.Contains("No space left on device"));
+    const auto& toasts = UIManager::Instance().FloatMessageQueue();
+    ASSERT_EQ(toasts.size(), toastsBefore + 1);
+    EXPECT_EQ(toasts.back(), I18N::T(StartupCommand::SAVE_FAILED_TIPS));
+    EXPECT_EQ(UserProxy::Instance()->CurLevel(), 2);
+}
+
+// The game manager kept the level of a run whose engine was gone, and the next run's level start
+// released it: a crash in every process that boots twice.
+TEST_F(StartupChainTest, ALevelLeftRunningGoesWithItsEngineAndTheNextRunStartsItsOwn) {
+    Launch();
+    RunUntilMainScene();
+    ASSERT_NE(GameManager::Instance().CurrentGamePlay(), nullptr);
+    engine.reset();
+    EXPECT_EQ(GameManager::Instance().CurrentGamePlay(), nullptr);
+
+    test::TempDataFolder another; // a new player again: level 1 starts at once
+    Launch();
+    RunUntilMainScene();
+    EXPECT_NE(GameManager::Instance().CurrentGamePlay(), nullptr);
+    engine.reset();
 }

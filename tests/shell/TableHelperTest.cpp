@@ -171,6 +171,31 @@ TEST_F(TableHelperTest, WithoutTablesEveryLookupFallsBack) {
     EXPECT_EQ(TableHelper::GetFreeRewardRvLimit(), -1);
 }
 
+// A campaign row naming a variant table that has no row is a fault of the table file: it is reported,
+// naming the table and the row, and never answered from the main table.
+TEST_F(TableHelperTest, AnEmptyGlobalConfigurationTableInForceIsReported) {
+    json tables = CampaignTables();
+    tables["campaign_control"][5]["GlobalConfigControl"] = "globalconfig_control2";
+    tables["globalconfig_control2"] = json::array();
+    LoadTables(tables);
+    user.SetCampaign("organic");
+    try {
+        TableHelper::GetKeyValueGlobalconfig();
+        FAIL() << "an empty table in force was answered";
+    } catch (const std::out_of_range& error) {
+        EXPECT_STREQ(error.what(),
+                     "the global-configuration table \"globalconfig_control2\" named by campaign-control "
+                     "row 6 has no row");
+    }
+    user.SetCampaign("AdROAS"); // other campaigns are not affected
+    EXPECT_EQ(TableHelper::GetKeyValueGlobalconfig()->InitialItemNum, "[[1,9]]");
+
+    tables["globalconfig"] = json::array();
+    LoadTables(tables);
+    user.SetCampaign("none");
+    EXPECT_THROW(TableHelper::GetKeyValueGlobalconfig(), std::out_of_range);
+}
+
 json UnlockRow(const char* id, int32_t type, int32_t unlock, int32_t show, int32_t unlockVariant = 0) {
     return {{"Id", id},
             {"UnlockType", type},

@@ -3,6 +3,7 @@
 #include "PlayerFixture.h"
 
 #include <limits>
+#include <optional>
 
 using namespace merrowin;
 using namespace merrowin::test;
@@ -29,7 +30,22 @@ TEST_F(ThemeUnlockerTest, TheThemeIndexFollowsTheUnlockLevels) {
         ThemeUnlocker& themes = ThemeUnlocker::Instance();
         themes.Init();
         EXPECT_EQ(themes.CurUnlockIndex(), c.index) << c.level;
-        EXPECT_EQ(themes.GetCurrentIndexBounds(), std::make_pair(c.lo, c.hi)) << c.level;
+        EXPECT_EQ(themes.GetCurrentIndexBounds(), std::make_optional(std::make_pair(c.lo, c.hi))) << c.level;
         EXPECT_EQ(themes.GetCurrentProgressInWinLevel(), std::make_pair(c.done, c.span)) << c.level;
     }
+}
+
+// A table file without themes is a content fault the start-up logs; nothing reads past the empty list.
+TEST_F(ThemeUnlockerTest, WithoutThemesThereAreNoBounds) {
+    nlohmann::json tables = BaseTables();
+    tables["themeconfig"] = nlohmann::json::array();
+    LoadTables(tables);
+    StartUser().GetUserData().curLevel = 12;
+    ThemeUnlocker& themes = ThemeUnlocker::Instance();
+    themes.Init();
+    EXPECT_TRUE(themes.UnlockBgList().empty());
+    EXPECT_EQ(themes.CurUnlockIndex(), 0);
+    EXPECT_EQ(themes.ComputeCurrentBgIndex(), 0);
+    EXPECT_EQ(themes.GetCurrentIndexBounds(), std::nullopt);
+    EXPECT_EQ(themes.GetCurrentProgressInWinLevel(), std::make_pair(0, 0));
 }

@@ -1,4 +1,5 @@
 #include "engine/Log.h"
+#include "engine/save/SaveCodec.h"
 #include "shell/ItemManager.h"
 #include "shell/NotiName.h"
 #include "shell/PlayerFixture.h"
@@ -104,6 +105,7 @@ TEST_F(UserProxyTest, UnreadablePlayerRecordStartsANewPlayerAndKeepsTheFileAside
         {"record of the wrong shape",
          [] {
              SaveFile::Save(UserProxy::USER_DATA_SAVE_KEY, json{{"curLevel", "forty"}, {"itemCount", 7}});
+             std::filesystem::remove(SaveFile::PathOf({}).string() + ".bak"); // the write made one
          }},
     };
     for (const auto& [name, damage] : damages) {
@@ -145,6 +147,74 @@ TEST_F(UserProxyTest, DamagedSaveFileIsReplacedByItsPreviousVersion) {
     EXPECT_EQ(next.CurLevel(), 30); // the version before the last write
     EXPECT_EQ(next.GetUserData().itemCount.at(1), 500);
     EXPECT_EQ(folder.FilesContaining("SaveFile.unreadable-").size(), 1u);
+}
+
+// The player record goes missing, or holds a field of the wrong type, while the backup is good: the
+// player comes back from the backup instead of starting anew over it.
+TEST_F(UserProxyTest, AMissingOrMistypedPlayerRecordComesBackFromItsBackup) {
+    const std::pair<const char*, std::function<void()>> damages[] = {
+        {"file deleted", [] { std::filesystem::remove(SaveFile::PathOf({})); }},
+        {"field of the wrong type",
+         [] {
+             // Written as the record would be, without touching the backup.
+             json values = engine::SaveCodec::Decode(ReadFile(SaveFile::PathOf({})), nullptr).values;
+             values[UserProxy::USER_DATA_SAVE_KEY]["curLevel"] = "seven";
+             WriteFileBytes(SaveFile::PathOf({}), engine::SaveCodec::EncodePlain(values));
+         }},
+    };
+    for (const bool writeBehind : {false, true}) {
+        if (writeBehind) SaveFile::WriteBehind(engine); // as the game saves, from here on
+        for (const auto& [name, damage] : damages) {
+            SCOPED_TRACE(std::string(name) + (writeBehind ? ", written behind" : ", written directly"));
+            SaveFile::DeleteFile({});
+            UserProxy& first = StartUser();
+            first.SetCurLevel(7);
+            SaveFile::Commit();
+            first.SetCurLevel(8); // the backup holds level 7
+            SaveFile::Commit();
+            damage();
+            SaveFile::SetDataFolder(folder.Path()); // a new run reads the disk
+
+            engine::ScopedLogCapture capture;
+            UserProxy& next = StartUser();
+            EXPECT_EQ(next.CurLevel(), 7);
+            EXPECT_EQ(StartUser().CurLevel(), 7);
+        }
+    }
+}
+
+// Record and backup both unusable: a new player starts, and the backup is kept aside before the new
+// record's first save could replace it.
+TEST_F(UserProxyTest, ANewPlayerMadeAfterAnUnusableRecordKeepsTheOldBackupAside) {
+    UserProxy& first = StartUser();
+    first.SetCurLevel(7);
+    first.SetCurLevel(8);
+    json values = engine::SaveCodec::Decode(ReadFile(SaveFile::PathOf({})), nullptr).values;
+    values[UserProxy::USER_DATA_SAVE_KEY]["curLevel"] = "seven";
+    const std::string bad = engine::SaveCodec::EncodePlain(values);
+    WriteFileBytes(SaveFile::PathOf({}), bad);
+    WriteFileBytes(SaveFile::PathOf({}).string() + ".bak", bad);
+
+    engine::ScopedLogCapture capture;
+    UserProxy& next = StartUser();
+    EXPECT_EQ(next.CurLevel(), 1);
+    const std::vector<std::string> keptBackups = folder.FilesContaining("SaveFile.bak.unreadable-");
+    ASSERT_EQ(keptBackups.size(), 1u);
+    EXPECT_EQ(ReadFile(folder.Path() / keptBackups[0]), bad);
+    EXPECT_FALSE(folder.FilesContaining("SaveFile.unreadable-").empty()); // and the record itself
+}
+
+// Saves are written behind the frames; a purchase is on disk before the call returns, so a kill right
+// after it keeps it.
+TEST_F(UserProxyTest, APurchaseIsOnDiskBeforeItsCallReturns) {
+    UserProxy& user = StartUser();
+    SaveFile::WriteBehind(engine);
+    user.SetCurLevel(9); // written at the end of the frame
+    user.AddRecentlyConsume(4.99f);
+    const json stored = engine::SaveCodec::Decode(ReadFile(SaveFile::PathOf({})), nullptr)
+                            .values.at(UserProxy::USER_DATA_SAVE_KEY);
+    EXPECT_FLOAT_EQ(stored["payTotal"].get<float>(), 4.99f);
+    EXPECT_EQ(stored["curLevel"], 9);
 }
 
 struct Advance {

@@ -32,8 +32,9 @@ BotRun PlayBot(LevelType type, int32_t levelId, const Level& level, int32_t diff
         AISystem bot;
         bot.InitLevel(type, AIStrategy::Slow, levelId, level, diff, 0, 0, 0, seed, false, false);
         bot.Run();
-        run.won = bot.Result() == GamePlayResult::Win;
-        run.failure = run.won ? "" : bot.FailReason;
+        // A win whose picks a real play would not follow proves nothing.
+        run.won = bot.Result() == GamePlayResult::Win && bot.RealPlayFault.empty();
+        run.failure = run.won ? "" : bot.RealPlayFault.empty() ? bot.FailReason : bot.RealPlayFault;
         run.steps = bot.Steps();
     } catch (const std::exception& e) {
         run.failure = e.what();

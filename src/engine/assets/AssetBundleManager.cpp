@@ -125,6 +125,11 @@ bool AssetBundleManager::Exists(std::string_view assetPath) const {
 }
 
 void AssetBundleManager::Register(std::string assetPath, std::shared_ptr<Asset> asset) {
+    // Registering nothing takes a registration back, so the path resolves as if it never had one.
+    if (!asset) {
+        mRegistered.erase(assetPath);
+        return;
+    }
     mRegistered.insert_or_assign(std::move(assetPath), std::move(asset));
 }
 

@@ -14,11 +14,13 @@ namespace merrowin::engine {
 namespace {
 
 // The handlers of kind H on the nearest object from `from` up that has any.
-template <class H> std::vector<WeakRef<Component>> HandlersFrom(GameObject* from, GameObject** owner = nullptr) {
+template <class H>
+std::vector<WeakRef<Component>> HandlersFrom(GameObject* from, GameObject** owner = nullptr) {
     std::vector<WeakRef<Component>> handlers;
     for (GameObject* at = from; at; at = at->Parent()) {
         for (std::size_t i = 0; i < at->ComponentCount(); ++i)
-            if (Component* component = at->ComponentAt(i); dynamic_cast<H*>(component)) handlers.emplace_back(component);
+            if (Component* component = at->ComponentAt(i); dynamic_cast<H*>(component))
+                handlers.emplace_back(component);
         if (!handlers.empty()) {
             if (owner) *owner = at;
             break;
@@ -63,7 +65,8 @@ void GraphicRaycaster::Update() {
                 press.dragTarget = dragOwner;
             }
             mPresses.push_back(press);
-            Send<IPointerDownHandler>(press.downTarget.Get(), [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+            Send<IPointerDownHandler>(press.downTarget.Get(),
+                                      [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
             break;
         }
         case PointerEventType::Move: {
@@ -77,7 +80,8 @@ void GraphicRaycaster::Update() {
                 if (glm::length(event.position - press->pressPosition) < IDragHandler::DRAG_THRESHOLD) break;
                 press->dragging = press->dragged = true;
                 // A dragged press is no longer a press of what lay under it.
-                Send<IPointerUpHandler>(press->downTarget.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+                Send<IPointerUpHandler>(press->downTarget.Get(),
+                                        [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
                 press->downTarget = nullptr;
                 Send<IDragHandler>(target, [&](IDragHandler& h) { h.OnBeginDrag(data); });
             }
@@ -87,7 +91,8 @@ void GraphicRaycaster::Update() {
         case PointerEventType::Up: {
             Press* press = Find(event.pointerId);
             if (!press) break;
-            Send<IPointerUpHandler>(press->downTarget.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+            Send<IPointerUpHandler>(press->downTarget.Get(),
+                                    [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
             if (press->dragging) {
                 press->dragging = false;
                 Send<IDragHandler>(press->dragTarget.Get(), [&](IDragHandler& h) { h.OnEndDrag(data); });

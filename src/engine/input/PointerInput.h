@@ -15,8 +15,8 @@ class Graphic;
 enum class PointerEventType { Down, Up, Click, Move };
 
 // One thing a pointer did, in screen space (Geometry.h). A move is a pressed pointer moving. A click
-// follows the up of a pointer that went down while the engine saw it; `pressPosition` is where it went down (for down events: `position`),
-// so scene code can tell a tap from a drag.
+// follows the up of a pointer that went down while the engine saw it; `pressPosition` is where it went
+// down (for down events: `position`), so scene code can tell a tap from a drag.
 struct PointerEvent {
     PointerEventType type;
     std::int64_t pointerId;
@@ -37,6 +37,11 @@ public:
     void PushUp(std::int64_t pointerId, glm::vec2 position);
     // Ignored for a pointer that is not pressed.
     void PushMove(std::int64_t pointerId, glm::vec2 position);
+
+    // With multi-touch off only one pointer is handled at a time: a pointer that goes down while
+    // another is pressed is ignored, its release included. On by default.
+    bool MultiTouchEnabled() const { return mMultiTouch; }
+    void SetMultiTouchEnabled(bool enabled) { mMultiTouch = enabled; }
 
     // This frame's events, in the order they happened.
     std::span<const PointerEvent> Events() const { return mFrame; }
@@ -63,7 +68,9 @@ private:
     std::vector<PointerEvent> mPending;
     std::vector<PointerEvent> mFrame;
     std::vector<Press> mPressed;
+    std::vector<std::int64_t> mIgnored; // pressed while multi-touch was off and another was down
     std::vector<RaycastTarget> mTargets;
+    bool mMultiTouch = true;
 };
 
 } // namespace merrowin::engine

@@ -16,6 +16,17 @@ glm::vec3 OrthographicView::WorldToScreen(const glm::vec3& world) const {
     return {screen.x * 0.5f + local.x * scale.x, screen.y * 0.5f + local.y * scale.y, local.z};
 }
 
+glm::mat4 OrthographicView::WorldToScreenMatrix() const {
+    const glm::vec2 scale = PixelsPerUnit();
+    glm::mat4 toView = glm::mat4_cast(glm::inverse(rotation));
+    toView[3] = glm::vec4(-(glm::mat3(toView) * position), 1.0f);
+    glm::mat4 toScreen(1.0f);
+    toScreen[0][0] = scale.x;
+    toScreen[1][1] = scale.y;
+    toScreen[3] = glm::vec4(screen.x * 0.5f, screen.y * 0.5f, 0.0f, 1.0f);
+    return toScreen * toView;
+}
+
 glm::vec3 OrthographicView::ScreenToWorld(const glm::vec3& screenPoint) const {
     const glm::vec2 scale = PixelsPerUnit();
     const glm::vec3 local((screenPoint.x - screen.x * 0.5f) / scale.x,

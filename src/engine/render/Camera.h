@@ -28,6 +28,8 @@ struct OrthographicView {
     // The inverse: the world point at that pixel and that distance in front of the camera.
     glm::vec3 ScreenToWorld(const glm::vec3& screenPoint) const;
     glm::vec2 PixelsPerUnit() const;
+    // WorldToScreen as a matrix (x, y in pixels, z the distance), for projecting many points.
+    glm::mat4 WorldToScreenMatrix() const;
 };
 
 // The camera component: an orthographic view from its object's world position and rotation (its

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Rect.h"
 #include "engine/render/Camera.h"
 
 #include <string>
@@ -9,6 +10,14 @@ namespace merrowin::engine {
 
 class DrawList;
 class RenderBackend;
+
+// Where a user-interface element lies on the screen: its rectangle before its turn, the turn
+// (degrees counter-clockwise), and its rectangle in its own space.
+struct ScreenPlacement {
+    Rect rect;
+    float rotation = 0;
+    Rect local;
+};
 
 // What a drawable draws with: the frame's list, the camera drawing it and that camera's view this
 // frame, and the backend's text measurement.
@@ -19,6 +28,8 @@ struct DrawContext {
     const RenderBackend& backend;
     // The product of the canvas-group alphas above a user-interface drawable (1 elsewhere).
     float alpha = 1;
+    // Worked out by the drawer for the element it draws now, when it has (null: work it out).
+    const ScreenPlacement* placement = nullptr;
 };
 
 // A component that draws itself. Every camera of the drawable's space draws it (see SceneDrawer), in

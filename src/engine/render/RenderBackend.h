@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/render/Geometry.h"
+#include "engine/render/PixelImage.h"
 #include "engine/render/TextMetrics.h"
 
 #include <glm/vec2.hpp>
+#include <optional>
 #include <string_view>
 
 namespace merrowin::engine {
@@ -18,6 +21,14 @@ public:
     // Draws the frame and shows it.
     virtual void Render(const DrawList& frame) = 0;
     // MeasureText (TextMetrics): the size in pixels of `text` drawn at font size `size` (draw::Text).
+
+    // Draws the frame into a screen-sized image of its own, without showing it, and returns the part
+    // of it that `area` covers (cut to the screen). A backend that draws no pixels returns none.
+    virtual std::optional<PixelImage> ReadPixels(const DrawList& frame, const Rect& area) {
+        (void)frame;
+        (void)area;
+        return std::nullopt;
+    }
 };
 
 } // namespace merrowin::engine

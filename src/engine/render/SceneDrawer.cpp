@@ -17,14 +17,32 @@
 
 namespace merrowin::engine {
 
+namespace {
+
+std::vector<SceneDrawer*>& Drawers() {
+    static std::vector<SceneDrawer*> drawers;
+    return drawers;
+}
+
+} // namespace
+
 SceneDrawer::SceneDrawer(Engine& engine, RenderBackend& backend)
     : mEngine(engine), mBackend(backend),
       mHook(engine.AddSystem(EnginePhase::Draw, [this] { DrawFrame(); })) {
     TextMetrics::Install(&backend);
+    Drawers().push_back(this);
 }
 
 SceneDrawer::~SceneDrawer() {
+    std::erase(Drawers(), this);
     if (&TextMetrics::Current() == &mBackend) TextMetrics::Install(nullptr);
+}
+
+SceneDrawer* SceneDrawer::Of(const Engine& engine) {
+    const auto& drawers = Drawers();
+    for (auto drawer = drawers.rbegin(); drawer != drawers.rend(); ++drawer)
+        if (&(*drawer)->mEngine == &engine) return *drawer;
+    return nullptr;
 }
 
 std::size_t SceneDrawer::LayerRank(const std::string& name) {
@@ -48,8 +66,8 @@ void SceneDrawer::Collect(const GameObject& object, Inherited inherited) {
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = object.ComponentAt(i);
         const ComponentRole role = component->Role();
-        if (role == ComponentRole::Other || role == ComponentRole::Drawable || role == ComponentRole::Graphic ||
-            role == ComponentRole::RectTransform || !component->Enabled())
+        if (role == ComponentRole::Other || role == ComponentRole::Drawable ||
+            role == ComponentRole::Graphic || role == ComponentRole::RectTransform || !component->Enabled())
             continue;
         if (role == ComponentRole::Camera) {
             mCameras.push_back(static_cast<Camera*>(component));
@@ -76,15 +94,16 @@ void SceneDrawer::Collect(const GameObject& object, Inherited inherited) {
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = object.ComponentAt(i);
         const ComponentRole role = component->Role();
-        if ((role != ComponentRole::Drawable && role != ComponentRole::Graphic) || !component->Enabled()) continue;
+        if ((role != ComponentRole::Drawable && role != ComponentRole::Graphic) || !component->Enabled())
+            continue;
         auto* drawable = static_cast<Drawable*>(component);
         const bool ui = drawable->Space() == DrawSpace::UI;
-        const Sorting sorting = ui && inherited.hasSorting
-                                    ? inherited.sorting
-                                    : Sorting{LayerRank(drawable->SortingLayerName()), drawable->SortingOrder()};
-        mEntries.push_back({drawable, role == ComponentRole::Graphic ? static_cast<Graphic*>(drawable) : nullptr,
-                            sorting, ui ? inherited.alpha : 1.0f, !ui || inherited.blocksRaycasts,
-                            ui ? inherited.mask : -1});
+        const Sorting sorting = ui && inherited.hasSorting ? inherited.sorting
+                                                           : Sorting{LayerRank(drawable->SortingLayerName()),
+                                                                     drawable->SortingOrder()};
+        mEntries.push_back(
+            {drawable, role == ComponentRole::Graphic ? static_cast<Graphic*>(drawable) : nullptr, sorting,
+             ui ? inherited.alpha : 1.0f, !ui || inherited.blocksRaycasts, ui ? inherited.mask : -1});
     }
     const Transform& transform = object.GetTransform();
     for (std::size_t i = 0; i < transform.ChildCount(); ++i)
@@ -105,71 +124,88 @@ const Rect& SceneDrawer::MaskClip(int index, const OrthographicView& view) {
 }
 
 void SceneDrawer::DrawFrame() {
-    UILayout::ForceUpdateCanvases();
     mFrame.Clear();
+    std::vector<PointerInput::RaycastTarget> targets;
+    Build(mFrame, nullptr, &targets);
+    mEngine.GetInput().SetRaycastTargets(std::move(targets));
+    mBackend.Render(mFrame);
+}
+
+std::optional<PixelImage> SceneDrawer::Capture(const Camera& camera, const Rect& area) {
+    DrawList list;
+    list.SetClearColor(mFrame.ClearColor());
+    Build(list, &camera, nullptr);
+    return mBackend.ReadPixels(list, area);
+}
+
+void SceneDrawer::Build(DrawList& list, const Camera* only,
+                        std::vector<PointerInput::RaycastTarget>* targets) {
+    UILayout::ForceUpdateCanvases();
     mCameras.clear();
     mEntries.clear();
     mMasks.clear();
     const Scene& scene = mEngine.GetScene();
     for (std::size_t i = 0; i < scene.RootCount(); ++i)
         Collect(*scene.GetRoot(i), {});
+    if (only) mCameras.assign(1, only);
     std::stable_sort(mCameras.begin(), mCameras.end(),
                      [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
-    std::stable_sort(mEntries.begin(), mEntries.end(), [](const Entry& a, const Entry& b) {
+    const auto drawnBefore = [](const Entry& a, const Entry& b) {
         if (a.sorting.rank != b.sorting.rank) return a.sorting.rank < b.sorting.rank;
         return a.sorting.order < b.sorting.order;
-    });
+    };
+    // Usually already in order (windows sit in the order they are drawn): no sort then.
+    if (!std::is_sorted(mEntries.begin(), mEntries.end(), drawnBefore))
+        std::stable_sort(mEntries.begin(), mEntries.end(), drawnBefore);
 
-    std::vector<PointerInput::RaycastTarget> targets;
+    if (targets) targets->reserve(mEntries.size());
     for (const Camera* camera : mCameras) {
         const OrthographicView view = camera->View();
         mMaskClips.assign(mMasks.size(), Rect{});
         mMaskClipKnown.assign(mMasks.size(), 0);
-        DrawContext context{mFrame, *camera, view, mBackend};
+        const glm::mat4 toScreen = view.WorldToScreenMatrix();
+        DrawContext context{list, *camera, view, mBackend};
+        ScreenPlacement placement;
         int activeMask = -1;
-        const std::size_t baseDepth = mFrame.ClipDepth();
+        const std::size_t baseDepth = list.ClipDepth();
         for (const Entry& entry : mEntries) {
             Drawable& drawable = *entry.drawable;
             if (drawable.Space() != camera->Space()) continue;
             Graphic* graphic = drawable.Space() == DrawSpace::UI ? entry.graphic : nullptr;
-            std::optional<Rect> screen;
+            if (graphic) placement = graphic->PlaceOnScreen(toScreen);
+            context.placement = graphic ? &placement : nullptr;
             if (entry.mask >= 0) {
                 const Rect& clip = MaskClip(entry.mask, view);
-                if (graphic) {
-                    screen = graphic->ScreenRect(view).Intersect(clip);
-                    if (screen->IsEmpty()) continue; // wholly outside its mask
-                }
+                if (graphic && placement.rect.Intersect(clip).IsEmpty()) continue; // wholly outside its mask
                 if (activeMask != entry.mask) {
-                    mFrame.PopClipsTo(baseDepth);
-                    mFrame.PushClip(clip);
+                    list.PopClipsTo(baseDepth);
+                    list.PushClip(clip);
                     activeMask = entry.mask;
                 }
             } else if (activeMask >= 0) {
-                mFrame.PopClipsTo(baseDepth);
+                list.PopClipsTo(baseDepth);
                 activeMask = -1;
             }
-            const DrawList::Mark mark = mFrame.GetMark();
+            const DrawList::Mark mark = list.GetMark();
             try {
                 context.alpha = entry.alpha;
                 drawable.Draw(context);
-                mFrame.PopClipsTo(mark.clips.size());
-                if (graphic && graphic->RaycastTarget() && entry.blocksRaycasts) {
-                    if (!screen) screen = graphic->ScreenRect(view);
-                    if (const auto clip = mFrame.CurrentClip()) screen = screen->Intersect(*clip);
-                    targets.push_back({graphic, *screen});
+                list.PopClipsTo(mark.clips.size());
+                if (targets && graphic && graphic->RaycastTarget() && entry.blocksRaycasts) {
+                    Rect screen = placement.rect;
+                    if (const auto clip = list.CurrentClip()) screen = screen.Intersect(*clip);
+                    targets->push_back({graphic, screen});
                 }
             } catch (const std::exception& e) {
-                mFrame.RewindTo(mark);
+                list.RewindTo(mark);
                 if (!drawable.mFailureReported)
                     Log::Error("drawing " + drawable.TypeName() + " on \"" + drawable.GetGameObject().Name() +
                                "\" failed: " + e.what());
                 drawable.mFailureReported = true;
             }
         }
-        mFrame.PopClipsTo(baseDepth);
+        list.PopClipsTo(baseDepth);
     }
-    mEngine.GetInput().SetRaycastTargets(std::move(targets));
-    mBackend.Render(mFrame);
 }
 
 } // namespace merrowin::engine

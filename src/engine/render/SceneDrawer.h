@@ -2,8 +2,11 @@
 
 #include "engine/Color.h"
 #include "engine/Disposable.h"
+#include "engine/input/PointerInput.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/PixelImage.h"
 
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -42,6 +45,12 @@ public:
 
     // Builds this frame's list and hands it to the backend (the Draw phase does this).
     void DrawFrame();
+    // What `camera` alone shows now, drawn off the screen: the part `area` covers (screen space, cut
+    // to the screen). None when the backend draws no pixels.
+    std::optional<PixelImage> Capture(const Camera& camera, const Rect& area);
+
+    // The drawer made last for that engine and still there; null when it has none.
+    static SceneDrawer* Of(const Engine& engine);
 
 private:
     struct Sorting {
@@ -70,13 +79,16 @@ private:
     };
     std::size_t LayerRank(const std::string& name);
     void Collect(const GameObject& object, Inherited inherited);
+    // Draws into `list` what the cameras show (all active ones, or only `only`), in order of depth;
+    // collects the raycast targets drawn when asked.
+    void Build(DrawList& list, const Camera* only, std::vector<PointerInput::RaycastTarget>* targets);
     // The screen clip of mask `index` (its chain of masks) for the current camera.
     const Rect& MaskClip(int index, const OrthographicView& view);
 
     Engine& mEngine;
     RenderBackend& mBackend;
     DrawList mFrame;
-    std::vector<Camera*> mCameras;
+    std::vector<const Camera*> mCameras;
     std::vector<Entry> mEntries;
     std::vector<Mask> mMasks;
     std::vector<Rect> mMaskClips;

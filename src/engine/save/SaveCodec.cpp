@@ -2,11 +2,13 @@
 
 #include <array>
 #include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
+#include <stdexcept>
 #include <zlib.h>
 
 namespace merrowin::engine::SaveCodec {
@@ -23,7 +25,6 @@ constexpr size_t KEY_SIZE = 32;
 constexpr size_t PREFIX_SIZE = 6; // magic, version, mode
 constexpr size_t PLAIN_HEADER = PREFIX_SIZE + 8;
 constexpr size_t SEALED_HEADER = PREFIX_SIZE + SALT_SIZE + IV_SIZE + 4;
-constexpr int KDF_ITERATIONS = 100000;
 // Save files hold a few records; anything near this is not one of ours.
 constexpr uint32_t MAX_PAYLOAD = 64u << 20;
 // Records nest a handful of levels; a limit keeps a crafted file from exhausting the stack.
@@ -66,28 +67,67 @@ std::string RandomBytes(size_t n) {
     return out;
 }
 
-// PBKDF2 is slow on purpose; a run reads and rewrites the same few files, so derived keys are kept,
-// indexed by salt and a digest of the password (the password itself is not kept).
-Key DeriveKey(const std::string& password, const std::string& salt) {
-    static std::map<std::string, Key> cache;
+int& Iterations() {
+    static int iterations = DEFAULT_KEY_DERIVATION_ITERATIONS;
+    return iterations;
+}
+
+Key Pbkdf2(const std::string& password, const std::string& salt, int iterations) {
+    Key key{};
+    if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), Bytes(salt),
+                          static_cast<int>(salt.size()), iterations, EVP_sha256(), KEY_SIZE, key.data()) != 1)
+        throw SaveFileError("the save file key could not be derived");
+    return key;
+}
+
+// A derived key, or the derivation still running on another thread (PrepareKey).
+struct DerivedKey {
+    Key key{};
+    std::future<Key> pending;
+};
+
+// Only the game's thread touches the map; a prepared derivation only computes its key.
+std::map<std::string, DerivedKey>& DerivedKeys() {
+    static std::map<std::string, DerivedKey> keys;
+    return keys;
+}
+
+void ClearDerivedKeys() {
+    for (auto& entry : DerivedKeys())
+        OPENSSL_cleanse(entry.second.key.data(), entry.second.key.size());
+    DerivedKeys().clear(); // waits for derivations still running
+}
+
+// Salt, cost and a digest of the password (the password itself is not kept).
+std::string KeyIndex(const std::string& password, const std::string& salt, int iterations) {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int digestSize = 0;
     EVP_Digest(password.data(), password.size(), digest, &digestSize, EVP_sha256(), nullptr);
-    std::string index = salt + std::string(reinterpret_cast<char*>(digest), digestSize);
+    std::string index =
+        salt + std::string(reinterpret_cast<char*>(digest), digestSize) + "/" + std::to_string(iterations);
     OPENSSL_cleanse(digest, sizeof digest);
-    if (auto it = cache.find(index); it != cache.end()) return it->second;
+    return index;
+}
 
-    Key key{};
-    if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), Bytes(salt),
-                          static_cast<int>(salt.size()), KDF_ITERATIONS, EVP_sha256(), KEY_SIZE,
-                          key.data()) != 1)
-        throw SaveFileError("the save file key could not be derived");
-    if (cache.size() >= 16) {
-        for (auto& entry : cache)
-            OPENSSL_cleanse(entry.second.data(), entry.second.size());
-        cache.clear();
+// PBKDF2 is slow on purpose; a run reads and rewrites the same few files, so derived keys are kept.
+Key DeriveKey(const std::string& password, const std::string& salt) {
+    auto& cache = DerivedKeys();
+    const int iterations = Iterations();
+    std::string index = KeyIndex(password, salt, iterations);
+    if (auto it = cache.find(index); it != cache.end()) {
+        if (it->second.pending.valid()) {
+            try {
+                it->second.key = it->second.pending.get();
+            } catch (...) {
+                cache.erase(it);
+                throw;
+            }
+        }
+        return it->second.key;
     }
-    cache.emplace(std::move(index), key);
+    Key key = Pbkdf2(password, salt, iterations);
+    if (cache.size() >= 16) ClearDerivedKeys();
+    cache[std::move(index)].key = key;
     return key;
 }
 
@@ -168,6 +208,38 @@ Decoded DecodeSealed(std::string_view bytes, const std::string& password) {
 }
 
 } // namespace
+
+int KeyDerivationIterations() {
+    return Iterations();
+}
+
+void SetKeyDerivationIterations(int iterations) {
+    if (iterations < 1) throw std::invalid_argument("the key derivation needs at least one iteration");
+    Iterations() = iterations;
+}
+
+void ForgetDerivedKeys() {
+    ClearDerivedKeys();
+}
+
+void PrepareKey(std::string_view bytes, const std::string& password) {
+    if (bytes.size() < SEALED_HEADER || bytes.substr(0, MAGIC.size()) != MAGIC ||
+        static_cast<unsigned char>(bytes[4]) != VERSION ||
+        static_cast<unsigned char>(bytes[5]) != MODE_SEALED)
+        return;
+    std::string salt(bytes.substr(PREFIX_SIZE, SALT_SIZE));
+    const int iterations = Iterations();
+    auto& cache = DerivedKeys();
+    std::string index = KeyIndex(password, salt, iterations);
+    if (cache.contains(index)) return;
+    if (cache.size() >= 16) ClearDerivedKeys();
+    cache[std::move(index)].pending = std::async(
+        std::launch::async, [password, salt, iterations] { return Pbkdf2(password, salt, iterations); });
+}
+
+std::string NewSalt() {
+    return RandomBytes(SALT_SIZE);
+}
 
 std::string EncodePlain(const nlohmann::json& values) {
     std::string text = Text(values);

@@ -17,8 +17,26 @@ public:
 //   plain:  "MRWS" version mode=0 | u32 length | u32 crc32 | JSON text
 //   sealed: "MRWS" version mode=1 | salt[16] | iv[12] | u32 length | AES-256-GCM(JSON text) | tag[16]
 // The key of a sealed file is PBKDF2-HMAC-SHA256 of the password and the file's salt; the header is
-// authenticated with the text, so a wrong password and any change of a byte fail the same way.
+// authenticated with the text, so a wrong password and any change of a byte fail the same way. A file
+// keeps its salt when it is rewritten, and derived keys are kept for the run, so each sealed file costs
+// one derivation per run, which the start-up begins in the background (PrepareKey).
 namespace SaveCodec {
+
+// The derivation's iteration count: a setting. Files are written and read under the current count, so
+// every build keeps the default; only a test or fuzz harness that never meets real files lowers it.
+inline constexpr int DEFAULT_KEY_DERIVATION_ITERATIONS = 100000;
+int KeyDerivationIterations();
+// Throws std::invalid_argument below 1.
+void SetKeyDerivationIterations(int iterations);
+
+// Starts deriving the key of the sealed file whose first bytes are `bytes` on another thread, so that
+// its first decoding does not wait for it; does nothing for anything else.
+void PrepareKey(std::string_view bytes, const std::string& password);
+// Drops the keys derived so far (the next use of each file derives again, as a new run does).
+void ForgetDerivedKeys();
+
+// A fresh random salt for a new sealed file.
+std::string NewSalt();
 
 struct Decoded {
     nlohmann::json values = nlohmann::json::object();

@@ -1,6 +1,8 @@
 #include "engine/save/SaveFile.h"
 
+#include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/save/SaveWriter.h"
 
 #include <cerrno>
 #include <chrono>
@@ -8,6 +10,9 @@
 #include <ctime>
 #include <fcntl.h>
 #include <fstream>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -54,23 +59,59 @@ std::string ReadBytes(const fs::path& file) {
 
 // The replaced version stays readable as the backup: a second name for the same bytes, made before the
 // rename that replaces the file, so a crash at any point leaves a complete file under the real name.
-void KeepBackup(const fs::path& file) {
+// Returns a warning when no backup could be made; the write goes on without one.
+std::string KeepBackup(const fs::path& file) {
     fs::path next = WithSuffix(file, ".bak.tmp");
     std::error_code ec;
     fs::remove(next, ec);
     fs::create_hard_link(file, next, ec);
     if (ec) fs::copy_file(file, next, fs::copy_options::overwrite_existing, ec);
     if (!ec) fs::rename(next, WithSuffix(file, ".bak"), ec);
-    if (ec) Log::Warning("no backup of save file " + Quoted(file) + ": " + ec.message());
+    return ec ? "no backup of save file " + Quoted(file) + ": " + ec.message() : std::string();
 }
 
-void WriteAtomically(const fs::path& file, std::string_view bytes) {
+std::mutex& FaultLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+std::function<int(const fs::path&)>& Fault() {
+    static std::function<int(const fs::path&)> fault;
+    return fault;
+}
+
+int InjectedFault(const fs::path& file) {
+    std::lock_guard lock(FaultLock());
+    return Fault() ? Fault()(file) : 0;
+}
+
+void SyncFolder(const fs::path& folder) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) throw SaveFileError(SystemError("cannot sync the data folder of", folder));
+    bool ok = ::fsync(fd) == 0;
+    std::string failure = ok ? std::string() : SystemError("cannot sync the data folder of", folder);
+    ::close(fd);
+    if (!ok) throw SaveFileError(failure);
+}
+
+enum class Backup { Keep, Leave };
+
+// Temporary file, sync, rename; the folder is synced by the caller. The temporary file is made afresh
+// and never through a link, so nothing planted under its name is written to. Returns a warning for the
+// caller to log (it may run on the writer's thread, which does not log).
+std::string WriteFileAtomically(const fs::path& file, std::string_view bytes, Backup backup) {
     std::error_code ec;
     fs::create_directories(file.parent_path(), ec);
     if (ec) throw SaveFileError("cannot create the data folder for " + Quoted(file) + ": " + ec.message());
 
     fs::path temp = WithSuffix(file, ".tmp");
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (int fault = InjectedFault(file)) {
+        errno = fault;
+        throw SaveFileError(SystemError("cannot write save file", file));
+    }
+    if (::unlink(temp.c_str()) != 0 && errno != ENOENT)
+        throw SaveFileError(SystemError("cannot remove the stale temporary file of", file));
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) throw SaveFileError(SystemError("cannot write save file", file));
     size_t done = 0;
     while (done < bytes.size()) {
@@ -90,12 +131,19 @@ void WriteAtomically(const fs::path& file, std::string_view bytes) {
         throw SaveFileError(failure);
     }
 
-    if (Exists(file)) KeepBackup(file);
+    std::string warning = backup == Backup::Keep && Exists(file) ? KeepBackup(file) : std::string();
     fs::rename(temp, file, ec);
     if (ec) {
         ::unlink(temp.c_str());
         throw SaveFileError("cannot replace save file " + Quoted(file) + ": " + ec.message());
     }
+    return warning;
+}
+
+void WriteAtomically(const fs::path& file, std::string_view bytes, Backup backup = Backup::Keep) {
+    std::string warning = WriteFileAtomically(file, bytes, backup);
+    if (!warning.empty()) Log::Warning(warning);
+    SyncFolder(file.parent_path());
 }
 
 fs::path AsideName(const fs::path& file) {
@@ -128,46 +176,178 @@ const std::string* PasswordOf(const SaveSettings& settings) {
     return settings.encrypt ? &settings.password : nullptr;
 }
 
-// The file's values. A file that does not decode is moved aside and replaced by its backup when that
-// decodes; otherwise the file is gone (kept aside) and the error is thrown.
-SaveCodec::Decoded ReadDocument(const fs::path& file, const SaveSettings& settings) {
-    if (!Exists(file)) return {};
-    std::string reason;
-    try {
-        return SaveCodec::Decode(ReadBytes(file), PasswordOf(settings));
-    } catch (const SaveFileError& e) {
-        reason = e.what();
-    }
-    fs::path aside = MoveAside(file);
-    Log::Error("save file " + Quoted(file) + " cannot be read (" + reason + "); kept as " + Quoted(aside));
-
+// The backup's bytes and values, or nullopt when there is none; an unreadable backup is kept aside.
+std::optional<std::pair<std::string, SaveCodec::Decoded>> ReadBackup(const fs::path& file,
+                                                                     const SaveSettings& settings) {
     fs::path backup = WithSuffix(file, ".bak");
-    if (Exists(backup)) {
-        std::string bytes;
-        SaveCodec::Decoded restored;
-        bool good = false;
-        try {
-            bytes = ReadBytes(backup);
-            restored = SaveCodec::Decode(bytes, PasswordOf(settings));
-            good = true;
-        } catch (const SaveFileError& e) {
-            fs::path backupAside = MoveAside(backup);
-            Log::Error("backup of save file " + Quoted(file) + " cannot be read either (" + e.what() +
-                       "); kept as " + Quoted(backupAside));
-        }
-        if (good) {
-            WriteAtomically(file, bytes);
-            Log::Warning("save file " + Quoted(file) + " restored from its backup");
-            return restored;
-        }
+    if (!Exists(backup)) return std::nullopt;
+    try {
+        std::string bytes = ReadBytes(backup);
+        SaveCodec::Decoded decoded = SaveCodec::Decode(bytes, PasswordOf(settings));
+        return std::make_pair(std::move(bytes), std::move(decoded));
+    } catch (const SaveFileError& e) {
+        fs::path backupAside = MoveAside(backup);
+        Log::Error("backup of save file " + Quoted(file) + " cannot be read either (" + e.what() +
+                   "); kept as " + Quoted(backupAside));
+        return std::nullopt;
     }
-    throw SaveFileError("save file " + Quoted(file) + " cannot be read (" + reason + "); kept as " +
-                        Quoted(aside) + ", the file starts empty");
+}
+
+// The file's values. A file that does not decode is moved aside and replaced by its backup when that
+// decodes; otherwise the file is gone (kept aside) and the error is thrown. A missing file with a
+// backup that decodes is restored from it the same way.
+SaveCodec::Decoded ReadDocument(const fs::path& file, const SaveSettings& settings) {
+    std::string reason;
+    std::string kept;
+    if (!Exists(file)) {
+        if (!Exists(WithSuffix(file, ".bak"))) return {};
+        reason = "it is missing";
+    } else {
+        try {
+            return SaveCodec::Decode(ReadBytes(file), PasswordOf(settings));
+        } catch (const SaveFileError& e) {
+            reason = e.what();
+        }
+        fs::path aside = MoveAside(file);
+        kept = "; kept as " + Quoted(aside);
+        Log::Error("save file " + Quoted(file) + " cannot be read (" + reason + ")" + kept);
+    }
+
+    if (auto restored = ReadBackup(file, settings)) {
+        WriteAtomically(file, restored->first);
+        Log::Warning("save file " + Quoted(file) + " restored from its backup");
+        return std::move(restored->second);
+    }
+    throw SaveFileError("save file " + Quoted(file) + " cannot be read (" + reason + ")" + kept +
+                        ", the file starts empty");
+}
+
+SaveCodec::Decoded ReadDocumentOrEmpty(const fs::path& file, const SaveSettings& settings) {
+    try {
+        return ReadDocument(file, settings);
+    } catch (const SaveFileError&) {
+        return {}; // already logged and kept aside: the file starts afresh
+    }
+}
+
+std::string Encode(SaveCodec::Decoded& document, const SaveSettings& settings) {
+    if (!settings.encrypt) return SaveCodec::EncodePlain(document.values);
+    // A file keeps its salt for the run and beyond, so its key is derived once.
+    if (document.salt.empty()) document.salt = SaveCodec::NewSalt();
+    return SaveCodec::EncodeSealed(document.values, settings.password, document.salt);
+}
+
+// --- write-behind ---
+
+struct Document {
+    SaveCodec::Decoded content;
+    SaveSettings settings;
+    bool changed = false;
+};
+
+struct WriteBehindState {
+    bool on = false;
+    int holds = 0;
+    LivenessToken engine;
+    std::map<fs::path, Document> documents;
+    std::unique_ptr<SaveWriter> writer;
+    pid_t writerProcess = 0; // a child forked from the game has no writer thread, only its object
+    std::function<void(const std::string&)> failureHandler;
+};
+
+WriteBehindState& State() {
+    static WriteBehindState state;
+    return state;
+}
+
+void ReportFailure(const std::string& message) {
+    Log::Error(message);
+    if (State().failureHandler) State().failureHandler(message);
+}
+
+SaveWriter& Writer() {
+    WriteBehindState& state = State();
+    if (state.writer && state.writerProcess != ::getpid()) (void)state.writer.release();
+    if (!state.writer) {
+        state.writerProcess = ::getpid();
+        state.writer = std::make_unique<SaveWriter>(
+            [](const fs::path& file, const std::string& bytes) {
+                return WriteFileAtomically(file, bytes, Backup::Keep);
+            },
+            SyncFolder);
+    }
+    return *state.writer;
+}
+
+void ReportWriterFailures() {
+    if (!State().writer) return;
+    for (const SaveWriter::Report& report : Writer().TakeReports()) {
+        if (report.failed)
+            ReportFailure(report.message);
+        else
+            Log::Warning(report.message);
+    }
+}
+
+void HandOver() {
+    for (auto& [file, document] : State().documents) {
+        if (!document.changed) continue;
+        std::string bytes;
+        try {
+            bytes = Encode(document.content, document.settings);
+        } catch (const SaveFileError& e) {
+            ReportFailure(e.what());
+            continue;
+        }
+        document.changed = false;
+        Writer().Enqueue(file, std::move(bytes));
+    }
+}
+
+// The file's values in memory, read from disk the first time.
+Document& Cached(const fs::path& file, const SaveSettings& settings) {
+    auto& documents = State().documents;
+    if (auto it = documents.find(file); it != documents.end()) {
+        it->second.settings = settings;
+        return it->second;
+    }
+    Document document{{}, settings, false};
+    try {
+        document.content = ReadDocument(file, settings);
+    } catch (const SaveFileError&) {
+        documents.emplace(file, std::move(document)); // kept aside: the file now starts empty
+        throw;
+    }
+    return documents.emplace(file, std::move(document)).first->second;
+}
+
+void EndWriteBehind() {
+    SaveFile::Commit();
+    WriteBehindState& state = State();
+    state.on = false;
+    state.holds = 0;
+    state.engine = {};
+    state.documents.clear();
+    if (state.writer && state.writerProcess == ::getpid())
+        state.writer.reset(); // its thread ends with the run
+}
+
+// Before a file is replaced as a whole (deleted, restored from its backup): its changes not yet handed
+// over go with it, writes of it already queued land first, and it is read again afterwards. Writing its
+// changes now would make the version being replaced the backup.
+void Forget(const fs::path& file) {
+    if (!State().on) return;
+    State().documents.erase(file);
+    if (State().writer) Writer().Wait();
 }
 
 } // namespace
 
 void SaveFile::SetDataFolder(fs::path folder) {
+    if (State().on) {
+        Commit();
+        State().documents.clear();
+    }
     Folder() = std::move(folder);
 }
 
@@ -186,33 +366,51 @@ fs::path SaveFile::PathOf(const SaveSettings& settings) {
     return Folder() / relative;
 }
 
-void SaveFile::Save(const std::string& key, const nlohmann::json& value, const SaveSettings& settings) {
+void SaveFile::Save(const std::string& key, nlohmann::json value, const SaveSettings& settings) {
     fs::path file = PathOf(settings);
-    SaveCodec::Decoded document;
-    try {
-        document = ReadDocument(file, settings);
-    } catch (const SaveFileError&) {
-        // Already logged and kept aside: the new value starts a fresh file.
+    if (State().on) {
+        Document* document = nullptr;
+        try {
+            document = &Cached(file, settings);
+        } catch (const SaveFileError&) {
+            document = &State().documents.at(file);
+        }
+        document->content.values[key] = std::move(value);
+        document->changed = true;
+        return;
     }
-    document.values[key] = value;
-    WriteAtomically(file, settings.encrypt
-                              ? SaveCodec::EncodeSealed(document.values, settings.password, document.salt)
-                              : SaveCodec::EncodePlain(document.values));
+    SaveCodec::Decoded document = ReadDocumentOrEmpty(file, settings);
+    document.values[key] = std::move(value);
+    try {
+        WriteAtomically(file, Encode(document, settings));
+    } catch (const SaveFileError& e) {
+        if (State().failureHandler) State().failureHandler(e.what());
+        throw;
+    }
 }
 
 std::optional<nlohmann::json> SaveFile::Load(const std::string& key, const SaveSettings& settings) {
-    SaveCodec::Decoded document = ReadDocument(PathOf(settings), settings);
+    fs::path file = PathOf(settings);
+    if (State().on) {
+        const nlohmann::json& values = Cached(file, settings).content.values;
+        auto it = values.find(key);
+        return it == values.end() ? std::nullopt : std::optional<nlohmann::json>(*it);
+    }
+    SaveCodec::Decoded document = ReadDocument(file, settings);
     auto it = document.values.find(key);
     if (it == document.values.end()) return std::nullopt;
     return std::move(*it);
 }
 
 bool SaveFile::KeyExists(const std::string& key, const SaveSettings& settings) {
-    return ReadDocument(PathOf(settings), settings).values.contains(key);
+    fs::path file = PathOf(settings);
+    if (State().on) return Cached(file, settings).content.values.contains(key);
+    return ReadDocument(file, settings).values.contains(key);
 }
 
 void SaveFile::DeleteFile(const SaveSettings& settings) {
     fs::path file = PathOf(settings);
+    Forget(file);
     std::error_code ec;
     for (std::string_view suffix : {"", ".bak", ".tmp", ".bak.tmp"})
         fs::remove(WithSuffix(file, suffix), ec);
@@ -220,6 +418,7 @@ void SaveFile::DeleteFile(const SaveSettings& settings) {
 
 fs::path SaveFile::KeepAside(const SaveSettings& settings) {
     fs::path file = PathOf(settings);
+    if (State().on) Commit();
     if (!Exists(file)) return {};
     fs::path aside = AsideName(file);
     std::error_code ec;
@@ -229,6 +428,85 @@ fs::path SaveFile::KeepAside(const SaveSettings& settings) {
         return {};
     }
     return aside;
+}
+
+bool SaveFile::RestoreBackup(const SaveSettings& settings) {
+    fs::path file = PathOf(settings);
+    Forget(file);
+    auto restored = ReadBackup(file, settings);
+    if (!restored) return false;
+    try {
+        WriteAtomically(file, restored->first, Backup::Leave);
+    } catch (const SaveFileError& e) {
+        ReportFailure(std::string("save file ") + Quoted(file) +
+                      " not restored from its backup: " + e.what());
+        return false;
+    }
+    Log::Warning("save file " + Quoted(file) + " restored from its backup");
+    return true;
+}
+
+fs::path SaveFile::KeepBackupAside(const SaveSettings& settings) {
+    fs::path backup = WithSuffix(PathOf(settings), ".bak");
+    if (State().on) Commit();
+    if (!Exists(backup)) return {};
+    fs::path aside = MoveAside(backup);
+    Log::Warning("backup of save file " + Quoted(PathOf(settings)) + " kept as " + Quoted(aside));
+    return aside;
+}
+
+void SaveFile::PrepareKey(const SaveSettings& settings) {
+    if (!settings.encrypt) return;
+    std::ifstream in(PathOf(settings), std::ios::binary);
+    std::string head(64, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<size_t>(in.gcount()));
+    SaveCodec::PrepareKey(head, settings.password);
+}
+
+void SaveFile::WriteBehind(Engine& engine) {
+    WriteBehindState& state = State();
+    if (state.on && state.engine.IsAlive()) return;
+    if (state.on) EndWriteBehind(); // an engine gone without its shutdown reaching us
+    state.on = true;
+    state.holds = 0;
+    state.engine = engine.Lifetime().Token();
+    engine.Lifetime().Add(engine.AddSystem(EnginePhase::Draw, [] { SaveFile::Flush(); }));
+    engine.Lifetime().OnCancel(EndWriteBehind);
+}
+
+bool SaveFile::IsWritingBehind() {
+    return State().on;
+}
+
+void SaveFile::HoldWrites() {
+    ++State().holds;
+}
+
+void SaveFile::ReleaseWrites() {
+    if (State().holds > 0) --State().holds;
+}
+
+void SaveFile::Flush() {
+    if (!State().on) return;
+    ReportWriterFailures();
+    if (State().holds == 0) HandOver();
+}
+
+void SaveFile::Commit() {
+    if (!State().on) return;
+    HandOver();
+    if (State().writer) Writer().Wait();
+    ReportWriterFailures();
+}
+
+void SaveFile::SetWriteFailureHandler(std::function<void(const std::string&)> handler) {
+    State().failureHandler = std::move(handler);
+}
+
+void SaveFile::SetWriteFault(std::function<int(const fs::path&)> fault) {
+    std::lock_guard lock(FaultLock());
+    Fault() = std::move(fault);
 }
 
 } // namespace merrowin::engine

@@ -19,7 +19,9 @@ public:
     void Press();
 
     void OnPointerClick() override;
-    std::unique_ptr<Component> Clone() const override { return std::unique_ptr<Component>(new Button(*this)); }
+    std::unique_ptr<Component> Clone() const override {
+        return std::unique_ptr<Component>(new Button(*this));
+    }
 
 private:
     Button(const Button& other) : Selectable(other) {}

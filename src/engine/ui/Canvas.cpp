@@ -15,7 +15,8 @@ bool Canvas::IsRootCanvas() const {
 }
 
 glm::vec2 Canvas::CanvasSize() const {
-    if (const CanvasScaler* scaler = GetGameObject().GetComponentInParent<CanvasScaler>()) return scaler->CanvasSize();
+    if (const CanvasScaler* scaler = GetGameObject().GetComponentInParent<CanvasScaler>())
+        return scaler->CanvasSize();
     return Screen::CurrentSize();
 }
 

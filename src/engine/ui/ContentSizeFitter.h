@@ -18,6 +18,7 @@ public:
     void SetVerticalFit(FitMode fit) { mFit[1] = fit; }
 
     void ApplyLayout() override;
+    bool SizesItsObject() const override { return true; }
     std::unique_ptr<Component> Clone() const override { return std::make_unique<ContentSizeFitter>(*this); }
 
 private:

@@ -10,14 +10,6 @@
 
 namespace merrowin::engine {
 
-namespace {
-
-glm::vec2 Project(const OrthographicView& view, const glm::mat4& toWorld, glm::vec2 local) {
-    return glm::vec2(view.WorldToScreen(glm::vec3(toWorld * glm::vec4(local, 0.0f, 1.0f))));
-}
-
-} // namespace
-
 glm::vec2 Graphic::Size() const {
     const RectTransform* rect = RectTransform::Of(GetTransform());
     return rect ? rect->Size() : mSize;
@@ -34,20 +26,28 @@ Rect Graphic::LocalRect() const {
 }
 
 Rect Graphic::ScreenRect(const OrthographicView& view) const {
-    const glm::mat4& toWorld = GetTransform().LocalToWorldMatrix();
-    const Rect local = LocalRect();
-    const glm::vec2 middle = local.Center(), half = local.Size() * 0.5f;
-    // The rectangle keeps its size when turned: the turned outline's own extent, about its centre.
-    const glm::vec2 center = Project(view, toWorld, middle);
-    const float width = glm::length(Project(view, toWorld, middle + glm::vec2(half.x, 0)) - center) * 2;
-    const float height = glm::length(Project(view, toWorld, middle + glm::vec2(0, half.y)) - center) * 2;
-    return Rect::FromCenter(center, {width, height});
+    return PlaceOnScreen(view.WorldToScreenMatrix()).rect;
 }
 
 float Graphic::ScreenRotation(const OrthographicView& view) const {
-    const glm::mat4& toWorld = GetTransform().LocalToWorldMatrix();
-    const glm::vec2 along = Project(view, toWorld, {1, 0}) - Project(view, toWorld, {0, 0});
-    return glm::degrees(std::atan2(along.y, along.x));
+    return PlaceOnScreen(view.WorldToScreenMatrix()).rotation;
+}
+
+ScreenPlacement Graphic::PlaceOnScreen(const glm::mat4& worldToScreen) const {
+    const glm::mat4 toScreen = worldToScreen * GetTransform().LocalToWorldMatrix();
+    ScreenPlacement placement;
+    placement.local = LocalRect();
+    // The rectangle keeps its size when turned: the turned outline's own extent, about its centre.
+    const glm::vec2 center(toScreen * glm::vec4(placement.local.Center(), 0.0f, 1.0f));
+    const glm::vec2 alongX(toScreen[0]), alongY(toScreen[1]);
+    placement.rect = Rect::FromCenter(
+        center, {glm::length(alongX) * placement.local.width, glm::length(alongY) * placement.local.height});
+    placement.rotation = alongX.y == 0 && alongX.x > 0 ? 0.0f : glm::degrees(std::atan2(alongX.y, alongX.x));
+    return placement;
+}
+
+ScreenPlacement Graphic::Placement(const DrawContext& context) const {
+    return context.placement ? *context.placement : PlaceOnScreen(context.view.WorldToScreenMatrix());
 }
 
 Color Graphic::DrawColor(const DrawContext& context) const {

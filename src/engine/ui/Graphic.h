@@ -34,6 +34,11 @@ public:
     Rect ScreenRect(const OrthographicView& view) const;
     // Its turn on the screen, degrees counter-clockwise.
     float ScreenRotation(const OrthographicView& view) const;
+    // Both at once, through a world-to-screen matrix (OrthographicView::WorldToScreenMatrix).
+    ScreenPlacement PlaceOnScreen(const glm::mat4& worldToScreen) const;
+    // What a layout group or a content-size fitter gives it by default (an image its sprite's size, a
+    // text its text's): its current size here.
+    virtual glm::vec2 PreferredLayoutSize() const { return Size(); }
 
     ComponentRole Role() const override { return ComponentRole::Graphic; }
 
@@ -42,6 +47,8 @@ protected:
     Graphic(const Graphic& other) = default;
     // The colour to draw with: the colour times the state tint, its alpha times the groups' alpha.
     Color DrawColor(const DrawContext& context) const;
+    // The drawer's placement, or one worked out now.
+    ScreenPlacement Placement(const DrawContext& context) const;
 
 private:
     Color mColor;

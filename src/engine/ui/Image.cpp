@@ -27,13 +27,14 @@ void Image::Draw(DrawContext& context) {
     // Without a sprite the image is its rectangle: a white one for the colour to tint.
     static const Sprite PLAIN("plain", {4, 4}, {1, 1, 1, 1});
     const Sprite& sprite = mSprite ? *mSprite : PLAIN;
-    Rect rect = ScreenRect(context.view);
-    const float rotation = ScreenRotation(context.view);
+    const ScreenPlacement placement = Placement(context);
+    Rect rect = placement.rect;
+    const float rotation = placement.rotation;
     const Color color = DrawColor(context);
 
     if (mType == Type::Sliced && mSprite && mSprite->HasBorder()) {
         const glm::vec2 source = mSprite->Size();
-        const Rect local = LocalRect();
+        const Rect& local = placement.local;
         // Border pixels are canvas units: the same scale as the rectangle's on the screen.
         const glm::vec2 scale(local.width != 0 ? rect.width / local.width : 1.0f,
                               local.height != 0 ? rect.height / local.height : 1.0f);
@@ -61,8 +62,9 @@ void Image::Draw(DrawContext& context) {
                 if (piece.IsEmpty()) continue;
                 if (rotation != 0) { // each piece turns about the whole image's centre
                     const glm::vec2 offset = piece.Center() - center;
-                    piece = Rect::FromCenter(center + glm::vec2(c * offset.x - s * offset.y, s * offset.x + c * offset.y),
-                                             piece.Size());
+                    piece = Rect::FromCenter(
+                        center + glm::vec2(c * offset.x - s * offset.y, s * offset.x + c * offset.y),
+                        piece.Size());
                 }
                 const Rect uv{us[column], vs[row], us[column + 1] - us[column], vs[row + 1] - vs[row]};
                 context.list.DrawImage(sprite, piece, color, {}, rotation, uv);

@@ -42,6 +42,8 @@ public:
     const ImageFill& Fill() const { return mFill; }
     // Sizes the rectangle to the sprite's own size in pixels (nothing without a sprite).
     void SetNativeSize();
+    // The sprite's size (the current size without one).
+    glm::vec2 PreferredLayoutSize() const override { return mSprite ? mSprite->Size() : Size(); }
 
     void Draw(DrawContext& context) override;
 

@@ -51,7 +51,9 @@ public:
 
     void OnPointerClick() override;
     void OnAfterClone(const CloneMap& map) override;
-    std::unique_ptr<Component> Clone() const override { return std::unique_ptr<Component>(new InputField(*this)); }
+    std::unique_ptr<Component> Clone() const override {
+        return std::unique_ptr<Component>(new InputField(*this));
+    }
 
 protected:
     void Update() override;

@@ -9,18 +9,23 @@
 
 namespace merrowin::engine {
 
+Component* FindByRole(const GameObject& object, ComponentRole role) {
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i)
+        if (Component* component = object.ComponentAt(i); component->Role() == role && component->Enabled())
+            return component;
+    return nullptr;
+}
+
 LayoutSizes MeasureLayout(const GameObject& object) {
     LayoutSizes sizes;
     const RectTransform* rect = RectTransform::Of(object.GetTransform());
     sizes.preferred = rect ? rect->Size() : glm::vec2(0.0f);
-    if (const LayoutGroup* group = object.GetComponent<LayoutGroup>(); group && group->Enabled()) {
+    if (const auto* group = static_cast<const LayoutGroup*>(FindByRole(object, ComponentRole::LayoutGroup)))
         sizes.preferred = sizes.min = group->PreferredSize();
-    } else if (const TextGraphic* text = object.GetComponent<TextGraphic>(); text && text->Enabled()) {
-        sizes.preferred = text->PreferredSize();
-    } else if (const Image* image = object.GetComponent<Image>(); image && image->Enabled() && image->GetSprite()) {
-        sizes.preferred = image->GetSprite()->Size();
-    }
-    if (const LayoutElement* element = object.GetComponent<LayoutElement>(); element && element->Enabled())
+    else if (const auto* graphic = static_cast<const Graphic*>(FindByRole(object, ComponentRole::Graphic)))
+        sizes.preferred = graphic->PreferredLayoutSize();
+    if (const auto* element =
+            static_cast<const LayoutElement*>(FindByRole(object, ComponentRole::LayoutElement)))
         for (int axis = 0; axis < 2; ++axis) {
             if (element->MinSize()[axis] >= 0) sizes.min[axis] = element->MinSize()[axis];
             if (element->PreferredSize()[axis] >= 0) sizes.preferred[axis] = element->PreferredSize()[axis];

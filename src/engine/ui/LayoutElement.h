@@ -21,6 +21,7 @@ public:
     void SetFlexibleSize(glm::vec2 size) { mFlexible = size; }
 
     std::unique_ptr<Component> Clone() const override { return std::make_unique<LayoutElement>(*this); }
+    ComponentRole Role() const override { return ComponentRole::LayoutElement; }
 
 private:
     bool mIgnoreLayout = false;
@@ -38,5 +39,7 @@ struct LayoutSizes {
 };
 class GameObject;
 LayoutSizes MeasureLayout(const GameObject& object);
+// The first enabled component of that role on the object, or null.
+Component* FindByRole(const GameObject& object, ComponentRole role);
 
 } // namespace merrowin::engine

@@ -17,8 +17,9 @@ std::vector<RectTransform*> LayoutGroup::LaidOutChildren() const {
         if (!child.GetGameObject().ActiveInHierarchy()) continue;
         RectTransform* rect = RectTransform::Of(child);
         if (!rect) continue;
-        if (const LayoutElement* element = child.GetGameObject().GetComponent<LayoutElement>();
-            element && element->Enabled() && element->IgnoreLayout())
+        if (const auto* element = static_cast<const LayoutElement*>(
+                FindByRole(child.GetGameObject(), ComponentRole::LayoutElement));
+            element && element->IgnoreLayout())
             continue;
         children.push_back(rect);
     }
@@ -78,8 +79,8 @@ void LinearLayoutGroup::ApplyLayout() {
         total += sizes.back()[along];
     }
     // Force expansion shares the room left: controlled children grow into it, others get wider slots.
-    const float extra = mExpand[along] ? std::max(0.0f, inner[along] - total) / static_cast<float>(children.size())
-                                       : 0.0f;
+    const float extra =
+        mExpand[along] ? std::max(0.0f, inner[along] - total) / static_cast<float>(children.size()) : 0.0f;
     if (mControl[along])
         for (glm::vec2& size : sizes)
             size[along] += extra;
@@ -108,9 +109,11 @@ void LinearLayoutGroup::ApplyLayout() {
 glm::ivec2 GridLayoutGroup::Cells(std::size_t count, glm::vec2 size) const {
     const int n = static_cast<int>(std::max<std::size_t>(count, 1));
     const auto fit = [&](int axis) {
-        const float room = size[axis] - (axis == 0 ? mPadding.left + mPadding.right : mPadding.top + mPadding.bottom);
+        const float room =
+            size[axis] - (axis == 0 ? mPadding.left + mPadding.right : mPadding.top + mPadding.bottom);
         const float step = mCellSize[axis] + mSpacing[axis];
-        return step > 0 ? std::max(1, static_cast<int>(std::floor((room + mSpacing[axis] + 0.001f) / step))) : 1;
+        return step > 0 ? std::max(1, static_cast<int>(std::floor((room + mSpacing[axis] + 0.001f) / step)))
+                        : 1;
     };
     int columns = 1, rows = 1;
     switch (mConstraint) {

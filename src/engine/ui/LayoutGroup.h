@@ -11,7 +11,17 @@ namespace merrowin::engine {
 class RectTransform;
 
 // Where a block sits in an area: three columns by three rows.
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 struct Padding {
     float left = 0;
@@ -36,6 +46,7 @@ public:
     // The size the group wants: its children as laid out plus padding and spacing.
     virtual glm::vec2 PreferredSize() const = 0;
     glm::vec2 MinSize() const { return PreferredSize(); }
+    ComponentRole Role() const override { return ComponentRole::LayoutGroup; }
 
 protected:
     LayoutGroup() = default;
@@ -84,7 +95,9 @@ private:
 class HorizontalLayoutGroup final : public LinearLayoutGroup {
 public:
     HorizontalLayoutGroup() : LinearLayoutGroup(0) {}
-    std::unique_ptr<Component> Clone() const override { return std::make_unique<HorizontalLayoutGroup>(*this); }
+    std::unique_ptr<Component> Clone() const override {
+        return std::make_unique<HorizontalLayoutGroup>(*this);
+    }
 };
 
 class VerticalLayoutGroup final : public LinearLayoutGroup {

@@ -65,7 +65,8 @@ void LoopListView::SetOffset(float offset) {
 
 float LoopListView::OffsetCentering(int index) const {
     const float length = ItemLength();
-    const float wanted = static_cast<float>(index) * (length + mPadding) + length * 0.5f - ViewLength() * 0.5f;
+    const float wanted =
+        static_cast<float>(index) * (length + mPadding) + length * 0.5f - ViewLength() * 0.5f;
     const float total = static_cast<float>(mCount) * (length + mPadding) - mPadding;
     return std::clamp(wanted, 0.0f, std::max(0.0f, total - ViewLength()));
 }
@@ -104,7 +105,8 @@ void LoopListView::SetListItemCount(int count, bool resetPosition) {
 GameObject& LoopListView::NewListViewItem(std::string_view templateName) {
     const auto found = mTemplates.find(templateName);
     GameObject* original = found != mTemplates.end() ? found->second.Get() : nullptr;
-    if (!original) throw std::invalid_argument("the list has no item template \"" + std::string(templateName) + "\"");
+    if (!original)
+        throw std::invalid_argument("the list has no item template \"" + std::string(templateName) + "\"");
     auto& pool = mPool[std::string(templateName)];
     while (!pool.empty()) {
         GameObject* pooled = pool.back().Get();
@@ -196,14 +198,16 @@ std::size_t LoopListView::ShownItemCount() const {
 std::size_t LoopListView::LiveItemCount() const {
     std::size_t count = ShownItemCount();
     for (const auto& [name, pool] : mPool)
-        count += static_cast<std::size_t>(
-            std::count_if(pool.begin(), pool.end(), [](const WeakRef<GameObject>& item) { return item.Get(); }));
+        count += static_cast<std::size_t>(std::count_if(
+            pool.begin(), pool.end(), [](const WeakRef<GameObject>& item) { return item.Get(); }));
     return count;
 }
 
 void LoopListView::MovePanelToItemIndex(int index, float offset) {
     const float total = static_cast<float>(mCount) * (ItemLength() + mPadding) - mPadding;
-    const float wanted = static_cast<float>(std::clamp(index, 0, std::max(0, mCount - 1))) * (ItemLength() + mPadding) - offset;
+    const float wanted =
+        static_cast<float>(std::clamp(index, 0, std::max(0, mCount - 1))) * (ItemLength() + mPadding) -
+        offset;
     mSnapTarget = -1;
     StopMovement();
     SetOffset(std::clamp(wanted, 0.0f, std::max(0.0f, total - ViewLength())));

@@ -88,22 +88,26 @@ void RectTransform::RefreshChildren() {
 }
 
 void RectTransform::SetAnchorMin(glm::vec2 anchor) {
+    if (anchor == mAnchorMin) return;
     mAnchorMin = anchor;
     Place(false, true);
 }
 
 void RectTransform::SetAnchorMax(glm::vec2 anchor) {
+    if (anchor == mAnchorMax) return;
     mAnchorMax = anchor;
     Place(false, true);
 }
 
 void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
+    if (min == mAnchorMin && max == mAnchorMax) return;
     mAnchorMin = min;
     mAnchorMax = max;
     Place(false, true);
 }
 
 void RectTransform::SetPivot(glm::vec2 pivot) {
+    if (pivot == mPivot) return;
     mPivot = pivot;
     Place(false, true);
 }
@@ -113,7 +117,8 @@ glm::vec2 RectTransform::AnchoredPosition() const {
 }
 
 void RectTransform::SetAnchoredPosition(glm::vec2 position) {
-    Place(false, true);
+    // The reference point is kept current by every placement (a stale one, in a template whose
+    // parent was laid out later, is corrected with the position when the copy is placed).
     Transform& transform = GetTransform();
     const glm::vec3 local = transform.LocalPosition();
     const glm::vec2 wanted = mReference + position;
@@ -124,7 +129,7 @@ void RectTransform::SetAnchoredPosition(glm::vec2 position) {
 }
 
 void RectTransform::SetSizeDelta(glm::vec2 delta) {
-    if (delta == mSizeDelta) return Place(false, true);
+    if (delta == mSizeDelta) return;
     mSizeDelta = delta;
     Place(false, true);
 }
@@ -172,7 +177,8 @@ Rect RectTransform::ScreenRect(const OrthographicView& view) const {
     return {min.x, min.y, max.x - min.x, max.y - min.y};
 }
 
-bool RectTransform::ScreenPointToLocalPoint(glm::vec2 screenPoint, const Camera& camera, glm::vec2& local) const {
+bool RectTransform::ScreenPointToLocalPoint(glm::vec2 screenPoint, const Camera& camera,
+                                            glm::vec2& local) const {
     const glm::vec3 origin = camera.ScreenToWorldPoint({screenPoint, 0.0f});
     const glm::vec3 direction = camera.GetTransform().Rotation() * glm::vec3(0.0f, 0.0f, 1.0f);
     const glm::mat4& toLocal = GetTransform().WorldToLocalMatrix();
@@ -184,7 +190,8 @@ bool RectTransform::ScreenPointToLocalPoint(glm::vec2 screenPoint, const Camera&
     return true;
 }
 
-bool RectTransform::ScreenPointToWorldPoint(glm::vec2 screenPoint, const Camera& camera, glm::vec3& world) const {
+bool RectTransform::ScreenPointToWorldPoint(glm::vec2 screenPoint, const Camera& camera,
+                                            glm::vec3& world) const {
     glm::vec2 local;
     if (!ScreenPointToLocalPoint(screenPoint, camera, local)) return false;
     world = GetTransform().TransformPoint({local, 0.0f});
@@ -193,8 +200,8 @@ bool RectTransform::ScreenPointToWorldPoint(glm::vec2 screenPoint, const Camera&
 
 bool RectTransform::ContainsScreenPoint(glm::vec2 screenPoint, const Camera& camera) const {
     glm::vec2 local;
-    return ScreenPointToLocalPoint(screenPoint, camera, local) && local.x >= mRect.x && local.x <= mRect.XMax() &&
-           local.y >= mRect.y && local.y <= mRect.YMax();
+    return ScreenPointToLocalPoint(screenPoint, camera, local) && local.x >= mRect.x &&
+           local.x <= mRect.XMax() && local.y >= mRect.y && local.y <= mRect.YMax();
 }
 
 glm::vec2 RectTransform::WorldToScreenPoint(const Camera& camera, const glm::vec3& world) {

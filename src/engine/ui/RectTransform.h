@@ -26,7 +26,9 @@ class RectTransform final : public Component {
 public:
     // The rect transform of that object, or null when it has none.
     static RectTransform* Of(Transform& transform);
-    static const RectTransform* Of(const Transform& transform) { return Of(const_cast<Transform&>(transform)); }
+    static const RectTransform* Of(const Transform& transform) {
+        return Of(const_cast<Transform&>(transform));
+    }
 
     glm::vec2 AnchorMin() const { return mAnchorMin; }
     glm::vec2 AnchorMax() const { return mAnchorMax; }
@@ -83,7 +85,9 @@ public:
     // it), the anchored position is taken from there.
     void OnParentChanged() { Place(true, false); }
 
-    std::unique_ptr<Component> Clone() const override { return std::unique_ptr<Component>(new RectTransform(*this)); }
+    std::unique_ptr<Component> Clone() const override {
+        return std::unique_ptr<Component>(new RectTransform(*this));
+    }
     ComponentRole Role() const override { return ComponentRole::RectTransform; }
     RectTransform() = default;
     ~RectTransform() override;

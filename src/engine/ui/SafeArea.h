@@ -26,6 +26,7 @@ public:
     glm::vec4 Insets() const;
     // Fits the rectangle now (the layout does it every frame).
     void ApplyLayout() override;
+    bool SizesItsObject() const override { return true; }
 
     std::unique_ptr<Component> Clone() const override { return std::make_unique<SafeArea>(*this); }
 

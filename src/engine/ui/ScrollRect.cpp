@@ -15,7 +15,8 @@ namespace {
 // How far an elastic drag moves for `overStretch` units pulled past an edge of a view `viewSize` long.
 float RubberDelta(float overStretch, float viewSize) {
     if (!(viewSize > 0)) return overStretch;
-    return (1 - 1 / (std::abs(overStretch) * 0.55f / viewSize + 1)) * viewSize * (overStretch < 0 ? -1.0f : 1.0f);
+    return (1 - 1 / (std::abs(overStretch) * 0.55f / viewSize + 1)) * viewSize *
+           (overStretch < 0 ? -1.0f : 1.0f);
 }
 
 // A critically damped spring towards `target` that takes about `smoothTime` seconds.

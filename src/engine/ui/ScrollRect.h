@@ -62,7 +62,9 @@ public:
     void OnDrag(const PointerEventData& data) override;
     void OnEndDrag(const PointerEventData& data) override;
 
-    std::unique_ptr<Component> Clone() const override { return std::unique_ptr<Component>(new ScrollRect(*this)); }
+    std::unique_ptr<Component> Clone() const override {
+        return std::unique_ptr<Component>(new ScrollRect(*this));
+    }
     void OnAfterClone(const CloneMap& map) override;
 
     ScrollRect() = default;

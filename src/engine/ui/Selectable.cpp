@@ -58,7 +58,9 @@ void Selectable::LateUpdate() {
 void Selectable::ApplyState() {
     const State state = IsActiveAndEnabled() ? CurrentState() : State::Normal;
     if (Graphic* target = mTarget.Get())
-        target->SetStateTint(state == State::Pressed ? mPressed : state == State::Disabled ? mDisabled : mNormal);
+        target->SetStateTint(state == State::Pressed    ? mPressed
+                             : state == State::Disabled ? mDisabled
+                                                        : mNormal);
     Transform& transform = GetTransform();
     if (state == State::Pressed && mShown != State::Pressed) {
         mRestScale = transform.LocalScale();

@@ -78,7 +78,8 @@ void Slider::UpdateVisuals() {
     const bool reversed = mDirection == Direction::RightToLeft || mDirection == Direction::TopToBottom;
     const int axis = mDirection == Direction::LeftToRight || mDirection == Direction::RightToLeft ? 0 : 1;
     if (RectTransform* fill = mFill.Get()) {
-        if (Image* image = fill->GetGameObject().GetComponent<Image>(); image && image->GetType() == Image::Type::Filled) {
+        if (Image* image = fill->GetGameObject().GetComponent<Image>();
+            image && image->GetType() == Image::Type::Filled) {
             image->SetFillAmount(n);
         } else {
             glm::vec2 min(0.0f), max(1.0f);

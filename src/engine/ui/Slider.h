@@ -45,7 +45,9 @@ public:
     void OnDrag(const PointerEventData& data) override;
     void OnEndDrag(const PointerEventData& data) override;
     void OnAfterClone(const CloneMap& map) override;
-    std::unique_ptr<Component> Clone() const override { return std::unique_ptr<Component>(new Slider(*this)); }
+    std::unique_ptr<Component> Clone() const override {
+        return std::unique_ptr<Component>(new Slider(*this));
+    }
 
 private:
     Slider(const Slider& other);

@@ -51,7 +51,9 @@ std::size_t NextCodePoint(std::string_view text, std::size_t at) {
 // Greedy wrapping of one paragraph (no '\n') at `width`.
 void WrapParagraph(std::string_view paragraph, float size, float width, const TextMetrics& metrics,
                    std::vector<std::string>& lines) {
-    const auto fits = [&](std::string_view text) { return metrics.MeasureText(text, size).x <= width + 0.001f; };
+    const auto fits = [&](std::string_view text) {
+        return metrics.MeasureText(text, size).x <= width + 0.001f;
+    };
     std::string line;
     std::size_t at = 0;
     while (at <= paragraph.size()) {
@@ -68,8 +70,8 @@ void WrapParagraph(std::string_view paragraph, float size, float width, const Te
             std::string_view rest = word;
             while (!rest.empty() && !fits(rest)) {
                 std::size_t cut = NextCodePoint(rest, 0);
-                for (std::size_t next = NextCodePoint(rest, cut); next <= rest.size() && fits(rest.substr(0, next));
-                     next = NextCodePoint(rest, next))
+                for (std::size_t next = NextCodePoint(rest, cut);
+                     next <= rest.size() && fits(rest.substr(0, next)); next = NextCodePoint(rest, next))
                     cut = next;
                 lines.emplace_back(rest.substr(0, cut));
                 rest.remove_prefix(cut);
@@ -168,8 +170,9 @@ glm::vec2 TextGraphic::PreferredSize() const {
 
 void TextGraphic::Draw(DrawContext& context) {
     if (mText.empty()) return;
-    const Rect area = ScreenRect(context.view);
-    const Rect local = LocalRect();
+    const ScreenPlacement placement = Placement(context);
+    const Rect& area = placement.rect;
+    const Rect& local = placement.local;
     const float scale = local.height > 0 ? area.height / local.height : 1.0f;
 
     Cached& cache = mCache;
@@ -189,7 +192,8 @@ void TextGraphic::Draw(DrawContext& context) {
     const auto copy = [&](const Effect& effect, glm::vec2 offset) {
         TextStyle shifted = style;
         shifted.color = effect.color.WithAlpha(effect.color.a * context.alpha * GetColor().a);
-        context.list.DrawText(cache.joined, {area.x + offset.x, area.y + offset.y, area.width, area.height}, shifted);
+        context.list.DrawText(cache.joined, {area.x + offset.x, area.y + offset.y, area.width, area.height},
+                              shifted);
     };
     if (mShadow.enabled) copy(mShadow, glm::vec2(mShadow.distance.x, -mShadow.distance.y) * scale);
     if (mOutline.enabled) {

@@ -80,6 +80,7 @@ public:
     // What a content-size fitter gives it: the unwrapped text at the font size (with wrapping, the
     // current width and the wrapped height).
     glm::vec2 PreferredSize() const;
+    glm::vec2 PreferredLayoutSize() const override { return PreferredSize(); }
 
     // Drawn upright (a turn moves it, not its letters), scaled with the element.
     void Draw(DrawContext& context) override;

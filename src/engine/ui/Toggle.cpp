@@ -70,7 +70,8 @@ void ToggleGroup::Add(Toggle& toggle) {
 }
 
 void ToggleGroup::Remove(Toggle& toggle) {
-    std::erase_if(mToggles, [&](const WeakRef<Toggle>& entry) { return !entry.Get() || entry.Get() == &toggle; });
+    std::erase_if(mToggles,
+                  [&](const WeakRef<Toggle>& entry) { return !entry.Get() || entry.Get() == &toggle; });
 }
 
 void ToggleGroup::NotifyOn(Toggle& toggle, bool notify) {
@@ -105,8 +106,8 @@ void ToggleGroup::SetAllTogglesOff(bool notify) {
 }
 
 std::size_t ToggleGroup::ToggleCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(mToggles.begin(), mToggles.end(), [](const WeakRef<Toggle>& entry) { return entry.Get(); }));
+    return static_cast<std::size_t>(std::count_if(mToggles.begin(), mToggles.end(),
+                                                  [](const WeakRef<Toggle>& entry) { return entry.Get(); }));
 }
 
 } // namespace merrowin::engine

@@ -30,7 +30,9 @@ public:
 
     void OnPointerClick() override;
     void OnAfterClone(const CloneMap& map) override;
-    std::unique_ptr<Component> Clone() const override { return std::unique_ptr<Component>(new Toggle(*this)); }
+    std::unique_ptr<Component> Clone() const override {
+        return std::unique_ptr<Component>(new Toggle(*this));
+    }
 
 protected:
     void OnDestroy() override;

@@ -28,7 +28,7 @@ int Depth(const Component& component) {
 
 // Within one object, what sizes the object goes before what places its children.
 int Rank(const Component& component) {
-    return dynamic_cast<const ContentSizeFitter*>(&component) || dynamic_cast<const SafeArea*>(&component) ? 0 : 1;
+    return static_cast<const LayoutController&>(component).SizesItsObject() ? 0 : 1;
 }
 
 constexpr int MAX_PASSES = 4;

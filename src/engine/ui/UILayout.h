@@ -12,6 +12,8 @@ class LayoutController : public Component {
 public:
     // Sizes or places now, from the current state of the tree.
     virtual void ApplyLayout() = 0;
+    // Whether it sizes its own object (those go first on an object) rather than placing children.
+    virtual bool SizesItsObject() const { return false; }
 
 protected:
     LayoutController() = default;

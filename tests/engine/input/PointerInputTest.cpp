@@ -79,3 +79,26 @@ TEST(PointerInput, EachPointerClicksFromItsOwnPressAndAReleaseWithoutPressDoesNo
     EXPECT_FALSE(input.IsPressed(1));
     EXPECT_FALSE(input.IsPressed(2));
 }
+
+TEST(PointerInput, WithMultiTouchOffASecondFingerIsIgnoredUntilItLiftsAndTheFirstKeepsItsTap) {
+    TestEngine engine;
+    PointerInput& input = engine.GetInput();
+    input.SetMultiTouchEnabled(false);
+    input.PushDown(1, {10, 10});
+    input.PushDown(2, {50, 50});
+    engine.Frame();
+    EXPECT_THAT(FrameEvents(engine), ElementsAre(PointerEvent{Type::Down, 1, {10, 10}, {10, 10}}));
+    EXPECT_FALSE(input.IsPressed(2));
+
+    input.PushUp(1, {11, 10});
+    input.PushDown(2, {52, 50}); // its lift was lost; pressed again once the first is up, it counts
+    input.PushUp(2, {52, 50});
+    input.PushDown(3, {70, 70}); // a new touch once nothing is pressed
+    engine.Frame();
+    EXPECT_THAT(FrameEvents(engine), ElementsAre(PointerEvent{Type::Up, 1, {11, 10}, {10, 10}},
+                                                 PointerEvent{Type::Click, 1, {11, 10}, {10, 10}},
+                                                 PointerEvent{Type::Down, 2, {52, 50}, {52, 50}},
+                                                 PointerEvent{Type::Up, 2, {52, 50}, {52, 50}},
+                                                 PointerEvent{Type::Click, 2, {52, 50}, {52, 50}},
+                                                 PointerEvent{Type::Down, 3, {70, 70}, {70, 70}}));
+}

@@ -11,6 +11,7 @@
 #include "level/VehicleMap.h"
 #include "level/VehicleObject.h"
 #include "render/sdl/SdlTestSupport.h"
+#include "shell/CustomParam.h"
 #include "support/LevelPlayFixture.h"
 
 #include <cmath>
@@ -28,6 +29,14 @@ nlohmann::json FixtureLevel(const std::string& name) {
 
 class LevelWindowTest : public LevelPlayFixture {
 protected:
+    // An off-screen window of 540 x 960, the engine's screen set to match.
+    engine::SdlBackendOptions Window() {
+        SetScreen(540, 960);
+        engine::SdlBackendOptions options;
+        options.offscreen = true;
+        options.size = {540, 960};
+        return options;
+    }
     glm::vec2 Screen(const glm::vec3& world) const {
         return glm::vec2(sceneRoot->mapCamera->WorldToScreenPoint(world));
     }
@@ -60,11 +69,7 @@ Rgb ToRgb(const engine::Color& c) {
 } // namespace
 
 TEST_F(LevelWindowTest, AScreenshotOfALevelShowsItsVehiclesInTheirColoursAndItsSlots) {
-    SetScreen(540, 960);
-    engine::SdlBackendOptions options;
-    options.offscreen = true;
-    options.size = {540, 960};
-    engine::SdlBackend backend(options);
+    engine::SdlBackend backend(Window());
     engine::SceneDrawer drawer(engine, backend);
     GamePlayVehicle& level = StartLevel(1, FixtureLevel("large.json"));
     backend.PollEvents(engine);
@@ -111,11 +116,7 @@ TEST_F(LevelWindowTest, ResizingTheWindowKeepsTheBoardAndTheSlotsInView) {
 }
 
 TEST_F(LevelWindowTest, AMouseClickOnAVehicleIsTheLevelsTapOnIt) {
-    SetScreen(540, 960);
-    engine::SdlBackendOptions options;
-    options.offscreen = true;
-    options.size = {540, 960};
-    engine::SdlBackend backend(options);
+    engine::SdlBackend backend(Window());
     engine::SceneDrawer drawer(engine, backend);
     // One four-seat vehicle heading right, nothing in its way.
     GamePlayVehicle& level =
@@ -140,4 +141,46 @@ TEST_F(LevelWindowTest, AMouseClickOnAVehicleIsTheLevelsTapOnIt) {
     ASSERT_NE(object, nullptr);
     EXPECT_TRUE(object->IsDriving()) << "it drives to a slot";
 #endif
+}
+
+// The scene parameters turn multi-touch off: with two fingers down on two vehicles only the first
+// finger's tap reaches the board.
+TEST_F(LevelWindowTest, OfTwoFingersDownOnlyTheFirstPressReachesTheBoard) {
+    engine::SdlBackend backend(Window());
+    engine::SceneDrawer drawer(engine, backend);
+    GamePlayVehicle& level =
+        StartLevel(1, {{"cells",
+                        {{{"category", 1}, {"x", 7}, {"y", 6}, {"angle", 0}, {"pathIndex", 1}},
+                         {{"category", 1}, {"x", 7}, {"y", 14}, {"angle", 0}, {"pathIndex", 1}}}}});
+    ASSERT_NE(CustomParam::Instance(), nullptr);
+    const auto& vehicles = level.GetVehicleMap().VehicleEntities();
+    ASSERT_EQ(vehicles.size(), 2u);
+    const auto frame = [&] {
+        backend.PollEvents(engine);
+        Step();
+    };
+    frame();
+    const auto finger = [](Uint32 type, SDL_FingerID id, glm::vec2 at) {
+        SDL_Event event{};
+        event.type = type;
+        event.tfinger.fingerId = id;
+        event.tfinger.x = at.x / 540.0f;
+        event.tfinger.y = 1.0f - at.y / 960.0f;
+        SDL_PushEvent(&event);
+    };
+    const glm::vec2 first(*ScreenPosOf(*vehicles[0]));
+    const glm::vec2 second(*ScreenPosOf(*vehicles[1]));
+    // A tapped vehicle leaves the map's list; its scene object stays.
+    VehicleObject* firstObject = ObjectOf(*vehicles[0]);
+    VehicleObject* secondObject = ObjectOf(*vehicles[1]);
+    ASSERT_NE(firstObject, nullptr);
+    ASSERT_NE(secondObject, nullptr);
+    finger(SDL_FINGERDOWN, 1, first);
+    finger(SDL_FINGERDOWN, 2, second);
+    finger(SDL_FINGERUP, 1, first);
+    finger(SDL_FINGERUP, 2, second);
+    frame();
+    frame();
+    EXPECT_TRUE(firstObject->IsDriving()) << "the first finger's tap";
+    EXPECT_FALSE(secondObject->IsDriving()) << "the second finger is ignored";
 }

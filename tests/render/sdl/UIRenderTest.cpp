@@ -69,8 +69,8 @@ TEST_F(UIRenderTest, ANineSlicedPanelKeepsItsCornersUnscaled) {
     SDL_FillRect(png, nullptr, SDL_MapRGBA(png->format, 0, 255, 0, 255));
     const SDL_Rect middle{16, 16, 32, 32};
     SDL_FillRect(png, &middle, SDL_MapRGBA(png->format, 0, 0, 255, 255));
-    for (const SDL_Rect corner : {SDL_Rect{0, 0, 16, 16}, SDL_Rect{48, 0, 16, 16}, SDL_Rect{0, 48, 16, 16},
-                                  SDL_Rect{48, 48, 16, 16}})
+    for (const SDL_Rect corner :
+         {SDL_Rect{0, 0, 16, 16}, SDL_Rect{48, 0, 16, 16}, SDL_Rect{0, 48, 16, 16}, SDL_Rect{48, 48, 16, 16}})
         SDL_FillRect(png, &corner, SDL_MapRGBA(png->format, 255, 0, 0, 255));
     const auto file = dir.Path() / "panel.png";
     ASSERT_EQ(IMG_SavePNG(png, file.c_str()), 0);

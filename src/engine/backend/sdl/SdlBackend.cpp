@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/SdlBackend.h"
 
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/assets/Sprite.h"
 #include "engine/backend/sdl/SdlAudio.h"
 #include "engine/backend/sdl/SdlConvert.h"
@@ -10,6 +11,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -182,7 +184,7 @@ void SdlBackend::Execute(const DrawCommand& command) {
     }
 }
 
-void SdlBackend::Render(const DrawList& frame) {
+void SdlBackend::DrawCommands(const DrawList& frame) {
     mOutputHeight = static_cast<float>(OutputSize().y);
     SetClip(std::nullopt);
     const SDL_Color clear = ToSdlColor(frame.ClearColor());
@@ -191,8 +193,48 @@ void SdlBackend::Render(const DrawList& frame) {
     for (const auto& command : frame.Commands())
         Execute(command);
     SetClip(std::nullopt);
+}
+
+void SdlBackend::Render(const DrawList& frame) {
+    DrawCommands(frame);
     SDL_RenderPresent(mRenderer);
     mText->EndFrame();
+}
+
+std::optional<PixelImage> SdlBackend::ReadPixels(const DrawList& frame, const Rect& area) {
+    const glm::ivec2 output = OutputSize();
+    // Whole pixels of the area that lie on the screen; SDL counts rows from the top.
+    const int left = std::max(0, static_cast<int>(std::floor(area.x)));
+    const int bottom = std::max(0, static_cast<int>(std::floor(area.y)));
+    const int right = std::min(output.x, static_cast<int>(std::ceil(area.x + area.width)));
+    const int top = std::min(output.y, static_cast<int>(std::ceil(area.y + area.height)));
+    PixelImage image;
+    if (right <= left || top <= bottom) return image;
+    SDL_Texture* target =
+        SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, output.x, output.y);
+    if (target == nullptr) {
+        Log::Error(std::string("no render target for a capture: ") + SDL_GetError());
+        return std::nullopt;
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(mRenderer);
+    SDL_SetRenderTarget(mRenderer, target);
+    DrawCommands(frame);
+    image.width = right - left;
+    image.height = top - bottom;
+    const int pitch = image.width * 3;
+    std::vector<std::uint8_t> rows(static_cast<std::size_t>(pitch) * static_cast<std::size_t>(image.height));
+    const SDL_Rect rect{left, output.y - top, image.width, image.height};
+    const bool read = SDL_RenderReadPixels(mRenderer, &rect, SDL_PIXELFORMAT_RGB24, rows.data(), pitch) == 0;
+    if (!read) Log::Error(std::string("a capture could not be read: ") + SDL_GetError());
+    SDL_SetRenderTarget(mRenderer, previous);
+    SDL_DestroyTexture(target);
+    if (!read) return std::nullopt;
+    // Bottom row first, as the screen is addressed.
+    image.rgb.resize(rows.size());
+    for (int y = 0; y < image.height; ++y)
+        std::copy_n(rows.begin() + static_cast<std::ptrdiff_t>(y) * pitch, pitch,
+                    image.rgb.begin() + static_cast<std::ptrdiff_t>(image.height - 1 - y) * pitch);
+    return image;
 }
 
 void SdlBackend::PollEvents(Engine& engine) {

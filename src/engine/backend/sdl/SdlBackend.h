@@ -55,6 +55,8 @@ public:
 
     void Render(const DrawList& frame) override;
     glm::vec2 MeasureText(std::string_view text, float size) const override;
+    // Through a render target of the output's size, in the window and off-screen alike.
+    std::optional<PixelImage> ReadPixels(const DrawList& frame, const Rect& area) override;
 
     // Hands the engine what arrived since the last call: the drawable size as its screen size, mouse
     // and touch presses as pointer events, and a quit when the window is closed.
@@ -73,6 +75,7 @@ public:
 
 private:
     void Release();
+    void DrawCommands(const DrawList& frame);
     void FillConvex(const std::vector<glm::vec2>& outline, const Color& color);
     void Execute(const DrawCommand& command);
     void SetClip(const std::optional<Rect>& clip);
