@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ViewRegistry.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UIWindowRegistry.h"
 
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -64,6 +65,15 @@ inline WindowOpener::WindowOpener(const std::string& name, const std::optional<s
 
 inline void WindowOpener::AfterFrame(bool booted) {
     if (!booted || mView) return;
+    // A window class of the game opens as the game opens it: on its layer, with its mediator.
+    for (const auto& [className, entry] : UIWindowRegistry::Instance().Entries()) {
+        if (UIWindowRegistry::ShortName(className) != mEntry->name) continue;
+        UIWindowBase* window = UIManager::Instance().OpenUIWindow(className, false, false);
+        if (!window) throw GalleryError("window " + mEntry->name + " did not open");
+        if (mEntry->showArgs && !mArgs.empty()) mEntry->showArgs(*window, mArgs);
+        mView = window;
+        return;
+    }
     // Under the window layer's camera, whose scaler sizes the canvas as the game's windows are sized.
     engine::Camera* camera = UIManager::Instance().UICamera();
     engine::GameObject& canvas =

@@ -1,13 +1,14 @@
 #pragma once
 
-// The windows this build can make, by name: the shared windows whose layouts ship in content/ui,
-// each with a view that binds the children its window class uses. Header-only so the tests register
+// The windows this build can make, by name: the game's window classes, and for the shared layouts in
+// content/ui that have no window class yet a view that binds the children that class will use. Header-only so the tests register
 // the same list the game does.
 #include "engine/Reactive.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewRegistry.h"
+#include "ui/framework/UIWindowRegistry.h"
 
 #include <nlohmann/json.hpp>
 #include <string>
@@ -15,27 +16,6 @@
 namespace merrowin::app {
 
 inline constexpr const char* UI_PREFABS = "Assets/Game/GameRes/Prefabs/UI/";
-
-// The common title-and-text dialog; OK closes it.
-class CommonTipsDialogView final : public engine::UIView {
-public:
-    engine::TextGraphic* title = nullptr;
-    engine::TextGraphic* content = nullptr;
-    engine::Button* okBtn = nullptr;
-
-    void Show(const nlohmann::json& args) {
-        title->SetText(args.value("title", std::string()));
-        content->SetText(args.value("content", std::string()));
-    }
-
-protected:
-    void OnBind() override {
-        title = &Child<engine::TextGraphic>("uiRoot/titleBg/title");
-        content = &Child<engine::TextGraphic>("uiRoot/content");
-        okBtn = &Child<engine::Button>("uiRoot/okBtn");
-        okBtn->OnClick().Subscribe([this](engine::Unit) { GetGameObject().SetActive(false); }).AddTo(*this);
-    }
-};
 
 // A toast.
 class CommonFloatTipsView final : public engine::UIView {
@@ -119,11 +99,10 @@ template <class V> engine::ViewEntry EntryWithArgs(std::string name, std::string
     return entry;
 }
 
-// Fills a registry with every window above; once.
+// Fills a registry with the game's windows and every view above; once.
 inline void RegisterWindows(engine::ViewRegistry& registry) {
-    if (registry.Find("CommonTipsDialog")) return;
-    registry.Register(
-        EntryWithArgs<CommonTipsDialogView>("CommonTipsDialog", "Common/CommonTipsDialog.prefab"));
+    (void)UIWindowRegistry::Instance(); // the game's windows join the view registry on first use
+    if (registry.Find("CommonFloatTipsUI")) return;
     registry.Register(
         EntryWithArgs<CommonFloatTipsView>("CommonFloatTipsUI", "prefab_common_float_tips.prefab"));
     registry.Register(EntryWithArgs<CommonItemView>("CommonItem1", "Common/prefab_common_item.prefab"));

@@ -5,20 +5,7 @@ class Camera;
 }
 
 // App-wide typed events, sent as one object per send through EventManager.
-namespace merrowin::engine {
-class Camera;
-}
-
 namespace merrowin::GameEvents {
-
-// An overlay camera joins / leaves the base camera's stack, ordered by priority.
-struct AddCameraToBase {
-    engine::Camera* Cam = nullptr;
-    int Priority = 0;
-};
-struct RemoveCameraFromBase {
-    engine::Camera* Cam = nullptr;
-};
 
 // A window asks the tutorial for a step.
 struct GuideStep {

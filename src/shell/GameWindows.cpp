@@ -15,6 +15,7 @@
 #include "ui/level/PauseViewUI.h"
 #include "ui/level/WinningStreakBonus.h"
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace merrowin {
@@ -28,7 +29,12 @@ std::string WindowPath(const char* name) {
 } // namespace
 
 void RegisterGameWindows(UIWindowRegistry& registry) {
-    registry.Add<CommonTipsDialog>(CommonTipsDialog::CLASS_NAME, CommonTipsDialog::PREFAB_PATH);
+    registry.Add<CommonTipsDialog>(
+        CommonTipsDialog::CLASS_NAME, CommonTipsDialog::PREFAB_PATH,
+        [](engine::UIView& view, const nlohmann::json& args) {
+            static_cast<CommonTipsDialog&>(view).Refresh(
+                {CommonTipsVo{args.value("title", std::string()), args.value("content", std::string()), {}}});
+        });
     registry.AddMediator<CommonTipsDialogMediator, CommonTipsDialog>("Vantorel.UI.CommonTipsDialogMediator");
 
     registry.Add<MainChromeView>("Vantorel.UI.MainChromeView", WindowPath("MainChromeView"));

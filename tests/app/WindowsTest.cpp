@@ -84,6 +84,14 @@ TEST_F(WindowsTest, EveryRegisteredWindowBindsItsPrefab) {
         if (entry->showArgs)
             entry->showArgs(view, {{"title", "T"}, {"content", "C"}, {"text", "X"}, {"count", 3}});
     }
+    // The game's window classes whose layouts ship bind them too.
+    for (const engine::ViewEntry* entry : engine::ViewRegistry::Instance().Entries()) {
+        if (std::find(prefabs.begin(), prefabs.end(), entry->prefabPath) == prefabs.end()) continue;
+        SCOPED_TRACE(entry->name);
+        engine::UIView& view = app::WindowOpener::Open(*entry, canvas);
+        EXPECT_TRUE(view.IsBound());
+        if (entry->showArgs) entry->showArgs(view, {{"title", "T"}, {"content", "C"}});
+    }
 }
 
 TEST_F(WindowsTest, APrefabSourceIsPooledWhereThePoolsTakeIt) {
@@ -103,17 +111,16 @@ TEST_F(WindowsTest, APrefabSourceIsPooledWhereThePoolsTakeIt) {
 TEST_F(WindowsTest, AViewMissingAChildFailsWithThePrefabAndTheChild) {
     engine::Engine engine;
     engine::GameObject& canvas = engine::GameObject::Create("Canvas");
-    // The dialog's view against the toast's prefab, which has no uiRoot/titleBg/title.
-    engine::ViewEntry entry =
-        app::Entry<app::CommonTipsDialogView>("CommonTipsDialog", "prefab_common_float_tips.prefab");
+    // The item widget's view against the toast's prefab, which has no icon.
+    engine::ViewEntry entry = app::Entry<app::CommonItemView>("CommonItem1", "prefab_common_float_tips.prefab");
     try {
         app::WindowOpener::Open(entry, canvas);
         FAIL();
     } catch (const app::GalleryError& error) {
         EXPECT_STREQ(
             error.what(),
-            "window CommonTipsDialog: Assets/Game/GameRes/Prefabs/UI/prefab_common_float_tips.prefab: "
-            "child 'uiRoot/titleBg/title' is missing");
+            "window CommonItem1: Assets/Game/GameRes/Prefabs/UI/prefab_common_float_tips.prefab: "
+            "child 'icon' is missing");
     }
 }
 

@@ -510,11 +510,19 @@ TEST_F(StartupChainTest, TheStartUpWritesEachFileOnceAtItsEnd) {
 
 TEST_F(StartupChainTest, AStartOnAFailingDiskPlaysOnAndTellsThePlayerOnce) {
     engine::SaveFile::SetWriteFault([](const std::filesystem::path&) { return ENOSPC; });
-    const std::size_t toastsBefore = UIManager::Instance().FloatMessageQueue().size();
     engine::ScopedLogCapture log;
     Launch();
     RunUntilMainScene();
-    engine->Frames(120); // saves keep failing every second
+    // A toast stays queued while it shows: count how often the message comes into the queue.
+    const std::string message = I18N::T(StartupCommand::SAVE_FAILED_TIPS);
+    int told = 0;
+    bool queued = false;
+    for (int frame = 0; frame < 240; ++frame) { // saves keep failing every second
+        engine->Frame();
+        const bool now = std::ranges::count(UIManager::Instance().FloatMessageQueue(), message) > 0;
+        if (now && !queued) ++told;
+        queued = now;
+    }
     UserProxy::Instance()->SetCurLevel(2);
     engine->Frame();
     engine::SaveFile::Commit();
@@ -522,9 +530,7 @@ TEST_F(StartupChainTest, AStartOnAFailingDiskPlaysOnAndTellsThePlayerOnce) {
 
     EXPECT_NE(GameManager::Instance().CurrentGamePlay(), nullptr); // level 1 started and runs
     EXPECT_TRUE(log.Contains("No space left on device"));
-    const auto& toasts = UIManager::Instance().FloatMessageQueue();
-    ASSERT_EQ(toasts.size(), toastsBefore + 1);
-    EXPECT_EQ(toasts.back(), I18N::T(StartupCommand::SAVE_FAILED_TIPS));
+    EXPECT_EQ(told, 1);
     EXPECT_EQ(UserProxy::Instance()->CurLevel(), 2);
 }
 

@@ -14,12 +14,14 @@ namespace merrowin::engine {
 // One window or view the game can make: its name (the window's class name, "CommonTipsDialog"), the
 // asset path of its prefab, and the view class that goes on an instance of it.
 struct ViewEntry {
+    using ShowArgs = std::function<void(UIView& view, const nlohmann::json& args)>;
+
     std::string name;
     std::string prefabPath;
     // Adds the view class to an instance of the prefab (not yet bound).
     std::function<UIView&(GameObject& root)> attach;
     // Optional: shows sample data given as JSON (the gallery's --args) on a bound view.
-    std::function<void(UIView& view, const nlohmann::json& args)> showArgs;
+    ShowArgs showArgs;
 };
 
 // Every window and view by name, filled by code at start-up. Windows are made only from entries here:

@@ -23,6 +23,11 @@ void CommonFloatTipsUI::OnAfterClone(const engine::CloneMap& map) {
     msgBg = map.Map(msgBg.Get());
 }
 
+void CommonFloatTipsUI::OnBind() {
+    msgBg = &Child<engine::Image>("msgBg");
+    msgText = &Child<engine::FontText>("msgText");
+}
+
 void CommonFloatTipsUI::Init(const std::string& msg) {
     // Opaque again, in the strip's own colour.
     if (engine::Image* bg = msgBg.Get()) {

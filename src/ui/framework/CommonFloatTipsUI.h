@@ -40,6 +40,10 @@ public:
 
     std::unique_ptr<Component> Clone() const override;
     void OnAfterClone(const engine::CloneMap& map) override;
+
+protected:
+    // A layout made as content carries no toast component: it is added and binds "msgBg" and "msgText".
+    void OnBind() override;
 };
 
 } // namespace merrowin

@@ -1,5 +1,7 @@
 #include "ui/framework/UIManager.h"
 
+#include "engine/ui/UIView.h"
+
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -7,6 +9,7 @@
 #include "engine/render/CanvasScaler.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UIView.h"
 #include "framework/AssetLoader.h"
 #include "framework/PoolManager.h"
 #include "shell/ConstDefine.h"
@@ -408,6 +411,15 @@ void UIManager::ShowMessage() {
     const std::string& text = mFloatMessageQueue.front();
     engine::GameObject* object = PoolManager::Instance()->Take(FLOAT_TIPS_PATH, FLOAT_TIPS_CAPACITY);
     CommonFloatTipsUI* tips = object ? object->GetComponent<CommonFloatTipsUI>() : nullptr;
+    if (object && !tips) {
+        try {
+            tips = &object->AddComponent<CommonFloatTipsUI>();
+            tips->Bind(std::string(FLOAT_TIPS_PATH));
+        } catch (const engine::ViewBindError& error) {
+            engine::Log::Error(std::string("UIManager: ") + error.what());
+            tips = nullptr;
+        }
+    }
     if (!tips) {
         // Without its template the toast cannot show; the queue goes on so later ones are not stuck.
         engine::Log::Error("UIManager: no toast template at " + std::string(FLOAT_TIPS_PATH));

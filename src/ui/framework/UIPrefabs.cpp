@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/PrefabRegistry.h"
+#include "engine/assets/AssetBundleManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/CommonFloatItems.h"
@@ -91,9 +92,11 @@ void BuildFloatRewards(engine::GameObject& root) {
     floats.instanceItem = item.GetComponent<CommonItem1>();
 }
 
+// A layout shipped in the asset tree wins: these stand in only where it is missing (tests without one).
 void RegisterIfMissing(engine::PrefabRegistry& prefabs, std::string path,
                        engine::PrefabRegistry::Builder builder) {
-    if (!prefabs.Has(path)) prefabs.Register(std::move(path), std::move(builder));
+    if (prefabs.Has(path) || engine::AssetBundleManager::Instance().Exists(path)) return;
+    prefabs.Register(std::move(path), std::move(builder));
 }
 
 } // namespace

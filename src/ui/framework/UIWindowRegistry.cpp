@@ -11,12 +11,13 @@ UIWindowRegistry& UIWindowRegistry::Instance() {
     return *registry;
 }
 
-void UIWindowRegistry::AddEntry(Entry entry, std::function<engine::UIView&(engine::GameObject&)> attach) {
+void UIWindowRegistry::AddEntry(Entry entry, std::function<engine::UIView&(engine::GameObject&)> attach,
+                                engine::ViewEntry::ShowArgs showArgs) {
     if (mEntries.contains(entry.className) || mNames.contains(entry.type))
         throw std::logic_error("window class registered twice: " + entry.className);
     engine::ViewRegistry& views = engine::ViewRegistry::Instance();
     const std::string viewName = ShortName(entry.className);
-    views.Register(engine::ViewEntry{viewName, entry.prefabPath, std::move(attach), nullptr});
+    views.Register(engine::ViewEntry{viewName, entry.prefabPath, std::move(attach), std::move(showArgs)});
 
     mNames.emplace(entry.type, entry.className);
     std::string name = entry.className;

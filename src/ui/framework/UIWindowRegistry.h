@@ -33,10 +33,12 @@ public:
 
     // Registers window class T under its class name and the asset path of its template, and its view
     // under the short class name in the view registry; a name or type registered twice throws
-    // std::logic_error.
-    template <class T> void Add(std::string className, std::string prefabPath) {
+    // std::logic_error. `showArgs`, when given, shows the window from the gallery's JSON arguments.
+    template <class T>
+    void Add(std::string className, std::string prefabPath, engine::ViewEntry::ShowArgs showArgs = nullptr) {
         AddEntry({std::move(className), std::move(prefabPath), std::type_index(typeid(T))},
-                 [](engine::GameObject& root) -> engine::UIView& { return root.AddComponent<T>(); });
+                 [](engine::GameObject& root) -> engine::UIView& { return root.AddComponent<T>(); },
+                 std::move(showArgs));
     }
     // The mediator of a window class: its class name + "Mediator", made with the window.
     template <class M, class W> void AddMediator(std::string mediatorClassName) {
@@ -63,7 +65,8 @@ public:
     static std::string ShortName(std::string_view className);
 
 private:
-    void AddEntry(Entry entry, std::function<engine::UIView&(engine::GameObject&)> attach);
+    void AddEntry(Entry entry, std::function<engine::UIView&(engine::GameObject&)> attach,
+                  engine::ViewEntry::ShowArgs showArgs);
 
     std::map<std::string, Entry, std::less<>> mEntries;
     std::map<std::type_index, std::string> mNames;
