@@ -3,6 +3,7 @@
 // The tap file of a headless level play: one step per line, a vehicle id or a word, "#" starts a
 // comment. Header-only so the tests can read files with the executable's own code.
 #include "framework/EventManager.h"
+#include "framework/StringTool.h"
 #include "gameplay/GamePlayEvent.h"
 
 #include <charconv>
@@ -70,7 +71,8 @@ inline std::vector<TapStep> ParseTapScript(std::string_view text, const std::str
             std::string known;
             for (const auto& [word, action] : words)
                 known += (known.empty() ? "" : ", ") + word;
-            throw TapScriptError(source + ":" + std::to_string(lineNumber) + ": '" + std::string(line) +
+            throw TapScriptError(source + ":" + std::to_string(lineNumber) + ": '" +
+                                 StringTool::PrintablePrefix(line) +
                                  "' is not a vehicle id (a whole number above 0)" +
                                  (known.empty() ? std::string() : " nor one of " + known));
         }

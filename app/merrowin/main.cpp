@@ -15,6 +15,7 @@
 #include "framework/TimeTool.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/GamePlayVehicle.h"
+#include "gameplay/LevelStartCommand.h"
 #include "shell/GameFacade.h"
 #include "shell/LoadingPage.h"
 
@@ -81,7 +82,8 @@ private:
 // on the current engine, and the end of a run whose start-up stopped.
 class Boot {
 public:
-    explicit Boot(const Options& options) {
+    // `endOnFailedStart`: a level that cannot start ends the run (headless: nobody sees the toast).
+    Boot(const Options& options, bool endOnFailedStart) : mEndOnFailedStart(endOnFailedStart) {
         if (options.now) mClock.emplace(*options.now);
         if (options.seed) {
             merrowin::engine::Random::InitState(*options.seed);
@@ -104,11 +106,14 @@ public:
         const merrowin::LoadingPage* page = mPage.Get();
         if (page && !page->StartupError().empty())
             throw std::runtime_error("start-up stopped: " + page->StartupError());
+        if (mEndOnFailedStart && !merrowin::LevelStartCommand::LastStartFailure().empty())
+            throw std::runtime_error(merrowin::LevelStartCommand::LastStartFailure());
         if (play) play->AfterFrame(page == nullptr);
     }
 
 private:
     std::optional<PinnedClock> mClock;
+    bool mEndOnFailedStart;
     merrowin::engine::WeakRef<merrowin::LoadingPage> mPage; // gone once the main scene has taken over
 };
 
@@ -122,7 +127,7 @@ void RunHeadless(const Options& options, merrowin::app::LevelPlay* play) {
     merrowin::engine::RecordingBackend backend;
     merrowin::engine::SceneDrawer drawer(engine, backend);
     drawer.SetBackground(BACKGROUND);
-    Boot boot(options);
+    Boot boot(options, true);
     const auto frame = [&](float step) {
         engine.Step(step);
         boot.AfterFrame(play);
@@ -160,7 +165,7 @@ void RunWindow(merrowin::engine::SdlBackend& window, const Options& options, mer
     engine.SetAudio(window.Audio());
     merrowin::engine::SceneDrawer drawer(engine, window);
     drawer.SetBackground(BACKGROUND);
-    Boot boot(options);
+    Boot boot(options, false);
 
     const auto step = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
         std::chrono::duration<float>(FRAME_STEP));
@@ -186,7 +191,7 @@ void RunScreenshot(const Options& options, merrowin::app::LevelPlay* play) {
     merrowin::engine::Engine engine;
     merrowin::engine::SceneDrawer drawer(engine, backend);
     drawer.SetBackground(BACKGROUND);
-    Boot boot(options);
+    Boot boot(options, false);
 
     // With a level asked for, the frames are the level's: the boot before it does not count (within
     // the bound of a level play, should the level never come).
