@@ -305,8 +305,9 @@ void Level::Validate(const Level& level, std::string_view source) {
             " objects (cells and the vehicles in garages and tunnels); a level has at most " +
             std::to_string(MAX_OBJECTS));
 
-    constexpr float MAX_OFFSET = 2.0f * MAX_BOARD_SIDE; // the board's width in world units
-    std::vector<int32_t> occupant(static_cast<std::size_t>(MAX_BOARD_SIDE * MAX_BOARD_SIDE), -1);
+    constexpr int32_t SIDE = 2 * MAX_BOARD_SIDE; // grid squares along x and along y
+    constexpr float MAX_OFFSET = 2.0f * SIDE;    // the board's width in world units
+    std::vector<int32_t> occupant(static_cast<std::size_t>(SIDE * SIDE), -1);
     bool anyVehicle = false;
     for (std::size_t n = 0; n < level.cells.size(); ++n) {
         const LevelCell& cell = level.cells[n];
@@ -315,12 +316,15 @@ void Level::Validate(const Level& level, std::string_view source) {
         if (category < static_cast<int32_t>(VehicleCategory::Vehicle4) ||
             category > static_cast<int32_t>(VehicleCategory::Tunnel))
             fail(where, "category " + std::to_string(category) + " is not an object of the map (1 to 8)");
-        if (cell.x < 0 || cell.x >= MAX_BOARD_SIDE || cell.y < 0 || cell.y >= MAX_BOARD_SIDE)
-            fail(where, "off the board (x and y run from 0 to " + std::to_string(MAX_BOARD_SIDE - 1) + ")");
+        if (cell.x < -MAX_BOARD_SIDE || cell.x >= MAX_BOARD_SIDE || cell.y < -MAX_BOARD_SIDE ||
+            cell.y >= MAX_BOARD_SIDE)
+            fail(where, "off the board (x and y run from " + std::to_string(-MAX_BOARD_SIDE) + " to " +
+                            std::to_string(MAX_BOARD_SIDE - 1) + ")");
         if (!(std::abs(cell.xOffset) <= MAX_OFFSET && std::abs(cell.yOffset) <= MAX_OFFSET))
             fail(where, "offset beyond the board (at most " + std::to_string(static_cast<int>(MAX_OFFSET)) +
                             " either way)");
-        int32_t& square = occupant[static_cast<std::size_t>(cell.y * MAX_BOARD_SIDE + cell.x)];
+        int32_t& square =
+            occupant[static_cast<std::size_t>((cell.y + MAX_BOARD_SIDE) * SIDE + cell.x + MAX_BOARD_SIDE)];
         if (square >= 0) fail(where, "on the same grid square as cells[" + std::to_string(square) + "]");
         square = static_cast<int32_t>(n);
         anyVehicle = anyVehicle || IsVehicle(cell.category);

@@ -114,7 +114,7 @@ TEST_F(LevelLoadTest, HostileFilesAreRefusedWithTheirFileAndCellNamed) {
         {many, "10000 objects (cells and the vehicles in garages and tunnels); a level has at most 500"},
         {stacked, "cells[1] at (3, 3): on the same grid square as cells[0]"},
         {R"({"cells":[{"category":1,"x":2147483647}]})", "cells[0] at (2147483647, 0): off the board"},
-        {R"({"cells":[{"category":1,"x":1},{"category":2,"y":-1}]})", "cells[1] at (0, -1): off the board"},
+        {R"({"cells":[{"category":1,"x":1},{"category":2,"y":-65}]})", "cells[1] at (0, -65): off the board"},
         {R"({"cells":[{"category":1,"y":64}]})", "cells[0] at (0, 64): off the board"},
         {R"({"cells":[{"category":1,"xOffset":1e30}]})", "cells[0] at (0, 0): offset beyond the board"},
         {R"({"cells":[{"category":99,"x":100,"y":-3}]})",
@@ -148,8 +148,9 @@ TEST_F(LevelLoadTest, HostileFilesAreRefusedWithTheirFileAndCellNamed) {
 
 TEST_F(LevelLoadTest, WhatARealLevelMayHoldLoads) {
     const std::string fine[] = {
-        // Vehicles only inside a garage; an offset and a corner of the board.
-        R"({"cells":[{"category":4,"x":63,"y":63,"xOffset":-1,"garageParam":{"VehicleParam":[{"Category":3}]}}]})",
+        // Vehicles only inside a garage; an offset and the corners of the board.
+        R"({"cells":[{"category":4,"x":63,"y":63,"xOffset":-1,"garageParam":{"VehicleParam":[{"Category":3}]}},
+                     {"category":5,"x":-64,"y":-64},{"category":5,"x":-64,"y":63},{"category":5,"x":63,"y":-64}]})",
         // Nesting within the bound, under a key the loader ignores.
         std::string(R"({"cells":[{"category":1}],"notes":)") + std::string(30, '[') + std::string(30, ']') +
             "}",
