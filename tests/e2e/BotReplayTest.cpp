@@ -27,8 +27,11 @@ protected:
 };
 
 TEST_F(BotReplayTest, TheBotsWinningPicksWinTheShippedLevelInTheGame) {
-    // A plain level, then one of each mechanic the bot plays by a real play's rules.
-    for (int level : {1, 5, 8, 11, 12, 14, 22, 25, 27, 29}) {
+    // A plain level, then one of each mechanic the bot plays by a real play's rules. Under the
+    // sanitizers, where twenty plays would pass the time limit, a plain level and the tunnel level.
+    const std::vector<int> levels =
+        UNDER_SANITIZER ? std::vector<int>{1, 8} : std::vector<int>{1, 5, 8, 11, 12, 14, 22, 25, 27, 29};
+    for (int level : levels) {
         SCOPED_TRACE("main level " + std::to_string(level));
         const RunResult bot = Bot("play --type Main --level " + std::to_string(level) + " --json");
         ASSERT_EQ(bot.exitCode, 0) << bot.out << bot.err;
