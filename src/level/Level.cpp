@@ -1,5 +1,6 @@
 #include "level/Level.h"
 
+#include "engine/JsonNesting.h"
 #include "engine/assets/Asset.h"
 #include "framework/AssetLoader.h"
 #include "framework/StringTool.h"
@@ -37,29 +38,6 @@ std::string Shown(const Json& value) {
 
 [[noreturn]] void Mismatch(const char* expected, const Json& value) {
     throw FieldError{"", std::string("expected ") + expected + ", got " + Shown(value)};
-}
-
-// The byte at which arrays and objects nest deeper than `limit`, or npos. Strings are skipped, so
-// brackets inside them do not count; whatever else is wrong is left to the parser.
-std::size_t TooDeepAt(std::string_view json, std::size_t limit) {
-    std::size_t depth = 0;
-    bool inString = false;
-    for (std::size_t n = 0; n < json.size(); ++n) {
-        const char c = json[n];
-        if (inString) {
-            if (c == '\\')
-                ++n;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > limit) return n;
-        } else if ((c == ']' || c == '}') && depth > 0) {
-            --depth;
-        }
-    }
-    return std::string_view::npos;
 }
 
 std::string CellName(std::size_t index, const LevelCell& cell) {
@@ -269,7 +247,8 @@ Level Level::FromJson(std::string_view json, std::string_view source) {
     if (json.size() > MAX_JSON_BYTES)
         throw LevelLoadError(std::string(source) + ": level JSON of " + std::to_string(json.size()) +
                              " bytes; a level has at most " + std::to_string(MAX_JSON_BYTES));
-    if (const std::size_t at = TooDeepAt(json, MAX_JSON_DEPTH); at != std::string_view::npos)
+    if (const std::size_t at = engine::JsonNestingTooDeepAt(json, MAX_JSON_DEPTH);
+        at != std::string_view::npos)
         throw LevelLoadError(std::string(source) + ": arrays and objects nest deeper than " +
                              std::to_string(MAX_JSON_DEPTH) + " levels at byte " + std::to_string(at));
     Json root;
