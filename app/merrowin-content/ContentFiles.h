@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/FileTool.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -18,14 +20,7 @@ inline std::string ReadFile(const std::filesystem::path& path) {
 
 // Through a temporary file, so a failed run never leaves half a file behind.
 inline void WriteFile(const std::filesystem::path& target, const std::string& text) {
-    const std::filesystem::path temporary = target.string() + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.flush();
-        if (!out) throw std::runtime_error("cannot write " + temporary.string());
-    }
-    std::filesystem::rename(temporary, target);
+    merrowin::FileTool::WriteAllBytesAtomically(target, text);
 }
 
 } // namespace content

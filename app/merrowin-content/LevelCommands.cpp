@@ -1,25 +1,27 @@
 // merrowin-content level ...: level JSON to level file and back, through the game's own codec.
+#include "ContentCommands.h"
+#include "ContentFiles.h"
+#include "framework/FileTool.h"
+#include "level/Level.h"
+#include "level/LevelCodec.h"
+
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
 #include <sstream>
 
-#include "ContentCommands.h"
-#include "ContentFiles.h"
-#include "level/Level.h"
-#include "level/LevelCodec.h"
-
 namespace content {
 namespace {
 
-constexpr const char* USAGE = "usage: merrowin-content level encode IN.json [-o OUT] [--key KEY]\n"
-                              "       merrowin-content level decode IN [-o OUT] [--key KEY]\n"
-                              "  encode  checks plain level JSON and writes the level file (ASCII JSON, gzip, RC4, Base64)\n"
-                              "  decode  prints the level JSON of a level file\n"
-                              "  -o OUT     write to OUT instead of standard output\n"
-                              "  --key KEY  level key (default: MERROWIN_LEVEL_KEY, else the game's key)\n";
+constexpr const char* USAGE =
+    "usage: merrowin-content level encode IN.json [-o OUT] [--key KEY]\n"
+    "       merrowin-content level decode IN [-o OUT] [--key KEY]\n"
+    "  encode  checks plain level JSON as the game loads it and writes the level file\n"
+    "          (ASCII JSON, gzip, RC4, Base64)\n"
+    "  decode  prints the level JSON of a level file\n"
+    "  -o OUT     write to OUT instead of standard output\n"
+    "  --key KEY  level key (default: MERROWIN_LEVEL_KEY, else the game's key)\n";
 
 struct Options {
     std::string command;
@@ -76,7 +78,8 @@ int RunLevelCommand(const std::vector<std::string>& args) {
         const std::string text = ReadFile(options.input);
         std::string result;
         if (options.command == "encode") {
-            merrowin::Level::FromJson(text, options.input); // refuse what the game could not load
+            // Refuse what the game would refuse to load, by the game's own checks.
+            merrowin::Level::Validate(merrowin::Level::FromJson(text, options.input), options.input);
             try {
                 result = merrowin::LevelCodec::Encode(text, key);
             } catch (const std::invalid_argument& e) {
@@ -86,7 +89,7 @@ int RunLevelCommand(const std::vector<std::string>& args) {
             result = merrowin::LevelCodec::Decode(text, key, options.input);
         }
         if (options.output) {
-            WriteFile(*options.output, result);
+            merrowin::FileTool::WriteAllBytesAtomically(*options.output, result);
         } else {
             std::cout << result << std::flush;
         }

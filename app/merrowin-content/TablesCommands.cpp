@@ -1,6 +1,7 @@
 // tables pack DIR OUT: DIR/<table>.json -> the packed table file OUT.
 // tables dump FILE [--table NAME]: the tables of a packed file as JSON on stdout.
 #include "ContentCommands.h"
+#include "framework/FileTool.h"
 #include "tables/TableJson.h"
 #include "tables/TableManager.h"
 
@@ -44,23 +45,6 @@ nlohmann::json ParseJsonFile(const fs::path& path) {
     }
 }
 
-// Writes next to the target and renames, so a failed pack never leaves a half-written file behind.
-void WriteFileAtomically(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
-    fs::path temporary = path;
-    temporary += ".tmp";
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        file.flush();
-        if (!file) {
-            std::error_code ignored;
-            fs::remove(temporary, ignored);
-            throw std::runtime_error("cannot write " + temporary.string());
-        }
-    }
-    fs::rename(temporary, path);
-}
-
 int Pack(const fs::path& directory, const fs::path& output) {
     if (!fs::is_directory(directory)) throw std::runtime_error(directory.string() + " is not a directory");
     std::map<std::string, fs::path> sources;
@@ -80,7 +64,9 @@ int Pack(const fs::path& directory, const fs::path& output) {
         merrowin::TableJson::WriteTable(writer, table, ParseJsonFile(source->second),
                                         source->second.filename().string());
     }
-    WriteFileAtomically(output, writer.GetBytes());
+    const std::vector<std::uint8_t>& bytes = writer.GetBytes();
+    merrowin::FileTool::WriteAllBytesAtomically(output,
+                                                {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
     return 0;
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
 // Command line of the game. Header-only so the tests can parse with the executable's own code.
+#include "framework/StringTool.h"
+
 #include <charconv>
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -50,8 +53,8 @@ inline constexpr std::string_view USAGE = R"(Usage: merrowin [options]
   --trace           print every notification name as it is sent, one per line, to stderr
   --verbose         show every log line on stderr, not only warnings and errors (all of
                     them always go to merrowin.log in the data folder)
-  --now SECONDS     start the game clock at this unix time, in the UTC zone; it then
-                    advances with the frames
+  --now SECONDS     start the game clock at this unix time (0 to 253402300799), in the UTC
+                    zone; it then advances with the frames
   --seed N          seed the engine's random source and the level generator (0 to 4294967295);
                     with --level it also replaces the level row's seed
   --level N         after the boot, start main level N as the player of --data-dir would on
@@ -66,8 +69,8 @@ inline constexpr std::string_view USAGE = R"(Usage: merrowin [options]
   --args JSON       with --window: sample data for the window, a JSON object
 
 Exit status: 0 done (with --taps: the level was won), 1 error (a bad tap file or vehicle id
-included), 2 bad command line; with --taps also 3 the level was lost, 4 it did not end within
-the frames (--frames, default 36000).
+included, and in a headless run a level that cannot start), 2 bad command line; with --taps
+also 3 the level was lost, 4 it did not end within the frames (--frames, default 36000).
 )";
 
 // $XDG_DATA_HOME/merrowin when that is an absolute path, else $HOME/.local/share/merrowin; empty when
@@ -87,15 +90,23 @@ inline std::filesystem::path DefaultAssetDir(const std::filesystem::path& buildA
     return executable.parent_path() / ".." / "assets";
 }
 
-// The whole text as a number of type T; `what` says what the option needs.
-template <class T> T WholeNumber(std::string_view option, std::string_view text, std::string_view what) {
+// The whole text as a number from `min` to `max`; `what` says what the option needs. The input is
+// quoted only as a short printable prefix.
+template <class T>
+T WholeNumber(std::string_view option, std::string_view text, std::string_view what,
+              T min = std::numeric_limits<T>::min(), T max = std::numeric_limits<T>::max()) {
     T number{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size())
+    if (error != std::errc() || end != text.data() + text.size() || number < min || number > max)
         throw OptionsError(std::string(option) + " needs " + std::string(what) + ", not '" +
-                           std::string(text) + "'");
+                           StringTool::PrintablePrefix(text) + "'");
     return number;
 }
+
+// Bounds that keep the clock's milliseconds and the frame counters far from overflowing.
+inline constexpr std::int64_t MAX_NOW = 253402300799;     // 9999-12-31 23:59:59 UTC
+inline constexpr std::int64_t MAX_FRAMES = 1000000000000; // over 500 years at 60 frames a second
+inline constexpr std::int32_t MAX_LEVEL = 99999;          // level arithmetic stays far from overflow
 
 // Parses the arguments after the program name. Options take their value as the next argument or after
 // "="; dataDir and assetDir start from the given defaults.
@@ -136,19 +147,16 @@ inline Options ParseOptions(std::span<const std::string_view> args, std::filesys
         } else if (name == "--verbose") {
             flag(options.verbose);
         } else if (name == "--frames") {
-            options.frames = WholeNumber<std::int64_t>(name, value(), "a whole number of frames, 0 or more");
-            if (*options.frames < 0)
-                throw OptionsError("--frames needs a whole number of frames, 0 or more, not '" +
-                                   std::to_string(*options.frames) + "'");
+            options.frames = WholeNumber<std::int64_t>(
+                name, value(), "a whole number of frames from 0 to 1000000000000", 0, MAX_FRAMES);
         } else if (name == "--now") {
-            options.now = WholeNumber<std::int64_t>(name, value(), "a unix time in seconds");
+            options.now = WholeNumber<std::int64_t>(
+                name, value(), "a unix time in seconds from 0 to 253402300799", 0, MAX_NOW);
         } else if (name == "--seed") {
             options.seed = WholeNumber<std::uint32_t>(name, value(), "a seed from 0 to 4294967295");
         } else if (name == "--level") {
-            options.level = WholeNumber<std::int32_t>(name, value(), "a level number, 1 or more");
-            if (*options.level < 1)
-                throw OptionsError("--level needs a level number, 1 or more, not '" +
-                                   std::to_string(*options.level) + "'");
+            options.level =
+                WholeNumber<std::int32_t>(name, value(), "a level number from 1 to 99999", 1, MAX_LEVEL);
         } else if (name == "--taps") {
             const std::string_view text = value();
             if (text.empty()) throw OptionsError("--taps needs a file");

@@ -4,6 +4,7 @@
 // widget to press), "#" starts a comment. Header-only so the tests can read files with the
 // executable's own code.
 #include "framework/EventManager.h"
+#include "framework/StringTool.h"
 #include "gameplay/GamePlayEvent.h"
 
 #include <algorithm>
@@ -88,7 +89,8 @@ inline std::vector<TapStep> ParseTapScript(std::string_view text, const std::str
             std::string known;
             for (const auto& [word, action] : words)
                 known += (known.empty() ? "" : ", ") + word;
-            throw TapScriptError(source + ":" + std::to_string(lineNumber) + ": '" + std::string(line) +
+            throw TapScriptError(source + ":" + std::to_string(lineNumber) + ": '" +
+                                 StringTool::PrintablePrefix(line) +
                                  "' is not a vehicle id (a whole number above 0)" +
                                  (known.empty() ? std::string() : ", a word (" + known + ")") +
                                  " or 'ui PATH'");

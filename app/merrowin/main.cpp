@@ -21,6 +21,7 @@
 #include "framework/TimeTool.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/GamePlayVehicle.h"
+#include "gameplay/LevelStartCommand.h"
 #include "shell/GameFacade.h"
 #include "shell/LoadingPage.h"
 #include "ui/framework/UILayerManager.h"
@@ -88,7 +89,8 @@ private:
 // on the current engine, and the end of a run whose start-up stopped.
 class Boot {
 public:
-    explicit Boot(const Options& options) {
+    // `endOnFailedStart`: a level that cannot start ends the run (headless: nobody sees the toast).
+    Boot(const Options& options, bool endOnFailedStart) : mEndOnFailedStart(endOnFailedStart) {
         if (options.now) mClock.emplace(*options.now);
         if (options.seed) {
             merrowin::engine::Random::InitState(*options.seed);
@@ -111,12 +113,15 @@ public:
         const merrowin::LoadingPage* page = mPage.Get();
         if (page && !page->StartupError().empty())
             throw std::runtime_error("start-up stopped: " + page->StartupError());
+        if (mEndOnFailedStart && !merrowin::LevelStartCommand::LastStartFailure().empty())
+            throw std::runtime_error(merrowin::LevelStartCommand::LastStartFailure());
         if (opener) opener->AfterFrame(page == nullptr);
         if (play) play->AfterFrame(page == nullptr);
     }
 
 private:
     std::optional<PinnedClock> mClock;
+    bool mEndOnFailedStart;
     merrowin::engine::WeakRef<merrowin::LoadingPage> mPage; // gone once the main scene has taken over
 };
 
@@ -136,7 +141,7 @@ void RunHeadless(const Options& options, merrowin::app::LevelPlay* play, merrowi
     merrowin::engine::SceneDrawer drawer(engine, backend);
     drawer.SetBackground(BACKGROUND);
     drawer.SetSortingLayers(merrowin::UILayerManager::DrawingOrder());
-    Boot boot(options);
+    Boot boot(options, true);
     const auto frame = [&](float step) {
         engine.Step(step);
         boot.AfterFrame(play, opener);
@@ -177,7 +182,7 @@ void RunWindow(merrowin::engine::SdlBackend& window, const Options& options, mer
     merrowin::engine::SceneDrawer drawer(engine, window);
     drawer.SetBackground(BACKGROUND);
     drawer.SetSortingLayers(merrowin::UILayerManager::DrawingOrder());
-    Boot boot(options);
+    Boot boot(options, false);
 
     const auto step = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
         std::chrono::duration<float>(FRAME_STEP));
@@ -208,7 +213,7 @@ void RunScreenshot(const Options& options, merrowin::app::LevelPlay* play,
     merrowin::engine::SceneDrawer drawer(engine, backend);
     drawer.SetBackground(BACKGROUND);
     drawer.SetSortingLayers(merrowin::UILayerManager::DrawingOrder());
-    Boot boot(options);
+    Boot boot(options, false);
 
     // With a level asked for, the frames are the level's, with a window the window's: the boot before
     // them does not count (within the bound of a level play, should the level never come).

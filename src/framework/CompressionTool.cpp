@@ -3,6 +3,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <string>
 #include <zlib.h>
 
 namespace merrowin {
@@ -99,10 +100,15 @@ std::vector<uint8_t> CompressionTool::Compress(std::span<const uint8_t> bytes) {
     return out;
 }
 
-std::vector<uint8_t> CompressionTool::Decompress(std::span<const uint8_t> origin) {
+std::vector<uint8_t> CompressionTool::Decompress(std::span<const uint8_t> origin, size_t maxSize) {
     std::vector<uint8_t> out;
     Inflater inflater(MEMORY_CHUNK);
-    inflater.Feed(origin, [&](const uint8_t* data, size_t size) { out.insert(out.end(), data, data + size); });
+    inflater.Feed(origin, [&](const uint8_t* data, size_t size) {
+        if (size > maxSize - out.size())
+            throw GzipTooLargeError("gzip: the data decodes to more than " + std::to_string(maxSize) +
+                                    " bytes");
+        out.insert(out.end(), data, data + size);
+    });
     inflater.Finish();
     return out;
 }

@@ -1,6 +1,10 @@
 #include "framework/FileTool.h"
 
 #include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <stdexcept>
+#include <system_error>
 
 namespace merrowin::FileTool {
 namespace {
@@ -54,6 +58,26 @@ std::vector<std::string> GetFileFullNames(const std::filesystem::path& folderPat
     for (const auto& file : MatchingFiles(folderPath, searchPattern))
         names.push_back(file.string());
     return names;
+}
+
+void WriteAllBytesAtomically(const std::filesystem::path& file, std::string_view bytes) {
+    std::filesystem::path temporary = file;
+    temporary += ".tmp";
+    const auto fail = [&](const std::string& why) {
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        throw std::runtime_error("cannot write " + file.string() + ": " + why);
+    };
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (!out) fail(std::strerror(errno));
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.flush();
+        if (!out) fail(std::strerror(errno));
+    }
+    std::error_code error;
+    std::filesystem::rename(temporary, file, error);
+    if (error) fail(error.message());
 }
 
 } // namespace merrowin::FileTool

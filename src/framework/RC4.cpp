@@ -77,8 +77,8 @@ std::string RC4::Decrypt(std::string_view key, std::string_view data) {
     return AsciiText(Decrypt(AsciiBytes(key), Base64::Decode(data)));
 }
 
-std::string RC4::DecryptGzip(std::string_view key, std::string_view data) {
-    return AsciiText(CompressionTool::Decompress(Decrypt(AsciiBytes(key), Base64::Decode(data))));
+std::string RC4::DecryptGzip(std::string_view key, std::string_view data, size_t maxSize) {
+    return AsciiText(CompressionTool::Decompress(Decrypt(AsciiBytes(key), Base64::Decode(data)), maxSize));
 }
 
 } // namespace merrowin

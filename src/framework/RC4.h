@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -35,7 +36,8 @@ public:
     static std::string Encrypt(std::string_view key, std::string_view data);
     static std::string EncryptGZip(std::string_view key, std::string_view data);
     static std::string Decrypt(std::string_view key, std::string_view data);
-    static std::string DecryptGzip(std::string_view key, std::string_view data);
+    // Gzip data decoding to more than `maxSize` bytes throws GzipTooLargeError.
+    static std::string DecryptGzip(std::string_view key, std::string_view data, size_t maxSize = SIZE_MAX);
 
     // Byte forms; enciphering and deciphering are the same operation.
     static std::vector<uint8_t> Encrypt(std::span<const uint8_t> key, std::span<const uint8_t> data);

@@ -197,6 +197,25 @@ bool StringTool::ContainsIgnoreCase(std::string_view text, std::string_view frag
     return match != text.end() || fragment.empty();
 }
 
+std::string StringTool::PrintablePrefix(std::string_view text, size_t maxBytes) {
+    static constexpr char HEX[] = "0123456789ABCDEF";
+    std::string out;
+    for (size_t n = 0; n < text.size() && n < maxBytes; ++n) {
+        const auto byte = static_cast<unsigned char>(text[n]);
+        if (byte == '\\') {
+            out += "\\\\";
+        } else if (byte >= 0x20 && byte < 0x7F) {
+            out += static_cast<char>(byte);
+        } else {
+            out += "\\x";
+            out += HEX[byte >> 4];
+            out += HEX[byte & 0xF];
+        }
+    }
+    if (text.size() > maxBytes) out += "...";
+    return out;
+}
+
 std::vector<uint8_t> StringTool::Str2Bytes(std::string_view str) { return {str.begin(), str.end()}; }
 
 std::string StringTool::Bytes2Str(std::span<const uint8_t> bytes) {

@@ -43,6 +43,11 @@ std::string GetString(std::span<const uint8_t> bytes);
 // fragments are ASCII). An empty fragment is contained in every text.
 bool ContainsIgnoreCase(std::string_view text, std::string_view fragment);
 
+// At most `maxBytes` bytes of `text` for an error message, every byte outside printable ASCII written
+// as \xNN (a backslash as \\) and "..." added when the text was cut, so that hostile input can
+// neither flood a terminal nor write control characters to it.
+std::string PrintablePrefix(std::string_view text, size_t maxBytes = 40);
+
 std::vector<uint8_t> Str2Bytes(std::string_view str);
 // Invalid UTF-8 sequences become U+FFFD.
 std::string Bytes2Str(std::span<const uint8_t> bytes);

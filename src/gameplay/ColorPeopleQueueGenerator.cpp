@@ -15,11 +15,6 @@ namespace {
 
 constexpr const char* BAND_ERROR = "cannot find weight by car index";
 
-bool IsVehicle(VehicleCategory category) {
-    return category == VehicleCategory::Vehicle4 || category == VehicleCategory::Vehicle6 ||
-           category == VehicleCategory::Vehicle10;
-}
-
 // Row of QueueSplitWeights for a vehicle size.
 size_t SplitRow(VehicleCategory category) {
     return static_cast<size_t>(category) - static_cast<size_t>(VehicleCategory::Vehicle4);

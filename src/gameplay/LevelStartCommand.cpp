@@ -28,6 +28,11 @@ std::string LevelName(const GamePlayParam& param) {
     return "level " + std::to_string(param.LevelId) + " (type " + std::to_string(param.LevelType) + ")";
 }
 
+std::string& StartFailure() {
+    static std::string failure;
+    return failure;
+}
+
 } // namespace
 
 std::unique_ptr<GamePlayVehicle> LevelStartCommand::BuildController() {
@@ -51,10 +56,11 @@ bool LevelStartCommand::StartGuarded(std::unique_ptr<GamePlayVehicle> controller
         steps(gamePlay);
         return true;
     } catch (const std::exception& failure) {
-        engine::Log::Error("cannot start " + LevelName(play) + ": " + failure.what());
+        StartFailure() = "cannot start " + LevelName(play) + ": " + failure.what();
     } catch (...) {
-        engine::Log::Error("cannot start " + LevelName(play) + ": unknown error");
+        StartFailure() = "cannot start " + LevelName(play) + ": unknown error";
     }
+    engine::Log::Error(StartFailure());
     // No half-built level keeps running: everything it made goes, and the player is back home.
     gamePlay.ReleaseLevel();
     UIManager& ui = UIManager::Instance();
@@ -62,6 +68,10 @@ bool LevelStartCommand::StartGuarded(std::unique_ptr<GamePlayVehicle> controller
     ui.OpenUIWindow<MainChromeView>()->Refresh({std::any(ChromeType::Home)});
     ui.PushMessage(I18N::T(START_FAILED_TIPS));
     return false;
+}
+
+const std::string& LevelStartCommand::LastStartFailure() {
+    return StartFailure();
 }
 
 void LevelStartCommand::CountLevelStart(UserProxy& user) {

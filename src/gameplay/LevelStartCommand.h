@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace merrowin {
 
@@ -17,6 +18,10 @@ class LevelStartCommand : public engine::SimpleCommand {
 public:
     // The toast a player sees when a level cannot start.
     static constexpr const char* START_FAILED_TIPS = "UI_TIPS_LEVEL_START_FAILED";
+
+    // What the last failed level start logged ("cannot start level 1 (type 0): ..."); empty while no
+    // start has failed. A headless run ends on it: nobody is there to see the toast.
+    static const std::string& LastStartFailure();
 
 protected:
     // The controller on the pooled scene root, detached, active and at the origin (none when the

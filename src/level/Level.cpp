@@ -1,15 +1,17 @@
 #include "level/Level.h"
 
+#include "engine/JsonNesting.h"
+#include "engine/assets/Asset.h"
+#include "framework/AssetLoader.h"
+#include "framework/StringTool.h"
+#include "level/LevelCodec.h"
+#include "shell/PathDefine.h"
+
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <span>
 #include <type_traits>
-
-#include "engine/assets/Asset.h"
-#include "framework/AssetLoader.h"
-#include "level/LevelCodec.h"
-#include "shell/PathDefine.h"
 
 namespace merrowin {
 namespace {
@@ -23,10 +25,24 @@ struct FieldError {
     std::string message;
 };
 
+// What a message shows of a value: scalars as written, strings cut short, arrays and objects only by
+// their size (never serialised: a hostile one may be huge or deep).
+std::string Shown(const Json& value) {
+    if (value.is_string())
+        return "\"" + StringTool::PrintablePrefix(value.get_ref<const std::string&>()) + "\"";
+    if (value.is_array()) return value.empty() ? "[]" : "an array of " + std::to_string(value.size());
+    if (value.is_object())
+        return value.empty() ? "{}" : "an object of " + std::to_string(value.size()) + " keys";
+    return value.dump();
+}
+
 [[noreturn]] void Mismatch(const char* expected, const Json& value) {
-    std::string shown = value.dump();
-    if (shown.size() > 40) shown = shown.substr(0, 37) + "...";
-    throw FieldError{"", std::string("expected ") + expected + ", got " + shown};
+    throw FieldError{"", std::string("expected ") + expected + ", got " + Shown(value)};
+}
+
+std::string CellName(std::size_t index, const LevelCell& cell) {
+    return "cells[" + std::to_string(index) + "] at (" + std::to_string(cell.x) + ", " +
+           std::to_string(cell.y) + ")";
 }
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
@@ -212,7 +228,9 @@ Level LoadFrom(const std::string& assetPath) {
     const std::string text = found ? asset->Text() : std::string();
     AssetLoader::UnloadAsset(request);
     if (!found) throw LevelLoadError(assetPath + ": no level file");
-    return Level::FromJson(LevelCodec::Decode(text, LevelCodec::GetLevelKey(), assetPath), assetPath);
+    Level level = Level::FromJson(LevelCodec::Decode(text, LevelCodec::GetLevelKey(), assetPath), assetPath);
+    Level::Validate(level, assetPath);
+    return level;
 }
 
 } // namespace
@@ -226,11 +244,20 @@ Level Level::LoadLevelForAbTest(const std::string& dirName, int32_t levelId) {
 }
 
 Level Level::FromJson(std::string_view json, std::string_view source) {
+    if (json.size() > MAX_JSON_BYTES)
+        throw LevelLoadError(std::string(source) + ": level JSON of " + std::to_string(json.size()) +
+                             " bytes; a level has at most " + std::to_string(MAX_JSON_BYTES));
+    if (const std::size_t at = engine::JsonNestingTooDeepAt(json, MAX_JSON_DEPTH);
+        at != std::string_view::npos)
+        throw LevelLoadError(std::string(source) + ": arrays and objects nest deeper than " +
+                             std::to_string(MAX_JSON_DEPTH) + " levels at byte " + std::to_string(at));
     Json root;
     try {
         root = Json::parse(json);
     } catch (const Json::exception& e) {
-        throw LevelLoadError(std::string(source) + ": not valid JSON: " + e.what());
+        // The reader's message quotes the token it stopped at, which may be long or binary.
+        throw LevelLoadError(std::string(source) +
+                             ": not valid JSON: " + StringTool::PrintablePrefix(e.what(), 200));
     }
     Level level;
     try {
@@ -240,6 +267,62 @@ Level Level::FromJson(std::string_view json, std::string_view source) {
         throw LevelLoadError(std::string(source) + ": " + (e.path.empty() ? "" : e.path + ": ") + e.message);
     }
     return level;
+}
+
+void Level::Validate(const Level& level, std::string_view source) {
+    const std::string file(source);
+    const auto fail = [&](const std::string& where, const std::string& why) {
+        throw LevelLoadError(file + ": " + where + ": " + why);
+    };
+    // Counted first, so that a huge level is refused before anything else is done with it.
+    std::size_t objects = level.cells.size();
+    for (const LevelCell& cell : level.cells)
+        objects += cell.garageParam.VehicleParam.size() + cell.tunnelParam.VehicleParam.size();
+    if (objects > MAX_OBJECTS)
+        throw LevelLoadError(
+            file + ": " + std::to_string(objects) +
+            " objects (cells and the vehicles in garages and tunnels); a level has at most " +
+            std::to_string(MAX_OBJECTS));
+
+    constexpr int32_t SIDE = 2 * MAX_BOARD_SIDE; // grid squares along x and along y
+    constexpr float MAX_OFFSET = 2.0f * SIDE;    // the board's width in world units
+    std::vector<int32_t> occupant(static_cast<std::size_t>(SIDE * SIDE), -1);
+    bool anyVehicle = false;
+    for (std::size_t n = 0; n < level.cells.size(); ++n) {
+        const LevelCell& cell = level.cells[n];
+        const std::string where = CellName(n, cell);
+        const auto category = static_cast<int32_t>(cell.category);
+        if (category < static_cast<int32_t>(VehicleCategory::Vehicle4) ||
+            category > static_cast<int32_t>(VehicleCategory::Tunnel))
+            fail(where, "category " + std::to_string(category) + " is not an object of the map (1 to 8)");
+        if (cell.x < -MAX_BOARD_SIDE || cell.x >= MAX_BOARD_SIDE || cell.y < -MAX_BOARD_SIDE ||
+            cell.y >= MAX_BOARD_SIDE)
+            fail(where, "off the board (x and y run from " + std::to_string(-MAX_BOARD_SIDE) + " to " +
+                            std::to_string(MAX_BOARD_SIDE - 1) + ")");
+        if (!(std::abs(cell.xOffset) <= MAX_OFFSET && std::abs(cell.yOffset) <= MAX_OFFSET))
+            fail(where, "offset beyond the board (at most " + std::to_string(static_cast<int>(MAX_OFFSET)) +
+                            " either way)");
+        int32_t& square =
+            occupant[static_cast<std::size_t>((cell.y + MAX_BOARD_SIDE) * SIDE + cell.x + MAX_BOARD_SIDE)];
+        if (square >= 0) fail(where, "on the same grid square as cells[" + std::to_string(square) + "]");
+        square = static_cast<int32_t>(n);
+        anyVehicle = anyVehicle || IsVehicle(cell.category);
+
+        const auto checkContents = [&](const std::vector<VehicleInGarage>& contents, const char* field) {
+            for (std::size_t k = 0; k < contents.size(); ++k) {
+                if (IsVehicle(contents[k].Category)) continue;
+                fail(where + " " + field + "[" + std::to_string(k) + "]",
+                     "category " + std::to_string(static_cast<int32_t>(contents[k].Category)) +
+                         " is not a vehicle (1 to 3)");
+            }
+            anyVehicle = anyVehicle || !contents.empty();
+        };
+        if (cell.category == VehicleCategory::Garage)
+            checkContents(cell.garageParam.VehicleParam, "garageParam.VehicleParam");
+        if (cell.category == VehicleCategory::Tunnel)
+            checkContents(cell.tunnelParam.VehicleParam, "tunnelParam.VehicleParam");
+    }
+    if (!anyVehicle) throw LevelLoadError(file + ": no vehicle on the map nor in a garage or tunnel");
 }
 
 std::string Level::GetLevelDir(LevelType levelType) {

@@ -18,6 +18,12 @@ enum class VehicleCategory : int32_t {
     Tunnel = 8,
 };
 
+// A vehicle of 4, 6 or 10 seats, as opposed to the other objects of a map.
+inline bool IsVehicle(VehicleCategory category) {
+    return category == VehicleCategory::Vehicle4 || category == VehicleCategory::Vehicle6 ||
+           category == VehicleCategory::Vehicle10;
+}
+
 enum class VehicleForward : int32_t { Up = 0, Down = 1 };
 
 enum class TrafficLightStyle : int32_t { Short = 0, Long = 1 };

@@ -39,7 +39,10 @@ std::string LevelCodec::Encode(std::string_view json, std::string_view key) {
 std::string LevelCodec::Decode(std::string_view text, std::string_view key, std::string_view source) {
     const std::string where(source);
     try {
-        return RC4::DecryptGzip(key, text);
+        return RC4::DecryptGzip(key, text, Level::MAX_JSON_BYTES);
+    } catch (const GzipTooLargeError&) {
+        throw LevelLoadError(where + ": the level file decodes to more than " +
+                             std::to_string(Level::MAX_JSON_BYTES) + " bytes; a level is far smaller");
     } catch (const Base64FormatError& e) {
         throw LevelLoadError(where + ": not a level file: " + e.what());
     } catch (const GzipFormatError& e) {

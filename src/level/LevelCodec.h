@@ -18,7 +18,8 @@ void SetLevelKey(std::string key);
 std::string Encode(std::string_view json, std::string_view key);
 
 // Level-file text to level JSON; throws LevelLoadError naming `source` when the text is not Base64 or
-// does not decipher to a gzip stream (what a wrong key gives).
+// does not decipher to a gzip stream (what a wrong key gives), or decodes to more than
+// Level::MAX_JSON_BYTES.
 std::string Decode(std::string_view text, std::string_view key, std::string_view source);
 
 } // namespace LevelCodec

@@ -6,11 +6,6 @@ namespace merrowin {
 
 namespace {
 
-bool IsVehicle(VehicleCategory category) {
-    return category == VehicleCategory::Vehicle4 || category == VehicleCategory::Vehicle6 ||
-           category == VehicleCategory::Vehicle10;
-}
-
 template <class Cells, class Predicate> int32_t CountCells(const Cells& cells, Predicate&& predicate) {
     int32_t count = 0;
     for (const LevelCell& cell : cells)

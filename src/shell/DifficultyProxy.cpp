@@ -128,10 +128,12 @@ DifficultyConfig DifficultyProxy::Config() {
     return DifficultyConfig::Read(*row, "globalconfig");
 }
 
-const DifficultyConfig::Range* DifficultyProxy::FixedRanges(const DifficultyConfig& config, int32_t level) {
+DifficultyConfig::Range DifficultyProxy::FixedRange(const DifficultyConfig& config, int32_t level,
+                                                    Fixed which) {
+    const auto index = static_cast<std::size_t>(which);
     if (level <= ABTEST_1021_MAX_LEVEL && ABTestManager::Instance().IsInAbTest20251021Group1())
-        return config.des2Abtest1021;
-    return config.des2;
+        return config.des2Abtest1021[index];
+    return config.des2[index];
 }
 
 int32_t DifficultyProxy::FallbackScore(const DifficultyConfig& config) {
@@ -176,7 +178,8 @@ int32_t DifficultyProxy::GetDifficultyLevelByScore() const {
 int32_t DifficultyProxy::GetDifficultyLevel(int32_t levelId) {
     if (gmLevel > 0) return gmLevel;
     const DifficultyConfig config = Config();
-    if (const DifficultyConfig::Range& fixed = FixedRanges(config, levelId)[1]; fixed.Contains(levelId))
+    if (const DifficultyConfig::Range fixed = FixedRange(config, levelId, Fixed::Difficulty);
+        fixed.Contains(levelId))
         return fixed.value;
 
     const int32_t k = GetDifficultyLevelByScore();
@@ -217,7 +220,8 @@ std::optional<int32_t> DifficultyProxy::PlayingDifficulty() {
 void DifficultyProxy::CompleteOneLevel(int32_t level) {
     const DifficultyConfig config = Config();
     DifficultyLevelVo& vo = Vo();
-    if (const DifficultyConfig::Range& fixed = FixedRanges(config, level)[0]; fixed.Contains(level)) {
+    if (const DifficultyConfig::Range fixed = FixedRange(config, level, Fixed::Score);
+        fixed.Contains(level)) {
         vo.score = fixed.value;
         return;
     }
@@ -237,7 +241,8 @@ void DifficultyProxy::CompleteOneLevel(int32_t level) {
 
 void DifficultyProxy::FailOneLevel(int32_t level, int32_t itemUsedCount) {
     DifficultyLevelVo& vo = Vo();
-    if (const DifficultyConfig::Range& fixed = FixedRanges(Config(), level)[0]; fixed.Contains(level)) {
+    if (const DifficultyConfig::Range fixed = FixedRange(Config(), level, Fixed::Score);
+        fixed.Contains(level)) {
         vo.score = fixed.value;
         return;
     }

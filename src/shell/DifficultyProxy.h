@@ -86,8 +86,10 @@ public:
 private:
     // The settings of the global-configuration row in force.
     static DifficultyConfig Config();
-    // The fixed-range setting for a level (the A/B variant for the first levels of its group).
-    static const DifficultyConfig::Range* FixedRanges(const DifficultyConfig& config, int32_t level);
+    // One of the fixed-range settings for a level (the A/B variant for the first levels of its group),
+    // as a copy: a reference into `config` would dangle wherever `config` is a temporary.
+    enum class Fixed { Score = 0, Difficulty = 1 };
+    static DifficultyConfig::Range FixedRange(const DifficultyConfig& config, int32_t level, Fixed which);
     // The score a difficulty-7 player falls back to.
     static int32_t FallbackScore(const DifficultyConfig& config);
     // The score change of the last control row of `controlType` covering the current level.

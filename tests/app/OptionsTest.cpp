@@ -81,7 +81,7 @@ TEST(Options, BadArgumentsAreRefusedWithAMessageNamingThem) {
         {{"--frames", "ten"}, "'ten'"},
         {{"--frames", "-1"}, "'-1'"},
         {{"--frames", "5x"}, "'5x'"},
-        {{"--now", "noon"}, "--now needs a unix time in seconds, not 'noon'"},
+        {{"--now", "noon"}, "--now needs a unix time in seconds from 0 to 253402300799, not 'noon'"},
         {{"--now"}, "--now needs a value"},
         {{"--seed", "-1"}, "--seed needs a seed from 0 to 4294967295, not '-1'"},
         {{"--seed", "4294967296"}, "'4294967296'"},
@@ -93,7 +93,14 @@ TEST(Options, BadArgumentsAreRefusedWithAMessageNamingThem) {
         {{"--screenshot"}, "--screenshot needs a value"},
         {{"--screenshot="}, "--screenshot needs a file"},
         {{"--headless", "--screenshot", "a.png"}, "cannot be combined with --headless"},
-        {{"--level", "0"}, "--level needs a level number, 1 or more, not '0'"},
+        {{"--level", "0"}, "--level needs a level number from 1 to 99999, not '0'"},
+        {{"--level", "100000"}, "'100000'"},
+        {{"--now", "9223372036854775807"}, "--now needs a unix time in seconds from 0 to 253402300799"},
+        {{"--now", "253402300800"}, "'253402300800'"},
+        {{"--now", "-1"}, "'-1'"},
+        {{"--frames", "1000000000001"}, "'1000000000001'"},
+        {{"--frames", "99999999999999999999"}, "'99999999999999999999'"},
+        {{"--level", std::string_view("1\0\x1b[2J", 6)}, "not '1\\x00\\x1B[2J'"},
         {{"--level", "three"}, "'three'"},
         {{"--level"}, "--level needs a value"},
         {{"--headless", "--taps", "t.txt"}, "--taps needs --level"},
@@ -111,6 +118,18 @@ TEST(Options, BadArgumentsAreRefusedWithAMessageNamingThem) {
                 << error.what();
         }
     }
+}
+
+TEST(Options, NumbersAreTakenUpToTheirBounds) {
+    const auto highest = Parse({"--now", "253402300799", "--frames", "1000000000000", "--level", "99999"});
+    EXPECT_EQ(highest.now, 253402300799);
+    EXPECT_EQ(highest.frames, 1000000000000);
+    EXPECT_EQ(highest.level, 99999);
+    const auto lowest = Parse({"--now", "0", "--frames", "0", "--level", "1", "--seed", "0"});
+    EXPECT_EQ(lowest.now, 0);
+    EXPECT_EQ(lowest.frames, 0);
+    EXPECT_EQ(lowest.level, 1);
+    EXPECT_EQ(lowest.seed, 0u);
 }
 
 TEST(Options, WithoutAnyHomeADataFolderMustBeGiven) {

@@ -62,6 +62,22 @@ TEST(TapScript, UiLinesNameTheWidgetToPress) {
     EXPECT_EQ(steps[2].line, 3);
 }
 
+TEST(TapScript, ABadLineIsQuotedAsAShortPrintablePrefix) {
+    std::string line(1 << 20, 'x');
+    line[1] = '\0';
+    line[2] = '\x1b';
+    try {
+        ParseTapScript("1\n" + line + "\n", "taps", {});
+        ADD_FAILURE() << "accepted a binary line";
+    } catch (const TapScriptError& error) {
+        const std::string message = error.what();
+        EXPECT_NE(message.find("taps:2: 'x\\x00\\x1Bxxx"), std::string::npos) << message;
+        EXPECT_NE(message.find("xxx...'"), std::string::npos) << message;
+        EXPECT_LT(message.size(), 200u);
+        EXPECT_EQ(message.find('\0'), std::string::npos);
+    }
+}
+
 TEST(TapScript, AMissingFileOrAFolderIsACleanError) {
     merrowin::test::TempDir dir;
     EXPECT_THROW(ReadTapScript(dir.Path() / "none.taps"), TapScriptError);

@@ -69,7 +69,7 @@ TEST(LevelCommands, BadInputIsRefusedAndWritesNothing) {
     TempDir dir;
     const auto misfit = dir.Write("misfit.json", R"({"cells":[{"x":1},{"hide":"yes"}]})");
     const auto broken = dir.Write("broken.json", R"({"cells":[)");
-    const auto wide = dir.Write("wide.json", "{\"cells\":[],\"by\":\"Mar\xC3\xA4\"}");
+    const auto wide = dir.Write("wide.json", "{\"cells\":[{\"category\":1}],\"by\":\"Mar\xC3\xA4\"}");
     const auto out = dir.Path() / "out.level";
     const struct {
         std::filesystem::path input;
@@ -79,6 +79,14 @@ TEST(LevelCommands, BadInputIsRefusedAndWritesNothing) {
         {broken, "broken.json: not valid JSON"},
         {wide, "wide.json: level JSON is not ASCII"},
         {dir.Path() / "absent.json", "cannot read"},
+        // What the game would refuse to load, refused by the game's own checks, the cell named.
+        {dir.Write("far.json", R"({"cells":[{"category":1},{"category":99,"x":100,"y":-3}]})"),
+         "far.json: cells[1] at (100, -3): category 99 is not an object of the map (1 to 8)"},
+        {dir.Write("stacked.json", R"({"cells":[{"category":1,"x":2},{"category":2,"x":2}]})"),
+         "stacked.json: cells[1] at (2, 0): on the same grid square as cells[0]"},
+        {dir.Write("empty.json", R"({"cells":[]})"), "empty.json: no vehicle"},
+        {dir.Write("deep.json", R"({"cells":[)" + std::string(100000, '[') + std::string(100000, ']') + "]}"),
+         "deep.json: arrays and objects nest deeper than 32 levels"},
     };
     for (const auto& c : cases) {
         const Result result = Content(dir, "encode " + Quote(c.input) + " -o " + Quote(out));
@@ -89,6 +97,22 @@ TEST(LevelCommands, BadInputIsRefusedAndWritesNothing) {
     const Result notLevel = Content(dir, "decode " + Quote(misfit));
     EXPECT_EQ(notLevel.status, 1);
     EXPECT_NE(notLevel.err.find("misfit.json: not a level file"), std::string::npos) << notLevel.err;
+}
+
+TEST(LevelCommands, AnOutputThatCannotBeWrittenLeavesNoTemporaryFile) {
+    TempDir dir;
+    const auto json = dir.Write("5.json", LEVEL);
+    const auto encoded = dir.Path() / "5.level";
+    ASSERT_EQ(Content(dir, "encode " + Quote(json) + " -o " + Quote(encoded)).status, 0);
+    const auto folder = dir.Path() / "folder";
+    std::filesystem::create_directory(folder);
+    for (const std::string& args : {"decode " + Quote(encoded) + " -o " + Quote(folder),
+                                    "encode " + Quote(json) + " -o " + Quote(folder)}) {
+        const Result result = Content(dir, args);
+        EXPECT_EQ(result.status, 1) << args;
+        EXPECT_NE(result.err.find("cannot write " + folder.string()), std::string::npos) << result.err;
+        EXPECT_FALSE(std::filesystem::exists(dir.Path() / "folder.tmp")) << args;
+    }
 }
 
 TEST(LevelCommands, UsageErrorsAndHelp) {

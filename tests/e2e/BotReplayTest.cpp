@@ -39,6 +39,8 @@ bool HasLockedVehicle(const nlohmann::json& level) {
 
 TEST_P(BotReplayTest, TheBotsWinningPicksWinTheShippedMainLevelInTheGame) {
     const int level = GetParam();
+    // Under the sanitizers twenty plays would pass the time limit: a plain level and a tunnel level.
+    if (UNDER_SANITIZER && level != 1 && level != 8) GTEST_SKIP() << "a shorter sample under the sanitizers";
     const fs::path file = fs::path(MERROWIN_SOURCE_DIR) / "content/levels/LevelConfigs" / (std::to_string(level) + ".json");
     ASSERT_TRUE(fs::exists(file)) << file;
     if (HasLockedVehicle(nlohmann::json::parse(ReadAll(file))))

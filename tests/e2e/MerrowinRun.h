@@ -16,6 +16,22 @@ namespace merrowin::test {
 
 namespace fs = std::filesystem;
 
+// Whether this is the AddressSanitizer build (the asan preset, Debug): the game and the bot run many
+// times slower there, so the longest end-to-end plays take a smaller sample in it. The default build
+// plays them all.
+inline constexpr bool UNDER_SANITIZER =
+#if defined(__SANITIZE_ADDRESS__)
+    true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    true;
+#else
+    false;
+#endif
+#else
+    false;
+#endif
+
 struct RunResult {
     int exitCode = -1;
     std::string out, err;

@@ -1,7 +1,10 @@
 #include "e2e/MerrowinRun.h"
 
+#include "level/LevelCodec.h"
+
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -110,4 +113,49 @@ TEST_F(MerrowinRunTest, AnAssetTreeWithoutTheTableFileStopsTheStartUpWithTheReas
     EXPECT_NE(run.err.find("MerrowinTable.bytes"), std::string::npos) << run.err;
     // It says which command builds the tree.
     EXPECT_NE(run.err.find("--target merrowin_assets"), std::string::npos) << run.err;
+}
+
+// Hostile files as level 1 of the built asset tree: a new player's start (the game's first level) and
+// the bot's play of it both stop with an error naming the file, and a headless game run fails.
+TEST_F(MerrowinRunTest, AHostileFirstLevelStopsTheGameAndTheBotWithTheFileNamed) {
+    const auto assets = dir / "assets";
+    fs::copy(MERROWIN_ASSET_DIR, assets, fs::copy_options::recursive);
+    const std::string deep =
+        R"({"cells":[{"category":1,"x":)" + std::string(100000, '[') + std::string(100000, ']') + "}]}";
+    const std::string bomb = R"({"cells":[{"category":1}],"pad":")" + std::string(5 << 20, ' ') + "\"}";
+    const std::string many = [] {
+        std::string json = R"({"cells":[)";
+        for (int n = 0; n < 10000; ++n)
+            json += (n ? "," : "") + std::string(R"({"category":1,"x":)") + std::to_string(n % 64) + "}";
+        return json + "]}";
+    }();
+    const struct {
+        const std::string& json;
+        const char* message;
+    } cases[] = {
+        {deep, "arrays and objects nest deeper than 32 levels"},
+        {bomb, "the level file decodes to more than 4194304 bytes"},
+        {many, "10000 objects"},
+    };
+    const std::string file = "Assets/Game/GameRes/Texts/LevelConfigs/1.json";
+    for (const auto& c : cases) {
+        std::ofstream(assets / file, std::ios::binary | std::ios::trunc)
+            << merrowin::LevelCodec::Encode(c.json, merrowin::LevelCodec::GetLevelKey());
+        const fs::path data = dir / "data";
+        fs::remove_all(data);
+        const RunResult game = Merrowin("--headless --frames 120 --assets '" + assets.string() +
+                                        "' --data-dir '" + data.string() + "'");
+        EXPECT_EQ(game.exitCode, 1) << game.err.substr(0, 2000);
+        EXPECT_NE(game.err.find("merrowin: cannot start level 1 (type 0): " + file + ": " + c.message),
+                  std::string::npos)
+            << game.err.substr(0, 2000);
+
+        const std::string bot = "'" MERROWIN_APP_DIR "/merrowin-bot' play --type Main --level 1 --assets '" +
+                                assets.string() + "' >'" + (dir / "bot.out").string() + "' 2>'" +
+                                (dir / "bot.err").string() + "' </dev/null";
+        const int status = std::system(bot.c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << status;
+        const std::string said = ReadAll(dir / "bot.out") + ReadAll(dir / "bot.err");
+        EXPECT_NE(said.find(file + ": " + c.message), std::string::npos) << said.substr(0, 2000);
+    }
 }

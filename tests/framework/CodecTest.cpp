@@ -112,6 +112,16 @@ TEST(CompressionTool, RejectsDamagedStreams) {
         EXPECT_THROW(CompressionTool::Decompress(bytes), GzipFormatError);
 }
 
+TEST(CompressionTool, OutputPastTheCallersLimitIsRefused) {
+    const std::vector<uint8_t> text(100000, ' ');
+    const std::vector<uint8_t> packed = CompressionTool::Compress(text);
+    EXPECT_EQ(CompressionTool::Decompress(packed, text.size()), text);
+    EXPECT_THROW(CompressionTool::Decompress(packed, text.size() - 1), GzipTooLargeError);
+    EXPECT_THROW(CompressionTool::Decompress(packed, 0), GzipTooLargeError);
+    EXPECT_EQ(RC4::DecryptGzip("key", RC4::EncryptGZip("key", "level"), 5), "level");
+    EXPECT_THROW(RC4::DecryptGzip("key", RC4::EncryptGZip("key", "level"), 4), GzipTooLargeError);
+}
+
 TEST(CompressionTool, FileFormsRoundTripLargerThanOneChunk) {
     const auto dir = std::filesystem::temp_directory_path() / ("merrowin_gzip_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);

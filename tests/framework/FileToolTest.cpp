@@ -51,3 +51,28 @@ TEST_F(FileToolTest, AMissingFolderIsAFileSystemError) {
     EXPECT_THROW(FileTool::GetFileNames(dir.Path() / "absent", "*"), std::filesystem::filesystem_error);
     EXPECT_THROW(FileTool::GetFileFullNames(dir.Path() / "absent", "*"), std::filesystem::filesystem_error);
 }
+
+TEST(FileTool, AnAtomicWriteReplacesTheFileAndAFailedOneLeavesNothingBehind) {
+    test::TempDir dir;
+    const auto file = dir.Write("level.txt", "old");
+    FileTool::WriteAllBytesAtomically(file, "new");
+    EXPECT_EQ(test::ReadFile(file), "new");
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "level.txt.tmp"));
+
+    // A folder in the way of the rename, and a folder that does not exist.
+    std::filesystem::create_directory(dir.Path() / "taken");
+    dir.Write("taken/inside", "x");
+    for (const auto& target : {dir.Path() / "taken", dir.Path() / "none" / "level.txt"}) {
+        try {
+            FileTool::WriteAllBytesAtomically(target, "text");
+            ADD_FAILURE() << "wrote " << target;
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find("cannot write " + target.string()), std::string::npos)
+                << error.what();
+        }
+        std::filesystem::path temporary = target;
+        temporary += ".tmp";
+        EXPECT_FALSE(std::filesystem::exists(temporary)) << temporary;
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(dir.Path() / "taken"));
+}

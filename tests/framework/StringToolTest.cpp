@@ -66,3 +66,21 @@ TEST(StringTool, Utf16AndUtf8Conversions) {
     const std::vector<uint8_t> broken{'a', 0xC3, 'b', 0xE2, 0x82, 0xFF};
     EXPECT_EQ(StringTool::Bytes2Str(broken), "a\xEF\xBF\xBD" "b\xEF\xBF\xBD\xEF\xBF\xBD");
 }
+
+TEST(StringTool, PrintablePrefixCutsAndEscapesWhatATerminalShouldNotSee) {
+    const struct {
+        std::string text;
+        size_t max;
+        const char* shown;
+    } cases[] = {
+        {"bus 12", 40, "bus 12"},
+        {"", 40, ""},
+        {"abcdef", 3, "abc..."},
+        {"abc", 3, "abc"},
+        {std::string("a\0b\x1b[2J\x7f\n", 9), 40, "a\\x00b\\x1B[2J\\x7F\\x0A"},
+        {"Mar\xC3\xA4 C:\\x", 40, "Mar\\xC3\\xA4 C:\\\\x"},
+        {std::string(1 << 20, 'x'), 40, "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx..."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StringTool::PrintablePrefix(c.text, c.max), c.shown);
+}

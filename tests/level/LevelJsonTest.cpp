@@ -122,6 +122,42 @@ TEST(LevelJson, MisfitsNameTheFileAndTheCell) {
     for (const auto& c : cases) EXPECT_NE(ErrorOf(c.json).find(c.message), std::string::npos) << ErrorOf(c.json);
 }
 
+TEST(LevelJson, MessagesQuoteAShortPrefixOfAHostileValue) {
+    const std::string nested = std::string(28, '[') + std::string(28, ']');
+    const std::string longText(1 << 20, 'a');
+    const struct {
+        std::string json;
+        const char* message;
+    } cases[] = {
+        {R"({"cells":[{"x":)" + nested + "}]}", "cells[0].x: expected a 32-bit integer, got an array of 1"},
+        {R"({"cells":[{"x":{"a":1,"b":[]}}]})",
+         "cells[0].x: expected a 32-bit integer, got an object of 2 keys"},
+        {R"({"cells":[{"x":{}}]})", "got {}"},
+        {R"({"cells":[{"x":")" + longText + "\"}]}",
+         "cells[0].x: expected a 32-bit integer, got \"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa...\""},
+        {R"({"cells":[{"x":"\u0000\u001b[2J"}]})", "got \"\\x00\\x1B[2J\""},
+        {R"({"cells":[{"x":)" + longText + "}]}", "not valid JSON"},
+        {"{\"cells\":[\"\x01" + longText + "\"]}", "not valid JSON"},
+    };
+    for (const auto& c : cases) {
+        const std::string error = ErrorOf(c.json);
+        EXPECT_NE(error.find(c.message), std::string::npos) << error.substr(0, 300);
+        EXPECT_LT(error.size(), 400u);
+        for (const char ch : error)
+            EXPECT_TRUE(ch >= 0x20 && ch < 0x7F) << "unprintable byte in " << error;
+    }
+}
+
+TEST(LevelJson, TooDeepOrTooLargeTextIsRefusedBeforeItIsParsed) {
+    EXPECT_NE(ErrorOf(R"({"cells":[)" + std::string(100000, '[')).find("nest deeper than 32 levels"),
+              std::string::npos);
+    // Brackets inside strings are text, not nesting.
+    EXPECT_EQ(Parse(R"({"cells":[{"note":")" + std::string(100, '[') + R"("}]})").cells.size(), 1u);
+    EXPECT_NE(ErrorOf(R"({"cells":[],"pad":")" + std::string(4 << 20, ' ') + "\"}")
+                  .find("bytes; a level has at most 4194304"),
+              std::string::npos);
+}
+
 TEST(LevelPaths, FolderAndFileByLevelType) {
     const struct {
         LevelType type;

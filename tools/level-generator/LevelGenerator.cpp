@@ -58,11 +58,6 @@ private:
     uint64_t mState;
 };
 
-bool IsVehicle(VehicleCategory category) {
-    return category == VehicleCategory::Vehicle4 || category == VehicleCategory::Vehicle6 ||
-           category == VehicleCategory::Vehicle10;
-}
-
 struct Box {
     float x0, y0, x1, y1;
 };

@@ -1,11 +1,11 @@
 // merrowin-level-generator: writes plain-JSON level files for content/levels and proves them with the
 // level checker and the bot. Our content tool; the game never runs it.
+#include "engine/assets/AssetBundleManager.h"
+#include "framework/FileTool.h"
+#include "gameplay/GamePlayAnimationParam.h"
 #include "level-generator/LevelGenerator.h"
 #include "level-generator/LevelPlan.h"
 #include "level-generator/LevelVerifier.h"
-
-#include "engine/assets/AssetBundleManager.h"
-#include "gameplay/GamePlayAnimationParam.h"
 #include "shell/PathDefine.h"
 #include "tables/TableManager.h"
 
@@ -125,14 +125,7 @@ void LoadTables(const fs::path& assetDir) {
 
 void WriteText(const fs::path& path, const std::string& text) {
     fs::create_directories(path.parent_path());
-    const fs::path temporary = fs::path(path) += ".tmp";
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        file << text;
-        file.flush();
-        if (!file) throw std::runtime_error("cannot write " + temporary.string());
-    }
-    fs::rename(temporary, path);
+    FileTool::WriteAllBytesAtomically(path, text);
 }
 
 std::string ReadText(const fs::path& path) {

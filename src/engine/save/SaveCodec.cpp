@@ -1,5 +1,7 @@
 #include "engine/save/SaveCodec.h"
 
+#include "engine/JsonNesting.h"
+
 #include <array>
 #include <cstdint>
 #include <future>
@@ -137,23 +139,8 @@ struct CipherContext {
 };
 
 void CheckNesting(std::string_view text) {
-    int depth = 0;
-    bool inString = false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (inString) {
-            if (c == '\\')
-                ++i;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '{' || c == '[') {
-            if (++depth > MAX_NESTING) throw SaveFileError("save file content is nested too deeply");
-        } else if (c == '}' || c == ']') {
-            --depth;
-        }
-    }
+    if (JsonNestingTooDeepAt(text, MAX_NESTING) != std::string_view::npos)
+        throw SaveFileError("save file content is nested too deeply");
 }
 
 nlohmann::json ParseValues(std::string_view text) {
