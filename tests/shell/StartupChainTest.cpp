@@ -517,15 +517,22 @@ TEST_F(StartupChainTest, AStartOnAFailingDiskPlaysOnAndTellsThePlayerOnce) {
     const std::string message = I18N::T(StartupCommand::SAVE_FAILED_TIPS);
     int told = 0;
     bool queued = false;
-    for (int frame = 0; frame < 240; ++frame) { // saves keep failing every second
-        engine->Frame();
+    const auto watch = [&] {
         const bool now = std::ranges::count(UIManager::Instance().FloatMessageQueue(), message) > 0;
         if (now && !queued) ++told;
         queued = now;
+    };
+    for (int frame = 0; frame < 240; ++frame) { // saves keep failing every second
+        // The writer reports a failure on the frame after it gave up: wait for it now and then.
+        if (frame % 60 == 0) engine::SaveFile::Commit();
+        engine->Frame();
+        watch();
     }
     UserProxy::Instance()->SetCurLevel(2);
     engine->Frame();
     engine::SaveFile::Commit();
+    engine->Frame();
+    watch();
     engine::SaveFile::SetWriteFault(nullptr);
 
     EXPECT_NE(GameManager::Instance().CurrentGamePlay(), nullptr); // level 1 started and runs

@@ -92,19 +92,26 @@ void BuildFloatRewards(engine::GameObject& root) {
     floats.instanceItem = item.GetComponent<CommonItem1>();
 }
 
-// A layout shipped in the asset tree wins: these stand in only where it is missing (tests without one).
 void RegisterIfMissing(engine::PrefabRegistry& prefabs, std::string path,
                        engine::PrefabRegistry::Builder builder) {
-    if (prefabs.Has(path) || engine::AssetBundleManager::Instance().Exists(path)) return;
-    prefabs.Register(std::move(path), std::move(builder));
+    if (!prefabs.Has(path)) prefabs.Register(std::move(path), std::move(builder));
+}
+
+// A layout shipped in the asset tree wins over these: their windows bind it by name. They stand in
+// only where the tree lacks it (tests without one).
+void RegisterUnlessShipped(engine::PrefabRegistry& prefabs, std::string path,
+                           engine::PrefabRegistry::Builder builder) {
+    if (engine::AssetBundleManager::Instance().Exists(path)) return;
+    RegisterIfMissing(prefabs, std::move(path), std::move(builder));
 }
 
 } // namespace
 
 void Register(engine::PrefabRegistry& prefabs) {
-    RegisterIfMissing(prefabs, std::string(UIManager::FLOAT_TIPS_PATH), BuildToast);
-    RegisterIfMissing(prefabs, std::string(UIManager::MASK_PATH), BuildMask);
-    RegisterIfMissing(prefabs, CommonTipsDialog::PREFAB_PATH, BuildTipsDialog);
+    RegisterUnlessShipped(prefabs, std::string(UIManager::FLOAT_TIPS_PATH), BuildToast);
+    RegisterUnlessShipped(prefabs, std::string(UIManager::MASK_PATH), BuildMask);
+    RegisterUnlessShipped(prefabs, CommonTipsDialog::PREFAB_PATH, BuildTipsDialog);
+    // The floating rewards still hold their item widget directly, so the built one serves for now.
     RegisterIfMissing(prefabs, CommonFloatItems::PREFAB_PATH, BuildFloatRewards);
 }
 
