@@ -209,6 +209,22 @@ void ForgetDerivedKeys() {
     ClearDerivedKeys();
 }
 
+void FinishKeyDerivations() {
+    auto& cache = DerivedKeys();
+    for (auto it = cache.begin(); it != cache.end();) {
+        if (!it->second.pending.valid()) {
+            ++it;
+            continue;
+        }
+        try {
+            it->second.key = it->second.pending.get(); // the last reference: its thread is joined
+            ++it;
+        } catch (...) {
+            it = cache.erase(it); // the next use derives again and reports the failure
+        }
+    }
+}
+
 void PrepareKey(std::string_view bytes, const std::string& password) {
     if (bytes.size() < SEALED_HEADER || bytes.substr(0, MAGIC.size()) != MAGIC ||
         static_cast<unsigned char>(bytes[4]) != VERSION ||

@@ -34,6 +34,9 @@ void SetKeyDerivationIterations(int iterations);
 void PrepareKey(std::string_view bytes, const std::string& password);
 // Drops the keys derived so far (the next use of each file derives again, as a new run does).
 void ForgetDerivedKeys();
+// Waits for the derivations still running and ends their threads, keeping their keys: a run that ends
+// before it needed a prepared key leaves no thread working behind it.
+void FinishKeyDerivations();
 
 // A fresh random salt for a new sealed file.
 std::string NewSalt();

@@ -323,6 +323,7 @@ Document& Cached(const fs::path& file, const SaveSettings& settings) {
 
 void EndWriteBehind() {
     SaveFile::Commit();
+    SaveCodec::FinishKeyDerivations();
     WriteBehindState& state = State();
     state.on = false;
     state.holds = 0;
