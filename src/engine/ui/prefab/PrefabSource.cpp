@@ -385,7 +385,9 @@ private:
                 continue;
             }
             PrefabComponent component{type, json::object()};
-            for (const auto& [key, value] : entry.items()) {
+            for (const auto& item : entry.items()) {
+                const std::string& key = item.key();
+                const json& value = item.value();
                 if (key == "type") continue;
                 const auto field = std::find_if(schema->fields.begin(), schema->fields.end(),
                                                 [&](const Field& f) { return key == f.name; });
