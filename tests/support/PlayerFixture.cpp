@@ -41,6 +41,9 @@ PlayerFixture::PlayerFixture() {
     clock = manual.get();
     mPreviousClock = TimeTool::SetDeviceClock(std::move(manual));
     TimeTool::timeOffset = 0;
+    // A boot earlier in the same test program leaves the configured level limits behind.
+    ConstDefine::CUR_MAX_LEVEL = 150;
+    ConstDefine::CUR_MAX_BONUS_LEVEL = 100;
     LoadTables(BaseTables());
     SetAbGroups({});
     UIManager::Instance().CloseUIWindow<ShopView>();
