@@ -1,6 +1,7 @@
 #include "ui/framework/UIWindowBase.h"
 
 #include "engine/Log.h"
+#include "shell/ConstDefine.h"
 #include "shell/CustomParam.h"
 #include "ui/UIWindowFixture.h"
 #include "ui/framework/UISystemEvent.h"
@@ -134,6 +135,34 @@ TEST_F(UIWindowTest, BackDoesNothingWhileATutorialGuideShows) {
     window->Back();
     engine.Seconds(1.0f);
     EXPECT_EQ(UIManager::Instance().GetUI<PopA>(), nullptr);
+}
+
+TEST_F(UIWindowTest, ANotchMovesTheWindowsPartsOnceAtCreationAndNoNotchNothing) {
+    const auto parts = [](const UIWindowBase& window) {
+        const auto* top = engine::RectTransform::Of(window.topRectTrans->GetTransform());
+        const auto* mid = engine::RectTransform::Of(window.midRectTrans->GetTransform());
+        const auto* root = engine::RectTransform::Of(window.rootRectTrans->GetTransform());
+        return std::vector<glm::vec2>{top->AnchoredPosition(), mid->AnchoredPosition(), root->OffsetMin(),
+                                      root->OffsetMax()};
+    };
+    // 120 pixels of notch above, 61 of bar below, on a screen of the reference height.
+    engine.GetScreen().SetSafeArea({0, 61, 1080, 1920 - 61 - 120});
+    CustomParam::Instance()->isNotchScreen = false;
+    NotchN* plain = Open<NotchN>();
+    EXPECT_EQ(ConstDefine::NOTCH_SCR_TOP_SHIFT, 120);
+    EXPECT_EQ(ConstDefine::NOTCH_SCR_DOWN_SHIFT, 61);
+    EXPECT_EQ(parts(*plain), (std::vector<glm::vec2>{{0, 40}, {0, 40}, {0, 40}, {0, 40}}));
+    UIManager::Instance().DestroyUI(plain);
+    engine.Frame();
+
+    CustomParam::Instance()->isNotchScreen = true;
+    NotchN* notched = Open<NotchN>();
+    EXPECT_EQ(parts(*notched), (std::vector<glm::vec2>{{0, -80}, {0, -21}, {0, 30}, {0, -120}}));
+    UIManager::Instance().CloseUIWindow(notched, false);
+    Open<NotchN>();
+    EXPECT_EQ(parts(*notched)[0], glm::vec2(0, -80)) << "once, when the window is made";
+    CustomParam::Instance()->isNotchScreen = false;
+    ConstDefine::NOTCH_SCR_TOP_SHIFT = ConstDefine::NOTCH_SCR_DOWN_SHIFT = 0;
 }
 
 TEST_F(UIWindowTest, RemovingAHandlerNeverRegisteredIsLogged) {

@@ -1,7 +1,5 @@
 #include "ui/framework/UIManager.h"
 
-#include "engine/ui/UIView.h"
-
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -12,6 +10,7 @@
 #include "engine/ui/UIView.h"
 #include "framework/AssetLoader.h"
 #include "framework/PoolManager.h"
+#include "services/GameLogManager.h"
 #include "shell/ConstDefine.h"
 #include "shell/GameFacade.h"
 #include "shell/NotiName.h"
@@ -71,7 +70,16 @@ void UIManager::Init() {
                                    RegisterUIMediator(ui);
                                    ui->NotchScreenAdpater();
                                })));
-    // The analytics of window openings and closings join with the analytics events.
+    mHandlers.emplace_back(
+        UIEvent::OnOpen,
+        UISystemEvent::RegisterAllUIEvent(UIEvent::OnOpen, [](UIWindowBase* ui, const UIArgs&) {
+            GameLogManager::Instance().LogUIOpenEvents(ui->UIClassName);
+        }));
+    mHandlers.emplace_back(
+        UIEvent::OnClose,
+        UISystemEvent::RegisterAllUIEvent(UIEvent::OnClose, [](UIWindowBase* ui, const UIArgs&) {
+            GameLogManager::Instance().LogUICloseEvents(ui->UIClassName);
+        }));
     mHandlers.emplace_back(
         UIEvent::OnDestroy,
         UISystemEvent::RegisterAllUIEvent(UIEvent::OnDestroy, [](UIWindowBase* ui, const UIArgs&) {
@@ -410,14 +418,12 @@ void UIManager::ShowMessage() {
     Init();
     const std::string& text = mFloatMessageQueue.front();
     engine::GameObject* object = PoolManager::Instance()->Take(FLOAT_TIPS_PATH, FLOAT_TIPS_CAPACITY);
-    CommonFloatTipsUI* tips = object ? object->GetComponent<CommonFloatTipsUI>() : nullptr;
-    if (object && !tips) {
+    CommonFloatTipsUI* tips = nullptr;
+    if (object) {
         try {
-            tips = &object->AddComponent<CommonFloatTipsUI>();
-            tips->Bind(std::string(FLOAT_TIPS_PATH));
+            tips = &engine::UIView::AttachTo<CommonFloatTipsUI>(*object, std::string(FLOAT_TIPS_PATH));
         } catch (const engine::ViewBindError& error) {
             engine::Log::Error(std::string("UIManager: ") + error.what());
-            tips = nullptr;
         }
     }
     if (!tips) {

@@ -5,9 +5,7 @@
 #include "engine/assets/AssetBundleManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "ui/framework/CommonFloatItems.h"
 #include "ui/framework/CommonFloatTipsUI.h"
-#include "ui/framework/CommonItem1.h"
 #include "ui/framework/CommonTipsDialog.h"
 #include "ui/framework/UIManager.h"
 
@@ -75,23 +73,6 @@ void BuildTipsDialog(engine::GameObject& root) {
     AddText(label, {360, 100}, 44, WHITE).SetKey("UI_COMMON_OK");
 }
 
-void BuildItem(engine::GameObject& root) {
-    auto& item = root.AddComponent<CommonItem1>();
-    engine::GameObject& icon = Child(root, "icon");
-    item.icon = &AddImage(icon, {110, 110}, WHITE, false);
-    engine::GameObject& count = Child(root, "txtCount", {0, -70});
-    item.txtCount = &AddText(count, {160, 50}, 36, WHITE);
-}
-
-void BuildFloatRewards(engine::GameObject& root) {
-    auto& floats = root.AddComponent<CommonFloatItems>();
-    engine::GameObject& content = Child(root, "contentRoot");
-    floats.contentRoot = &content;
-    engine::GameObject& item = Child(content, "CommonItem1");
-    BuildItem(item);
-    floats.instanceItem = item.GetComponent<CommonItem1>();
-}
-
 void RegisterIfMissing(engine::PrefabRegistry& prefabs, std::string path,
                        engine::PrefabRegistry::Builder builder) {
     if (!prefabs.Has(path)) prefabs.Register(std::move(path), std::move(builder));
@@ -111,8 +92,6 @@ void Register(engine::PrefabRegistry& prefabs) {
     RegisterUnlessShipped(prefabs, std::string(UIManager::FLOAT_TIPS_PATH), BuildToast);
     RegisterUnlessShipped(prefabs, std::string(UIManager::MASK_PATH), BuildMask);
     RegisterUnlessShipped(prefabs, CommonTipsDialog::PREFAB_PATH, BuildTipsDialog);
-    // The floating rewards still hold their item widget directly, so the built one serves for now.
-    RegisterIfMissing(prefabs, CommonFloatItems::PREFAB_PATH, BuildFloatRewards);
 }
 
 } // namespace merrowin::UIPrefabs

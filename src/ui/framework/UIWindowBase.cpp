@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/VantorelAPIExtension.h"
 #include "shell/ConstDefine.h"
@@ -101,16 +102,24 @@ void UIWindowBase::SendNotification(const std::string& notiName, std::any body) 
 void UIWindowBase::NotchScreenAdpater() {
     const CustomParam* param = CustomParam::Instance();
     if (!param || !param->isNotchScreen) return;
-    const auto top = static_cast<float>(ConstDefine::NOTCH_SCR_TOP_SHIFT);
-    const auto down = static_cast<float>(ConstDefine::NOTCH_SCR_DOWN_SHIFT);
-    const auto shiftY = [](engine::GameObject* object, float by) {
+    const int32_t top = ConstDefine::NOTCH_SCR_TOP_SHIFT;
+    const int32_t down = ConstDefine::NOTCH_SCR_DOWN_SHIFT;
+    const auto shiftY = [](engine::GameObject* object, int32_t by) {
         if (!object) return;
+        if (engine::RectTransform* rect = engine::RectTransform::Of(object->GetTransform())) {
+            rect->SetAnchoredPosition(rect->AnchoredPosition() - glm::vec2(0.0f, static_cast<float>(by)));
+            return;
+        }
         glm::vec3 position = object->GetTransform().LocalPosition();
-        position.y -= by;
+        position.y -= static_cast<float>(by);
         object->GetTransform().SetLocalPosition(position);
     };
     shiftY(topRectTrans.Get(), top);
     shiftY(midRectTrans.Get(), down);
+    // The content keeps clear of the notch above and of half the bar below.
+    if (engine::GameObject* root = rootRectTrans.Get())
+        if (engine::RectTransform* rect = engine::RectTransform::Of(root->GetTransform()))
+            rect->SetOffsets({0.0f, static_cast<float>(down / 2)}, {0.0f, static_cast<float>(-top)});
 }
 
 void UIWindowBase::UpdateI18NTextTags() {

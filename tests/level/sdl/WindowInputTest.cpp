@@ -1,3 +1,4 @@
+#include "engine/assets/AssetBundleManager.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/render/SceneDrawer.h"
 #include "level/BoardSceneFixture.h"
@@ -23,13 +24,18 @@ namespace {
 class WindowInputTest : public merrowin::testing::BoardSceneTest {
 protected:
     WindowInputTest() {
+        // The shipped layouts of the dialog and the toast.
+        engine::AssetBundleManager::Instance().SetAssetRoot(MERROWIN_ASSET_DIR);
         drawer.SetSortingLayers(UILayerManager::DrawingOrder());
         backend.PollEvents(engine);
         StartLevel();
         board = fixture.Fill(sceneRoot->worldTransform, sceneRoot->mapCamera);
         UIManager::Instance().Init();
     }
-    ~WindowInputTest() override { board->Clear(); }
+    ~WindowInputTest() override {
+        board->Clear();
+        engine::AssetBundleManager::Instance().SetAssetRoot({});
+    }
 
     static engine::SdlBackendOptions Offscreen() {
         engine::SdlBackendOptions options;
