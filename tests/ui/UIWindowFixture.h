@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "shell/GameFacade.h"
+#include "support/SharedLayouts.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIWindowRegistry.h"
 
@@ -121,6 +122,7 @@ class UIWindowTest : public testing::Test {
 protected:
     void SetUp() override {
         RegisterTestWindows();
+        RegisterSharedLayouts(engine.GetPrefabs());
         for (const char* name :
              {"PopA", "PopB", "BarT", "UpperU", "NormalN", "FullF", "MainBgView", "HomePageUI"})
             engine.GetPrefabs().Register(TestPath(name), [](engine::GameObject& root) {

@@ -18,7 +18,6 @@
 #include "ui/framework/CommonTipsDialog.h"
 #include "ui/framework/TouchShield.h"
 #include "ui/framework/UIHelper.h"
-#include "ui/framework/UIPrefabs.h"
 #include "ui/level/GameViewPorvantaUIMediator.h"
 
 #include <algorithm>
@@ -137,7 +136,6 @@ void UIManager::BuildRoot() {
 
 void UIManager::RegisterTemplates() {
     engine::PrefabRegistry& prefabs = engine::Engine::Current().GetPrefabs();
-    UIPrefabs::Register(prefabs);
     // A window class whose layout is not there yet opens as an empty window.
     for (const auto& [name, entry] : UIWindowRegistry::Instance().Entries()) {
         const std::string path = UIHelper::GetAssetPathByUIName(name);
