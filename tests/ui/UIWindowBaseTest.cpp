@@ -1,6 +1,8 @@
 #include "ui/framework/UIWindowBase.h"
 
 #include "engine/Log.h"
+#include "engine/input/GraphicRaycaster.h"
+#include "engine/ui/CanvasGroup.h"
 #include "shell/ConstDefine.h"
 #include "shell/CustomParam.h"
 #include "ui/UIWindowFixture.h"
@@ -163,6 +165,36 @@ TEST_F(UIWindowTest, ANotchMovesTheWindowsPartsOnceAtCreationAndNoNotchNothing) 
     EXPECT_EQ(parts(*notched)[0], glm::vec2(0, -80)) << "once, when the window is made";
     CustomParam::Instance()->isNotchScreen = false;
     ConstDefine::NOTCH_SCR_TOP_SHIFT = ConstDefine::NOTCH_SCR_DOWN_SHIFT = 0;
+}
+
+TEST_F(UIWindowTest, ATutorialHighlightLiftsTheButtonAboveTheMaskAndTakesItDownAgain) {
+    PopA* window = Open<PopA>();
+    engine::GameObject& button = engine::GameObject::Create("btnPlay", &window->GetTransform());
+    button.GetTransform().SetPosition({1.0f, 2.0f, 0.0f});
+    engine::GameObject& hand = engine::GameObject::Create("hand");
+    hand.SetActive(false);
+    CustomParam::Instance()->uiGuideHand = &hand;
+    const int order = Order(window);
+
+    window->ShowGuideOnButton(button, 0.6f);
+    engine::GameObject* mask = UIManager::Instance().MaskObject();
+    ASSERT_NE(mask, nullptr);
+    EXPECT_TRUE(mask->ActiveSelf());
+    EXPECT_EQ(mask->GetComponent<engine::Canvas>()->sortingOrder, order + 2);
+    EXPECT_EQ(mask->GetComponent<engine::Canvas>()->sortingLayerName, "PopUp");
+    EXPECT_FLOAT_EQ(mask->GetComponent<engine::CanvasGroup>()->Alpha(), 0.6f);
+    const auto* lifted = button.GetComponent<engine::Canvas>();
+    ASSERT_NE(lifted, nullptr);
+    EXPECT_EQ(lifted->sortingOrder, order + 3);
+    EXPECT_NE(button.GetComponent<engine::GraphicRaycaster>(), nullptr) << "the lifted button takes its taps";
+    EXPECT_TRUE(hand.ActiveSelf());
+    EXPECT_EQ(hand.GetTransform().Position(), glm::vec3(1.0f, 2.0f, 0.0f));
+
+    window->RemoveGuideCanvasOnButton(button);
+    EXPECT_EQ(button.GetComponent<engine::Canvas>(), nullptr);
+    EXPECT_EQ(button.GetComponent<engine::GraphicRaycaster>(), nullptr);
+    EXPECT_TRUE(mask->ActiveSelf()) << "the caller hides the mask";
+    CustomParam::Instance()->uiGuideHand = nullptr;
 }
 
 TEST_F(UIWindowTest, RemovingAHandlerNeverRegisteredIsLogged) {

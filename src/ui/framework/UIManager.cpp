@@ -6,6 +6,7 @@
 #include "engine/input/GraphicRaycaster.h"
 #include "engine/render/CanvasScaler.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIView.h"
 #include "framework/AssetLoader.h"
@@ -455,11 +456,9 @@ void UIManager::ShowMask(const std::string& sortingLayerId, int sortingOrder, fl
     canvas->overrideSorting = true;
     canvas->sortingLayerName = sortingLayerId;
     canvas->sortingOrder = sortingOrder;
-    if (auto* image = mMaskObject->GetComponent<engine::Image>()) {
-        engine::Color color = image->GetColor();
-        color.a = alpha;
-        image->SetColor(color);
-    }
+    engine::CanvasGroup* group = mMaskObject->GetComponent<engine::CanvasGroup>();
+    if (!group) group = &mMaskObject->AddComponent<engine::CanvasGroup>();
+    group->SetAlpha(alpha);
     mMaskObject->SetActive(true);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Reactive.h"
+#include "engine/input/GraphicRaycaster.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -232,6 +233,7 @@ void UIWindowBase::Hide() {
 }
 
 void UIWindowBase::ShowGuideOnButton(engine::GameObject& btnRect, float alpha) {
+    GuideManager::Instance().ShowGuideHandOnUIAtPosition(btnRect.GetTransform().Position());
     const engine::Canvas* canvas = GetGameObject().GetComponent<engine::Canvas>();
     if (!canvas) return;
     UIManager::Instance().ShowMask(canvas->sortingLayerName, canvas->sortingOrder + 2, alpha);
@@ -240,14 +242,22 @@ void UIWindowBase::ShowGuideOnButton(engine::GameObject& btnRect, float alpha) {
 
 void UIWindowBase::HighRenderElement(engine::GameObject& element, const engine::Canvas& targetCanvas) {
     engine::Canvas* own = element.GetComponent<engine::Canvas>();
-    if (!own) own = &element.AddComponent<engine::Canvas>();
+    if (!own) {
+        // Drawn above the mask, the button must take the taps the mask keeps from the rest.
+        own = &element.AddComponent<engine::Canvas>();
+        if (!element.GetComponent<engine::GraphicRaycaster>())
+            element.AddComponent<engine::GraphicRaycaster>();
+    }
     own->overrideSorting = true;
     own->sortingLayerName = targetCanvas.sortingLayerName;
     own->sortingOrder = targetCanvas.sortingOrder + 3;
 }
 
 void UIWindowBase::RemoveHighCanvas(engine::GameObject& element) {
-    if (engine::Canvas* own = element.GetComponent<engine::Canvas>()) own->DestroyImmediate();
+    engine::Canvas* own = element.GetComponent<engine::Canvas>();
+    if (!own) return;
+    if (auto* receiver = element.GetComponent<engine::GraphicRaycaster>()) receiver->DestroyImmediate();
+    own->DestroyImmediate();
 }
 
 } // namespace merrowin
