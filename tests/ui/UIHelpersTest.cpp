@@ -8,6 +8,8 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "framework/PoolManager.h"
+#include "framework/Res.h"
+#include "framework/UIAssetPathConfig.h"
 #include "shell/GameFacade.h"
 #include "shell/NotiName.h"
 #include "support/TableContent.h"
@@ -180,6 +182,23 @@ TEST(ScrollNavigation, AnItemComesToTheMiddleAsFarAsTheListAllows) {
     navigation.Navigate(top);
     engine.Seconds(1.0f);
     EXPECT_NEAR(scroll.NormalizedPosition().y, 1.0f, 1e-3f);
+}
+
+TEST(UIHelperPaths, ARegisteredPathTheTableContradictsIsLoggedAndAMissingRowTakesTheRegisteredOne) {
+    engine::TestEngine engine;
+    test::RegisterTestWindows();
+    auto table = std::make_shared<UIAssetPathConfig>();
+    table->pathList.push_back({"Vantorel.UI.PopB", "Assets/Game/GameRes/Prefabs/UI/Elsewhere/PopB.prefab"});
+    auto& assets = engine::AssetBundleManager::Instance();
+    assets.Register(std::string(MerrowinConst::Res::UIASSETPATHCONFIG), table);
+    engine::ScopedLogCapture log;
+    UIHelper::InitUIAssetPath();
+    assets.Register(std::string(MerrowinConst::Res::UIASSETPATHCONFIG), nullptr);
+    EXPECT_TRUE(
+        log.Contains("window Vantorel.UI.PopB is registered with " + test::TestPath("PopB") +
+                     " but the window path table has Assets/Game/GameRes/Prefabs/UI/Elsewhere/PopB.prefab"));
+    EXPECT_FALSE(log.Contains("Vantorel.UI.PopA")) << "a window without a row is no slip";
+    EXPECT_EQ(UIHelper::GetAssetPathByUIName("Vantorel.UI.PopA"), test::TestPath("PopA"));
 }
 
 TEST(UIHelperPictures, ABackgroundIsAPictureOfItsImagesSizeAndAnythingElseNone) {
