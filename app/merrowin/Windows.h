@@ -1,8 +1,9 @@
 #pragma once
 
-// The windows this build can make, by name: the game's window classes, and for the shared layouts in
-// content/ui that have no window class yet a view that binds the children that class will use. Header-only so
-// the tests register the same list the game does.
+// The windows this build can make, by name: the game's window classes, the shared widgets (toast, item,
+// floating rewards) with their own classes, and for the layouts in content/ui that have no class yet
+// a view that binds the children that class will use. Header-only so the tests register the same list
+// the game does.
 #include "engine/Reactive.h"
 #include "engine/Screen.h"
 #include "engine/ui/Button.h"
