@@ -1,13 +1,18 @@
 #pragma once
 
-// The windows this build can make, by name: the game's window classes, and for the shared layouts in
-// content/ui that have no window class yet a view that binds the children that class will use. Header-only so the tests register
-// the same list the game does.
+// The windows this build can make, by name: the game's window classes, the shared widgets (toast, item,
+// floating rewards) with their own classes, and for the layouts in content/ui that have no class yet
+// a view that binds the children that class will use. Header-only so the tests register the same list
+// the game does.
 #include "engine/Reactive.h"
+#include "engine/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewRegistry.h"
+#include "ui/framework/CommonFloatItems.h"
+#include "ui/framework/CommonFloatTipsUI.h"
+#include "ui/framework/CommonItem1.h"
 #include "ui/framework/UIWindowRegistry.h"
 
 #include <nlohmann/json.hpp>
@@ -16,38 +21,6 @@
 namespace merrowin::app {
 
 inline constexpr const char* UI_PREFABS = "Assets/Game/GameRes/Prefabs/UI/";
-
-// A toast.
-class CommonFloatTipsView final : public engine::UIView {
-public:
-    engine::TextGraphic* msgText = nullptr;
-    engine::Image* msgBg = nullptr;
-
-    void Show(const nlohmann::json& args) { msgText->SetText(args.value("text", std::string())); }
-
-protected:
-    void OnBind() override {
-        msgText = &Child<engine::TextGraphic>("msgText");
-        msgBg = &Child<engine::Image>("msgBg");
-    }
-};
-
-// One item as an icon and a count.
-class CommonItemView final : public engine::UIView {
-public:
-    engine::Image* icon = nullptr;
-    engine::TextGraphic* txtCount = nullptr;
-
-    void Show(const nlohmann::json& args) {
-        if (args.contains("count")) txtCount->SetText("x" + std::to_string(args.value("count", 0)));
-    }
-
-protected:
-    void OnBind() override {
-        icon = &Child<engine::Image>("icon");
-        txtCount = &Child<engine::TextGraphic>("txtCount");
-    }
-};
 
 // The blocking wait of a store purchase.
 class WaitLoadingViewView final : public engine::UIView {
@@ -99,13 +72,37 @@ template <class V> engine::ViewEntry EntryWithArgs(std::string name, std::string
     return entry;
 }
 
+// The shared widgets' own classes, shown with sample data: a toast {"text"}, an item {"id", "count"},
+// floating items {"rewards": [[id, count], ...]} rising from the middle of the screen.
+inline void RegisterWidgets(engine::ViewRegistry& registry) {
+    registry.Register(
+        {"CommonFloatTipsUI", UI_PREFABS + std::string("prefab_common_float_tips.prefab"),
+         [](engine::GameObject& root) -> engine::UIView& { return root.AddComponent<CommonFloatTipsUI>(); },
+         [](engine::UIView& view, const nlohmann::json& args) {
+             static_cast<CommonFloatTipsUI&>(view).Init(args.value("text", std::string()));
+         }});
+    registry.Register(
+        {"CommonItem1", CommonItem1::PREFAB_PATH,
+         [](engine::GameObject& root) -> engine::UIView& { return root.AddComponent<CommonItem1>(); },
+         [](engine::UIView& view, const nlohmann::json& args) {
+             static_cast<CommonItem1&>(view).SetData(args.value("id", 2), args.value("count", 1));
+         }});
+    registry.Register(
+        {"CommonFloatItems", CommonFloatItems::PREFAB_PATH,
+         [](engine::GameObject& root) -> engine::UIView& { return root.AddComponent<CommonFloatItems>(); },
+         [](engine::UIView& view, const nlohmann::json& args) {
+             auto& floats = static_cast<CommonFloatItems&>(view);
+             floats.CollectIdleItems();
+             floats.ShowFloat(args.value("rewards", std::vector<std::vector<int32_t>>{}),
+                              engine::Screen::CurrentSize() * 0.5f);
+         }});
+}
+
 // Fills a registry with the game's windows and every view above; once.
 inline void RegisterWindows(engine::ViewRegistry& registry) {
     (void)UIWindowRegistry::Instance(); // the game's windows join the view registry on first use
     if (registry.Find("CommonFloatTipsUI")) return;
-    registry.Register(
-        EntryWithArgs<CommonFloatTipsView>("CommonFloatTipsUI", "prefab_common_float_tips.prefab"));
-    registry.Register(EntryWithArgs<CommonItemView>("CommonItem1", "Common/prefab_common_item.prefab"));
+    RegisterWidgets(registry);
     registry.Register(Entry<WaitLoadingViewView>("WaitLoadingView", "Common/WaitLoadingView.prefab"));
     registry.Register(EntryWithArgs<LockKeyChallengeViewView>("LockKeyChallengeView",
                                                               "Common/LockKeyChallengeView.prefab"));

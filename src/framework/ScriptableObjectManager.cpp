@@ -19,20 +19,24 @@ template <class T> std::shared_ptr<T> LoadConfig(std::string_view assetPath) {
     return asset;
 }
 
+// An asset registered in memory (tests), or the asset tree's file read with `parse`.
+template <class T, class Parse> std::shared_ptr<T> LoadConfigOrFile(std::string_view assetPath, Parse parse) {
+    std::shared_ptr<engine::Asset> asset = LoadConfig<engine::Asset>(assetPath);
+    if (auto loaded = std::dynamic_pointer_cast<T>(asset)) return loaded;
+    if (const auto* file = dynamic_cast<const engine::TextAsset*>(asset.get()))
+        return std::make_shared<T>(parse(file->Text()));
+    return nullptr;
+}
+
 } // namespace
 
 std::shared_ptr<UIAssetPathConfig> ScriptableObjectManager::GetUIPathConfig() {
-    return LoadConfig<UIAssetPathConfig>(MerrowinConst::Res::UIASSETPATHCONFIG);
+    return LoadConfigOrFile<UIAssetPathConfig>(MerrowinConst::Res::UIASSETPATHCONFIG, ParseUIAssetPathConfig);
 }
 
 std::shared_ptr<GamePlayAnimationParam> ScriptableObjectManager::GetGamePlayAnimationParam() {
-    // Registered in memory (tests), or the asset tree's file.
-    std::shared_ptr<engine::Asset> asset =
-        LoadConfig<engine::Asset>(MerrowinConst::Res::GAMEPLAYANIMATIONCONFIG);
-    if (auto loaded = std::dynamic_pointer_cast<GamePlayAnimationParam>(asset)) return loaded;
-    if (const auto* file = dynamic_cast<const engine::TextAsset*>(asset.get()))
-        return std::make_shared<GamePlayAnimationParam>(ParseGamePlayTuning(file->Text()));
-    return nullptr;
+    return LoadConfigOrFile<GamePlayAnimationParam>(MerrowinConst::Res::GAMEPLAYANIMATIONCONFIG,
+                                                    ParseGamePlayTuning);
 }
 
 std::shared_ptr<GameAnimationParam> ScriptableObjectManager::GetGameAnimationParam() {

@@ -22,7 +22,8 @@ public:
     // tree, so it is registered with the asset manager under this name instead of read from a file.
     static constexpr std::string_view SERVER_CONFIG_PATH = "GameConfigs/ProductionConfig";
 
-    // At Res::UIASSETPATHCONFIG.
+    // At Res::UIASSETPATHCONFIG; a file there is read with ParseUIAssetPathConfig and throws
+    // UIAssetPathConfigError when malformed.
     std::shared_ptr<UIAssetPathConfig> GetUIPathConfig();
     // At Res::GAMEPLAYANIMATIONCONFIG; a file there is read with ParseGamePlayTuning and
     // throws TuningAssetError when malformed.
@@ -30,8 +31,8 @@ public:
     // At Res::GAMEANIMATIONPARAM.
     std::shared_ptr<GameAnimationParam> GetGameAnimationParam();
     std::shared_ptr<GameProductionConfig> GetServerConfig();
-    // Adds the pair to the loaded window path map, in memory only (UIAssetPathConfig::AddUIPath);
-    // nothing happens when the map is missing.
+    // Adds the pair to the window path map registered in memory (UIAssetPathConfig::AddUIPath);
+    // nothing happens when the map is missing or read from its file (each read is afresh).
     void AddUIPathConfig(std::string className, std::string prefabPath);
 
 private:

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "engine/assets/Asset.h"
+
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/assets/Asset.h"
 
 namespace merrowin {
 
@@ -29,5 +30,15 @@ public:
     bool UpdatePairByClassName(const UIPathPair& pair);
     bool UpdatePairByPath(const UIPathPair& pair);
 };
+
+// The window path map's file that cannot be read; the message says where.
+class UIAssetPathConfigError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The window path map's file: {"pathList": [{"uiBaseClassName": ..., "uiPrefabPath": ...}, ...]}.
+// Throws UIAssetPathConfigError for anything else, an empty name or path, or a class named twice.
+UIAssetPathConfig ParseUIAssetPathConfig(std::string_view text);
 
 } // namespace merrowin

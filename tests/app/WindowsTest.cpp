@@ -11,6 +11,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/PoolManager.h"
+#include "framework/UIAssetPathConfig.h"
+#include "support/TableContent.h"
+#include "support/TempDir.h"
+#include "tables/TableManager.h"
+#include "ui/framework/UIWindowRegistry.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -67,6 +72,16 @@ TEST_F(WindowsTest, EveryShippedPrefabInstantiatesWithItsSprites) {
 
 TEST_F(WindowsTest, EveryRegisteredWindowBindsItsPrefab) {
     engine::Engine engine;
+    // The item widgets show rows of the item table.
+    test::LoadTablesFromJson({{"item",
+                               {{{"Id", 2},
+                                 {"ItemType", 2},
+                                 {"ItemName", "undo"},
+                                 {"ItemImage", "ui_item_undo"},
+                                 {"EffectType", 0},
+                                 {"Value1", 0},
+                                 {"Price", 0},
+                                 {"Price1", 0}}}}});
     engine::ViewRegistry registry;
     app::RegisterWindows(registry);
     ASSERT_GT(registry.Count(), 0u);
@@ -82,7 +97,8 @@ TEST_F(WindowsTest, EveryRegisteredWindowBindsItsPrefab) {
         EXPECT_TRUE(view.IsBound());
         EXPECT_EQ(view.GetGameObject().Name(), entry->name);
         if (entry->showArgs)
-            entry->showArgs(view, {{"title", "T"}, {"content", "C"}, {"text", "X"}, {"count", 3}});
+            entry->showArgs(
+                view, {{"title", "T"}, {"content", "C"}, {"text", "X"}, {"count", 3}, {"rewards", {{2, 3}}}});
     }
     // The game's window classes whose layouts ship bind them too.
     for (const engine::ViewEntry* entry : engine::ViewRegistry::Instance().Entries()) {
@@ -92,6 +108,23 @@ TEST_F(WindowsTest, EveryRegisteredWindowBindsItsPrefab) {
         EXPECT_TRUE(view.IsBound());
         if (entry->showArgs) entry->showArgs(view, {{"title", "T"}, {"content", "C"}});
     }
+    TableManager::Unload();
+}
+
+// Windows are made from the registry of classes; where their templates live is content. Every
+// registered window has its row, with the path it is registered with, and every row a window.
+TEST(WindowPathTable, EveryRegisteredWindowHasItsRowAndEveryRowAWindow) {
+    const UIAssetPathConfig table = ParseUIAssetPathConfig(
+        test::ReadFile(fs::path(MERROWIN_SOURCE_DIR) / "content/configs/UIAssetPathConfig.json"));
+    const auto& windows = UIWindowRegistry::Instance().Entries();
+    ASSERT_FALSE(windows.empty());
+    for (const auto& [name, entry] : windows) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(table.GetUIPathByClassName(name), entry.prefabPath)
+            << "content/configs/UIAssetPathConfig.json needs the row of this window";
+    }
+    for (const UIPathPair& row : table.pathList)
+        EXPECT_TRUE(windows.contains(row.uiBaseClassName)) << row.uiBaseClassName << " is no window class";
 }
 
 TEST_F(WindowsTest, APrefabSourceIsPooledWhereThePoolsTakeIt) {
@@ -112,15 +145,17 @@ TEST_F(WindowsTest, AViewMissingAChildFailsWithThePrefabAndTheChild) {
     engine::Engine engine;
     engine::GameObject& canvas = engine::GameObject::Create("Canvas");
     // The item widget's view against the toast's prefab, which has no icon.
-    engine::ViewEntry entry = app::Entry<app::CommonItemView>("CommonItem1", "prefab_common_float_tips.prefab");
+    engine::ViewRegistry widgets;
+    app::RegisterWidgets(widgets);
+    engine::ViewEntry entry = *widgets.Find("CommonItem1");
+    entry.prefabPath = "Assets/Game/GameRes/Prefabs/UI/prefab_common_float_tips.prefab";
     try {
         app::WindowOpener::Open(entry, canvas);
         FAIL();
     } catch (const app::GalleryError& error) {
-        EXPECT_STREQ(
-            error.what(),
-            "window CommonItem1: Assets/Game/GameRes/Prefabs/UI/prefab_common_float_tips.prefab: "
-            "child 'icon' is missing");
+        EXPECT_STREQ(error.what(),
+                     "window CommonItem1: Assets/Game/GameRes/Prefabs/UI/prefab_common_float_tips.prefab: "
+                     "child 'icon' is missing");
     }
 }
 

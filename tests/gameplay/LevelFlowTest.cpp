@@ -2,6 +2,7 @@
 #include "../shell/PlayerFixture.h"
 #include "engine/Log.h"
 #include "engine/assets/AssetBundleManager.h"
+#include "engine/ui/Text.h"
 #include "framework/EventManager.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/GamePlayEvent.h"
@@ -13,6 +14,7 @@
 #include "shell/ItemManager.h"
 #include "shell/NotiName.h"
 #include "support/TempDir.h"
+#include "ui/framework/CommonFloatTipsUI.h"
 #include "ui/framework/GameAnimationParam.h"
 #include "ui/framework/I18N.h"
 #include "ui/framework/UIManager.h"
@@ -159,6 +161,11 @@ TEST_F(LevelFlowTest, ATapWithNoFreeSlotShowsTheToastAndChangesNothingElse) {
 
     ASSERT_EQ(UIManager::Instance().FloatMessageQueue().size(), toasts + 1);
     EXPECT_EQ(UIManager::Instance().FloatMessageQueue().back(), I18N::T("UI_TIPS_NOPARKING"));
+    // The first toast shows at once: the shipped layout on the window layer, with the text a player reads.
+    ASSERT_EQ(toasts, 0u);
+    const auto* toast = UIManager::Instance().GetGameObject().GetComponentInChildren<CommonFloatTipsUI>();
+    ASSERT_NE(toast, nullptr);
+    EXPECT_EQ(toast->msgText->GetText(), I18N::T("UI_TIPS_NOPARKING"));
     EXPECT_EQ(gamePlay->GetVehicleMap().VehicleEntities().size(), onBoard);
     EXPECT_EQ(gamePlay->GetVehicleEntityOnMapById(free.Id), &free);
     EXPECT_EQ(gamePlay->Commands().Count(), 0);

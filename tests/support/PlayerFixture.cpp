@@ -1,5 +1,7 @@
 #include "shell/PlayerFixture.h"
 
+#include "support/SharedLayouts.h"
+
 namespace merrowin::test {
 
 nlohmann::json ItemRows() {
@@ -37,6 +39,7 @@ nlohmann::json BaseTables() {
 }
 
 PlayerFixture::PlayerFixture() {
+    RegisterSharedLayouts(engine.GetPrefabs());
     auto manual = std::make_unique<ManualDeviceClock>(NOW * 1000, ZONE);
     clock = manual.get();
     mPreviousClock = TimeTool::SetDeviceClock(std::move(manual));

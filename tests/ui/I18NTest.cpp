@@ -132,8 +132,25 @@ TEST(I18NFonts, MaterialsLoadUpToTheFirstMissingOne) {
     i18n.InitMaterials("t1_font_");
     EXPECT_NE(i18n.MaterialFor("en_font_dg_buy_pass_Material"), nullptr);
     EXPECT_NE(i18n.MaterialFor("xx_font_nornal_underlay_Material"), nullptr);
-    EXPECT_EQ(i18n.MaterialFor("en_font_underlay_material"), nullptr) << "stopped at the missing outline";
+    const engine::Material* underlay = i18n.MaterialFor("en_font_underlay_material");
+    EXPECT_TRUE(!underlay || underlay->Name() != "t1_font_underlay_material")
+        << "stopped at the missing outline";
     EXPECT_EQ(i18n.MaterialFor("short"), nullptr);
+}
+
+TEST(I18NFonts, ATextTakesTheMaterialVariantOfItsMaterialsSuffix) {
+    engine::TestEngine engine;
+    I18N& i18n = I18N::Instance();
+    i18n.Init();
+    engine::FontText& text = engine::GameObject::Create("title").AddComponent<engine::FontText>();
+    i18n.RefreshMaterial(&text, "xx_font_title_material");
+    ASSERT_NE(text.FontSharedMaterial(), nullptr);
+    EXPECT_EQ(text.FontSharedMaterial()->Name(), "en_font_title_material");
+    for (const char* unchanged : {"short", "", "en_font_no_such_material"}) {
+        i18n.RefreshMaterial(&text, unchanged);
+        EXPECT_EQ(text.FontSharedMaterial()->Name(), "en_font_title_material") << unchanged;
+    }
+    i18n.RefreshMaterial(nullptr, "en_font_title_material");
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "ui/framework/UIWindowBase.h"
 
 #include "engine/Log.h"
+#include "engine/input/GraphicRaycaster.h"
+#include "engine/ui/CanvasGroup.h"
+#include "shell/ConstDefine.h"
 #include "shell/CustomParam.h"
 #include "ui/UIWindowFixture.h"
 #include "ui/framework/UISystemEvent.h"
@@ -134,6 +137,64 @@ TEST_F(UIWindowTest, BackDoesNothingWhileATutorialGuideShows) {
     window->Back();
     engine.Seconds(1.0f);
     EXPECT_EQ(UIManager::Instance().GetUI<PopA>(), nullptr);
+}
+
+TEST_F(UIWindowTest, ANotchMovesTheWindowsPartsOnceAtCreationAndNoNotchNothing) {
+    const auto parts = [](const UIWindowBase& window) {
+        const auto* top = engine::RectTransform::Of(window.topRectTrans->GetTransform());
+        const auto* mid = engine::RectTransform::Of(window.midRectTrans->GetTransform());
+        const auto* root = engine::RectTransform::Of(window.rootRectTrans->GetTransform());
+        return std::vector<glm::vec2>{top->AnchoredPosition(), mid->AnchoredPosition(), root->OffsetMin(),
+                                      root->OffsetMax()};
+    };
+    // 120 pixels of notch above, 61 of bar below, on a screen of the reference height.
+    engine.GetScreen().SetSafeArea({0, 61, 1080, 1920 - 61 - 120});
+    CustomParam::Instance()->isNotchScreen = false;
+    NotchN* plain = Open<NotchN>();
+    EXPECT_EQ(ConstDefine::NOTCH_SCR_TOP_SHIFT, 120);
+    EXPECT_EQ(ConstDefine::NOTCH_SCR_DOWN_SHIFT, 61);
+    EXPECT_EQ(parts(*plain), (std::vector<glm::vec2>{{0, 40}, {0, 40}, {0, 40}, {0, 40}}));
+    UIManager::Instance().DestroyUI(plain);
+    engine.Frame();
+
+    CustomParam::Instance()->isNotchScreen = true;
+    NotchN* notched = Open<NotchN>();
+    EXPECT_EQ(parts(*notched), (std::vector<glm::vec2>{{0, -80}, {0, -21}, {0, 30}, {0, -120}}));
+    UIManager::Instance().CloseUIWindow(notched, false);
+    Open<NotchN>();
+    EXPECT_EQ(parts(*notched)[0], glm::vec2(0, -80)) << "once, when the window is made";
+    CustomParam::Instance()->isNotchScreen = false;
+    ConstDefine::NOTCH_SCR_TOP_SHIFT = ConstDefine::NOTCH_SCR_DOWN_SHIFT = 0;
+}
+
+TEST_F(UIWindowTest, ATutorialHighlightLiftsTheButtonAboveTheMaskAndTakesItDownAgain) {
+    PopA* window = Open<PopA>();
+    engine::GameObject& button = engine::GameObject::Create("btnPlay", &window->GetTransform());
+    button.GetTransform().SetPosition({1.0f, 2.0f, 0.0f});
+    engine::GameObject& hand = engine::GameObject::Create("hand");
+    hand.SetActive(false);
+    CustomParam::Instance()->uiGuideHand = &hand;
+    const int order = Order(window);
+
+    window->ShowGuideOnButton(button, 0.6f);
+    engine::GameObject* mask = UIManager::Instance().MaskObject();
+    ASSERT_NE(mask, nullptr);
+    EXPECT_TRUE(mask->ActiveSelf());
+    EXPECT_EQ(mask->GetComponent<engine::Canvas>()->sortingOrder, order + 2);
+    EXPECT_EQ(mask->GetComponent<engine::Canvas>()->sortingLayerName, "PopUp");
+    EXPECT_FLOAT_EQ(mask->GetComponent<engine::CanvasGroup>()->Alpha(), 0.6f);
+    const auto* lifted = button.GetComponent<engine::Canvas>();
+    ASSERT_NE(lifted, nullptr);
+    EXPECT_EQ(lifted->sortingOrder, order + 3);
+    EXPECT_NE(button.GetComponent<engine::GraphicRaycaster>(), nullptr) << "the lifted button takes its taps";
+    EXPECT_TRUE(hand.ActiveSelf());
+    EXPECT_EQ(hand.GetTransform().Position(), glm::vec3(1.0f, 2.0f, 0.0f));
+
+    window->RemoveGuideCanvasOnButton(button);
+    EXPECT_EQ(button.GetComponent<engine::Canvas>(), nullptr);
+    EXPECT_EQ(button.GetComponent<engine::GraphicRaycaster>(), nullptr);
+    EXPECT_TRUE(mask->ActiveSelf()) << "the caller hides the mask";
+    CustomParam::Instance()->uiGuideHand = nullptr;
 }
 
 TEST_F(UIWindowTest, RemovingAHandlerNeverRegisteredIsLogged) {

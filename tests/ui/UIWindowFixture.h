@@ -8,8 +8,10 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "shell/GameFacade.h"
+#include "support/SharedLayouts.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIWindowRegistry.h"
 
@@ -74,6 +76,15 @@ public:
     FullF() { fullScreen = true; }
 };
 class BgView : public RecordingWindow {};
+// Names its parts that a notch moves.
+class NotchN : public RecordingWindow {
+protected:
+    void OnBind() override {
+        topRectTrans = &GetTransform().Find("top")->GetGameObject();
+        midRectTrans = &GetTransform().Find("mid")->GetGameObject();
+        rootRectTrans = &GetTransform().Find("root")->GetGameObject();
+    }
+};
 class HomeView : public RecordingWindow {};
 
 // Counts its registrations, so a test sees whether a second one was made.
@@ -101,6 +112,7 @@ inline void RegisterTestWindows() {
         registry.Add<FullF>("Vantorel.UI.FullF", TestPath("FullF"));
         registry.Add<BgView>("Vantorel.UI.MainBgView", TestPath("MainBgView"));
         registry.Add<HomeView>("Vantorel.UI.HomePageUI", TestPath("HomePageUI"));
+        registry.Add<NotchN>("Vantorel.UI.NotchN", TestPath("NotchN"));
         return true;
     }();
     (void)registered;
@@ -110,6 +122,7 @@ class UIWindowTest : public testing::Test {
 protected:
     void SetUp() override {
         RegisterTestWindows();
+        RegisterSharedLayouts(engine.GetPrefabs());
         for (const char* name :
              {"PopA", "PopB", "BarT", "UpperU", "NormalN", "FullF", "MainBgView", "HomePageUI"})
             engine.GetPrefabs().Register(TestPath(name), [](engine::GameObject& root) {
@@ -119,6 +132,16 @@ protected:
                 content.AddComponent<engine::Image>();
             });
         engine.GetPrefabs().Register(TestPath("PlainP"), [](engine::GameObject&) {});
+        engine.GetPrefabs().Register(TestPath("NotchN"), [](engine::GameObject& root) {
+            root.AddComponent<engine::RectTransform>();
+            for (const char* part : {"top", "mid", "root"}) {
+                auto& rect = engine::GameObject::Create(part, &root.GetTransform())
+                                 .AddComponent<engine::RectTransform>();
+                rect.SetAnchors({0, 0}, {1, 1});
+                rect.SetOffsets({0, 0}, {0, 0});
+                rect.SetAnchoredPosition({0, 40});
+            }
+        });
         GameFacade::SetNotificationTrace([this](const engine::INotification& n) {
             if (n.GetName() == "open.ui") journal.push_back("open.ui");
             if (n.GetName() == "close.ui") {

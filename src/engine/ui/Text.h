@@ -12,6 +12,8 @@
 
 namespace merrowin::engine {
 
+class Asset;
+class Material;
 class TextMetrics;
 
 // The result of laying a text out in a rectangle: its lines and the font size they are drawn at.
@@ -72,6 +74,15 @@ public:
     bool HasOutline() const { return mOutline.enabled; }
     bool HasShadow() const { return mShadow.enabled; }
 
+    // The font asset the text is set in, and the material variant of that font (outline, underlay…)
+    // it is drawn with; both borrowed, as fonts and their materials live for the run. Null: the
+    // backend's default face. The drawing interface carries neither yet: every text is drawn in the
+    // window's one face, with the text's own outline and shadow.
+    const Asset* Font() const { return mFont; }
+    void SetFont(const Asset* font) { mFont = font; }
+    const Material* FontSharedMaterial() const { return mFontSharedMaterial; }
+    void SetFontSharedMaterial(const Material* material) { mFontSharedMaterial = material; }
+
     // The text as it shows: markup dropped in rich text, as typed in plain-text mode.
     std::string DisplayText() const;
     // The layout in the current rectangle with the current metrics.
@@ -108,6 +119,8 @@ private:
     bool mRichText = true;
     Effect mOutline;
     Effect mShadow;
+    const Asset* mFont = nullptr;
+    const Material* mFontSharedMaterial = nullptr;
     // The settings a layout depends on besides the text, the area and the font size.
     struct LayoutFlags {
         bool wrap, bestFit, richText;

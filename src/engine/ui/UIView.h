@@ -33,6 +33,22 @@ public:
     // Binds once; later calls do nothing. Throws ViewBindError.
     void Bind(std::string prefabPath);
     bool IsBound() const { return mBound; }
+    // The view V on `root` (an instance of the layout at `prefabPath`): the one there, else one added
+    // and bound; a bind that fails takes the half-made view off again and throws ViewBindError.
+    template <class V> static V& AttachTo(GameObject& root, const std::string& prefabPath) {
+        if (V* view = root.GetComponent<V>()) {
+            view->Bind(prefabPath);
+            return *view;
+        }
+        V& view = root.AddComponent<V>();
+        try {
+            view.Bind(prefabPath);
+        } catch (...) {
+            view.DestroyImmediate();
+            throw;
+        }
+        return view;
+    }
     const std::string& PrefabPath() const { return mPrefabPath; }
 
 protected:

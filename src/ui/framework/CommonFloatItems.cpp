@@ -41,6 +41,11 @@ void CommonFloatItems::OnAfterClone(const engine::CloneMap& map) {
     mFloatingItems.clear();
 }
 
+void CommonFloatItems::OnBind() {
+    contentRoot = &Child("contentRoot");
+    instanceItem = &CommonItem1::On(Child("contentRoot/instanceItem"));
+}
+
 void CommonFloatItems::CollectIdleItems() {
     engine::GameObject* root = contentRoot.Get();
     if (!root) return;
@@ -147,9 +152,16 @@ void CommonFloatItemsMediator::HandleNotification(const engine::INotification& n
         engine::Transform* parent =
             UIManager::Instance().GetUILayerManager().GetParentTransform(UIType::TopBar);
         engine::GameObject* made = PoolManager::Instance()->TakeUIWindow(CommonFloatItems::PREFAB_PATH);
-        CommonFloatItems* widget = made ? made->GetComponent<CommonFloatItems>() : nullptr;
-        if (!widget) {
+        if (!made) {
             engine::Log::Error("CommonFloatItemsMediator: no floating-items template");
+            return;
+        }
+        CommonFloatItems* widget = nullptr;
+        try {
+            widget = &engine::UIView::AttachTo<CommonFloatItems>(*made, CommonFloatItems::PREFAB_PATH);
+        } catch (const engine::ViewBindError& error) {
+            engine::Log::Error(std::string("CommonFloatItemsMediator: ") + error.what());
+            made->Destroy();
             return;
         }
         if (parent) made->GetTransform().SetParent(parent, false);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Component.h"
 #include "engine/Lifetime.h"
 #include "engine/Mediator.h"
+#include "engine/ui/UIView.h"
 
 #include <cstdint>
 #include <glm/vec2.hpp>
@@ -19,8 +19,9 @@ struct CommonFloatItemsVo {
     glm::vec2 screenPos{0.0f};                 // screen pixels
 };
 
-// A row of item widgets that rise from a screen point and fade out, one after another.
-class CommonFloatItems final : public engine::Component {
+// A row of item widgets that rise from a screen point and fade out, one after another. Binds
+// "contentRoot" and the item layout "contentRoot/instanceItem" of its layout.
+class CommonFloatItems final : public engine::UIView {
 public:
     static constexpr const char* PREFAB_PATH =
         "Assets/Game/GameRes/Prefabs/UI/Common/prefab_float_rewards.prefab";
@@ -41,6 +42,9 @@ public:
 
     std::unique_ptr<Component> Clone() const override;
     void OnAfterClone(const engine::CloneMap& map) override;
+
+protected:
+    void OnBind() override;
 
 private:
     void Finish(CommonItem1& item);

@@ -29,6 +29,15 @@ std::string OneDecimal(double value) {
 
 } // namespace
 
+void CommonItem1::OnBind() {
+    icon = &Child<engine::Image>("icon");
+    txtCount = &Child<engine::FontText>("txtCount");
+}
+
+CommonItem1& CommonItem1::On(engine::GameObject& node) {
+    return engine::UIView::AttachTo<CommonItem1>(node, PREFAB_PATH);
+}
+
 void CommonItem1::OnAfterClone(const engine::CloneMap& map) {
     icon = map.Map(icon.Get());
     txtCount = map.Map(txtCount.Get());

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Component.h"
 #include "engine/Lifetime.h"
+#include "engine/ui/UIView.h"
 
 #include <cstdint>
 #include <memory>
@@ -15,9 +15,13 @@ class FontText;
 class Image;
 } // namespace engine
 
-// One item as an icon and a count (or, for a timed item, its duration).
-class CommonItem1 final : public engine::Component {
+// One item as an icon and a count (or, for a timed item, its duration). Binds "icon" and "txtCount"
+// of its layout, PREFAB_PATH or a node that nests it.
+class CommonItem1 final : public engine::UIView {
 public:
+    static constexpr const char* PREFAB_PATH =
+        "Assets/Game/GameRes/Prefabs/UI/Common/prefab_common_item.prefab";
+
     engine::WeakRef<engine::Image> icon;
     engine::WeakRef<engine::FontText> txtCount;
     int32_t ItemId = 0;
@@ -33,8 +37,15 @@ public:
     // The text of a count: "x3" (coins without the x), or the duration of a timed item.
     static std::string CountText(int32_t itemId, int32_t count, int effectType, int value1);
 
+    // The widget on `node` (an instance of the layout): the one there, else one added and bound.
+    // Throws engine::ViewBindError for a node that is no item layout.
+    static CommonItem1& On(engine::GameObject& node);
+
     std::unique_ptr<Component> Clone() const override { return std::make_unique<CommonItem1>(*this); }
     void OnAfterClone(const engine::CloneMap& map) override;
+
+protected:
+    void OnBind() override;
 };
 
 } // namespace merrowin

@@ -31,6 +31,12 @@ void RegisterGameFonts() {
     for (std::string_view name : GAME_FONTS)
         if (const std::string path = FontPath(name); !assets.Exists(path))
             assets.Register(path, std::make_shared<FontAsset>(std::string(name)));
+    // The main font's material variants, built in with it.
+    for (std::string_view suffix : I18N::SUFFIX_LIST) {
+        const std::string name = "en_font_" + std::string(suffix);
+        if (const std::string path = std::string(I18N::FONT_FOLDER) + name + ".mat"; !assets.Exists(path))
+            assets.Register(path, std::make_shared<engine::Material>(name));
+    }
 }
 
 std::string_view Trimmed(std::string_view text) {
@@ -210,6 +216,12 @@ const engine::Material* I18N::MaterialFor(std::string_view sharedMaterialName) c
     if (sharedMaterialName.size() < FONT_PREFIX_LENGTH) return nullptr;
     const auto it = mNameMaterials.find(sharedMaterialName.substr(FONT_PREFIX_LENGTH));
     return it == mNameMaterials.end() ? nullptr : it->second;
+}
+
+void I18N::RefreshMaterial(engine::TextGraphic* text, std::string_view sharedMaterialName) const {
+    if (!text) return;
+    if (const engine::Material* material = MaterialFor(sharedMaterialName))
+        text->SetFontSharedMaterial(material);
 }
 
 } // namespace merrowin

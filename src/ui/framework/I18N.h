@@ -13,7 +13,8 @@ namespace merrowin {
 
 namespace engine {
 class Material;
-}
+class TextGraphic;
+} // namespace engine
 class FontAsset;
 struct Tab_I18n;
 
@@ -75,6 +76,9 @@ public:
     // The loaded variant matching a material name's suffix after its 8-letter font prefix; null when
     // there is none (then a text keeps its material).
     const engine::Material* MaterialFor(std::string_view sharedMaterialName) const;
+    // Gives the text the loaded variant matching that material name (MaterialFor); a missing text,
+    // a name shorter than the prefix or an unknown suffix change nothing.
+    void RefreshMaterial(engine::TextGraphic* text, std::string_view sharedMaterialName) const;
 
     FontAsset* GetFontAsset() const { return mFontAsset; }
     const std::map<std::string, const engine::Material*, std::less<>>& NameMaterials() const {

@@ -1,17 +1,17 @@
 #include "ui/framework/UIManager.h"
 
-#include "engine/ui/UIView.h"
-
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/input/GraphicRaycaster.h"
 #include "engine/render/CanvasScaler.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIView.h"
 #include "framework/AssetLoader.h"
 #include "framework/PoolManager.h"
+#include "services/GameLogManager.h"
 #include "shell/ConstDefine.h"
 #include "shell/GameFacade.h"
 #include "shell/NotiName.h"
@@ -19,7 +19,6 @@
 #include "ui/framework/CommonTipsDialog.h"
 #include "ui/framework/TouchShield.h"
 #include "ui/framework/UIHelper.h"
-#include "ui/framework/UIPrefabs.h"
 #include "ui/level/GameViewPorvantaUIMediator.h"
 
 #include <algorithm>
@@ -71,7 +70,16 @@ void UIManager::Init() {
                                    RegisterUIMediator(ui);
                                    ui->NotchScreenAdpater();
                                })));
-    // The analytics of window openings and closings join with the analytics events.
+    mHandlers.emplace_back(
+        UIEvent::OnOpen,
+        UISystemEvent::RegisterAllUIEvent(UIEvent::OnOpen, [](UIWindowBase* ui, const UIArgs&) {
+            GameLogManager::Instance().LogUIOpenEvents(ui->UIClassName);
+        }));
+    mHandlers.emplace_back(
+        UIEvent::OnClose,
+        UISystemEvent::RegisterAllUIEvent(UIEvent::OnClose, [](UIWindowBase* ui, const UIArgs&) {
+            GameLogManager::Instance().LogUICloseEvents(ui->UIClassName);
+        }));
     mHandlers.emplace_back(
         UIEvent::OnDestroy,
         UISystemEvent::RegisterAllUIEvent(UIEvent::OnDestroy, [](UIWindowBase* ui, const UIArgs&) {
@@ -129,7 +137,6 @@ void UIManager::BuildRoot() {
 
 void UIManager::RegisterTemplates() {
     engine::PrefabRegistry& prefabs = engine::Engine::Current().GetPrefabs();
-    UIPrefabs::Register(prefabs);
     // A window class whose layout is not there yet opens as an empty window.
     for (const auto& [name, entry] : UIWindowRegistry::Instance().Entries()) {
         const std::string path = UIHelper::GetAssetPathByUIName(name);
@@ -410,14 +417,12 @@ void UIManager::ShowMessage() {
     Init();
     const std::string& text = mFloatMessageQueue.front();
     engine::GameObject* object = PoolManager::Instance()->Take(FLOAT_TIPS_PATH, FLOAT_TIPS_CAPACITY);
-    CommonFloatTipsUI* tips = object ? object->GetComponent<CommonFloatTipsUI>() : nullptr;
-    if (object && !tips) {
+    CommonFloatTipsUI* tips = nullptr;
+    if (object) {
         try {
-            tips = &object->AddComponent<CommonFloatTipsUI>();
-            tips->Bind(std::string(FLOAT_TIPS_PATH));
+            tips = &engine::UIView::AttachTo<CommonFloatTipsUI>(*object, std::string(FLOAT_TIPS_PATH));
         } catch (const engine::ViewBindError& error) {
             engine::Log::Error(std::string("UIManager: ") + error.what());
-            tips = nullptr;
         }
     }
     if (!tips) {
@@ -451,11 +456,9 @@ void UIManager::ShowMask(const std::string& sortingLayerId, int sortingOrder, fl
     canvas->overrideSorting = true;
     canvas->sortingLayerName = sortingLayerId;
     canvas->sortingOrder = sortingOrder;
-    if (auto* image = mMaskObject->GetComponent<engine::Image>()) {
-        engine::Color color = image->GetColor();
-        color.a = alpha;
-        image->SetColor(color);
-    }
+    engine::CanvasGroup* group = mMaskObject->GetComponent<engine::CanvasGroup>();
+    if (!group) group = &mMaskObject->AddComponent<engine::CanvasGroup>();
+    group->SetAlpha(alpha);
     mMaskObject->SetActive(true);
 }
 

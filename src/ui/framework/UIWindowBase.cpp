@@ -2,10 +2,12 @@
 
 #include "engine/GameObject.h"
 #include "engine/Reactive.h"
+#include "engine/input/GraphicRaycaster.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/VantorelAPIExtension.h"
 #include "shell/ConstDefine.h"
@@ -101,16 +103,24 @@ void UIWindowBase::SendNotification(const std::string& notiName, std::any body) 
 void UIWindowBase::NotchScreenAdpater() {
     const CustomParam* param = CustomParam::Instance();
     if (!param || !param->isNotchScreen) return;
-    const auto top = static_cast<float>(ConstDefine::NOTCH_SCR_TOP_SHIFT);
-    const auto down = static_cast<float>(ConstDefine::NOTCH_SCR_DOWN_SHIFT);
-    const auto shiftY = [](engine::GameObject* object, float by) {
+    const int32_t top = ConstDefine::NOTCH_SCR_TOP_SHIFT;
+    const int32_t down = ConstDefine::NOTCH_SCR_DOWN_SHIFT;
+    const auto shiftY = [](engine::GameObject* object, int32_t by) {
         if (!object) return;
+        if (engine::RectTransform* rect = engine::RectTransform::Of(object->GetTransform())) {
+            rect->SetAnchoredPosition(rect->AnchoredPosition() - glm::vec2(0.0f, static_cast<float>(by)));
+            return;
+        }
         glm::vec3 position = object->GetTransform().LocalPosition();
-        position.y -= by;
+        position.y -= static_cast<float>(by);
         object->GetTransform().SetLocalPosition(position);
     };
     shiftY(topRectTrans.Get(), top);
     shiftY(midRectTrans.Get(), down);
+    // The content keeps clear of the notch above and of half the bar below.
+    if (engine::GameObject* root = rootRectTrans.Get())
+        if (engine::RectTransform* rect = engine::RectTransform::Of(root->GetTransform()))
+            rect->SetOffsets({0.0f, static_cast<float>(down / 2)}, {0.0f, static_cast<float>(-top)});
 }
 
 void UIWindowBase::UpdateI18NTextTags() {
@@ -223,6 +233,7 @@ void UIWindowBase::Hide() {
 }
 
 void UIWindowBase::ShowGuideOnButton(engine::GameObject& btnRect, float alpha) {
+    GuideManager::Instance().ShowGuideHandOnUIAtPosition(btnRect.GetTransform().Position());
     const engine::Canvas* canvas = GetGameObject().GetComponent<engine::Canvas>();
     if (!canvas) return;
     UIManager::Instance().ShowMask(canvas->sortingLayerName, canvas->sortingOrder + 2, alpha);
@@ -231,14 +242,22 @@ void UIWindowBase::ShowGuideOnButton(engine::GameObject& btnRect, float alpha) {
 
 void UIWindowBase::HighRenderElement(engine::GameObject& element, const engine::Canvas& targetCanvas) {
     engine::Canvas* own = element.GetComponent<engine::Canvas>();
-    if (!own) own = &element.AddComponent<engine::Canvas>();
+    if (!own) {
+        // Drawn above the mask, the button must take the taps the mask keeps from the rest.
+        own = &element.AddComponent<engine::Canvas>();
+        if (!element.GetComponent<engine::GraphicRaycaster>())
+            element.AddComponent<engine::GraphicRaycaster>();
+    }
     own->overrideSorting = true;
     own->sortingLayerName = targetCanvas.sortingLayerName;
     own->sortingOrder = targetCanvas.sortingOrder + 3;
 }
 
 void UIWindowBase::RemoveHighCanvas(engine::GameObject& element) {
-    if (engine::Canvas* own = element.GetComponent<engine::Canvas>()) own->DestroyImmediate();
+    engine::Canvas* own = element.GetComponent<engine::Canvas>();
+    if (!own) return;
+    if (auto* receiver = element.GetComponent<engine::GraphicRaycaster>()) receiver->DestroyImmediate();
+    own->DestroyImmediate();
 }
 
 } // namespace merrowin

@@ -3,6 +3,7 @@
 #include "framework/Singleton.h"
 
 #include <cstdint>
+#include <glm/vec3.hpp>
 #include <vector>
 
 namespace merrowin {
@@ -19,6 +20,10 @@ public:
     static constexpr int32_t GUIDE_LEVEL_1 = 14;
     static constexpr int32_t GUIDE_LEVEL_2 = 19;
     static constexpr int32_t GUIDE_LEVEL_3 = 20;
+
+    // The tutorial's hand over the user interface at a world position (the scene's hand; nothing
+    // without one). The tutorial's own steps come with it.
+    void ShowGuideHandOnUIAtPosition(const glm::vec3& position);
 
     bool mGuiding = false;  // a tutorial step is being shown
     int32_t mGuidingId = 0; // the step shown while mGuiding

@@ -1,3 +1,4 @@
+#include "engine/assets/AssetBundleManager.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/render/SceneDrawer.h"
 #include "level/BoardSceneFixture.h"
@@ -23,13 +24,18 @@ namespace {
 class WindowInputTest : public merrowin::testing::BoardSceneTest {
 protected:
     WindowInputTest() {
+        // The shipped layouts of the dialog and the toast.
+        engine::AssetBundleManager::Instance().SetAssetRoot(MERROWIN_ASSET_DIR);
         drawer.SetSortingLayers(UILayerManager::DrawingOrder());
         backend.PollEvents(engine);
         StartLevel();
         board = fixture.Fill(sceneRoot->worldTransform, sceneRoot->mapCamera);
         UIManager::Instance().Init();
     }
-    ~WindowInputTest() override { board->Clear(); }
+    ~WindowInputTest() override {
+        board->Clear();
+        engine::AssetBundleManager::Instance().SetAssetRoot({});
+    }
 
     static engine::SdlBackendOptions Offscreen() {
         engine::SdlBackendOptions options;
@@ -102,12 +108,23 @@ TEST_F(WindowInputTest, ATapOnTheBoardWhileAPopUpIsOpenDoesNothing) {
 }
 
 TEST_F(WindowInputTest, AToastShowsItsTextOnItsStripOverTheBoard) {
+    Seconds(0.1f);
+    const auto before = Shot("before_toast.png");
+    backend.Screenshot(before);
     UIManager::Instance().PushMessage("No free parking spot!");
     Seconds(0.4f);
     const auto file = Shot("toast.png");
     backend.Screenshot(file);
     const PngImage image(file);
     ASSERT_TRUE(image.Loaded());
+    // The toast is a strip: the board above and below it shows as it did.
+    const PngImage board(before);
+    ASSERT_TRUE(board.Loaded());
+    for (const int y : {200, 760})
+        for (const int x : {30, 270, 510}) {
+            const test::Rgb was = board.At(x, y), is = image.At(x, y);
+            EXPECT_TRUE(was.r == is.r && was.g == is.g && was.b == is.b) << x << "," << y;
+        }
     // The strip's dark colour beside the text, in the middle of the screen.
     const test::Rgb strip = image.At(60, 480);
     EXPECT_LT(strip.r + strip.g + strip.b, 200) << strip.r << "," << strip.g << "," << strip.b;

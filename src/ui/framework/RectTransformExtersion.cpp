@@ -1,0 +1,29 @@
+#include "ui/framework/RectTransformExtersion.h"
+
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/ui/RectTransform.h"
+
+#include <glm/common.hpp>
+#include <limits>
+
+namespace merrowin::RectTransformExtersion {
+
+engine::Bounds CalculateRelativeRectTransformBounds(const engine::Transform& root,
+                                                    const engine::Transform& child) {
+    glm::vec3 min(std::numeric_limits<float>::max()), max(std::numeric_limits<float>::lowest());
+    bool any = false;
+    for (engine::RectTransform* rect :
+         child.GetGameObject().GetComponentsInChildren<engine::RectTransform>()) {
+        if (rect->GetGameObject().CompareTag(INGORE_TAG)) continue;
+        for (const glm::vec3& corner : rect->WorldCorners()) {
+            const glm::vec3 local = root.InverseTransformPoint(corner);
+            min = glm::min(min, local);
+            max = glm::max(max, local);
+        }
+        any = true;
+    }
+    return any ? engine::Bounds::FromMinMax(min, max) : engine::Bounds{};
+}
+
+} // namespace merrowin::RectTransformExtersion
