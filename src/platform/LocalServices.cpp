@@ -121,9 +121,10 @@ void LocalAttribution::Start(AttributionConfig config) {
     // The app token stays out of the file.
     AppendJsonLine(ATTRIBUTION_FILE,
                    {{"time_ms", NowMs()}, {"start", config.production ? "production" : "sandbox"}});
+    // An organic install has nothing to report; a campaign is reported once, as at the first start.
     const bool first = !mStarted;
     mStarted = true;
-    if (first && config.attributionChanged) config.attributionChanged(Record());
+    if (first && !mSettings.campaign.empty() && config.attributionChanged) config.attributionChanged(Record());
 }
 
 void LocalAttribution::TrackEvent(const AttributionEvent& event) {

@@ -50,7 +50,7 @@ private:
 class LocalAttribution final : public AttributionService {
 public:
     explicit LocalAttribution(DeviceSettings settings) : mSettings(std::move(settings)) {}
-    // Reports the install attribution once, as the service does at its first start.
+    // Reports the install campaign, when one is set, once.
     void Start(AttributionConfig config) override;
     void TrackEvent(const AttributionEvent& event) override;
     void GetAttribution(AttributionCallback answer) override;
