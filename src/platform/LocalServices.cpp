@@ -124,7 +124,8 @@ void LocalAttribution::Start(AttributionConfig config) {
     // An organic install has nothing to report; a campaign is reported once, as at the first start.
     const bool first = !mStarted;
     mStarted = true;
-    if (first && !mSettings.campaign.empty() && config.attributionChanged) config.attributionChanged(Record());
+    if (first && !mSettings.campaign.empty() && config.attributionChanged)
+        config.attributionChanged(Record());
 }
 
 void LocalAttribution::TrackEvent(const AttributionEvent& event) {
@@ -255,30 +256,33 @@ VibrationService& Platform::Vibration() {
     return Get(gVibration, [] { return std::make_unique<LocalVibration>(); });
 }
 
-std::unique_ptr<AnalyticsService> Platform::SetAnalytics(std::unique_ptr<AnalyticsService> service) {
-    std::swap(gAnalytics, service);
+namespace {
+
+template <class T> std::unique_ptr<T> Swap(std::unique_ptr<T>& slot, std::unique_ptr<T> service) {
+    std::swap(slot, service);
     return service;
+}
+
+} // namespace
+
+std::unique_ptr<AnalyticsService> Platform::SetAnalytics(std::unique_ptr<AnalyticsService> service) {
+    return Swap(gAnalytics, std::move(service));
 }
 std::unique_ptr<SocialEventsService> Platform::SetSocialEvents(std::unique_ptr<SocialEventsService> service) {
-    std::swap(gSocial, service);
-    return service;
+    return Swap(gSocial, std::move(service));
 }
 std::unique_ptr<AttributionService> Platform::SetAttribution(std::unique_ptr<AttributionService> service) {
-    std::swap(gAttribution, service);
-    return service;
+    return Swap(gAttribution, std::move(service));
 }
 std::unique_ptr<NotificationService>
 Platform::SetNotifications(std::unique_ptr<NotificationService> service) {
-    std::swap(gNotifications, service);
-    return service;
+    return Swap(gNotifications, std::move(service));
 }
 std::unique_ptr<DeviceService> Platform::SetDevice(std::unique_ptr<DeviceService> service) {
-    std::swap(gDevice, service);
-    return service;
+    return Swap(gDevice, std::move(service));
 }
 std::unique_ptr<VibrationService> Platform::SetVibration(std::unique_ptr<VibrationService> service) {
-    std::swap(gVibration, service);
-    return service;
+    return Swap(gVibration, std::move(service));
 }
 
 } // namespace merrowin::platform

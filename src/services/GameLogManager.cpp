@@ -191,7 +191,8 @@ namespace {
 // Every event also goes to the game's log with its own parameters.
 void Trace(const std::string& name, const LogParams& params = {}) {
     nlohmann::ordered_json own = nlohmann::ordered_json::object();
-    for (const auto& [key, value] : params)
+    for (const auto& param : params) {
+        const std::string& key = param.first;
         std::visit(
             [&](const auto& held) {
                 using T = std::decay_t<decltype(held)>;
@@ -200,7 +201,8 @@ void Trace(const std::string& name, const LogParams& params = {}) {
                 else
                     own[key] = held;
             },
-            value.Get());
+            param.second.Get());
+    }
     engine::Log::Info("analytics " + name + " " + own.dump());
 }
 

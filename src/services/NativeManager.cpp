@@ -63,10 +63,24 @@ void NativeManager::AddLocalNoti() {
     }
 }
 
+namespace {
+
+// The reminder texts: the formats' "{0}" filled with the content number.
+constexpr std::string_view TITLE_FORMAT = "UI_PUSH_TITLE{0}";
+constexpr std::string_view TEXT_FORMAT = "UI_PUSH_DES{0}";
+
+std::string ContentKey(std::string_view format, int contentID) {
+    std::string key(format);
+    key.replace(key.find("{0}"), 3, std::to_string(contentID));
+    return key;
+}
+
+} // namespace
+
 void NativeManager::AddSingleNoti(int64_t fireTime, int contentID, const std::string& channelId) {
     platform::LocalNotification reminder;
-    reminder.title = I18N::T("UI_PUSH_TITLE" + std::to_string(contentID));
-    reminder.text = I18N::T("UI_PUSH_DES" + std::to_string(contentID));
+    reminder.title = I18N::T(ContentKey(TITLE_FORMAT, contentID));
+    reminder.text = I18N::T(ContentKey(TEXT_FORMAT, contentID));
     reminder.fireTime = fireTime;
     reminder.showInForeground = false;
     reminder.badgeNumber = 1;
