@@ -51,12 +51,13 @@ DeviceSettings DeviceSettings::FromEnvironment() {
 void AppendJsonLine(const std::string& fileName, const nlohmann::ordered_json& line) {
     static std::set<std::string> reported;
     std::lock_guard guard(gFileLock);
-    std::filesystem::path file;
+    std::filesystem::path folder;
     try {
-        file = engine::SaveFile::DataFolder() / fileName;
+        folder = engine::SaveFile::DataFolder();
     } catch (const std::exception&) {
-        return; // no data folder chosen: nowhere to write
     }
+    if (folder.empty()) return; // no data folder chosen yet: nowhere to write
+    const std::filesystem::path file = folder / fileName;
     std::ofstream out(file, std::ios::app | std::ios::binary);
     out << line.dump() << '\n';
     out.flush();

@@ -11,7 +11,8 @@
 namespace merrowin::platform {
 
 // Appends one JSON object per line to a file of the data folder; safe to call from any thread. A file
-// that cannot be written is reported once in the log and the event is dropped.
+// that cannot be written is reported once in the log and the event is dropped; so is one written before
+// the data folder is chosen.
 void AppendJsonLine(const std::string& fileName, const nlohmann::ordered_json& line);
 
 // The stand-in files, in the data folder.
