@@ -92,6 +92,20 @@ foreach(src IN LISTS config_sources)
   list(APPEND asset_outputs ${out})
 endforeach()
 
+# Sounds: content/audio/<file>.json (a small synth description) -> assets/Assets/Game/GameRes/Audios/<file>,
+# a WAV whatever the file's extension (the mixer knows a file by its contents).
+file(GLOB audio_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/content/audio/*.json)
+foreach(src IN LISTS audio_sources)
+  get_filename_component(file ${src} NAME)
+  string(REGEX REPLACE "\\.json$" "" sound ${file})
+  set(out ${res_root}/Audios/${sound})
+  add_custom_command(OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${res_root}/Audios
+    COMMAND merrowin-content audio synth ${src} -o ${out}
+    DEPENDS merrowin-content ${src} VERBATIM)
+  list(APPEND asset_outputs ${out})
+endforeach()
+
 add_custom_target(merrowin_assets ALL DEPENDS ${asset_outputs})
 # The game cannot start without its asset tree, so building the game builds it too.
 if(TARGET merrowin)

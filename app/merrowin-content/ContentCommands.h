@@ -8,4 +8,5 @@ namespace content {
 int RunLevelCommand(const std::vector<std::string>& args);
 int RunTablesCommand(const std::vector<std::string>& args);
 int RunUiCommand(const std::vector<std::string>& args);
+int RunAudioCommand(const std::vector<std::string>& args);
 } // namespace content

@@ -1,5 +1,5 @@
 // merrowin-content: packs and unpacks the table file, encodes and decodes level files, checks window
-// prefabs and indexes sprite atlases.
+// prefabs, indexes sprite atlases and renders the sounds.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -17,7 +17,8 @@ void PrintUsage(std::FILE* out) {
                "  tables dump FILE [--table NAME] print the tables of a table file as JSON\n"
                "  ui check UI_DIR                 check every window prefab of content/ui\n"
                "  ui prefab IN -o OUT --content UI_DIR   check one prefab and write it for the asset tree\n"
-               "  ui atlas ATLAS_DIR -o OUT       index an atlas folder of SVG sprites\n",
+               "  ui atlas ATLAS_DIR -o OUT       index an atlas folder of SVG sprites\n"
+               "  audio synth IN.json -o OUT      render a sound of content/audio as a WAV file\n",
                out);
 }
 
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
     if (group == "level") return content::RunLevelCommand(args);
     if (group == "tables") return content::RunTablesCommand(args);
     if (group == "ui") return content::RunUiCommand(args);
+    if (group == "audio") return content::RunAudioCommand(args);
     std::fprintf(stderr, "merrowin-content: unknown command '%s'\n", group.c_str());
     PrintUsage(stderr);
     return 2;

@@ -8,6 +8,7 @@
 #include "framework/CommonUtils.h"
 #include "framework/ResManager.h"
 #include "services/LogManager.h"
+#include "services/SoundManager.h"
 #include "shop/AdsManager.h"
 
 namespace merrowin {
@@ -27,6 +28,8 @@ void GameBootServices::InitAudioManager() {
     engine::AudioSource& effects = holder.AddComponent<engine::AudioSource>();
     audio.InitAudioSource({&music, &effects});
     audio.Init();
+    // Every effect and the background track of the game; it registers its mediator when it starts.
+    SoundManager::Create();
 }
 
 void GameBootServices::InitAdsManager() {

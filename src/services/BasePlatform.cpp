@@ -1,5 +1,8 @@
 #include "services/BasePlatform.h"
 
+#include "framework/TimeTool.h"
+#include "platform/PlatformServices.h"
+
 #include <cstdio>
 #include <openssl/rand.h>
 #include <stdexcept>
@@ -11,15 +14,29 @@ BasePlatform& BasePlatform::Instance() {
     return platform;
 }
 
-// A desktop has no device id to give; a random one serves, since it is asked for only once per player.
-std::string BasePlatform::GetUdid() {
-    unsigned char bytes[16];
-    if (RAND_bytes(bytes, sizeof bytes) != 1)
-        throw std::runtime_error("no secure random source for the device id");
-    char text[33];
-    for (int i = 0; i < 16; ++i)
-        std::snprintf(text + 2 * i, 3, "%02x", bytes[i]);
+std::string BasePlatform::UdidFrom(const unsigned char (&guid)[16], int64_t localTicks) {
+    uint64_t product = 1; // unsigned: wraps as the signed product would
+    for (unsigned char byte : guid)
+        product *= static_cast<uint64_t>(byte) + 1;
+    const uint64_t value = product - static_cast<uint64_t>(localTicks);
+    char text[17];
+    std::snprintf(text, sizeof text, "%llx", static_cast<unsigned long long>(value));
     return text;
+}
+
+std::string BasePlatform::GetUdid() {
+    unsigned char guid[16];
+    if (RAND_bytes(guid, sizeof guid) != 1)
+        throw std::runtime_error("no secure random source for the device id");
+    constexpr int64_t TICKS_TO_UNIX_EPOCH = 621355968000000000;
+    const DeviceClock& clock = TimeTool::GetDeviceClock();
+    const int64_t utcMs = clock.UtcNowMilliseconds();
+    const int64_t localMs = utcMs + int64_t{clock.UtcOffsetSeconds(utcMs / 1000)} * 1000;
+    return UdidFrom(guid, TICKS_TO_UNIX_EPOCH + localMs * 10000);
+}
+
+void BasePlatform::RateUs(const std::string& storeUrl) {
+    platform::Platform::Device().OpenUrl(storeUrl);
 }
 
 } // namespace merrowin

@@ -5,16 +5,22 @@
 
 namespace merrowin {
 
-// The device the game runs on.
+// The device the game runs on, as the older platform layer sees it.
 class BasePlatform {
 public:
     virtual ~BasePlatform() = default;
     static BasePlatform& Instance();
 
-    // An id for this installation, used once, at the first start, as the player's user id.
+    virtual std::string GetPlatformName() { return "Android"; }
+    // An id for this installation, used once, at the first start, as the player's user id: the
+    // product of a random GUID's bytes (each plus one) less the local time in ticks, in lower-case hex.
     virtual std::string GetUdid();
+    virtual void RateUs(const std::string& storeUrl);
     virtual float GetBottomNaviHeight() { return 0; }
     virtual bool IsNotchScreen() { return false; }
+
+    // The id for these GUID bytes at this local time (100-ns ticks since 0001-01-01).
+    static std::string UdidFrom(const unsigned char (&guid)[16], int64_t localTicks);
 };
 
 } // namespace merrowin

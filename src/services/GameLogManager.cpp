@@ -1,11 +1,44 @@
 #include "services/GameLogManager.h"
 
 #include "engine/Log.h"
+#include "features/daily/DailyChallengeProxy.h"
+#include "features/daily/PassProxy.h"
+#include "features/events/FlowerCrazeProxy.h"
+#include "features/events/HiddenTreasureProxy.h"
+#include "features/events/KeyChallengeProxy.h"
+#include "features/events/PassengerClubProxy.h"
+#include "features/events/RiseUpProxy.h"
+#include "features/events/WinStreakProxy.h"
+#include "features/races/BalloonRaceActivityProxy.h"
+#include "features/races/LevelRaceActivityProxy.h"
+#include "features/races/SuperMoverActivityProxy.h"
+#include "features/races/TempleGoldProxy.h"
+#include "features/races/TrophyRushActivityProxy.h"
 #include "framework/TimeTool.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/GamePlayVehicle.h"
+#include "services/ABTestManager.h"
+#include "services/AnalyticsManager.h"
+#include "services/AttributionManager.h"
+#include "services/NativeManager.h"
+#include "services/SocialEventsManager.h"
+#include "shell/ConstDefine.h"
+#include "shell/GlobalInfo.h"
+#include "shell/ItemType.h"
+#include "shell/PowerProxy.h"
 #include "shell/UserProxy.h"
+#include "shop/BonanzaGiftProxy.h"
+#include "shop/DailyOfferProxy.h"
+#include "shop/FestivalSaleActivityProxy.h"
+#include "shop/GiftRemoveAdsProxy.h"
+#include "shop/LimitGiftActivityProxy.h"
+#include "shop/OnePlusOneActivityProxy.h"
+#include "shop/PickOneActivityProxy.h"
 #include "tables/TableManager.h"
+#include "ui/home/DecorateProxy.h"
+
+#include <nlohmann/json.hpp>
+#include <type_traits>
 
 namespace merrowin {
 namespace {
@@ -14,147 +47,445 @@ UserProxy* User() {
     return UserProxy::Instance();
 }
 
-nlohmann::json Holdings(const UserProxy& user) {
-    return {{"res_undo", user.UndoItemNum()},
-            {"res_carcolor", user.ExchangeItemNum()},
-            {"res_queueshuffle", user.ShuffleItemNum()},
-            {"res_vip", user.ExpansionItemNum()}};
+// Whether the event's proxy is registered and running; a proxy that cannot run yet never is.
+template <class P> bool Running() {
+    if constexpr (requires(const P& p) { p.IsRunning(); }) {
+        const P* proxy = P::Instance();
+        return proxy && proxy->IsRunning();
+    } else {
+        return false;
+    }
+}
+
+const GamePlayVehicle* LevelInPlay() {
+    return GameManager::Instance().CurrentGamePlay();
+}
+
+int32_t ControlScore() {
+    const UserProxy* user = User();
+    return user ? user->GetUserData().difficultyLevelVo.score : 800;
+}
+
+int32_t Owned(int32_t itemId) {
+    const UserProxy* user = User();
+    return user ? user->GetItemCount(itemId) : 0;
+}
+
+void AddHoldings(LogParams& params) {
+    params.emplace_back("res_undo", Owned(2));
+    params.emplace_back("res_carcolor", Owned(3));
+    params.emplace_back("res_queueshuffle", Owned(4));
+    params.emplace_back("res_vip", Owned(5));
+}
+
+void AddUses(LogParams& params) {
+    const SingleUseData& used = GameManager::Instance().GetSingleUseData();
+    params.emplace_back("use_undo", used.GetConsumeItemCount(2));
+    params.emplace_back("use_carcolor", used.GetConsumeItemCount(3));
+    params.emplace_back("use_queueshuffle", used.GetConsumeItemCount(4));
+    params.emplace_back("use_vip", used.GetConsumeItemCount(5));
+    params.emplace_back("revivetimes", used.GetConsumeItemCount(ItemType::Revival));
+}
+
+std::string Or(const std::optional<std::string>& text) {
+    return text && !text->empty() ? *text : "None";
 }
 
 } // namespace
+
+AnalyticsParameterWrapper::AnalyticsParameterWrapper(std::string key, const LogValue& value) {
+    mParameter.key = std::move(key);
+    const LogValue::Value& held = value.Get();
+    if (const auto* text = std::get_if<std::string>(&held))
+        mParameter.value = *text;
+    else if (const auto* small = std::get_if<int32_t>(&held))
+        mParameter.value = static_cast<int64_t>(*small);
+    else if (const auto* large = std::get_if<int64_t>(&held))
+        mParameter.value = *large;
+    else if (const auto* real = std::get_if<double>(&held))
+        mParameter.value = *real;
+    else
+        mParameter.value = value.Text(); // null, float, bool
+}
+
+GameLogManager::GameLogManager() {
+    GetAnalyticsBaseParameters();
+}
+
+void GameLogManager::Init() {
+    GetAnalyticsBaseParameters();
+}
+
+void GameLogManager::GetAnalyticsBaseParameters() {
+    const UserProxy* user = User();
+    mBaseParam[0] = {"user_id", user ? user->UserId() : std::string()};
+    mBaseParam[1] = {"register_time", user ? user->RegTimeStamp() : int64_t{0}};
+    mBaseParam[2] = {"verion", std::string(GlobalInfo::versionName)};
+    mBaseParam[3] = {"tag", ABTestManager::Instance().GetActiveABTestGroupTag()};
+    mBaseParam[4] = {"campaign_register", user ? user->Campaign() : std::string()};
+}
+
+std::vector<platform::AnalyticsParameter> GameLogManager::BaseOnly() const {
+    std::vector<platform::AnalyticsParameter> params;
+    for (const AnalyticsParameterWrapper& base : mBaseParam)
+        params.push_back(base.Parameter());
+    return params;
+}
+
+std::vector<platform::AnalyticsParameter>
+GameLogManager::Unwrap(const std::vector<AnalyticsParameterWrapper>& wrappers) const {
+    std::vector<platform::AnalyticsParameter> params;
+    params.reserve(wrappers.size());
+    for (const AnalyticsParameterWrapper& wrapper : wrappers)
+        params.push_back(wrapper.Parameter());
+    return params;
+}
+
+std::vector<AnalyticsParameterWrapper>
+GameLogManager::ParseDict2ParamArray(const LogParams& paramDict) const {
+    std::vector<AnalyticsParameterWrapper> array;
+    array.reserve(paramDict.size() + mBaseParam.size());
+    for (const auto& [key, value] : paramDict)
+        array.emplace_back(key, value);
+    array.insert(array.end(), mBaseParam.begin(), mBaseParam.end());
+    return array;
+}
+
+void GameLogManager::AddBaseAttributionParam(std::vector<std::string>& param) const {
+    const UserProxy* user = User();
+    param.push_back("user_id");
+    param.push_back(user ? user->UserId() : std::string());
+    param.push_back("register_time");
+    param.push_back(std::to_string(user ? user->RegTimeStamp() : 0));
+    param.push_back("version");
+    param.push_back(std::string(GlobalInfo::versionName));
+    param.push_back("tag");
+    param.push_back(ABTestManager::Instance().GetActiveABTestGroupTag());
+    param.push_back("campaign_register");
+    param.push_back(user ? user->Campaign() : std::string());
+}
+
+std::vector<std::string> GameLogManager::ParseDict2ParamList(const LogParams& paramDict) const {
+    std::vector<std::string> list;
+    list.reserve((paramDict.size() + 5) * 2);
+    AddBaseAttributionParam(list);
+    for (const auto& [key, value] : paramDict) {
+        list.push_back(key);
+        list.push_back(value.Text());
+    }
+    return list;
+}
+
+void GameLogManager::AttributionTrack(const std::string& eventName, const std::vector<std::string>& param) {
+    if (const Tab_LogParam* row = TableManager::GetLogParamByID(eventName))
+        AttributionManager::Instance().TrackEvent(row->AttributionGoogle, row->AttributionAmazon,
+                                                  row->AttributionIos, param);
+}
+
+bool GameLogManager::Listed(const std::string& eventName) {
+    return TableManager::GetLogParamByID(eventName) != nullptr;
+}
+
+namespace {
+
+// Every event also goes to the game's log with its own parameters.
+void Trace(const std::string& name, const LogParams& params = {}) {
+    nlohmann::ordered_json own = nlohmann::ordered_json::object();
+    for (const auto& param : params) {
+        const std::string& key = param.first;
+        std::visit(
+            [&](const auto& held) {
+                using T = std::decay_t<decltype(held)>;
+                if constexpr (std::is_same_v<T, std::monostate>)
+                    own[key] = nullptr;
+                else
+                    own[key] = held;
+            },
+            param.second.Get());
+    }
+    engine::Log::Info("analytics " + name + " " + own.dump());
+}
+
+} // namespace
+
+void GameLogManager::SendLog(const std::string& key, const LogParams& dictParam) {
+    Trace(key, dictParam);
+    AnalyticsManager::Instance().LogAnalyticsEvent(key, Unwrap(ParseDict2ParamArray(dictParam)));
+    AttributionTrack(key, ParseDict2ParamList(dictParam));
+}
+
+void GameLogManager::SendBaseOnly(const std::string& eventKey) {
+    Trace(eventKey);
+    AnalyticsManager::Instance().LogAnalyticsEvent(eventKey, BaseOnly());
+}
+
+void GameLogManager::SendPopupLog(const std::string& eventKey) {
+    SendBaseOnly(eventKey);
+}
+
+void GameLogManager::SendUserClickLog(const std::string& eventKey) {
+    SendBaseOnly(eventKey);
+}
+
+void GameLogManager::LogSoundState(bool isOpen) {
+    SendUserClickLog(isOpen ? "click_sound_on" : "click_sound_off");
+}
+
+void GameLogManager::LogMusicState(bool isOpen) {
+    SendUserClickLog(isOpen ? "click_music_on" : "click_music_off");
+}
+
+void GameLogManager::LogUIOpenEvents(const std::string& uiClassName) {
+    const auto found = mUIClassNameAndUIOpenEventKeyDict.find(uiClassName);
+    if (found != mUIClassNameAndUIOpenEventKeyDict.end()) SendPopupLog(found->second);
+}
+
+void GameLogManager::LogUICloseEvents(const std::string& uiClassName) {
+    const auto found = mUIClassNameAndUICloseEventKeyDict.find(uiClassName);
+    if (found != mUIClassNameAndUICloseEventKeyDict.end()) SendUserClickLog(found->second);
+}
+
+void GameLogManager::SendGuideLog(const std::string& eventKey) {
+    UserProxy* user = User();
+    if (!user || user->HasGuideLog(eventKey)) return;
+    SendBaseOnly(eventKey);
+    if (eventKey == "NewRegister")
+        SocialEventsManager::Instance().LogAppEvent("fb_mobile_complete_registration", 0);
+    SendGuideAttributionLog(eventKey);
+    user->AddGuideLog(eventKey);
+}
+
+void GameLogManager::SendGuideAttributionLog(const std::string& eventName) {
+    std::vector<std::string> param;
+    AddBaseAttributionParam(param);
+    AttributionTrack(eventName, param);
+}
+
+int32_t GameLogManager::GetLevelIdForLog() const {
+    const UserProxy* user = User();
+    const int32_t level = user ? user->CurLevel() : 1;
+    return level <= ConstDefine::CUR_MAX_LEVEL ? level : LEVEL_BEYOND_LAST;
+}
+
+int32_t GameLogManager::GetLevelIdForLogWithChallenge() const {
+    const GamePlayVehicle* level = LevelInPlay();
+    if (level && level->Mode() == GamePlayMode::DailyChallengeLevel) {
+        if (const DailyChallengeProxy* challenge = DailyChallengeProxy::Instance())
+            return challenge->GetLevelData();
+    }
+    return GetLevelIdForLog();
+}
+
+int32_t GameLogManager::GetModeForLog() const {
+    const GamePlayVehicle* level = LevelInPlay();
+    return level ? static_cast<int32_t>(level->Mode()) : 0;
+}
+
+int32_t GameLogManager::GetResHeartValue() const {
+    if (const PowerProxy* power = PowerProxy::Instance(); power && power->IsPowerFree())
+        return UNLIMITED_HEARTS +
+               static_cast<int32_t>(std::max<int64_t>(0, power->GetRemainingFreeSeconds()));
+    return Owned(7);
+}
+
+std::string GameLogManager::GetActivesListTxt() const {
+    const std::pair<bool, int> events[] = {
+        {Running<PickOneActivityProxy>(), 1},     {Running<LimitGiftActivityProxy>(), 2},
+        {Running<WinStreakProxy>(), 3},           {Running<RiseUpProxy>(), 4},
+        {Running<BalloonRaceActivityProxy>(), 5}, {Running<TrophyRushActivityProxy>(), 6},
+        {Running<SuperMoverActivityProxy>(), 21}, {Running<OnePlusOneActivityProxy>(), 8},
+        {Running<FlowerCrazeProxy>(), 9},         {Running<PassProxy>(), 10},
+        {Running<KeyChallengeProxy>(), 11},       {Running<TempleGoldProxy>(), 12},
+        {Running<DailyOfferProxy>(), 13},         {Running<BonanzaGiftProxy>(), 14},
+        {Running<GiftRemoveAdsProxy>(), 15},      {Running<DecorateProxy>(), 7},
+        {Running<PassengerClubProxy>(), 18},      {Running<LevelRaceActivityProxy>(), 16},
+        {Running<HiddenTreasureProxy>(), 19},     {Running<FestivalSaleActivityProxy>(), 24},
+    };
+    std::string text;
+    for (const auto& [running, id] : events)
+        if (running) text += (text.empty() ? "" : ",") + std::to_string(id);
+    return text.empty() ? "-1" : text;
+}
+
+void GameLogManager::GetAdjustAttributionInfo() {
+    platform::Platform::Attribution().GetAttribution(
+        [this](const std::optional<platform::AttributionRecord>& info) { SendAttributionLogManual(info); });
+}
+
+void GameLogManager::SendAttributionLogAuto(const std::optional<platform::AttributionRecord>& attInfo) {
+    SendAttributionLog(attInfo, "AttChanged");
+}
+
+void GameLogManager::SendAttributionLogManual(const std::optional<platform::AttributionRecord>& attInfo) {
+    SendAttributionLog(attInfo, "ManualGetAtt");
+}
+
+void GameLogManager::SendAttributionLog(const std::optional<platform::AttributionRecord>& attInfo,
+                                        const std::string& logName) {
+    const platform::AttributionRecord none;
+    const platform::AttributionRecord& info = attInfo ? *attInfo : none;
+    SendLog(logName, {{"network", Or(info.network)},
+                      {"adgroup", Or(info.adgroup)},
+                      {"campaign", Or(info.campaign)},
+                      {"creative", Or(info.creative)},
+                      {"cost_type", Or(info.costType)}});
+}
+
+// The session wrapper's own event has no service behind it; only the stamp remains.
+void GameLogManager::SendAttributionSessionStart() {
+    UserProxy* user = User();
+    if (!user) return;
+    const int64_t now = TimeTool::GetCurTimeStamp();
+    const int64_t last = user->LastAttributionLogTime();
+    if (last > 0 && !TimeTool::SpanADay(last, now)) return;
+    user->SetLastAttributionLogTime(now);
+}
+
+void GameLogManager::SendFirstGameSceneOpen() {
+    SendLog("FirstGameSceneOpen");
+}
+
+void GameLogManager::SendGetPowerLog(int32_t getCount, int32_t getType) {
+    SendLog("GetPower", {{"get_count", getCount},
+                         {"type", getType},
+                         {"res_count", Owned(7)},
+                         {"ongoing_event", GetActivesListTxt()}});
+}
+
+void GameLogManager::ProcessRecover(int32_t stage) {
+    SendLog("ProcessRecover", {{"stage", stage}});
+}
+
+void GameLogManager::SendGetCoinsLog(int32_t count, const std::string& pos) {
+    SendLog("GetCoins", {{"get_count", count},
+                         {"pos", pos},
+                         {"res_count", Owned(1)},
+                         {"mode", GetModeForLog()},
+                         {"level_id", GetLevelIdForLogWithChallenge()},
+                         {"ongoing_event", GetActivesListTxt()},
+                         {"control_score", ControlScore()}});
+}
+
+void GameLogManager::SendUseCoinsLog(int32_t useCount, int32_t toolId, const std::string& pos) {
+    SendLog("UseCoins", {{"use_count", useCount},
+                         {"pos", pos},
+                         {"res_count", Owned(1)},
+                         {"mode", GetModeForLog()},
+                         {"level_id", GetLevelIdForLogWithChallenge()},
+                         {"tool_id", toolId},
+                         {"ongoing_event", GetActivesListTxt()},
+                         {"control_score", ControlScore()}});
+}
+
+void GameLogManager::SendStartNewGameLog() {
+    if (!LevelInPlay()) return;
+    const UserProxy* user = User();
+    SendLog("StartNewGame", {{"level_id", GetLevelIdForLogWithChallenge()},
+                             {"mode", GetModeForLog()},
+                             {"is_sound_on", user && user->SoundOpened() ? 1 : 0},
+                             {"isMusicOn", user && user->MusicOpened() ? 1 : 0},
+                             {"isPushOpen", NativeManager::AreNotificationsEnabled() ? "1" : "0"},
+                             {"res_heart", GetResHeartValue()},
+                             {"control_score", ControlScore()},
+                             {"ongoing_event", GetActivesListTxt()}});
+}
+
+void GameLogManager::SendLevelWinLog() {
+    const GamePlayVehicle* level = LevelInPlay();
+    LogParams params = {{"level_id", GetLevelIdForLogWithChallenge()},
+                        {"mode", GetModeForLog()},
+                        {"res_heart", GetResHeartValue()},
+                        {"spend_time", level ? level->Duration() : 0.0f}};
+    AddUses(params);
+    params.emplace_back("control_score", ControlScore());
+    params.emplace_back("ongoing_event", GetActivesListTxt());
+    SendLog("WinGame", params);
+}
+
+void GameLogManager::SendGetToolsLog(int32_t toolId, int32_t count, const std::string& pos) {
+    if (!IsReportedTool(toolId)) return;
+    LogParams params = {{"tool_id", toolId},
+                        {"mode", GetModeForLog()},
+                        {"level_id", GetLevelIdForLogWithChallenge()},
+                        {"get_count", count},
+                        {"pos", pos}};
+    AddHoldings(params);
+    params.emplace_back("ongoing_event", GetActivesListTxt());
+    params.emplace_back("control_score", ControlScore());
+    SendLog("GetTools", params);
+}
+
+void GameLogManager::SendUseToolsLog(int32_t toolId, int32_t useCount) {
+    if (!IsReportedTool(toolId)) return;
+    LogParams params = {{"tool_id", toolId},
+                        {"level_id", GetLevelIdForLogWithChallenge()},
+                        {"mode", GetModeForLog()},
+                        {"use_count", useCount}};
+    AddHoldings(params);
+    params.emplace_back("ongoing_event", GetActivesListTxt());
+    params.emplace_back("control_score", ControlScore());
+    SendLog("UseTools", params);
+}
+
+void GameLogManager::SendDayLoginLog(int32_t day) {
+    SendLog("GetDailyBonus", {{"day", day}});
+}
 
 bool GameLogManager::IsReportedTool(int32_t toolId) {
     return (toolId >= 2 && toolId <= 6) || (toolId >= 22 && toolId <= 25) ||
            (toolId >= 30001 && toolId <= 30005);
 }
 
-void GameLogManager::LogEvent(const std::string& name, const nlohmann::json& params) {
-    engine::Log::Info("analytics " + name + " " + params.dump());
+void GameLogManager::SendRvWatchedLog() {
+    const UserProxy* user = User();
+    const std::string name = "WatchRewardedVideo" + std::to_string(user ? user->RvAdWatched() : 0);
+    if (Listed(name)) SendLog(name);
 }
 
-void GameLogManager::SendGuideLog(const std::string& key) {
-    UserProxy* user = User();
-    if (!user || user->HasGuideLog(key)) return;
-    // For "NewRegister" the social network's registration event joins with that network's wrapper.
-    LogEvent(key);
-    user->AddGuideLog(key);
+void GameLogManager::SendWinGameLevel(int32_t levelId) {
+    const std::string name = "ShowWinGameLevel" + std::to_string(levelId);
+    if (Listed(name)) SendLog(name);
 }
 
-void GameLogManager::SendFirstGameSceneOpen() {
-    LogEvent("FirstGameSceneOpen");
-}
-
-void GameLogManager::SendGetPowerLog(int32_t getCount, int32_t getType) {
-    nlohmann::json params = {{"get_count", getCount}, {"type", getType}};
-    if (UserProxy* user = User()) params["res_count"] = user->PowerItemNum();
-    LogEvent("GetPower", params);
-}
-
-void GameLogManager::ProcessRecover(int32_t stage) {
-    LogEvent("ProcessRecover", {{"stage", stage}});
-}
-
-void GameLogManager::SendGetCoinsLog(int32_t count, const std::string& pos) {
-    nlohmann::json params = {{"get_count", count}, {"pos", pos}};
-    if (UserProxy* user = User()) params["res_count"] = user->Coins();
-    LogEvent("GetCoins", params);
-}
-
-void GameLogManager::SendUseCoinsLog(int32_t useCount, int32_t toolId, const std::string& pos) {
-    nlohmann::json params = {{"use_count", useCount}, {"tool_id", toolId}, {"pos", pos}};
-    if (UserProxy* user = User()) params["res_count"] = user->Coins();
-    LogEvent("UseCoins", params);
-}
-
-namespace {
-
-// The level in play as the level events describe it; empty between levels.
-nlohmann::json LevelParams() {
-    const GamePlayVehicle* gamePlay = GameManager::Instance().CurrentGamePlay();
-    if (!gamePlay) return nlohmann::json::object();
-    const GamePlayParam& play = gamePlay->PlayParam();
-    return {{"level_id", play.LevelId},
-            {"level_type", play.LevelType},
-            {"mode", static_cast<int32_t>(play.Mode)},
-            {"difficulty", play.DifficultyLevel}};
-}
-
-} // namespace
-
-void GameLogManager::SendStartNewGameLog() {
-    nlohmann::json params = LevelParams();
-    if (UserProxy* user = User()) params["power"] = user->GetItemCount(7);
-    LogEvent("StartNewGame", params);
-}
-
-void GameLogManager::SendLevelWinLog() {
-    nlohmann::json params = LevelParams();
-    if (const GamePlayVehicle* gamePlay = GameManager::Instance().CurrentGamePlay())
-        params["duration"] = gamePlay->Duration();
-    LogEvent("LevelWin", params);
-}
-
-void GameLogManager::SendGetToolsLog(int32_t toolId, int32_t count, const std::string& pos) {
-    if (!IsReportedTool(toolId)) return;
-    nlohmann::json params = {{"tool_id", toolId}, {"get_count", count}, {"pos", pos}};
-    if (UserProxy* user = User()) params.update(Holdings(*user));
-    LogEvent("GetTools", params);
-}
-
-void GameLogManager::SendUseToolsLog(int32_t toolId, int32_t useCount) {
-    if (!IsReportedTool(toolId)) return;
-    nlohmann::json params = {{"tool_id", toolId}, {"use_count", useCount}};
-    if (UserProxy* user = User()) params.update(Holdings(*user));
-    LogEvent("UseTools", params);
-}
-
-void GameLogManager::SendAttributionSessionStart() {
-    UserProxy* user = User();
-    if (!user) return;
-    int64_t now = TimeTool::GetCurTimeStamp();
-    int64_t last = user->LastAttributionLogTime();
-    if (last != 0 && !TimeTool::SpanADay(last, now)) return;
-    LogEvent("SessionStart");
-    user->SetLastAttributionLogTime(now);
-}
-
-void GameLogManager::LogSoundState(bool isOpen) {
-    LogEvent(isOpen ? "click_sound_on" : "click_sound_off");
-}
-
-void GameLogManager::LogMusicState(bool isOpen) {
-    LogEvent(isOpen ? "click_music_on" : "click_music_off");
+void GameLogManager::SendWinGameLevelInSeven(int32_t levelId) {
+    const UserProxy* user = User();
+    if (!user || !user->HasBeenRegisteredInDays(7)) return;
+    const std::string name = "CPE_7d_maxlevel_" + std::to_string(levelId);
+    if (Listed(name)) SendLog(name);
 }
 
 void GameLogManager::SendStartTimesEventWhenRegisterTimeLess7days(int32_t count) {
-    UserProxy* user = User();
+    const UserProxy* user = User();
     if (!user || !user->HasBeenRegisteredInDays(7)) return;
+    const char* name = nullptr;
     switch (count) {
     case 40:
-        LogEvent("CPE_7d_StartTimes_40_20p");
+        name = "CPE_7d_StartTimes_40_20p";
         break;
     case 55:
-        LogEvent("CPE_7d_StartTimes_55_15p");
+        name = "CPE_7d_StartTimes_55_15p";
         break;
     case 70:
-        LogEvent("CPE_7d_StartTimes_70_12p");
+        name = "CPE_7d_StartTimes_70_12p";
         break;
     case 80:
-        LogEvent("CPE_7d_StartTimes_80_10p");
+        name = "CPE_7d_StartTimes_80_10p";
         break;
     default:
-        break;
+        return;
     }
+    SendBaseOnly(name);
+    SendGuideAttributionLog(name);
 }
 
 void GameLogManager::SendTotalPlayingSecondsInSeven(int64_t seconds1, int64_t seconds2) {
-    UserProxy* user = User();
+    const UserProxy* user = User();
     if (!user || !user->HasBeenRegisteredInDays(7)) return;
-    int64_t before = seconds1 - seconds1 % 1000;
-    int64_t after = seconds2 - seconds2 % 1000;
+    const int64_t before = seconds1 - seconds1 % 1000;
+    const int64_t after = seconds2 - seconds2 % 1000;
     if (after <= before) return;
     const std::string name = "CPE_7d_levelspendtime_" + std::to_string(after);
-    if (TableManager::GetLogParamByID(name)) LogEvent(name);
+    if (Listed(name)) SendLog(name);
 }
 
 } // namespace merrowin

@@ -1,21 +1,83 @@
 #pragma once
 
 #include "framework/Singleton.h"
+#include "platform/PlatformServices.h"
+#include "services/LogValue.h"
 
+#include <array>
 #include <cstdint>
-#include <nlohmann/json.hpp>
+#include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace merrowin {
 
-// The game's telemetry entry point. Until the analytics service and its base parameters are built,
-// each event goes to the engine console as "analytics <name> <parameters>".
+// One analytics parameter: the value kind follows the value given (null: empty text; 32-bit integers
+// widen to 64 bits; floats and bools go as their text).
+class AnalyticsParameterWrapper {
+public:
+    AnalyticsParameterWrapper() = default;
+    AnalyticsParameterWrapper(std::string key, const LogValue& value);
+    const platform::AnalyticsParameter& Parameter() const { return mParameter; }
+
+private:
+    platform::AnalyticsParameter mParameter;
+};
+
+// The game's telemetry entry point. Every event goes to the analytics service with its own parameters
+// followed by five base parameters describing the player, and is mirrored to the attribution service
+// when the attribution table has a row for its name.
 class GameLogManager : public Singleton<GameLogManager> {
 public:
-    // The base parameters of the events; run by the start-up chain and again by the main scene.
-    void Init() override {}
-    // Once per installation: logs the guide event `key` and records that it was sent.
-    void SendGuideLog(const std::string& key);
+    static constexpr int32_t LEVEL_BEYOND_LAST = 999999;
+    static constexpr int32_t UNLIMITED_HEARTS = 900000;
+
+    // Refreshes the base parameters; run by the start-up chain and again by the main scene. They change
+    // only here.
+    void Init() override;
+    void GetAnalyticsBaseParameters();
+    const std::array<AnalyticsParameterWrapper, 5>& BaseParameters() const { return mBaseParam; }
+
+    // The general sender: analytics with the base parameters, and the attribution mirror.
+    void SendLog(const std::string& key, const LogParams& dictParam = {});
+    // Analytics with the base parameters only; no mirror.
+    void SendPopupLog(const std::string& eventKey);
+    void SendUserClickLog(const std::string& eventKey);
+    void LogSoundState(bool isOpen);
+    void LogMusicState(bool isOpen);
+    // Every window opening and closing; only class names mapped to an event send one (none are).
+    void LogUIOpenEvents(const std::string& uiClassName);
+    void LogUICloseEvents(const std::string& uiClassName);
+
+    // Once per installation: logs the guide event `eventKey` and records that it was sent.
+    void SendGuideLog(const std::string& eventKey);
+    void SendGuideAttributionLog(const std::string& eventName);
+    void AddBaseAttributionParam(std::vector<std::string>& param) const;
+    std::vector<AnalyticsParameterWrapper> ParseDict2ParamArray(const LogParams& paramDict) const;
+    std::vector<std::string> ParseDict2ParamList(const LogParams& paramDict) const;
+    void AttributionTrack(const std::string& eventName, const std::vector<std::string>& param);
+
+    // The level written into events: the current main level, 999999 beyond the last.
+    int32_t GetLevelIdForLog() const;
+    // As above, but the challenge day (yyyymmdd) while a daily-challenge level is played.
+    int32_t GetLevelIdForLogWithChallenge() const;
+    // The mode of the level in progress, 0 between levels.
+    int32_t GetModeForLog() const;
+    // Hearts owned, or 900000 + the seconds left of unlimited hearts.
+    int32_t GetResHeartValue() const;
+    // The running events' ids joined with ",", or "-1".
+    std::string GetActivesListTxt() const;
+
+    // Asks the attribution service for the install attribution; its answer is logged as "ManualGetAtt".
+    void GetAdjustAttributionInfo();
+    void SendAttributionLogAuto(const std::optional<platform::AttributionRecord>& attInfo);
+    void SendAttributionLogManual(const std::optional<platform::AttributionRecord>& attInfo);
+    void SendAttributionLog(const std::optional<platform::AttributionRecord>& attInfo,
+                            const std::string& logName);
+    // At most once per local day: stamps UserProxy.LastAttributionLogTime.
+    void SendAttributionSessionStart();
+
     void SendFirstGameSceneOpen();
     // `getCount` hearts regained, `getType` how.
     void SendGetPowerLog(int32_t getCount, int32_t getType);
@@ -24,18 +86,19 @@ public:
     void SendGetCoinsLog(int32_t count, const std::string& pos);
     // Coins spent on a tool.
     void SendUseCoinsLog(int32_t useCount, int32_t toolId, const std::string& pos);
-    // A level starts / is won: the level of the current controller, its mode and difficulty.
+    // A level starts / is won.
     void SendStartNewGameLog();
     void SendLevelWinLog();
-    // Asks the attribution service for the install attribution; it comes with that service.
-    void GetAdjustAttributionInfo() {}
     // Only boosters and card packs are reported.
     void SendGetToolsLog(int32_t toolId, int32_t count, const std::string& pos);
     void SendUseToolsLog(int32_t toolId, int32_t useCount);
-    // At most once per local day: stamps UserProxy.LastAttributionLogTime.
-    void SendAttributionSessionStart();
-    void LogSoundState(bool isOpen);
-    void LogMusicState(bool isOpen);
+    // A day of the login calendar claimed.
+    void SendDayLoginLog(int32_t day);
+
+    // Milestones the attribution table chooses: sent only when it lists the formed name.
+    void SendRvWatchedLog();
+    void SendWinGameLevel(int32_t levelId);
+    void SendWinGameLevelInSeven(int32_t levelId);
     void SendStartTimesEventWhenRegisterTimeLess7days(int32_t count);
     void SendTotalPlayingSecondsInSeven(int64_t seconds1, int64_t seconds2);
 
@@ -47,9 +110,17 @@ public:
 
 private:
     friend class Singleton<GameLogManager>;
-    GameLogManager() = default;
+    GameLogManager();
 
-    void LogEvent(const std::string& name, const nlohmann::json& params = nlohmann::json::object());
+    std::vector<platform::AnalyticsParameter> BaseOnly() const;
+    std::vector<platform::AnalyticsParameter>
+    Unwrap(const std::vector<AnalyticsParameterWrapper>& wrappers) const;
+    void SendBaseOnly(const std::string& eventKey);
+    static bool Listed(const std::string& eventName);
+
+    std::array<AnalyticsParameterWrapper, 5> mBaseParam;
+    std::map<std::string, std::string> mUIClassNameAndUIOpenEventKeyDict;
+    std::map<std::string, std::string> mUIClassNameAndUICloseEventKeyDict;
 };
 
 } // namespace merrowin

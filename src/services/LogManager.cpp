@@ -1,8 +1,13 @@
 #include "services/LogManager.h"
 
+#include "services/AnalyticsManager.h"
+#include "services/SocialEventsManager.h"
+
 namespace merrowin {
 
-// No analytics or attribution wrapper exists yet; they start here, in that order, as they are added.
-void LogManager::Init3rdLogSDK() {}
+void LogManager::Init3rdLogSDK() {
+    SocialEventsManager::Instance().Init();
+    AnalyticsManager::Instance().Init();
+}
 
 } // namespace merrowin

@@ -7,6 +7,7 @@
 #include "gameplay/StartDailyChallengeLevelCommand.h"
 #include "gameplay/StartMainLevelCommand.h"
 #include "services/NativeManager.h"
+#include "services/SocialEventsManager.h"
 #include "shell/Commands.h"
 #include "shell/InitProxyCommand.h"
 #include "shell/LoadingPage.h"
@@ -94,6 +95,7 @@ void GameFacade::OnApplicationQuit() {
 }
 
 void GameFacade::OnApplicationPause(bool paused) {
+    if (!paused) SocialEventsManager::Instance().OnApplicationResume();
     UserProxy* user = GetUserProxy();
     if (user == nullptr) return;
     if (paused) {

@@ -10,6 +10,8 @@ class GameAdsManager : public Singleton<GameAdsManager> {
 public:
     // Reads the ad-control configuration in force; once, by the main scene.
     void InitAdsConfig() {}
+    // Starts the ad mediation wrapper, with or without a tracking authorisation.
+    void InitByAuth(bool auth) { (void)auth; }
     // Starts the ad mediation service; once, by the start-up chain.
     void InitAdsManager();
     // Whether banner / interstitial ads may load from the first return of the first session.

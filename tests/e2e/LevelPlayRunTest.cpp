@@ -88,7 +88,7 @@ TEST_F(LevelPlayRunTest, ANewPlayersLevelStartsOnceAndTakesOneHeart) {
         EXPECT_NE(starts[0].find("\"level_id\":" + std::to_string(run.level) + ","), std::string::npos)
             << starts[0];
         // A new player's five hearts, one taken by the start.
-        EXPECT_NE(starts[0].find("\"power\":4"), std::string::npos) << starts[0];
+        EXPECT_NE(starts[0].find("\"res_heart\":4"), std::string::npos) << starts[0];
     }
 }
 

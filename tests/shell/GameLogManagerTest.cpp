@@ -8,22 +8,15 @@ namespace {
 
 using GameLogManagerTest = PlayerFixture;
 
-TEST_F(GameLogManagerTest, SessionStartGoesOutOncePerLocalDay) {
-    {
-        engine::ScopedLogCapture capture;
-        EXPECT_EQ(StartUser().LastAttributionLogTime(), NOW);
-        EXPECT_TRUE(capture.Contains("analytics SessionStart"));
-    }
-    {
-        engine::ScopedLogCapture capture;
-        clock->AdvanceSeconds(3600);
-        StartUser();
-        EXPECT_FALSE(capture.Contains("SessionStart"));
-    }
-    engine::ScopedLogCapture capture;
-    clock->AdvanceSeconds(10 * 3600); // 01:00 local, the next day
-    EXPECT_EQ(StartUser().LastAttributionLogTime(), NOW + 11 * 3600);
-    EXPECT_TRUE(capture.Contains("analytics SessionStart"));
+// The session wrapper has no service behind it: only the daily stamp shows.
+TEST_F(GameLogManagerTest, SessionStartIsStampedOncePerLocalDay) {
+    clock->SetUtcNowMilliseconds((NOW + 9 * 3600 + 50 * 60) * 1000); // 23:50 local
+    const int64_t first = NOW + 9 * 3600 + 50 * 60;
+    EXPECT_EQ(StartUser().LastAttributionLogTime(), first);
+    clock->AdvanceSeconds(5 * 60); // 23:55, the same day
+    EXPECT_EQ(StartUser().LastAttributionLogTime(), first);
+    clock->AdvanceSeconds(15 * 60); // 00:10, the next day
+    EXPECT_EQ(StartUser().LastAttributionLogTime(), first + 20 * 60);
 }
 
 TEST_F(GameLogManagerTest, FirstWeekMilestones) {

@@ -57,7 +57,8 @@ TEST_F(PowerProxyTest, RegainedHeartsAreAnnouncedAndLogged) {
     const auto updates = Sent(NotiName::UPDATE_ITEM_INFO);
     ASSERT_EQ(updates.size(), 1u);
     EXPECT_EQ(std::any_cast<int32_t>(updates[0]), PowerProxy::POWER_ITEM_ID);
-    EXPECT_TRUE(log.Contains("analytics GetPower {\"get_count\":2,\"res_count\":5,\"type\":1}"));
+    EXPECT_TRUE(log.Contains(
+        "analytics GetPower {\"get_count\":2,\"type\":1,\"res_count\":5,\"ongoing_event\":\"-1\"}"));
 }
 
 TEST_F(PowerProxyTest, HeartsAboveTheMaximumFallBackWhenThePrivilegeEnds) {

@@ -504,7 +504,8 @@ TEST_F(StartupChainTest, TheStartUpWritesEachFileOnceAtItsEnd) {
     engine::SaveFile::SetWriteFault(nullptr);
     std::vector<std::string> files = written;
     std::ranges::sort(files);
-    EXPECT_EQ(files, (std::vector<std::string>{"GameSnapData", "SaveFile"}));
+    // The A/B-test groups file: the shipped table gives a new player its experiments.
+    EXPECT_EQ(files, (std::vector<std::string>{"GameSnapData", "SaveFile", "TestData"}));
     EXPECT_EQ(std::ranges::adjacent_find(files), files.end());
 }
 

@@ -26,8 +26,9 @@ TEST_F(UserProxyTest, FirstRunMakesANewPlayerWithExactlyTheInitialItems) {
     EXPECT_EQ(data.regTimeStamp, NOW);
     EXPECT_EQ(data.loginTimesToday, 1);
     EXPECT_EQ(data.lastLoginTimeStamp, NOW);
-    EXPECT_EQ(data.userId.size(), 32u);
-    EXPECT_EQ(data.userName, "Player" + data.userId.substr(28));
+    ASSERT_GE(data.userId.size(), 4u);
+    EXPECT_EQ(data.userId.find_first_not_of("0123456789abcdef"), std::string::npos);
+    EXPECT_EQ(data.userName, "Player" + data.userId.substr(data.userId.size() - 4));
 
     // The next run finds the same player.
     const UserData before = data;

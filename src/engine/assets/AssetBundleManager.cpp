@@ -1,6 +1,7 @@
 #include "engine/assets/AssetBundleManager.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <sstream>
 
@@ -8,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/assets/PrefabAsset.h"
 #include "engine/assets/Sprite.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/prefab/PrefabBuilder.h"
 #include "engine/ui/prefab/SpriteAtlasFile.h"
 
@@ -133,6 +135,19 @@ void AssetBundleManager::Register(std::string assetPath, std::shared_ptr<Asset> 
     mRegistered.insert_or_assign(std::move(assetPath), std::move(asset));
 }
 
+namespace {
+
+bool IsAudioPath(std::string_view assetPath) {
+    const auto dot = assetPath.rfind('.');
+    if (dot == std::string_view::npos) return false;
+    std::string extension(assetPath.substr(dot));
+    for (char& c : extension)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return extension == ".wav" || extension == ".mp3" || extension == ".ogg";
+}
+
+} // namespace
+
 std::filesystem::path AssetBundleManager::FileOf(std::string_view assetPath) const {
     return mAssetRoot / std::filesystem::path(assetPath);
 }
@@ -171,6 +186,14 @@ std::shared_ptr<Asset> AssetBundleManager::Find(const std::string& assetPath, st
     }
     if (const auto it = mAtlases.find(assetPath); it != mAtlases.end()) return it->second;
     std::error_code ec;
+    if (IsAudioPath(assetPath)) {
+        // The mixer reads the file itself.
+        if (!std::filesystem::is_regular_file(FileOf(assetPath), ec)) {
+            error = "no asset at " + assetPath;
+            return nullptr;
+        }
+        return std::make_shared<AudioClipAsset>(AudioClip{FileOf(assetPath)});
+    }
     std::ifstream in;
     if (std::filesystem::is_regular_file(FileOf(assetPath), ec)) in.open(FileOf(assetPath), std::ios::binary);
     if (!in.is_open()) {

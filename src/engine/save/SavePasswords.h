@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/BuildSettings.h"
+
 #include <string>
 
 namespace merrowin::engine {
@@ -9,9 +11,9 @@ namespace merrowin::engine {
 class SavePasswords {
 public:
     // The level snapshot and the simulated opponents' files.
-    static constexpr const char* DEFAULT_SHARED = "q7&Lw!R2b@Tn5^Ke";
+    static constexpr const char* DEFAULT_SHARED = BuildSettings::SHARED_PASSWORD;
     // The A/B-test groups file.
-    static constexpr const char* DEFAULT_TEST_DATA = "#!Rwe%7pbn481TQz";
+    static constexpr const char* DEFAULT_TEST_DATA = BuildSettings::TEST_DATA_PASSWORD;
 
     static const std::string& Shared();
     static void SetShared(std::string password);

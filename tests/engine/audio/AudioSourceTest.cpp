@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "support/FakeAudio.h"
 #include "support/RecordingAudio.h"
 
 #include <gmock/gmock.h>
@@ -71,4 +72,35 @@ TEST_F(AudioSourceTest, WithoutAClipPlayStopsAndWithoutAnOutputNothingSounds) {
     music.Play();
     EXPECT_TRUE(music.IsPlaying()) << "silent, but playing as far as the game can tell";
     EXPECT_THAT(audio.calls, ElementsAre("music home.ogg loop", "stop"));
+}
+
+TEST(AudioSourceVoiceTest, AVoicePlaysUntilItsClipEndsAndMusicPausesAtItsPosition) {
+    merrowin::test::FakeAudio audio;
+    TestEngine engine;
+    engine.SetAudio(&audio);
+    AudioSource& effect = GameObject::Create("effect").AddComponent<AudioSource>();
+    effect.voice = true;
+    effect.clip = AudioClip{"hit.wav"};
+    audio.lengths["hit.wav"] = 0.5f;
+    EXPECT_FLOAT_EQ(effect.ClipLength(), 0.5f);
+    effect.Play();
+    effect.SetVolume(0.25f);
+    EXPECT_TRUE(effect.IsPlaying());
+    EXPECT_FLOAT_EQ(audio.voices.at(0).volume, 0.25f);
+    audio.Advance(0.6);
+    EXPECT_FALSE(effect.IsPlaying());
+
+    AudioSource& music = GameObject::Create("music").AddComponent<AudioSource>();
+    music.clip = AudioClip{"main.ogg"};
+    music.loop = true;
+    music.SetTime(3);
+    music.Play();
+    EXPECT_FLOAT_EQ(music.GetTime(), 3);
+    audio.Advance(2);
+    music.Pause();
+    EXPECT_FALSE(music.IsPlaying());
+    EXPECT_FLOAT_EQ(music.GetTime(), 5);
+    music.Stop(); // also stops the paused stream
+    EXPECT_FALSE(audio.musicPlaying);
+    engine.SetAudio(nullptr);
 }

@@ -26,9 +26,25 @@ public:
     void StopMusic() override;
     void SetMusicVolume(float volume) override;
 
+    // Pitch is not the mixer's: voices play at their own.
+    VoiceId PlayVoice(const std::filesystem::path& file, float volume, float pitch, bool loop) override;
+    void StopVoice(VoiceId voice) override;
+    bool IsVoicePlaying(VoiceId voice) const override;
+    void SetVoiceVolume(VoiceId voice, float volume) override;
+    float Length(const std::filesystem::path& file) override;
+    float MusicPosition() const override;
+    void PauseMusic() override;
+    void ResumeMusic() override;
+    void SeekMusic(float seconds) override;
+
 private:
+    Mix_Chunk* Chunk(const std::filesystem::path& file);
+    int ChannelOf(VoiceId voice) const;
+
     bool mOpen = false;
     std::map<std::filesystem::path, Mix_Chunk*> mSounds; // null: failed to load
+    std::map<int, VoiceId> mChannelVoices;
+    VoiceId mNextVoice = 1;
     Mix_Music* mMusic = nullptr;
 };
 
