@@ -102,10 +102,6 @@ public:
     void SendStartTimesEventWhenRegisterTimeLess7days(int32_t count);
     void SendTotalPlayingSecondsInSeven(int64_t seconds1, int64_t seconds2);
 
-    // Every window opening / closing, by class name. No window is mapped to an event, so none is sent.
-    void LogUIOpenEvents(const std::string& uiClassName) { (void)uiClassName; }
-    void LogUICloseEvents(const std::string& uiClassName) { (void)uiClassName; }
-
     static bool IsReportedTool(int32_t toolId);
 
 private:
