@@ -18,10 +18,11 @@ public:
 
     // The level of the day chosen in the calendar; the calendar comes with the feature, until then
     // its first level.
-    int32_t GetLevelID() const { return 1; }
+    virtual int32_t GetLevelID() const { return 1; }
     // The level flow reports here; the calendar's records come with the feature.
-    void OnLevelStart() {}
-    void OnLevelCompleted() {}
+    // Virtual, so a test can watch the reports.
+    virtual void OnLevelStart() {}
+    virtual void OnLevelCompleted() {}
 };
 
 } // namespace merrowin
