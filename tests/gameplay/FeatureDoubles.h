@@ -112,7 +112,9 @@ class WatchedTrophyRush final : public TrophyRushActivityProxy {
 public:
     explicit WatchedTrophyRush(FeatureCalls& calls) : mCalls(calls) {}
     void Interrupt(bool save) override { mCalls.Add("TrophyRush.Interrupt", save); }
-    void CompletedLevel(int32_t win, int32_t scale) override { mCalls.Add("TrophyRush.CompletedLevel", win, scale); }
+    void CompletedLevel(int32_t win, int32_t scale) override {
+        mCalls.Add("TrophyRush.CompletedLevel", win, scale);
+    }
 
 private:
     FeatureCalls& mCalls;
@@ -164,6 +166,7 @@ class WatchedDailyChallenge final : public DailyChallengeProxy {
 public:
     WatchedDailyChallenge(FeatureCalls& calls, int32_t levelId) : mCalls(calls), mLevelId(levelId) {}
     int32_t GetLevelID() const override { return mLevelId; }
+    void ChooseLevel(int32_t levelId) { mLevelId = levelId; }
     void OnLevelStart() override { mCalls.Add("DailyChallenge.OnLevelStart"); }
     void OnLevelCompleted() override { mCalls.Add("DailyChallenge.OnLevelCompleted"); }
 

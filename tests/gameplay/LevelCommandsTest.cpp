@@ -41,6 +41,7 @@ namespace {
 constexpr int32_t LEVEL = 5;
 constexpr int32_t BONUS_LEVEL = 2;
 constexpr int32_t CHALLENGE_LEVEL = 3;
+constexpr int32_t OTHER_CHALLENGE_LEVEL = 4;
 constexpr int32_t DOUBLE_REWARD_ITEM = 40; // an hour of the double-reward effect
 
 nlohmann::json LevelRow(int32_t id) {
@@ -65,9 +66,10 @@ class LevelCommandsTest : public PlayerFixture {
 protected:
     TempDir assets;
     UserProxy* user = nullptr;
+    nlohmann::json tables; // as loaded
 
     LevelCommandsTest() {
-        nlohmann::json tables = BaseTables();
+        tables = BaseTables();
         tables["globalconfig"][0].update({
             {"ThemeChangeLevelid", {10, 20, 30}},
             {"ThemeChangeCycle", 5},
@@ -85,8 +87,10 @@ protected:
         }
         // Difficulty 2 of the main level is a hard level.
         tables["levelconfig"][2]["HighDiffLevel"] = 1;
-        tables["levelconfig_challenge"] = nlohmann::json::array({LevelRow(CHALLENGE_LEVEL)});
-        tables["item"].push_back({{"Id", DOUBLE_REWARD_ITEM}, {"ItemType", 17}, {"EffectType", 1}, {"Value1", 3600}});
+        tables["levelconfig_challenge"] =
+            nlohmann::json::array({LevelRow(CHALLENGE_LEVEL), LevelRow(OTHER_CHALLENGE_LEVEL)});
+        tables["item"].push_back(
+            {{"Id", DOUBLE_REWARD_ITEM}, {"ItemType", 17}, {"EffectType", 1}, {"Value1", 3600}});
         LoadTables(tables);
         user = &StartUser();
         user->SetCurLevel(LEVEL);
@@ -269,16 +273,25 @@ TEST_F(LevelCommandsTest, BonusAndChallengeStartsTakeNoHeartTellNoStreakAndAdver
     WriteLevel();
     WriteLevel("LevelBonus", BONUS_LEVEL);
     WriteLevel("LevelChallenge", CHALLENGE_LEVEL);
+    WriteLevel("LevelChallenge", OTHER_CHALLENGE_LEVEL);
     user->SetCurBonusLevel(BONUS_LEVEL);
     FeatureCalls calls;
     WatchFeatures(calls);
-    GameFacade::Instance().RegisterProxy(std::make_unique<WatchedDailyChallenge>(calls, CHALLENGE_LEVEL));
-    const int32_t difficulty = RegisteredProxy<DifficultyProxy>().GetDifficultyLevel(LEVEL);
+    auto calendar = std::make_unique<WatchedDailyChallenge>(calls, CHALLENGE_LEVEL);
+    WatchedDailyChallenge& chosenDay = *calendar;
+    GameFacade::Instance().RegisterProxy(std::move(calendar));
+    // The next main level has a fixed difficulty, which the bonus and challenge levels have not.
+    tables["globalconfig"][0]["LevelDiffficultyControlDes2"] = "[[1,4,800],[5,5,3]]";
+    LoadTables(tables);
+    const int32_t difficulty = 3;
+    ASSERT_NE(RegisteredProxy<DifficultyProxy>().GetDifficultyLevel(BONUS_LEVEL), difficulty);
+    ASSERT_NE(RegisteredProxy<DifficultyProxy>().GetDifficultyLevel(CHALLENGE_LEVEL), difficulty);
 
     const std::vector<std::string> mainCalls = {
         "WinningStreak.StartMainLevel", "JungleAdventure.StartMainLevel", "TrophyRush.Interrupt 0",
         "WinStreak.Interrupt 0",        "SpaceTreasure.Interrupt 1",      "TempleGold.OnHomeOpen",
         "TempleGold.Interrupt 0"};
+    const std::vector<std::string> none, challengeCalls = {"DailyChallenge.OnLevelStart"};
     struct Case {
         const char* notification;
         std::optional<GameStartChannel> body;
@@ -287,22 +300,23 @@ TEST_F(LevelCommandsTest, BonusAndChallengeStartsTakeNoHeartTellNoStreakAndAdver
         int32_t levelId;
         int32_t heartsTaken;
         bool advert; // "gamestart" requested
-        std::vector<std::string> calls;
+        const std::vector<std::string>* calls;
         bool newPlay; // a play id and a refund snapshot
     };
+    constexpr auto HOME = GameStartChannel::HomePage, REPLAY = GameStartChannel::Replay;
+    constexpr auto MAIN = GamePlayMode::MainLevel, BONUS = GamePlayMode::BonusLevel,
+                   DAILY = GamePlayMode::DailyChallengeLevel;
+    const char *const startMain = Commands::START_MAIN_LEVEL, *const startBonus = Commands::START_BONUS_LEVEL,
+                      *const startDaily = Commands::START_DAILY_CHALLENGE_LEVEL;
     const Case cases[] = {
-        {Commands::START_MAIN_LEVEL, GameStartChannel::HomePage, GamePlayMode::MainLevel, LevelType::Main, LEVEL,
-         1, false, mainCalls, true},
-        {Commands::START_BONUS_LEVEL, std::nullopt, GamePlayMode::BonusLevel, LevelType::Bonus, BONUS_LEVEL, 0, true,
-         {}, false},
-        {Commands::START_BONUS_LEVEL, GameStartChannel::HomePage, GamePlayMode::BonusLevel, LevelType::Bonus,
-         BONUS_LEVEL, 0, true, {}, false},
-        {Commands::START_DAILY_CHALLENGE_LEVEL, std::nullopt, GamePlayMode::DailyChallengeLevel,
-         LevelType::Challenge, CHALLENGE_LEVEL, 0, true, {"DailyChallenge.OnLevelStart"}, false},
-        {Commands::START_DAILY_CHALLENGE_LEVEL, GameStartChannel::Replay, GamePlayMode::DailyChallengeLevel,
-         LevelType::Challenge, CHALLENGE_LEVEL, 0, true, {"DailyChallenge.OnLevelStart"}, false},
-        {Commands::START_DAILY_CHALLENGE_LEVEL, GameStartChannel::HomePage, GamePlayMode::DailyChallengeLevel,
-         LevelType::Challenge, CHALLENGE_LEVEL, 0, false, {"DailyChallenge.OnLevelStart"}, false},
+        {startMain, HOME, MAIN, LevelType::Main, LEVEL, 1, false, &mainCalls, true},
+        {startBonus, std::nullopt, BONUS, LevelType::Bonus, BONUS_LEVEL, 0, true, &none, false},
+        {startBonus, HOME, BONUS, LevelType::Bonus, BONUS_LEVEL, 0, true, &none, false},
+        {startDaily, std::nullopt, DAILY, LevelType::Challenge, CHALLENGE_LEVEL, 0, true, &challengeCalls,
+         false},
+        {startDaily, REPLAY, DAILY, LevelType::Challenge, OTHER_CHALLENGE_LEVEL, 0, true, &challengeCalls,
+         false},
+        {startDaily, HOME, DAILY, LevelType::Challenge, CHALLENGE_LEVEL, 0, false, &challengeCalls, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.notification) + (c.body ? " with a channel" : ""));
@@ -310,6 +324,7 @@ TEST_F(LevelCommandsTest, BonusAndChallengeStartsTakeNoHeartTellNoStreakAndAdver
         user->SetPlayingId(-1);
         RegisteredProxy<SaveGameProxy>().SetSnapData(-1, 0, -1, -1, -1, -1, -1, -1, -1, -1, -1);
         const int32_t starts = user->LevelStartTimes();
+        if (c.mode == DAILY) chosenDay.ChooseLevel(c.levelId);
         GameAdsManager::Instance().ShowInterAds("probe");
         UIManager::Instance().CloseUIWindow<GameViewPorvantaUI>();
 
@@ -330,7 +345,7 @@ TEST_F(LevelCommandsTest, BonusAndChallengeStartsTakeNoHeartTellNoStreakAndAdver
         EXPECT_EQ(user->LevelStartTimes(), starts + 1);
         EXPECT_NE(UIManager::Instance().GetUI<GameViewPorvantaUI>(), nullptr);
         EXPECT_EQ(GameAdsManager::Instance().InterPos(), c.advert ? "gamestart" : "probe");
-        EXPECT_EQ(calls.Take(), c.calls);
+        EXPECT_EQ(calls.Take(), *c.calls);
         EXPECT_EQ(user->GetUserData().playingId != -1, c.newPlay);
         EXPECT_EQ(RegisteredProxy<SaveGameProxy>().SnapData().playingId != -1, c.newPlay);
         level->ReleaseLevel();
@@ -351,10 +366,13 @@ TEST_F(LevelCommandsTest, TheDoubleRewardHourDoublesTheProgressCountsAndNothingE
         int32_t scale;
         int32_t passPoints; // PassProgressNum: 10, or 20 for a hard level
     };
-    for (const Case c : {Case{false, 1, 1, 10}, Case{true, 1, 2, 10}, Case{true, 2, 2, 20}, Case{false, 2, 1, 20}}) {
+    for (const Case c :
+         {Case{false, 1, 1, 10}, Case{true, 1, 2, 10}, Case{true, 2, 2, 20}, Case{false, 2, 1, 20}}) {
         SCOPED_TRACE(std::to_string(c.scale) + " at difficulty " + std::to_string(c.difficulty));
         user->GetUserData().limitedItemAttr.erase(ItemType::DoubleX2);
-        if (c.doubleReward) ASSERT_TRUE(user->AddItem(DOUBLE_REWARD_ITEM, 1));
+        if (c.doubleReward) {
+            ASSERT_TRUE(user->AddItem(DOUBLE_REWARD_ITEM, 1));
+        }
         user->SetCurLevel(LEVEL);
         user->UpdateItemCount(1, 100);
         user->UpdateItemCount(2, 0);
@@ -398,6 +416,40 @@ TEST_F(LevelCommandsTest, TheDoubleRewardHourDoublesTheProgressCountsAndNothingE
         EXPECT_EQ(user->GetItemCount(1), 130);
         EXPECT_EQ(user->GetItemCount(2), 1);
         EXPECT_EQ(play->CollectedCoin, 30);
+    }
+}
+
+// A bonus or challenge level that cannot be set up goes the way of a main level: rolled back, named in
+// the log, the player home with a toast; nothing of the start is told or counted.
+TEST_F(LevelCommandsTest, ABonusOrChallengeLevelThatCannotBeSetUpIsRolledBackAndNamed) {
+    user->SetCurBonusLevel(BONUS_LEVEL);
+    FeatureCalls calls;
+    WatchFeatures(calls);
+    GameFacade::Instance().RegisterProxy(std::make_unique<WatchedDailyChallenge>(calls, CHALLENGE_LEVEL));
+    struct Case {
+        const char* notification;
+        const char* named;
+    };
+    // No level file on disk: the set-up throws.
+    for (const Case c : {Case{Commands::START_BONUS_LEVEL, "cannot start level 2 (type 1)"},
+                         Case{Commands::START_DAILY_CHALLENGE_LEVEL, "cannot start level 3 (type 2)"}}) {
+        SCOPED_TRACE(c.notification);
+        engine::ScopedLogCapture log;
+        GameAdsManager::Instance().ShowInterAds("probe");
+        UIManager::Instance().CloseUIWindow<MainChromeView>();
+        const int32_t starts = user->LevelStartTimes();
+
+        GameFacade::Instance().SendNotification(c.notification);
+
+        EXPECT_EQ(GameManager::Instance().CurrentGamePlay(), nullptr);
+        EXPECT_EQ(UIManager::Instance().GetUI<GameViewPorvantaUI>(), nullptr);
+        EXPECT_NE(UIManager::Instance().GetUI<MainChromeView>(), nullptr);
+        EXPECT_EQ(UIManager::Instance().FloatMessageQueue().back(),
+                  I18N::T(LevelStartCommand::START_FAILED_TIPS));
+        EXPECT_TRUE(log.Contains(c.named));
+        EXPECT_EQ(user->LevelStartTimes(), starts);
+        EXPECT_EQ(GameAdsManager::Instance().InterPos(), "probe");
+        EXPECT_EQ(calls.Take(), std::vector<std::string>{});
     }
 }
 

@@ -78,11 +78,12 @@ protected:
             {"LevelDiffficultyControlDes2Abtest1021", "[[1,2,700],[3,4,3]]"},
         });
         // Each booster used in a failed attempt takes one point off the score.
-        tables["level_difficulty_control"] = nlohmann::json::array({{{"Id", 1},
-                                                                     {"ControlType", DifficultyProxy::USE_ITEM},
-                                                                     {"Level", {1, 100000}},
-                                                                     {"Controldes", {1, 2, 3, 4}},
-                                                                     {"Score", {-1, -2, -3, -4}}}});
+        tables["level_difficulty_control"] =
+            nlohmann::json::array({{{"Id", 1},
+                                    {"ControlType", DifficultyProxy::USE_ITEM},
+                                    {"Level", {1, 100000}},
+                                    {"Controldes", {1, 2, 3, 4}},
+                                    {"Score", {-1, -2, -3, -4}}}});
         tables["levelconfig"] = nlohmann::json::array({LevelRow(100), LevelRow(103), LevelRow(107)});
         LoadTables(tables);
         StartUser().SetCurLevel(5);
@@ -436,12 +437,32 @@ TEST_F(LevelExitTest, AnUnwonLevelIsBookedAsALossByItsModeAndWhetherThePlayerMov
         {"a main level lost after a tap", GamePlayMode::MainLevel, true, {}, true, 1, 0, true},
         {"a timed level lost after a tap", GamePlayMode::TimerLevel, true, {}, true, 1, 0, true},
         {"a main level left before any tap", GamePlayMode::MainLevel, false, {}, true, 0, 0, true},
-        {"a main level left untapped after boosters", GamePlayMode::MainLevel, false, {4, 2, 3}, true, 1, -2, true},
-        {"a main level while the space treasure does not run", GamePlayMode::MainLevel, true, {5}, false, 1, -1,
+        {"a main level left untapped after boosters",
+         GamePlayMode::MainLevel,
+         false,
+         {4, 2, 3},
+         true,
+         1,
+         -2,
+         true},
+        {"a main level while the space treasure does not run",
+         GamePlayMode::MainLevel,
+         true,
+         {5},
+         false,
+         1,
+         -1,
          true},
         {"a bonus level lost after a tap", GamePlayMode::BonusLevel, true, {}, true, 1, 0, false},
         {"a bonus level left before any tap", GamePlayMode::BonusLevel, false, {}, true, 0, 0, false},
-        {"a daily challenge lost after a tap", GamePlayMode::DailyChallengeLevel, true, {4}, true, 1, -1, false},
+        {"a daily challenge lost after a tap",
+         GamePlayMode::DailyChallengeLevel,
+         true,
+         {4},
+         true,
+         1,
+         -1,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -459,7 +480,8 @@ TEST_F(LevelExitTest, AnUnwonLevelIsBookedAsALossByItsModeAndWhetherThePlayerMov
         EXPECT_EQ(difficulty->Vo().score, before.score + c.scoreChange);
         std::vector<std::string> expected;
         if (c.spaceTreasureRuns) expected.push_back("SpaceTreasure.ResetWinStreak");
-        if (c.streaksTold) expected.insert(expected.end(), std::begin(STREAK_LOSSES), std::end(STREAK_LOSSES));
+        if (c.streaksTold)
+            expected.insert(expected.end(), std::begin(STREAK_LOSSES), std::end(STREAK_LOSSES));
         EXPECT_EQ(calls.Take(), expected);
         EXPECT_EQ(GameAdsManager::Instance().InterPos(), "gamelose");
         EXPECT_EQ(GameManager::Instance().CurrentGamePlay(), nullptr);
@@ -513,7 +535,8 @@ TEST_F(LevelFlowTest, NoNormalLossWhileABoardingCheckIsStillToRunAfterTheLastBoa
     ASSERT_FALSE(line.empty());
     const int32_t colour = line.front()->Specie;
     const auto run = static_cast<int32_t>(
-        std::find_if(line.begin(), line.end(), [&](const auto* p) { return p->Specie != colour; }) - line.begin());
+        std::find_if(line.begin(), line.end(), [&](const auto* p) { return p->Specie != colour; }) -
+        line.begin());
     ASSERT_LT(run, static_cast<int32_t>(line.size())) << "the run ends inside the line";
     ASSERT_LT(run, 10);
     VehicleEntity& wanted = Park(colour, run < 4 ? VehicleCategory::Vehicle4 : VehicleCategory::Vehicle10);
