@@ -49,137 +49,113 @@ private:
     std::vector<std::string> mCalls;
 };
 
-class WatchedWinningStreak final : public WinningStreakProxy {
+// A stand-in for Proxy that writes into `calls`.
+template <class Proxy> class Watched : public Proxy {
 public:
-    explicit WatchedWinningStreak(FeatureCalls& calls) : mCalls(calls) {}
-    void StartMainLevel() override { mCalls.Add("WinningStreak.StartMainLevel"); }
-    void LevelLose() override { mCalls.Add("WinningStreak.LevelLose"); }
-    void CompletedLevel() override { mCalls.Add("WinningStreak.CompletedLevel"); }
+    explicit Watched(FeatureCalls& calls) : mCalls(calls) {}
 
-private:
+protected:
     FeatureCalls& mCalls;
 };
 
-class WatchedJungleAdventure final : public JungleAdventureProxy {
+// The streaks that hear of every main level's start, win and loss.
+template <class Proxy> class WatchedStreak final : public Watched<Proxy> {
 public:
-    explicit WatchedJungleAdventure(FeatureCalls& calls) : mCalls(calls) {}
-    void StartMainLevel() override { mCalls.Add("JungleAdventure.StartMainLevel"); }
-    void LevelLose() override { mCalls.Add("JungleAdventure.LevelLose"); }
-    void CompletedLevel() override { mCalls.Add("JungleAdventure.CompletedLevel"); }
+    WatchedStreak(FeatureCalls& calls, std::string name) : Watched<Proxy>(calls), mName(std::move(name)) {}
+    void StartMainLevel() override { this->mCalls.Add(mName + ".StartMainLevel"); }
+    void LevelLose() override { this->mCalls.Add(mName + ".LevelLose"); }
+    void CompletedLevel() override { this->mCalls.Add(mName + ".CompletedLevel"); }
 
 private:
-    FeatureCalls& mCalls;
+    std::string mName;
 };
 
-class WatchedTempleGold final : public TempleGoldProxy {
+class WatchedTempleGold final : public Watched<TempleGoldProxy> {
 public:
-    explicit WatchedTempleGold(FeatureCalls& calls) : mCalls(calls) {}
+    using Watched::Watched;
     void Interrupt(bool save) override { mCalls.Add("TempleGold.Interrupt", save); }
     void OnHomeOpen() override { mCalls.Add("TempleGold.OnHomeOpen"); }
     void LevelLose() override { mCalls.Add("TempleGold.LevelLose"); }
     void UpdateWinStreak(int32_t count) override { mCalls.Add("TempleGold.UpdateWinStreak", count); }
-
-private:
-    FeatureCalls& mCalls;
 };
 
 // Runs from the start, unless told otherwise: the level code asks it whether it runs.
-class WatchedSpaceTreasure final : public SpaceTreasureProxy {
+class WatchedSpaceTreasure final : public Watched<SpaceTreasureProxy> {
 public:
-    explicit WatchedSpaceTreasure(FeatureCalls& calls, bool running = true) : mCalls(calls) {
+    explicit WatchedSpaceTreasure(FeatureCalls& calls, bool running = true) : Watched(calls) {
         if (running) mState = ActivityState::Running;
     }
     void Interrupt(bool save) override { mCalls.Add("SpaceTreasure.Interrupt", save); }
     void ResetWinStreak() override { mCalls.Add("SpaceTreasure.ResetWinStreak"); }
     void UpdateWinStreak(int32_t count) override { mCalls.Add("SpaceTreasure.UpdateWinStreak", count); }
     void Collect(int32_t scale) override { mCalls.Add("SpaceTreasure.Collect", scale); }
-
-private:
-    FeatureCalls& mCalls;
 };
 
-class WatchedWinStreak final : public WinStreakProxy {
+class WatchedWinStreak final : public Watched<WinStreakProxy> {
 public:
-    explicit WatchedWinStreak(FeatureCalls& calls) : mCalls(calls) {}
+    using Watched::Watched;
     void Interrupt(bool save) override { mCalls.Add("WinStreak.Interrupt", save); }
     void UpdateWinStreak(int32_t count) override { mCalls.Add("WinStreak.UpdateWinStreak", count); }
-
-private:
-    FeatureCalls& mCalls;
 };
 
-class WatchedTrophyRush final : public TrophyRushActivityProxy {
+class WatchedTrophyRush final : public Watched<TrophyRushActivityProxy> {
 public:
-    explicit WatchedTrophyRush(FeatureCalls& calls) : mCalls(calls) {}
+    using Watched::Watched;
     void Interrupt(bool save) override { mCalls.Add("TrophyRush.Interrupt", save); }
     void CompletedLevel(int32_t win, int32_t scale) override {
         mCalls.Add("TrophyRush.CompletedLevel", win, scale);
     }
-
-private:
-    FeatureCalls& mCalls;
 };
 
-class WatchedSuperMover final : public SuperMoverActivityProxy {
+class WatchedSuperMover final : public Watched<SuperMoverActivityProxy> {
 public:
-    explicit WatchedSuperMover(FeatureCalls& calls) : mCalls(calls) {}
+    using Watched::Watched;
     void CompletedLevel(int32_t win, int32_t scale, int32_t lights) override {
         mCalls.Add("SuperMover.CompletedLevel", win, scale, lights);
     }
-
-private:
-    FeatureCalls& mCalls;
 };
 
 // The features that count a won level's progress with one number.
-template <class Proxy> class WatchedCollector final : public Proxy {
+template <class Proxy> class WatchedCollector final : public Watched<Proxy> {
 public:
-    WatchedCollector(FeatureCalls& calls, std::string name) : mCalls(calls), mName(std::move(name)) {}
-    void Collect(int32_t count) override { mCalls.Add(mName + ".Collect", count); }
+    WatchedCollector(FeatureCalls& calls, std::string name) : Watched<Proxy>(calls), mName(std::move(name)) {}
+    void Collect(int32_t count) override { this->mCalls.Add(mName + ".Collect", count); }
 
 private:
-    FeatureCalls& mCalls;
     std::string mName;
 };
 
-class WatchedLeaderboard final : public LeaderboardProxy {
+class WatchedLeaderboard final : public Watched<LeaderboardProxy> {
 public:
-    explicit WatchedLeaderboard(FeatureCalls& calls) : mCalls(calls) {}
+    using Watched::Watched;
     void SubmitWeeklyScore(int32_t score) override { mCalls.Add("Leaderboard.SubmitWeeklyScore", score); }
     void SubmitTotalScore(int32_t score) override { mCalls.Add("Leaderboard.SubmitTotalScore", score); }
-
-private:
-    FeatureCalls& mCalls;
 };
 
-class WatchedDecorate final : public DecorateProxy {
+class WatchedDecorate final : public Watched<DecorateProxy> {
 public:
-    explicit WatchedDecorate(FeatureCalls& calls) : mCalls(calls) {}
+    using Watched::Watched;
     void CollectStar(int32_t count) override { mCalls.Add("Decorate.CollectStar", count); }
-
-private:
-    FeatureCalls& mCalls;
 };
 
 // The calendar's chosen day plays `levelId`.
-class WatchedDailyChallenge final : public DailyChallengeProxy {
+class WatchedDailyChallenge final : public Watched<DailyChallengeProxy> {
 public:
-    WatchedDailyChallenge(FeatureCalls& calls, int32_t levelId) : mCalls(calls), mLevelId(levelId) {}
+    WatchedDailyChallenge(FeatureCalls& calls, int32_t levelId) : Watched(calls), mLevelId(levelId) {}
     int32_t GetLevelID() const override { return mLevelId; }
     void ChooseLevel(int32_t levelId) { mLevelId = levelId; }
     void OnLevelStart() override { mCalls.Add("DailyChallenge.OnLevelStart"); }
     void OnLevelCompleted() override { mCalls.Add("DailyChallenge.OnLevelCompleted"); }
 
 private:
-    FeatureCalls& mCalls;
     int32_t mLevelId;
 };
 
 // Registers a stand-in for every feature above but the calendar; the space treasure runs.
 inline void WatchFeatures(FeatureCalls& calls, bool spaceTreasureRuns = true) {
     GameFacade& facade = GameFacade::Instance();
-    facade.RegisterProxy(std::make_unique<WatchedWinningStreak>(calls));
-    facade.RegisterProxy(std::make_unique<WatchedJungleAdventure>(calls));
+    facade.RegisterProxy(std::make_unique<WatchedStreak<WinningStreakProxy>>(calls, "WinningStreak"));
+    facade.RegisterProxy(std::make_unique<WatchedStreak<JungleAdventureProxy>>(calls, "JungleAdventure"));
     facade.RegisterProxy(std::make_unique<WatchedTempleGold>(calls));
     facade.RegisterProxy(std::make_unique<WatchedSpaceTreasure>(calls, spaceTreasureRuns));
     facade.RegisterProxy(std::make_unique<WatchedWinStreak>(calls));
