@@ -2,6 +2,8 @@
 
 #include "framework/Singleton.h"
 
+#include <string>
+
 namespace merrowin {
 
 // The game's advertising rules over the ad mediation wrapper. The rules and the ad-control
@@ -21,11 +23,15 @@ public:
     bool mIsRVPlayed = false; // a rewarded video was played; cleared on every resume
 
     // Asks for an interstitial at a placement; the ads come with the ad rules, so none shows yet.
-    void ShowInterAds(const char* position) { (void)position; }
+    void ShowInterAds(const char* position) { interPos = position; }
+    // The placement of the last interstitial request.
+    const std::string& InterPos() const { return interPos; }
 
 private:
     friend class Singleton<GameAdsManager>;
     GameAdsManager() = default;
+
+    std::string interPos;
 };
 
 } // namespace merrowin

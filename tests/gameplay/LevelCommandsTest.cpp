@@ -1,9 +1,12 @@
 // The commands that start a level and close its play: "start_main_level", "level_completed" and
 // "level_failed" through the game's facade.
 #include "../shell/PlayerFixture.h"
+#include "FeatureDoubles.h"
 #include "engine/Log.h"
 #include "engine/assets/AssetBundleManager.h"
 #include "engine/save/SaveCodec.h"
+#include "features/races/SuperMoverServerProxy.h"
+#include "features/races/TrophyRushServerProxy.h"
 #include "framework/EventManager.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/GamePlayEvent.h"
@@ -16,6 +19,7 @@
 #include "shell/DifficultyProxy.h"
 #include "shell/SaveGameProxy.h"
 #include "shell/StepTrace.h"
+#include "shop/GameAdsManager.h"
 #include "support/TempDir.h"
 #include "ui/framework/I18N.h"
 #include "ui/framework/UIManager.h"
@@ -25,6 +29,7 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +39,10 @@ using namespace merrowin::test;
 namespace {
 
 constexpr int32_t LEVEL = 5;
+constexpr int32_t BONUS_LEVEL = 2;
+constexpr int32_t CHALLENGE_LEVEL = 3;
+constexpr int32_t OTHER_CHALLENGE_LEVEL = 4;
+constexpr int32_t DOUBLE_REWARD_ITEM = 40; // an hour of the double-reward effect
 
 nlohmann::json LevelRow(int32_t id) {
     return {{"Id", id},
@@ -57,9 +66,10 @@ class LevelCommandsTest : public PlayerFixture {
 protected:
     TempDir assets;
     UserProxy* user = nullptr;
+    nlohmann::json tables; // as loaded
 
     LevelCommandsTest() {
-        nlohmann::json tables = BaseTables();
+        tables = BaseTables();
         tables["globalconfig"][0].update({
             {"ThemeChangeLevelid", {10, 20, 30}},
             {"ThemeChangeCycle", 5},
@@ -71,8 +81,16 @@ protected:
             {"PassProgressNum", {10, 20}},
         });
         tables["levelconfig"] = nlohmann::json::array();
-        for (int32_t difficulty = 1; difficulty <= 7; ++difficulty)
+        for (int32_t difficulty = 1; difficulty <= 7; ++difficulty) {
             tables["levelconfig"].push_back(LevelRow(LEVEL * 100 + difficulty));
+            tables["levelconfig"].push_back(LevelRow(BONUS_LEVEL * 100 + difficulty));
+        }
+        // Difficulty 2 of the main level is a hard level.
+        tables["levelconfig"][2]["HighDiffLevel"] = 1;
+        tables["levelconfig_challenge"] =
+            nlohmann::json::array({LevelRow(CHALLENGE_LEVEL), LevelRow(OTHER_CHALLENGE_LEVEL)});
+        tables["item"].push_back(
+            {{"Id", DOUBLE_REWARD_ITEM}, {"ItemType", 17}, {"EffectType", 1}, {"Value1", 3600}});
         LoadTables(tables);
         user = &StartUser();
         user->SetCurLevel(LEVEL);
@@ -88,8 +106,8 @@ protected:
         engine::AssetBundleManager::Instance().SetAssetRoot({});
     }
 
-    void WriteLevel() {
-        assets.Write("Assets/Game/GameRes/Texts/LevelConfigs/" + std::to_string(LEVEL) + ".json",
+    void WriteLevel(const std::string& folder = "LevelConfigs", int32_t id = LEVEL) {
+        assets.Write("Assets/Game/GameRes/Texts/" + folder + "/" + std::to_string(id) + ".json",
                      LevelCodec::Encode(TWO_CAR_LEVEL, LevelCodec::GetLevelKey()));
     }
 
@@ -248,6 +266,191 @@ TEST_F(LevelCommandsTest, ALevelResultIsOnDiskBeforeItsCommandReturns) {
     GameFacade::Instance().SendNotification(Commands::LEVEL_LOSE,
                                             LevelLoseParam(LevelLoseType::Normal, MainPlay(1)));
     EXPECT_EQ(storedRecord()["itemCount"]["7"], 1);
+}
+
+// The three level starts side by side: what each one fills in, takes and tells.
+TEST_F(LevelCommandsTest, BonusAndChallengeStartsTakeNoHeartTellNoStreakAndAdvertiseByTheirOwnRule) {
+    WriteLevel();
+    WriteLevel("LevelBonus", BONUS_LEVEL);
+    WriteLevel("LevelChallenge", CHALLENGE_LEVEL);
+    WriteLevel("LevelChallenge", OTHER_CHALLENGE_LEVEL);
+    user->SetCurBonusLevel(BONUS_LEVEL);
+    FeatureCalls calls;
+    WatchFeatures(calls);
+    auto calendar = std::make_unique<WatchedDailyChallenge>(calls, CHALLENGE_LEVEL);
+    WatchedDailyChallenge& chosenDay = *calendar;
+    GameFacade::Instance().RegisterProxy(std::move(calendar));
+    // The next main level has a fixed difficulty, which the bonus and challenge levels have not.
+    tables["globalconfig"][0]["LevelDiffficultyControlDes2"] = "[[1,4,800],[5,5,3]]";
+    LoadTables(tables);
+    const int32_t difficulty = 3;
+    ASSERT_NE(RegisteredProxy<DifficultyProxy>().GetDifficultyLevel(BONUS_LEVEL), difficulty);
+    ASSERT_NE(RegisteredProxy<DifficultyProxy>().GetDifficultyLevel(CHALLENGE_LEVEL), difficulty);
+
+    const std::vector<std::string> mainCalls = {
+        "WinningStreak.StartMainLevel", "JungleAdventure.StartMainLevel", "TrophyRush.Interrupt 0",
+        "WinStreak.Interrupt 0",        "SpaceTreasure.Interrupt 1",      "TempleGold.OnHomeOpen",
+        "TempleGold.Interrupt 0"};
+    const std::vector<std::string> none, challengeCalls = {"DailyChallenge.OnLevelStart"};
+    struct Case {
+        const char* notification;
+        std::optional<GameStartChannel> body;
+        GamePlayMode mode;
+        LevelType levelType;
+        int32_t levelId;
+        int32_t heartsTaken;
+        bool advert; // "gamestart" requested
+        const std::vector<std::string>* calls;
+        bool newPlay; // a play id and a refund snapshot
+    };
+    constexpr auto HOME = GameStartChannel::HomePage, REPLAY = GameStartChannel::Replay;
+    constexpr auto MAIN = GamePlayMode::MainLevel, BONUS = GamePlayMode::BonusLevel,
+                   DAILY = GamePlayMode::DailyChallengeLevel;
+    const char *const startMain = Commands::START_MAIN_LEVEL, *const startBonus = Commands::START_BONUS_LEVEL,
+                      *const startDaily = Commands::START_DAILY_CHALLENGE_LEVEL;
+    const Case cases[] = {
+        {startMain, HOME, MAIN, LevelType::Main, LEVEL, 1, false, &mainCalls, true},
+        {startBonus, std::nullopt, BONUS, LevelType::Bonus, BONUS_LEVEL, 0, true, &none, false},
+        {startBonus, HOME, BONUS, LevelType::Bonus, BONUS_LEVEL, 0, true, &none, false},
+        {startDaily, std::nullopt, DAILY, LevelType::Challenge, CHALLENGE_LEVEL, 0, true, &challengeCalls,
+         false},
+        {startDaily, REPLAY, DAILY, LevelType::Challenge, OTHER_CHALLENGE_LEVEL, 0, true, &challengeCalls,
+         false},
+        {startDaily, HOME, DAILY, LevelType::Challenge, CHALLENGE_LEVEL, 0, false, &challengeCalls, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.notification) + (c.body ? " with a channel" : ""));
+        user->UpdateItemCount(7, 3);
+        user->SetPlayingId(-1);
+        RegisteredProxy<SaveGameProxy>().SetSnapData(-1, 0, -1, -1, -1, -1, -1, -1, -1, -1, -1);
+        const int32_t starts = user->LevelStartTimes();
+        if (c.mode == DAILY) chosenDay.ChooseLevel(c.levelId);
+        GameAdsManager::Instance().ShowInterAds("probe");
+        UIManager::Instance().CloseUIWindow<GameViewPorvantaUI>();
+
+        if (c.body)
+            GameFacade::Instance().SendNotification(c.notification, *c.body);
+        else
+            GameFacade::Instance().SendNotification(c.notification);
+
+        GamePlayVehicle* level = GameManager::Instance().CurrentGamePlay();
+        ASSERT_NE(level, nullptr) << LevelStartCommand::LastStartFailure();
+        const GamePlayParam& play = level->PlayParam();
+        EXPECT_EQ(play.Mode, c.mode);
+        EXPECT_EQ(play.LevelType, static_cast<int32_t>(c.levelType));
+        EXPECT_EQ(play.LevelId, c.levelId);
+        EXPECT_EQ(play.DifficultyLevel, difficulty) << "always that of the next main level";
+        EXPECT_EQ(play.ConsumeHeartCount, c.heartsTaken);
+        EXPECT_EQ(user->GetItemCount(7), 3 - c.heartsTaken);
+        EXPECT_EQ(user->LevelStartTimes(), starts + 1);
+        EXPECT_NE(UIManager::Instance().GetUI<GameViewPorvantaUI>(), nullptr);
+        EXPECT_EQ(GameAdsManager::Instance().InterPos(), c.advert ? "gamestart" : "probe");
+        EXPECT_EQ(calls.Take(), *c.calls);
+        EXPECT_EQ(user->GetUserData().playingId != -1, c.newPlay);
+        EXPECT_EQ(RegisteredProxy<SaveGameProxy>().SnapData().playingId != -1, c.newPlay);
+        level->ReleaseLevel();
+    }
+}
+
+// Which progress a double-reward hour doubles: the features that count how much was done, never the
+// streaks, the races' won levels, the scores, the decoration star or the level reward itself.
+TEST_F(LevelCommandsTest, TheDoubleRewardHourDoublesTheProgressCountsAndNothingElse) {
+    FeatureCalls calls;
+    WatchFeatures(calls);
+    auto& facade = GameFacade::Instance();
+    facade.RegisterProxy(std::make_unique<TrophyRushServerProxy>());
+    facade.RegisterProxy(std::make_unique<SuperMoverServerProxy>());
+    struct Case {
+        bool doubleReward;
+        int32_t difficulty; // 2 is a hard level
+        int32_t scale;
+        int32_t passPoints; // PassProgressNum: 10, or 20 for a hard level
+    };
+    for (const Case c :
+         {Case{false, 1, 1, 10}, Case{true, 1, 2, 10}, Case{true, 2, 2, 20}, Case{false, 2, 1, 20}}) {
+        SCOPED_TRACE(std::to_string(c.scale) + " at difficulty " + std::to_string(c.difficulty));
+        user->GetUserData().limitedItemAttr.erase(ItemType::DoubleX2);
+        if (c.doubleReward) {
+            ASSERT_TRUE(user->AddItem(DOUBLE_REWARD_ITEM, 1));
+        }
+        user->SetCurLevel(LEVEL);
+        user->UpdateItemCount(1, 100);
+        user->UpdateItemCount(2, 0);
+        const std::shared_ptr<GamePlayParam> play = MainPlay(0);
+        play->DifficultyLevel = c.difficulty;
+        play->TotalVehicleCount = 7;
+        play->TotalPeopleCount = 21;
+        GameManager::Instance().GetSingleUseData().Reset();
+        GameManager::Instance().GetSingleUseData().AddPassengerClub(4);
+
+        facade.SendNotification(Commands::LEVEL_COMPLETED, play);
+
+        const int32_t s = c.scale;
+        const std::string index = std::to_string(user->CurLevelIndex());
+        EXPECT_EQ(calls.Take(), (std::vector<std::string>{
+                                    "WinStreak.UpdateWinStreak 1",
+                                    "TempleGold.UpdateWinStreak 1",
+                                    "RiseUp.Collect " + std::to_string(s),
+                                    "TrophyRush.CompletedLevel 1 " + std::to_string(s),
+                                    "SuperMover.CompletedLevel 1 " + std::to_string(s) + " 21",
+                                    "SpaceTreasure.UpdateWinStreak 1",
+                                    "WinningStreak.CompletedLevel",
+                                    "JungleAdventure.CompletedLevel",
+                                    "Leaderboard.SubmitWeeklyScore 1",
+                                    "Leaderboard.SubmitTotalScore " + index,
+                                    "Pass.Collect " + std::to_string(s * c.passPoints),
+                                    "KeyChallenge.Collect " + std::to_string(s * 7),
+                                    "PassengerClub.Collect " + std::to_string(s * 4),
+                                    "Decorate.CollectStar 1",
+                                    "HiddenTreasure.Collect " + std::to_string(s),
+                                    "SpaceTreasure.Collect " + std::to_string(s),
+                                }));
+        // The win screens show the progress with the same multiple.
+        EXPECT_EQ(RiseUpProxy::Instance()->RewardMultiple(), s);
+        EXPECT_EQ(TrophyRushServerProxy::Instance()->RewardMultiple(), s);
+        EXPECT_EQ(SuperMoverServerProxy::Instance()->RewardMultiple(), s);
+        EXPECT_EQ(PassProxy::Instance()->RewardMultiple(), s);
+        EXPECT_EQ(KeyChallengeProxy::Instance()->RewardMultiple(), s);
+        EXPECT_EQ(PassengerClubProxy::Instance()->RewardMultiple(), s);
+        // The level reward [[1,30],[2,1]] is paid once whatever the multiple.
+        EXPECT_EQ(user->GetItemCount(1), 130);
+        EXPECT_EQ(user->GetItemCount(2), 1);
+        EXPECT_EQ(play->CollectedCoin, 30);
+    }
+}
+
+// A bonus or challenge level that cannot be set up goes the way of a main level: rolled back, named in
+// the log, the player home with a toast; nothing of the start is told or counted.
+TEST_F(LevelCommandsTest, ABonusOrChallengeLevelThatCannotBeSetUpIsRolledBackAndNamed) {
+    user->SetCurBonusLevel(BONUS_LEVEL);
+    FeatureCalls calls;
+    WatchFeatures(calls);
+    GameFacade::Instance().RegisterProxy(std::make_unique<WatchedDailyChallenge>(calls, CHALLENGE_LEVEL));
+    struct Case {
+        const char* notification;
+        const char* named;
+    };
+    // No level file on disk: the set-up throws.
+    for (const Case c : {Case{Commands::START_BONUS_LEVEL, "cannot start level 2 (type 1)"},
+                         Case{Commands::START_DAILY_CHALLENGE_LEVEL, "cannot start level 3 (type 2)"}}) {
+        SCOPED_TRACE(c.notification);
+        engine::ScopedLogCapture log;
+        GameAdsManager::Instance().ShowInterAds("probe");
+        UIManager::Instance().CloseUIWindow<MainChromeView>();
+        const int32_t starts = user->LevelStartTimes();
+
+        GameFacade::Instance().SendNotification(c.notification);
+
+        EXPECT_EQ(GameManager::Instance().CurrentGamePlay(), nullptr);
+        EXPECT_EQ(UIManager::Instance().GetUI<GameViewPorvantaUI>(), nullptr);
+        EXPECT_NE(UIManager::Instance().GetUI<MainChromeView>(), nullptr);
+        EXPECT_EQ(UIManager::Instance().FloatMessageQueue().back(),
+                  I18N::T(LevelStartCommand::START_FAILED_TIPS));
+        EXPECT_TRUE(log.Contains(c.named));
+        EXPECT_EQ(user->LevelStartTimes(), starts);
+        EXPECT_EQ(GameAdsManager::Instance().InterPos(), "probe");
+        EXPECT_EQ(calls.Take(), std::vector<std::string>{});
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The level controller's taps, small events, result check, loss and exit, on a level without its scene.
 #include "../shell/PlayerFixture.h"
+#include "FeatureDoubles.h"
 #include "engine/Log.h"
 #include "engine/assets/AssetBundleManager.h"
 #include "engine/ui/Text.h"
@@ -11,8 +12,10 @@
 #include "level/LevelCodec.h"
 #include "level/VehiclePassengerEntity.h"
 #include "shell/Commands.h"
+#include "shell/DifficultyProxy.h"
 #include "shell/ItemManager.h"
 #include "shell/NotiName.h"
+#include "shop/GameAdsManager.h"
 #include "support/TempDir.h"
 #include "ui/framework/CommonFloatTipsUI.h"
 #include "ui/framework/GameAnimationParam.h"
@@ -22,7 +25,9 @@
 #include "ui/level/GameViewPorvantaUI.h"
 #include "ui/level/GameWinPorvantaUI.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,7 +71,22 @@ protected:
         nlohmann::json tables = BaseTables();
         tables["globalconfig"][0]["ThemeChangeLevelid"] = {10, 20, 30};
         tables["globalconfig"][0]["ThemeChangeCycle"] = 5;
-        tables["levelconfig"] = nlohmann::json::array({LevelRow(100)});
+        // The difficulty settings a level's exit books into; no level below 5 has a fixed score.
+        tables["globalconfig"][0].update({
+            {"LevelDiffficultyControlBasescore", {1000, 2000, 3000, 4000, 5000, 6000}},
+            {"LevelDiffficultyControlLimitAndroid", "[[20,1500],[100,4000],[100000,30000]]"},
+            {"LevelDiffficultyControlDes1", "[[6,4500],[1,1100]]"},
+            {"LevelDiffficultyControlDes2", "[[1,2,800],[3,4,2]]"},
+            {"LevelDiffficultyControlDes2Abtest1021", "[[1,2,700],[3,4,3]]"},
+        });
+        // Each booster used in a failed attempt takes one point off the score.
+        tables["level_difficulty_control"] =
+            nlohmann::json::array({{{"Id", 1},
+                                    {"ControlType", DifficultyProxy::USE_ITEM},
+                                    {"Level", {1, 100000}},
+                                    {"Controldes", {1, 2, 3, 4}},
+                                    {"Score", {-1, -2, -3, -4}}}});
+        tables["levelconfig"] = nlohmann::json::array({LevelRow(100), LevelRow(103), LevelRow(107)});
         LoadTables(tables);
         StartUser().SetCurLevel(5);
         engine::AssetBundleManager::Instance().SetAssetRoot(assets.Path());
@@ -82,9 +102,11 @@ protected:
             UIManager::Instance().UnlockTouch();
     }
 
-    void Start() {
+    void Start(GamePlayMode mode = GamePlayMode::MainLevel, int32_t difficulty = 0) {
         auto param = std::make_shared<GamePlayParam>();
+        param->Mode = mode;
         param->LevelId = 1;
+        param->DifficultyLevel = difficulty;
         gamePlay = std::make_unique<GamePlayVehicle>();
         GameManager::Instance().Register(gamePlay.get());
         gamePlay->Initialize(param);
@@ -96,9 +118,9 @@ protected:
     }
 
     // A vehicle of `specie` parked in the next free slot.
-    VehicleEntity& Park(int32_t specie) {
+    VehicleEntity& Park(int32_t specie, VehicleCategory category = VehicleCategory::Vehicle4) {
         cells.push_back(std::make_unique<LevelCell>());
-        cells.back()->category = VehicleCategory::Vehicle4;
+        cells.back()->category = category;
         parked.push_back(std::make_unique<VehicleEntity>(*cells.back(), specie));
         VehicleEntity& vehicle = *parked.back();
         ParkingQueue& slots = gamePlay->GetParkingQueue();
@@ -380,6 +402,177 @@ TEST_F(LevelFlowTest, LeavingDuringTheLoseBannerCancelsItsStepAndGivesTouchBack)
     EXPECT_EQ(UIManager::Instance().TouchLockCount(), 0);
     engine.Seconds(LoseBannerParam{}.TotalDuration() + 0.5f);
     EXPECT_EQ(Count(Commands::LEVEL_LOSE), 0);
+}
+
+// ---- Leaving a level ----
+
+// The player on level 5 with the difficulty control and stand-ins for the streak features; the last
+// interstitial request is a probe, so a request of the exit shows.
+class LevelExitTest : public LevelFlowTest {
+protected:
+    FeatureCalls calls;
+    DifficultyProxy* difficulty = nullptr;
+
+    LevelExitTest() {
+        GameFacade::Instance().RegisterProxy(std::make_unique<DifficultyProxy>());
+        difficulty = DifficultyProxy::Instance();
+        GameAdsManager::Instance().ShowInterAds("probe");
+    }
+
+    void UseBooster(int32_t itemId) {
+        GameManager::Instance().GetSingleUseData().SaveItemConsume(itemId, 1, LevelLoseType::Normal, false);
+    }
+    void Leave() { EventManager::Send(GamePlayEvent::Exit{}); }
+};
+
+constexpr const char* STREAK_LOSSES[] = {"WinningStreak.LevelLose", "JungleAdventure.LevelLose",
+                                         "TempleGold.LevelLose"};
+
+TEST_F(LevelExitTest, AnUnwonLevelIsBookedAsALossByItsModeAndWhetherThePlayerMoved) {
+    struct Case {
+        const char* what;
+        GamePlayMode mode;
+        bool tapped;
+        std::vector<int32_t> boosters; // item ids used in the level
+        bool spaceTreasureRuns;
+        int32_t failedAttempts; // booked for the difficulty
+        int32_t scoreChange;    // one point off per counted booster
+        bool streaksTold;
+    };
+    // Items: 2 undo, 3 exchange, 4 shuffle, 5 expansion; the undo is not counted.
+    const Case cases[] = {
+        {"a main level lost after a tap", GamePlayMode::MainLevel, true, {}, true, 1, 0, true},
+        {"a timed level lost after a tap", GamePlayMode::TimerLevel, true, {}, true, 1, 0, true},
+        {"a main level left before any tap", GamePlayMode::MainLevel, false, {}, true, 0, 0, true},
+        {"a main level left untapped after boosters",
+         GamePlayMode::MainLevel,
+         false,
+         {4, 2, 3},
+         true,
+         1,
+         -2,
+         true},
+        {"a main level while the space treasure does not run",
+         GamePlayMode::MainLevel,
+         true,
+         {5},
+         false,
+         1,
+         -1,
+         true},
+        {"a bonus level lost after a tap", GamePlayMode::BonusLevel, true, {}, true, 1, 0, false},
+        {"a bonus level left before any tap", GamePlayMode::BonusLevel, false, {}, true, 0, 0, false},
+        {"a daily challenge lost after a tap",
+         GamePlayMode::DailyChallengeLevel,
+         true,
+         {4},
+         true,
+         1,
+         -1,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WatchFeatures(calls, c.spaceTreasureRuns);
+        GameAdsManager::Instance().ShowInterAds("probe");
+        Start(c.mode);
+        if (c.tapped) Tap(VehicleByPath(2));
+        for (const int32_t item : c.boosters)
+            UseBooster(item);
+        const DifficultyLevelVo before = difficulty->Vo();
+
+        Leave();
+
+        EXPECT_EQ(difficulty->Vo().failStreak, before.failStreak + c.failedAttempts);
+        EXPECT_EQ(difficulty->Vo().score, before.score + c.scoreChange);
+        std::vector<std::string> expected;
+        if (c.spaceTreasureRuns) expected.push_back("SpaceTreasure.ResetWinStreak");
+        if (c.streaksTold)
+            expected.insert(expected.end(), std::begin(STREAK_LOSSES), std::end(STREAK_LOSSES));
+        EXPECT_EQ(calls.Take(), expected);
+        EXPECT_EQ(GameAdsManager::Instance().InterPos(), "gamelose");
+        EXPECT_EQ(GameManager::Instance().CurrentGamePlay(), nullptr);
+        gamePlay.reset();
+    }
+}
+
+TEST_F(LevelExitTest, LeavingALevelPlayedAtTheTopDifficultyDropsTheScoreToTheFallback) {
+    for (const int32_t played : {3, 7}) {
+        Start(GamePlayMode::MainLevel, played);
+        difficulty->Vo().score = 2500;
+        Leave();
+        // The fallback is the sixth base score plus 500.
+        EXPECT_EQ(difficulty->Vo().score, played == 7 ? 6500 : 2500) << played;
+        gamePlay.reset();
+    }
+}
+
+TEST_F(LevelExitTest, LeavingAWonLevelBooksNoLossAndRequestsNoLoseAdvert) {
+    WatchFeatures(calls);
+    for (const GamePlayMode mode : {GamePlayMode::MainLevel, GamePlayMode::BonusLevel}) {
+        Start(mode, 7);
+        Tap(VehicleByPath(2));
+        UseBooster(4);
+        gamePlay->WinManual();
+        Frame();
+        ASSERT_EQ(gamePlay->Result(), GamePlayResult::Win);
+        calls.Take(); // what the win itself reported
+        const DifficultyLevelVo before = difficulty->Vo();
+        GameAdsManager::Instance().ShowInterAds("probe");
+
+        Leave();
+
+        EXPECT_EQ(difficulty->Vo().failStreak, before.failStreak) << static_cast<int>(mode);
+        EXPECT_EQ(difficulty->Vo().score, before.score) << static_cast<int>(mode);
+        EXPECT_EQ(calls.Take(), std::vector<std::string>{}) << static_cast<int>(mode);
+        EXPECT_EQ(GameAdsManager::Instance().InterPos(), "probe") << static_cast<int>(mode);
+        EXPECT_EQ(GameManager::Instance().CurrentGamePlay(), nullptr);
+        gamePlay.reset();
+    }
+}
+
+// ---- Boarding still under way ----
+
+// Every slot taken, one parked vehicle wanted by the run of passengers at the head of the line, with a
+// seat to spare once the run has boarded, and nobody behind the run wanting a parked vehicle: each
+// boarding starts a check again a frame later, and the level is not lost until that check has run.
+TEST_F(LevelFlowTest, NoNormalLossWhileABoardingCheckIsStillToRunAfterTheLastBoarding) {
+    Start();
+    const std::vector<VehiclePassengerEntity*>& line = gamePlay->PassengerQueue().Passengers();
+    ASSERT_FALSE(line.empty());
+    const int32_t colour = line.front()->Specie;
+    const auto run = static_cast<int32_t>(
+        std::find_if(line.begin(), line.end(), [&](const auto* p) { return p->Specie != colour; }) -
+        line.begin());
+    ASSERT_LT(run, static_cast<int32_t>(line.size())) << "the run ends inside the line";
+    ASSERT_LT(run, 10);
+    VehicleEntity& wanted = Park(colour, run < 4 ? VehicleCategory::Vehicle4 : VehicleCategory::Vehicle10);
+    for (int32_t seat = 0; seat < wanted.SeatCount - run - 1; ++seat) {
+        riders.push_back(std::make_unique<VehiclePassengerEntity>(colour, seat, false, 0));
+        wanted.PassengerGetOn(*riders.back());
+    }
+    const int32_t seatedBefore = wanted.CurrentPassengerCount();
+    // Nobody in the line wants the others.
+    FillSlotsWithUnwantedColours();
+    Tap(VehicleByPath(2));
+
+    int frames = 0;
+    while (wanted.CurrentPassengerCount() < seatedBefore + run && frames < 60) {
+        Frame();
+        ++frames;
+        ASSERT_EQ(gamePlay->Result(), GamePlayResult::None) << "frame " << frames;
+    }
+    ASSERT_EQ(wanted.CurrentPassengerCount(), seatedBefore + run);
+    ASSERT_FALSE(wanted.IsFull());
+    ASSERT_TRUE(gamePlay->GettingOnPassengerDict().empty()) << "nobody walks without a scene";
+    EXPECT_TRUE(gamePlay->IsBoardingPending()) << "the check after the last boarding";
+    EXPECT_EQ(Count(NotiName::SHOW_LOSE_BANNER), 0);
+
+    // Once that check has found nobody, the next frame loses.
+    Frame();
+    EXPECT_EQ(gamePlay->Result(), GamePlayResult::Fail);
+    ASSERT_EQ(Sent(NotiName::SHOW_LOSE_BANNER).size(), 1u);
+    EXPECT_EQ(std::any_cast<LevelLoseType>(Sent(NotiName::SHOW_LOSE_BANNER)[0]), LevelLoseType::Normal);
 }
 
 } // namespace

@@ -19,14 +19,15 @@ public:
 
     // The level of the day chosen in the calendar; the calendar comes with the feature, until then
     // its first level.
-    int32_t GetLevelID() const { return 1; }
+    virtual int32_t GetLevelID() const { return 1; }
     // The chosen challenge day as yyyymmdd; until the calendar comes, today.
     int32_t GetLevelData() const {
         return TimeTool::GetYear() * 10000 + TimeTool::GetMonth() * 100 + TimeTool::GetDay();
     }
     // The level flow reports here; the calendar's records come with the feature.
-    void OnLevelStart() {}
-    void OnLevelCompleted() {}
+    // Virtual, so a test can watch the reports.
+    virtual void OnLevelStart() {}
+    virtual void OnLevelCompleted() {}
 };
 
 } // namespace merrowin

@@ -22,7 +22,8 @@ public:
     bool IsCompleted() override { return false; }
 
     // The level flow reports here; the points come with the pass, so nothing changes yet.
-    void Collect(int32_t points) { (void)points; }
+    // Virtual, so a test can watch the reports.
+    virtual void Collect(int32_t points) { (void)points; }
 };
 
 } // namespace merrowin

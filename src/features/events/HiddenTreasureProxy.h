@@ -22,7 +22,8 @@ public:
     bool IsCompleted() override { return false; }
 
     // The level flow reports here; the rules come with the event, so nothing changes yet.
-    void Collect(int32_t scale) { (void)scale; }
+    // Virtual, so a test can watch the reports.
+    virtual void Collect(int32_t scale) { (void)scale; }
 };
 
 } // namespace merrowin

@@ -22,9 +22,10 @@ public:
     bool IsCompleted() override { return false; }
 
     // The level flow reports here; the rules come with the event, so nothing changes yet.
-    void StartMainLevel() {}
-    void LevelLose() {}
-    void CompletedLevel() {}
+    // Virtual, so a test can watch the reports.
+    virtual void StartMainLevel() {}
+    virtual void LevelLose() {}
+    virtual void CompletedLevel() {}
 };
 
 } // namespace merrowin

@@ -25,10 +25,11 @@ public:
     int32_t GetLastWinStreak() const { return 0; }
 
     // The level flow reports here; the rules come with the event, so nothing changes yet.
-    void Interrupt(bool save) { (void)save; }
-    void ResetWinStreak() {}
-    void UpdateWinStreak(int32_t count) { (void)count; }
-    void Collect(int32_t scale) { (void)scale; }
+    // Virtual, so a test can watch the reports.
+    virtual void Interrupt(bool save) { (void)save; }
+    virtual void ResetWinStreak() {}
+    virtual void UpdateWinStreak(int32_t count) { (void)count; }
+    virtual void Collect(int32_t scale) { (void)scale; }
 };
 
 } // namespace merrowin

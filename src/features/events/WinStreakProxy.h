@@ -26,8 +26,9 @@ public:
     void FetchWinStreak(int32_t cached) { (void)cached; }
 
     // The level flow reports here; the rules come with the event, so nothing changes yet.
-    void Interrupt(bool save) { (void)save; }
-    void UpdateWinStreak(int32_t count) { (void)count; }
+    // Virtual, so a test can watch the reports.
+    virtual void Interrupt(bool save) { (void)save; }
+    virtual void UpdateWinStreak(int32_t count) { (void)count; }
 
     int32_t mCurrentCachedWinStreak = 0; // the streak an interrupted level put aside
 };

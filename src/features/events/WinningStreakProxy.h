@@ -25,9 +25,10 @@ public:
     int32_t WinningStreakStep2 = 10;
 
     // The level flow reports here; the rules come with the event, so nothing changes yet.
-    void StartMainLevel() {}
-    void LevelLose() {}
-    void CompletedLevel() {}
+    // Virtual, so a test can watch the reports.
+    virtual void StartMainLevel() {}
+    virtual void LevelLose() {}
+    virtual void CompletedLevel() {}
 
     bool FirstEffect = false; // the first-unlock effect is due on the level screen
 };

@@ -17,9 +17,10 @@ public:
     void Tick() {}
 
     // The level flow reports here; the boards come with the leaderboards, so nothing changes yet.
+    // Virtual, so a test can watch the reports.
     void RequestLeaderboardInfo() {}
-    void SubmitWeeklyScore(int32_t score) { (void)score; }
-    void SubmitTotalScore(int32_t score) { (void)score; }
+    virtual void SubmitWeeklyScore(int32_t score) { (void)score; }
+    virtual void SubmitTotalScore(int32_t score) { (void)score; }
 };
 
 } // namespace merrowin

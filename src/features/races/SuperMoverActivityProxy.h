@@ -17,7 +17,10 @@ public:
     void Tick() {}
 
     // The level flow reports here; the race comes later, so nothing changes yet.
-    void CompletedLevel(int32_t win, int32_t scale, int32_t lights) { (void)win, (void)scale, (void)lights; }
+    // Virtual, so a test can watch the reports.
+    virtual void CompletedLevel(int32_t win, int32_t scale, int32_t lights) {
+        (void)win, (void)scale, (void)lights;
+    }
 };
 
 } // namespace merrowin

@@ -22,10 +22,11 @@ public:
     bool IsCompleted() override { return false; }
 
     // The level flow reports here; the rules come with the race, so nothing changes yet.
-    void Interrupt(bool save) { (void)save; }
-    void OnHomeOpen() {}
-    void LevelLose() {}
-    void UpdateWinStreak(int32_t count) { (void)count; }
+    // Virtual, so a test can watch the reports.
+    virtual void Interrupt(bool save) { (void)save; }
+    virtual void OnHomeOpen() {}
+    virtual void LevelLose() {}
+    virtual void UpdateWinStreak(int32_t count) { (void)count; }
     // The streak put aside when the level started.
     int32_t LastWinStreak() const { return 0; }
 };

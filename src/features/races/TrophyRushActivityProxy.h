@@ -25,8 +25,9 @@ public:
     void FetchWinStreak(int32_t cached) { (void)cached; }
 
     // The level flow reports here; nothing changes while the player is never signed up.
-    void Interrupt(bool save) { (void)save; }
-    void CompletedLevel(int32_t win, int32_t scale) { (void)win, (void)scale; }
+    // Virtual, so a test can watch the reports.
+    virtual void Interrupt(bool save) { (void)save; }
+    virtual void CompletedLevel(int32_t win, int32_t scale) { (void)win, (void)scale; }
 
     int32_t mWinStreakRecord = 0; // the streak an interrupted level put aside
 };

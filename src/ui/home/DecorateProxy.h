@@ -22,7 +22,8 @@ public:
     bool IsCompleted() override { return false; }
 
     // The level flow reports here; the stars come with the decoration, so nothing changes yet.
-    void CollectStar(int32_t count) { (void)count; }
+    // Virtual, so a test can watch the reports.
+    virtual void CollectStar(int32_t count) { (void)count; }
 };
 
 } // namespace merrowin
