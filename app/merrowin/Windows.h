@@ -9,6 +9,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewRegistry.h"
 #include "ui/framework/UIWindowRegistry.h"
+#include "ui/home/widgets/CoinAndTicketBarUI.h"
+#include "ui/home/widgets/PowerBarUI.h"
+#include "ui/home/widgets/RvTicketBarUI.h"
+#include "ui/home/widgets/StarBarUI.h"
+#include "ui/level/GameViewItemUI.h"
 
 #include <nlohmann/json.hpp>
 #include <string>
@@ -107,6 +112,12 @@ inline void RegisterWindows(engine::ViewRegistry& registry) {
         EntryWithArgs<CommonFloatTipsView>("CommonFloatTipsUI", "prefab_common_float_tips.prefab"));
     registry.Register(EntryWithArgs<CommonItemView>("CommonItem1", "Common/prefab_common_item.prefab"));
     registry.Register(Entry<WaitLoadingViewView>("WaitLoadingView", "Common/WaitLoadingView.prefab"));
+    // The counters of the top bars and the HUD's booster slot, each on its own.
+    registry.Register(Entry<CoinAndTicketBarUI>("CoinAndTicketBarUI", "Widgets/CoinAndTicketBarUI.prefab"));
+    registry.Register(Entry<PowerBarUI>("PowerBarUI", "Widgets/PowerBarUI.prefab"));
+    registry.Register(Entry<RvTicketBarUI>("RvTicketBarUI", "Widgets/RvTicketBarUI.prefab"));
+    registry.Register(Entry<StarBarUI>("StarBarUI", "Widgets/StarBarUI.prefab"));
+    registry.Register(Entry<GameViewItemUI>("GameViewItemUI", "Widgets/GameViewItemUI.prefab"));
     registry.Register(EntryWithArgs<LockKeyChallengeViewView>("LockKeyChallengeView",
                                                               "Common/LockKeyChallengeView.prefab"));
 }

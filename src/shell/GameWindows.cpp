@@ -1,15 +1,21 @@
 // The game's composition of windows: every window class with the asset path of its template, and every
 // window mediator. A window joins the game here, in one place.
+#include "features/daily/UIDailyChallengeLevelInfoView.h"
+#include "features/daily/WatchRvView.h"
+#include "features/events/HiddenTreasureBuy.h"
 #include "features/events/UICollectionCardPackView.h"
 #include "shop/GiftRemoveAdsView.h"
+#include "shop/PowerInfoView.h"
 #include "shop/ShopView.h"
 #include "shop/UIPrivilegeView.h"
 #include "ui/framework/CommonTipsDialog.h"
 #include "ui/framework/UIWindowRegistry.h"
+#include "ui/home/DecorateGetMoreStars.h"
 #include "ui/home/MainChromeView.h"
 #include "ui/level/GameItemExpansionUseView.h"
 #include "ui/level/GameLoseUI.h"
 #include "ui/level/GameViewPorvantaUI.h"
+#include "ui/level/GameViewPorvantaUIMediator.h"
 #include "ui/level/GameWinPorvantaUI.h"
 #include "ui/level/GuideInfoView.h"
 #include "ui/level/PauseViewUI.h"
@@ -38,7 +44,16 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
     registry.AddMediator<CommonTipsDialogMediator, CommonTipsDialog>("Vantorel.UI.CommonTipsDialogMediator");
 
     registry.Add<MainChromeView>("Vantorel.UI.MainChromeView", WindowPath("MainChromeView"));
+    // The level screen (HUD) and the windows it and its counters open.
     registry.Add<GameViewPorvantaUI>("Vantorel.UI.GameViewPorvantaUI", WindowPath("GameViewPorvantaUI"));
+    registry.AddMediator<GameViewPorvantaUIMediator, GameViewPorvantaUI>("Vantorel.UI.GameViewPorvantaUIMediator");
+    registry.Add<UIDailyChallengeLevelInfoView>("Vantorel.UI.UIDailyChallengeLevelInfoView",
+                                                WindowPath("UIDailyChallengeLevelInfoView"));
+    registry.Add<PowerInfoView>("Vantorel.UI.PowerInfoView", WindowPath("PowerInfoView"));
+    registry.Add<WatchRvView>("Vantorel.UI.WatchRvView", WindowPath("WatchRvView"));
+    registry.Add<HiddenTreasureBuy>("Vantorel.UI.HiddenTreasureBuy", WindowPath("HiddenTreasureBuy"));
+    registry.Add<DecorateGetMoreStars>("Vantorel.UI.DecorateGetMoreStars", WindowPath("DecorateGetMoreStars"));
+
     registry.Add<GameWinPorvantaUI>("Vantorel.UI.GameWinPorvantaUI", WindowPath("GameWinPorvantaUI"));
     registry.Add<GameLoseUI>("Vantorel.UI.GameLoseUI", WindowPath("GameLoseUI"));
     registry.Add<PauseViewUI>("Vantorel.UI.PauseViewUI", WindowPath("PauseViewUI"));
