@@ -59,7 +59,7 @@ void GameViewItemUI::OnBind() {
 void GameViewItemUI::SetItemType(ItemType type) {
     itemType = type;
     const Tab_Item* row = TableManager::GetItemByID(static_cast<int32_t>(type));
-    if (engine::Image* image = icon.Get(); image && row)
+    if (engine::Image* image = icon.Get(); image && row && !row->ItemImage.empty())
         if (const engine::Sprite* sprite = AssetLoader::LoadSprite(row->ItemImage)) image->SetSprite(sprite);
 }
 

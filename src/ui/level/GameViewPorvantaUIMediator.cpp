@@ -68,11 +68,6 @@ const char* LoseTypeName(LevelLoseType type) {
     return "Unknown";
 }
 
-// A pulse starts on the first tick at or below its threshold.
-bool ReachedNow(const TimerBreath& breath, float remaining) {
-    return breath.startAtRemaining - 1.0f < remaining && remaining <= breath.startAtRemaining;
-}
-
 // The coin, heart and ticket counters that are there.
 std::vector<engine::GameObject*> CounterObjects(const GameViewPorvantaUI& window) {
     std::vector<engine::GameObject*> bars;
@@ -90,6 +85,10 @@ template <class Fn> void BindClick(engine::Component* button, engine::GameObject
 }
 
 } // namespace
+
+bool GameViewPorvantaUIMediator::PulseDue(const TimerBreath& breath, float remaining) {
+    return breath.startAtRemaining - 1.0f < remaining && remaining <= breath.startAtRemaining;
+}
 
 GameViewPorvantaUIMediator::GameViewPorvantaUIMediator(GameViewPorvantaUI& window)
     : engine::Mediator(NAME, &window) {}
@@ -259,9 +258,9 @@ void GameViewPorvantaUIMediator::TimerTick(GameViewPorvantaUI& window) {
     const float remaining = play->TimerRemaining();
     const auto whole = static_cast<int64_t>(remaining); // toward zero
     const auto pulse = [&](auto&& start) {
-        if (ReachedNow(window.weakBreath, remaining))
+        if (PulseDue(window.weakBreath, remaining))
             start(window.weakBreath);
-        else if (ReachedNow(window.strongBreath, remaining))
+        else if (PulseDue(window.strongBreath, remaining))
             start(window.strongBreath);
     };
     if (play->Mode() == GamePlayMode::TimerLevel) {

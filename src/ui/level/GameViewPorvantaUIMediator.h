@@ -14,6 +14,7 @@ class Transform;
 } // namespace engine
 
 class GameViewPorvantaUI;
+struct TimerBreath;
 
 // Binds the level screen to the game: its buttons, the notifications that update it, the timer
 // display and pulses from the one-second tick, the level timer stopped while another window covers
@@ -31,6 +32,9 @@ public:
     std::vector<std::string> ListNotificationInterests() const override;
     void HandleNotification(const engine::INotification& notification) override;
     void OnRegister() override;
+
+    // A pulse starts on the first tick at or below its threshold: start - 1 < remaining <= start.
+    static bool PulseDue(const TimerBreath& breath, float remaining);
 
     // The one-second tick of the level timer's display and pulses.
     void TimerTick(GameViewPorvantaUI& window);
