@@ -1,4 +1,5 @@
 #include "shell/PlayerFixture.h"
+#include "support/ShippedPrefab.h"
 
 namespace merrowin::test {
 
@@ -37,6 +38,8 @@ nlohmann::json BaseTables() {
 }
 
 PlayerFixture::PlayerFixture() {
+    // A level started through its command opens the level screen, whose layout is content.
+    UseShippedPrefab(engine, "Assets/Game/GameRes/Prefabs/UI/Windows/GameViewPorvantaUI.prefab");
     auto manual = std::make_unique<ManualDeviceClock>(NOW * 1000, ZONE);
     clock = manual.get();
     mPreviousClock = TimeTool::SetDeviceClock(std::move(manual));

@@ -14,7 +14,6 @@
 #include "level/BoardOverlay.h"
 #include "shell/NotiName.h"
 #include "shop/ShopView.h"
-#include "support/ShippedPrefab.h"
 #include "ui/framework/UIManager.h"
 #include "ui/home/widgets/CoinAndTicketBarUI.h"
 #include "ui/home/widgets/PowerBarUI.h"
@@ -35,15 +34,12 @@ using namespace merrowin::test;
 
 namespace {
 
-constexpr const char* HUD_PATH = "Assets/Game/GameRes/Prefabs/UI/Windows/GameViewPorvantaUI.prefab";
-
 class HudTest : public BoosterLevel {
 protected:
     std::vector<bool> running; // every TimerModeStateChanged sent, in order
     engine::Subscription timerEvents;
 
     HudTest() {
-        UseShippedPrefab(engine, HUD_PATH);
         GameFacade::Instance().RegisterProxy(std::make_unique<WinningStreakProxy>());
         timerEvents = EventManager::Register<GamePlayEvent::TimerModeStateChanged>().Subscribe(
             [this](const GamePlayEvent::TimerModeStateChanged& evt) { running.push_back(evt.Running); });
