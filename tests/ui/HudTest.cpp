@@ -17,6 +17,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/home/widgets/CoinAndTicketBarUI.h"
 #include "ui/home/widgets/PowerBarUI.h"
+#include "ui/home/widgets/RvTicketBarUI.h"
 #include "ui/home/widgets/StarBarUI.h"
 #include "ui/level/GameViewItemUI.h"
 #include "ui/level/GameViewPorvantaUI.h"
@@ -371,6 +372,25 @@ TEST(StarBarUITest, TheStarPositionIsZeroBeforeItIsRecordedAndACountOfZeroReadsZ
     EXPECT_EQ(bar.txtNum->GetText(), "0");
     bar.RecordWorldPos();
     EXPECT_EQ(bar.WorldPos(), glm::vec3(3, 4, 5));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(HudTest, TheTicketCounterCountsOnlyWhileItIsShown) {
+    Play({{}, {}});
+    GameViewPorvantaUI& hud = OpenHud();
+    RvTicketBarUI& tickets = *hud.rvTicketUI.Get();
+    EXPECT_FALSE(tickets.mTimerDisposal.IsActive()) << "hidden at the opening";
+    GameFacade::Instance().SendNotification(NotiName::HIGH_RENDER_COIN_BAR);
+    ASSERT_TRUE(tickets.GetGameObject().ActiveInHierarchy());
+    EXPECT_TRUE(tickets.mTimerDisposal.IsActive());
+    SetItems(6, 4);
+    engine.Frames(70);
+    EXPECT_EQ(tickets.txtCount->GetText(), "4");
+    GameFacade::Instance().SendNotification(NotiName::NORMAL_RENDER_COIN_BAR);
+    EXPECT_FALSE(tickets.mTimerDisposal.IsActive());
 }
 
 } // namespace

@@ -23,10 +23,15 @@ void CoinAndTicketBarUI::OnBind() {
     VantorelAPIExtension::OnPointerWithSoundClickAsObservable(addCoinBtn.Get())
         .Subscribe([this](const engine::Unit&) { ToAddCoin(); })
         .AddTo(*this);
+    // Bound after it became active: what becoming active does, now.
+    if (GetGameObject().ActiveInHierarchy()) Shown();
 }
 
 void CoinAndTicketBarUI::OnEnable() {
-    if (!IsBound()) return;
+    if (IsBound()) Shown();
+}
+
+void CoinAndTicketBarUI::Shown() {
     UpdateCoins();
     JustShowInfo(justShowInfo);
 }

@@ -40,6 +40,10 @@ public:
 protected:
     void OnBind() override;
     void OnEnable() override;
+
+private:
+    // What becoming active does.
+    void Shown();
 };
 
 } // namespace merrowin

@@ -24,10 +24,15 @@ void PowerBarUI::OnBind() {
     VantorelAPIExtension::OnPointerWithSoundClickAsObservable(addBtn.Get())
         .Subscribe([this](const engine::Unit&) { ToAddPower(); })
         .AddTo(*this);
+    // Bound after it became active: what becoming active does, now.
+    if (GetGameObject().ActiveInHierarchy()) Shown();
 }
 
 void PowerBarUI::OnEnable() {
-    if (!IsBound()) return;
+    if (IsBound()) Shown();
+}
+
+void PowerBarUI::Shown() {
     const PowerProxy* power = PowerProxy::Instance();
     mIsFree = power && power->IsPowerFree();
     UpdateShow();

@@ -25,10 +25,15 @@ void RvTicketBarUI::OnBind() {
     VantorelAPIExtension::OnPointerWithSoundClickAsObservable(addBtn.Get())
         .Subscribe([this](const engine::Unit&) { ToAddPower(); })
         .AddTo(*this);
+    // Bound after it became active: what becoming active does, now.
+    if (GetGameObject().ActiveInHierarchy()) Shown();
 }
 
 void RvTicketBarUI::OnEnable() {
-    if (!IsBound()) return;
+    if (IsBound()) Shown();
+}
+
+void RvTicketBarUI::Shown() {
     UpdateShow();
     mTimerDisposal = engine::Interval(1.0f).Subscribe([this](const std::int64_t&) { UpdateShow(); });
 }

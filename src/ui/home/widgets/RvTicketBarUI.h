@@ -28,6 +28,10 @@ public:
 protected:
     void OnBind() override;
     void OnEnable() override;
+
+private:
+    // What becoming active does.
+    void Shown();
     void OnDisable() override { DisableUpdateShow(); }
 };
 
