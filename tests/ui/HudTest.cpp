@@ -19,6 +19,7 @@
 #include "ui/home/widgets/PowerBarUI.h"
 #include "ui/home/widgets/RvTicketBarUI.h"
 #include "ui/home/widgets/StarBarUI.h"
+#include "ui/home/widgets/TextMove.h"
 #include "ui/level/GameViewItemUI.h"
 #include "ui/level/GameViewPorvantaUI.h"
 #include "ui/level/GameViewPorvantaUIMediator.h"
@@ -391,6 +392,49 @@ TEST_F(HudTest, TheTicketCounterCountsOnlyWhileItIsShown) {
     EXPECT_EQ(tickets.txtCount->GetText(), "4");
     GameFacade::Instance().SendNotification(NotiName::NORMAL_RENDER_COIN_BAR);
     EXPECT_FALSE(tickets.mTimerDisposal.IsActive());
+}
+
+} // namespace
+
+namespace {
+
+TEST(TextMoveTest, AHopRisesOverItsFirstHalfAndFallsOverItsSecond) {
+    for (const auto& [progress, height] : std::vector<std::pair<float, float>>{
+             {0.0f, 0.0f}, {0.25f, 0.5f}, {0.5f, 1.0f}, {0.75f, 0.5f}, {1.0f, 0.0f}, {1.5f, 0.0f}}) {
+        SCOPED_TRACE(progress);
+        EXPECT_FLOAT_EQ(TextMove::HopHeight(progress), height);
+    }
+}
+
+TEST(TextMoveTest, LettersStartOneAfterAnotherSkipBlanksAndStopWithTheObject) {
+    engine::TestEngine engine;
+    engine::GameObject& object = engine::GameObject::Create("txt");
+    auto& text = object.AddComponent<engine::FontText>("a b");
+    TextMove& move = object.AddComponent<TextMove>();
+    move.StartMove();
+    engine.Frame();
+    EXPECT_EQ(move.cachedMeshInfo.size(), 3u);
+    EXPECT_EQ(move.HopCount(), 1u);
+    ASSERT_EQ(text.CharacterOffsets().size(), 3u);
+    EXPECT_EQ(text.CharacterOffsets()[1], glm::vec2(0.0f)) << "the blank never hops";
+    engine.Frames(20); // 0.33 s: the second letter has started
+    EXPECT_EQ(move.HopCount(), 2u);
+    EXPECT_GT(text.CharacterOffsets()[2].y, 0.0f);
+
+    object.SetActive(false);
+    EXPECT_TRUE(text.CharacterOffsets().empty());
+    EXPECT_EQ(move.HopCount(), 0u);
+}
+
+TEST(TextMoveTest, ATextWithoutVisibleCharactersWaitsForTheNextFrame) {
+    engine::TestEngine engine;
+    engine::GameObject& object = engine::GameObject::Create("txt");
+    object.AddComponent<engine::FontText>("   ");
+    TextMove& move = object.AddComponent<TextMove>();
+    move.StartMove();
+    engine.Frames(3); // returns: no endless walk inside one frame
+    EXPECT_EQ(move.HopCount(), 0u);
+    EXPECT_TRUE(move.IsMoving());
 }
 
 } // namespace
