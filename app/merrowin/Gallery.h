@@ -14,8 +14,8 @@
 #include "shell/Commands.h"
 #include "shell/GameFacade.h"
 #include "ui/framework/UIManager.h"
-#include "ui/home/MainChromeView.h"
 #include "ui/framework/UIWindowRegistry.h"
+#include "ui/home/MainChromeView.h"
 
 #include <nlohmann/json.hpp>
 #include <optional>

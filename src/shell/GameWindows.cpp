@@ -46,13 +46,15 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
     registry.Add<MainChromeView>("Vantorel.UI.MainChromeView", WindowPath("MainChromeView"));
     // The level screen (HUD) and the windows it and its counters open.
     registry.Add<GameViewPorvantaUI>("Vantorel.UI.GameViewPorvantaUI", WindowPath("GameViewPorvantaUI"));
-    registry.AddMediator<GameViewPorvantaUIMediator, GameViewPorvantaUI>("Vantorel.UI.GameViewPorvantaUIMediator");
+    registry.AddMediator<GameViewPorvantaUIMediator, GameViewPorvantaUI>(
+        "Vantorel.UI.GameViewPorvantaUIMediator");
     registry.Add<UIDailyChallengeLevelInfoView>("Vantorel.UI.UIDailyChallengeLevelInfoView",
                                                 WindowPath("UIDailyChallengeLevelInfoView"));
     registry.Add<PowerInfoView>("Vantorel.UI.PowerInfoView", WindowPath("PowerInfoView"));
     registry.Add<WatchRvView>("Vantorel.UI.WatchRvView", WindowPath("WatchRvView"));
     registry.Add<HiddenTreasureBuy>("Vantorel.UI.HiddenTreasureBuy", WindowPath("HiddenTreasureBuy"));
-    registry.Add<DecorateGetMoreStars>("Vantorel.UI.DecorateGetMoreStars", WindowPath("DecorateGetMoreStars"));
+    registry.Add<DecorateGetMoreStars>("Vantorel.UI.DecorateGetMoreStars",
+                                       WindowPath("DecorateGetMoreStars"));
 
     registry.Add<GameWinPorvantaUI>("Vantorel.UI.GameWinPorvantaUI", WindowPath("GameWinPorvantaUI"));
     registry.Add<GameLoseUI>("Vantorel.UI.GameLoseUI", WindowPath("GameLoseUI"));

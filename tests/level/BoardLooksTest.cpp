@@ -10,8 +10,8 @@
 #include "level/VehiclePassengerEntity.h"
 #include "level/VehiclePassengerObject.h"
 #include "shell/NotiName.h"
-#include "ui/framework/UIManager.h"
 #include "support/ShippedPrefab.h"
+#include "ui/framework/UIManager.h"
 #include "ui/level/GameViewPorvantaUI.h"
 #include "ui/level/GameViewPorvantaUIMediator.h"
 
@@ -174,7 +174,9 @@ TEST_F(BoardLooksTest, TheDisplayPutsEachAnnouncedLabelOnItsRootOverTheObjectTha
     ASSERT_NE(hud, nullptr);
     UIManager::Instance().SetUICamera(uiCamera); // the window manager's start made a camera of its own
     ASSERT_NE(GameFacade::Instance().RetrieveMediator(GameViewPorvantaUIMediator::NAME), nullptr);
-    const auto root = [](const engine::WeakRef<engine::GameObject>& object) { return &object->GetTransform(); };
+    const auto root = [](const engine::WeakRef<engine::GameObject>& object) {
+        return &object->GetTransform();
+    };
     engine.Frames(2);
 
     std::map<std::string, int> placed;

@@ -1,4 +1,5 @@
 #include "shell/PlayerFixture.h"
+
 #include "support/ShippedPrefab.h"
 
 namespace merrowin::test {

@@ -22,10 +22,9 @@ inline void UseShippedPrefab(engine::Engine& engine, const std::string& assetPat
         if (!in) throw std::runtime_error("no built layout at " + file.string());
         std::ostringstream text;
         text << in.rdbuf();
-        engine::prefab::BuildFromText(text.str(), assetPath, root,
-                                      [](std::string_view, std::string_view) -> const engine::Sprite* {
-                                          return nullptr;
-                                      });
+        engine::prefab::BuildFromText(
+            text.str(), assetPath, root,
+            [](std::string_view, std::string_view) -> const engine::Sprite* { return nullptr; });
     });
 }
 

@@ -49,8 +49,9 @@ protected:
     }
     ~HudTest() override {
         UIManager& ui = UIManager::Instance();
-        for (const char* name : {"Vantorel.UI.PauseViewUI", "Vantorel.UI.ShopView", "Vantorel.UI.WinningStreakBonus",
-                                 "Vantorel.UI.UIDailyChallengeLevelInfoView", "Vantorel.UI.GuideInfoView"})
+        for (const char* name :
+             {"Vantorel.UI.PauseViewUI", "Vantorel.UI.ShopView", "Vantorel.UI.WinningStreakBonus",
+              "Vantorel.UI.UIDailyChallengeLevelInfoView", "Vantorel.UI.GuideInfoView"})
             ui.CloseUIWindow(std::string_view(name), false);
         ui.CloseUIWindow<GameViewPorvantaUI>(false);
         ui.ForceUnlockTouch();
@@ -87,8 +88,10 @@ TEST_F(HudTest, LevelOneInTheFirstSessionHasNoSettingsOrCoinsAndAnnouncesTheLeve
     EXPECT_FALSE(hud.barUI->GetGameObject().ActiveSelf());
     std::vector<std::string> order;
     for (const auto& [name, body] : sent)
-        if (name == NotiName::UPDATE_GAME_VIEW_LEVEL || name == NotiName::PLAY_HOME_BG_MUSIC) order.push_back(name);
-    EXPECT_EQ(order, (std::vector<std::string>{NotiName::UPDATE_GAME_VIEW_LEVEL, NotiName::PLAY_HOME_BG_MUSIC}));
+        if (name == NotiName::UPDATE_GAME_VIEW_LEVEL || name == NotiName::PLAY_HOME_BG_MUSIC)
+            order.push_back(name);
+    EXPECT_EQ(order,
+              (std::vector<std::string>{NotiName::UPDATE_GAME_VIEW_LEVEL, NotiName::PLAY_HOME_BG_MUSIC}));
     EXPECT_EQ(std::any_cast<int32_t>(Sent(NotiName::UPDATE_GAME_VIEW_LEVEL).at(0)), 1);
 
     UIManager::Instance().CloseUIWindow<GameViewPorvantaUI>(false);
@@ -108,7 +111,8 @@ TEST_F(HudTest, ATimerLevelKeepsTouchLockedUntilItsBannerHasGoneAndOnlyThenStart
     EXPECT_EQ(TrueCount(), 0);
     EXPECT_FALSE(hud.FunnelRunning());
 
-    for (int frame = 0; frame < 600 && hud.IsBannerSliding(); ++frame) engine.Frame();
+    for (int frame = 0; frame < 600 && hud.IsBannerSliding(); ++frame)
+        engine.Frame();
     EXPECT_FALSE(hud.IsBannerSliding());
     EXPECT_EQ(UIManager::Instance().TouchLockCount(), 0);
     EXPECT_EQ(TrueCount(), 1);
@@ -136,7 +140,8 @@ TEST_F(HudTest, TheTimerBannerEndingUnderAnotherWindowLeavesTheStartToItsClosing
     Play({{}, {}}, GamePlayMode::TimerLevel);
     GameViewPorvantaUI& hud = OpenHud();
     UIManager::Instance().OpenUIWindow<WinningStreakBonus>({}, false);
-    for (int frame = 0; frame < 600 && hud.IsBannerSliding(); ++frame) engine.Frame();
+    for (int frame = 0; frame < 600 && hud.IsBannerSliding(); ++frame)
+        engine.Frame();
     EXPECT_EQ(TrueCount(), 0);
 
     UIManager::Instance().CloseUIWindow<WinningStreakBonus>(false);
@@ -304,8 +309,10 @@ TEST_F(HudTest, AHiddenHudDropsNotificationsAndATunnelLabelIsActivatedAGarageOne
     tunnel.SetActive(false);
     garage.SetActive(false);
     GameFacade& facade = GameFacade::Instance();
-    facade.SendNotification(NotiName::CREATE_TUNNEL_NUM, BoardOverlay::LabelAtPoint{&tunnel, glm::vec3(10, 10, 0)});
-    facade.SendNotification(NotiName::CREATE_GARAGE_NUM, BoardOverlay::LabelAtPoint{&garage, glm::vec3(10, 10, 0)});
+    facade.SendNotification(NotiName::CREATE_TUNNEL_NUM,
+                            BoardOverlay::LabelAtPoint{&tunnel, glm::vec3(10, 10, 0)});
+    facade.SendNotification(NotiName::CREATE_GARAGE_NUM,
+                            BoardOverlay::LabelAtPoint{&garage, glm::vec3(10, 10, 0)});
     EXPECT_TRUE(tunnel.ActiveSelf());
     EXPECT_FALSE(garage.ActiveSelf());
     EXPECT_EQ(tunnel.GetTransform().Parent(), &hud.tunnelNumRoot->GetTransform());
@@ -327,7 +334,8 @@ TEST_F(HudTest, GuideStepsPointOnlyAtTheirOwnSlots) {
     Play({{}, {}});
     GameViewPorvantaUI& hud = OpenHud();
     GameFacade::Instance().SendNotification(NotiName::GUIDE_START_BY_ID, int32_t{14});
-    for (const auto& slot : hud.itemPlugins) EXPECT_EQ(slot->GetGameObject().GetComponent<engine::Canvas>(), nullptr);
+    for (const auto& slot : hud.itemPlugins)
+        EXPECT_EQ(slot->GetGameObject().GetComponent<engine::Canvas>(), nullptr);
     GameFacade::Instance().SendNotification(NotiName::GUIDE_START_BY_ID, int32_t{18});
     EXPECT_NE(hud.itemPlugins[0]->GetGameObject().GetComponent<engine::Canvas>(), nullptr) << "the Undo slot";
 }
@@ -362,7 +370,8 @@ TEST_F(HudTest, FullHeartsReadTheFullTextWithoutAnAddButton) {
 TEST(StarBarUITest, TheStarPositionIsZeroBeforeItIsRecordedAndACountOfZeroReadsZero) {
     engine::TestEngine engine;
     engine::GameObject& root = engine::GameObject::Create("StarBarUI");
-    for (const char* name : {"txtNum", "btnInfo", "star"}) engine::GameObject::Create(name, &root.GetTransform());
+    for (const char* name : {"txtNum", "btnInfo", "star"})
+        engine::GameObject::Create(name, &root.GetTransform());
     root.GetTransform().Find("txtNum")->GetGameObject().AddComponent<engine::FontText>();
     root.GetTransform().Find("btnInfo")->GetGameObject().AddComponent<engine::Button>();
     root.GetTransform().Find("star")->GetGameObject().GetTransform().SetPosition({3, 4, 5});

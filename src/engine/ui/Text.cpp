@@ -203,10 +203,12 @@ void TextGraphic::Draw(DrawContext& context) {
         std::size_t index = 0;
         for (std::size_t begin = 0; begin < line.size(); ++index) {
             std::size_t end = begin + 1;
-            while (end < line.size() && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80) ++end;
+            while (end < line.size() && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80)
+                ++end;
             const std::string_view character(line.data() + begin, end - begin);
             const float before = metrics.MeasureText(std::string_view(line.data(), begin), look.size).x;
-            const glm::vec2 offset = index < mCharacterOffsets.size() ? mCharacterOffsets[index] * scale : glm::vec2(0.0f);
+            const glm::vec2 offset =
+                index < mCharacterOffsets.size() ? mCharacterOffsets[index] * scale : glm::vec2(0.0f);
             const float own = metrics.MeasureText(character, look.size).x;
             context.list.DrawText(character, {x + before + offset.x, at.y + offset.y, own + 1.0f, at.height},
                                   left);

@@ -98,7 +98,8 @@ void GameViewItemUI::OnItemSpent(int32_t itemId) {
 
 GameViewItemUI::Badge GameViewItemUI::Decide(const Facts& facts) {
     if (facts.curLevel < facts.unlockLevel) return Badge::Lock;
-    if (facts.usedCount == 0 && facts.curLevel == facts.unlockLevel && !facts.adRoasCampaign) return Badge::Free;
+    if (facts.usedCount == 0 && facts.curLevel == facts.unlockLevel && !facts.adRoasCampaign)
+        return Badge::Free;
     if (facts.freeOnceOffered) return Badge::FreeOnce;
     return facts.stock > 0 ? Badge::Count : Badge::Price;
 }

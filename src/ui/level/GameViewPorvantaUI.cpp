@@ -47,7 +47,8 @@ namespace merrowin {
 namespace {
 
 // The slots' own boosters, slot 0 to 3.
-constexpr ItemType SLOT_TYPES[4] = {ItemType::Undo, ItemType::Exchange, ItemType::Shuffle, ItemType::Expansion};
+constexpr ItemType SLOT_TYPES[4] = {ItemType::Undo, ItemType::Exchange, ItemType::Shuffle,
+                                    ItemType::Expansion};
 // Below this height / width a phone has no room for a banner ad under the slots.
 constexpr float BANNER_MIN_SCREEN_RATIO = 1.77f;
 
@@ -58,7 +59,8 @@ const GameAnimationParam& AnimationSettings() {
 }
 
 // A curve set on the settings asset, else an ease that reads well.
-template <class Handle> void Curve(Handle&& tween, const engine::AnimationCurve& curve, engine::Ease fallback) {
+template <class Handle>
+void Curve(Handle&& tween, const engine::AnimationCurve& curve, engine::Ease fallback) {
     if (curve.Empty())
         tween.SetEase(fallback);
     else
@@ -176,7 +178,8 @@ void GameViewPorvantaUI::OnBind() {
     dailyChallenge = &Child("uiRoot/top/dailyChallenge");
     btnDailyChallengeInfo = &Child<engine::Button>("uiRoot/top/dailyChallenge/btnDailyChallengeInfo");
     dailyChallengeTimer = &Child("uiRoot/top/dailyChallenge/dailyChallengeTimer");
-    dailyChallengeTimeText = &Child<engine::FontText>("uiRoot/top/dailyChallenge/dailyChallengeTimer/dailyChallengeTimeText");
+    dailyChallengeTimeText =
+        &Child<engine::FontText>("uiRoot/top/dailyChallenge/dailyChallengeTimer/dailyChallengeTimeText");
     dailyChallengeBreathImage =
         &Child<engine::Image>("uiRoot/top/dailyChallenge/dailyChallengeTimer/dailyChallengeBreathImage");
 
@@ -290,7 +293,8 @@ void GameViewPorvantaUI::OnOpen() {
 
     for (const engine::WeakRef<GameViewItemUI>& slot : itemPlugins)
         if (GameViewItemUI* item = slot.Get())
-            item->Init([this](ItemType type) { OnFreeUseItem(type); }, [this](ItemType type) { OnUseItem(type); },
+            item->Init([this](ItemType type) { OnFreeUseItem(type); },
+                       [this](ItemType type) { OnUseItem(type); },
                        [this](ItemType type) { OnFreeOnceUseItem(type); });
     RefreshBanner();
     SendNotification(NotiName::UPDATE_GAME_VIEW_LEVEL, level);
@@ -335,7 +339,8 @@ void GameViewPorvantaUI::EnterAnim(const UIAnimCallBack& animComplete, const UIC
 
 void GameViewPorvantaUI::OnBackPressed() {
     const GamePlayVehicle* play = GameManager::Instance().CurrentGamePlay();
-    if (play && play->Result() == GamePlayResult::None) UIManager::Instance().OpenUIWindow<PauseViewUI>({}, true);
+    if (play && play->Result() == GamePlayResult::None)
+        UIManager::Instance().OpenUIWindow<PauseViewUI>({}, true);
 }
 
 void GameViewPorvantaUI::NotchScreenAdpater() {
@@ -360,7 +365,8 @@ void GameViewPorvantaUI::SetTitle(int32_t level) {
 
 // ---- mode banners and the timer ----
 
-void GameViewPorvantaUI::StartBanner(engine::GameObject& banner, const GameBannerAppearParam& param, bool timer) {
+void GameViewPorvantaUI::StartBanner(engine::GameObject& banner, const GameBannerAppearParam& param,
+                                     bool timer) {
     engine::RectTransform* rect = RectOf(&banner);
     if (!rect) return;
     const float half = rect->Size().x / 2.0f;
@@ -401,7 +407,8 @@ void GameViewPorvantaUI::FunnelRotate() {
     if (funnel) funnel->GetTransform().SetLocalRotation(glm::identity<glm::quat>());
     mFunnelSide = true;
     const auto pour = [this](float up, float seconds, const engine::AnimationCurve& curve) {
-        for (auto [image, end] : {std::pair{funnelProgressUp.Get(), up}, std::pair{funnelProgressDown.Get(), 1.0f - up}})
+        for (auto [image, end] :
+             {std::pair{funnelProgressUp.Get(), up}, std::pair{funnelProgressDown.Get(), 1.0f - up}})
             if (image) {
                 engine::Tween fill = engine::Tweens::FillAmount(*image, end, seconds);
                 fill.SetLink(mOpenScope.Token());
@@ -409,26 +416,26 @@ void GameViewPorvantaUI::FunnelRotate() {
             }
     };
     pour(0.0f, FUNNEL_PERIOD, funnelProgressParam.AnimationCurve);
-    mFunnelRotateDisposable =
-        engine::Interval(FUNNEL_PERIOD).Subscribe([this, pour](const std::int64_t&) {
-            engine::GameObject* turning = funnelTransform.Get();
-            if (!turning) return;
-            engine::Tween turn = engine::Tweens::LocalRotate(turning->GetTransform(), {0.0f, 0.0f, -180.0f},
-                                                             funnelRotateParam.Duration,
-                                                             engine::RotateMode::LocalAxisAdd);
-            turn.SetLink(mOpenScope.Token());
-            Curve(turn, funnelRotateParam.AnimationCurve, engine::Ease::InOutQuad);
-            turn.OnComplete(mOpenScope.Token().Guard([this, pour] {
-                const bool was = mFunnelSide;
-                mFunnelSide = !mFunnelSide;
-                SetFillOrigin(funnelProgressUp, was ? 1 : 0);
-                SetFillOrigin(funnelProgressDown, was ? 1 : 0);
-                pour(was ? 1.0f : 0.0f, funnelProgressParam.Duration, funnelProgressParam.AnimationCurve);
-            }));
-        });
+    mFunnelRotateDisposable = engine::Interval(FUNNEL_PERIOD).Subscribe([this, pour](const std::int64_t&) {
+        engine::GameObject* turning = funnelTransform.Get();
+        if (!turning) return;
+        engine::Tween turn =
+            engine::Tweens::LocalRotate(turning->GetTransform(), {0.0f, 0.0f, -180.0f},
+                                        funnelRotateParam.Duration, engine::RotateMode::LocalAxisAdd);
+        turn.SetLink(mOpenScope.Token());
+        Curve(turn, funnelRotateParam.AnimationCurve, engine::Ease::InOutQuad);
+        turn.OnComplete(mOpenScope.Token().Guard([this, pour] {
+            const bool was = mFunnelSide;
+            mFunnelSide = !mFunnelSide;
+            SetFillOrigin(funnelProgressUp, was ? 1 : 0);
+            SetFillOrigin(funnelProgressDown, was ? 1 : 0);
+            pour(was ? 1.0f : 0.0f, funnelProgressParam.Duration, funnelProgressParam.AnimationCurve);
+        }));
+    });
 }
 
-void GameViewPorvantaUI::BreathOn(engine::Image* image, engine::Sequence& sequence, const TimerBreath& param) {
+void GameViewPorvantaUI::BreathOn(engine::Image* image, engine::Sequence& sequence,
+                                  const TimerBreath& param) {
     BreathOff(image, sequence);
     if (!image) return;
     sequence = engine::Tweens::NewSequence(mOpenScope.Token());

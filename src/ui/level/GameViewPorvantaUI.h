@@ -64,8 +64,8 @@ public:
     engine::WeakRef<engine::Image> passengerProgress;
     engine::WeakRef<engine::TextGraphic> txtPassengerProgress;
     engine::WeakRef<engine::GameObject> loseBanner, ambulanceLoseBanner;
-    engine::WeakRef<engine::GameObject> garageNumRoot, stationNumRoot, tunnelNumRoot, clockNumRoot, VIPSeatRoot,
-        vehicleVIPSeatRoot, VIPSeatPassengerRoot, PassengerColorNumRoot;
+    engine::WeakRef<engine::GameObject> garageNumRoot, stationNumRoot, tunnelNumRoot, clockNumRoot,
+        VIPSeatRoot, vehicleVIPSeatRoot, VIPSeatPassengerRoot, PassengerColorNumRoot;
     engine::WeakRef<engine::Button> btnCloseAds;
     engine::WeakRef<engine::GameObject> closeAdsNode;
     engine::WeakRef<engine::GameObject> freeOnceEffect, freeOnceEffectCard1, freeOnceEffectCard2,
@@ -118,7 +118,8 @@ public:
     void StartLevelTimer();
 
     // The level screen is there at once: no entry animation, whoever opens it.
-    void EnterAnim(const UIAnimCallBack& animComplete, const UICallBack& callBack, const UIArgs& objs) override;
+    void EnterAnim(const UIAnimCallBack& animComplete, const UICallBack& callBack,
+                   const UIArgs& objs) override;
     void NotchScreenAdpater() override;
     void OnBackPressed() override;
     void OnOpen() override;

@@ -10,13 +10,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "features/daily/UIDailyChallengeLevelInfoView.h"
+#include "framework/EventManager.h"
 #include "framework/TimeTool.h"
 #include "framework/VantorelAPIExtension.h"
 #include "gameplay/GameManager.h"
+#include "gameplay/GamePlayEvent.h"
 #include "gameplay/GamePlayVehicle.h"
 #include "gameplay/LevelLoseParam.h"
-#include "framework/EventManager.h"
-#include "gameplay/GamePlayEvent.h"
 #include "level/BoardOverlay.h"
 #include "shell/NotiName.h"
 #include "shell/UnlockHelper.h"
@@ -117,15 +117,16 @@ void GameViewPorvantaUIMediator::OnRegister() {
     engine::GameObject& owner = window->GetGameObject();
     BindClick(window->btnSettings.Get(), owner,
               [] { UIManager::Instance().OpenUIWindow<PauseViewUI>({}, true); });
-    BindClick(window->btnHardTipContinue.Get(), owner, [target = engine::WeakRef<GameViewPorvantaUI>(window)] {
-        GameViewPorvantaUI* hud = target.Get();
-        if (!hud) return;
-        if (engine::GameObject* tip = hud->hardTipNode.Get()) tip->SetActive(false);
-        if (engine::GameObject* mask = hud->hardTipMask.Get()) mask->SetActive(false);
-        const UserProxy* user = UserProxy::Instance();
-        if (user && user->CurLevel() == UnlockHelper::GetItemUnlockedLevel(ItemType::Expansion))
-            GuideManager::Instance().StartGuideWhenEnterGame();
-    });
+    BindClick(window->btnHardTipContinue.Get(), owner,
+              [target = engine::WeakRef<GameViewPorvantaUI>(window)] {
+                  GameViewPorvantaUI* hud = target.Get();
+                  if (!hud) return;
+                  if (engine::GameObject* tip = hud->hardTipNode.Get()) tip->SetActive(false);
+                  if (engine::GameObject* mask = hud->hardTipMask.Get()) mask->SetActive(false);
+                  const UserProxy* user = UserProxy::Instance();
+                  if (user && user->CurLevel() == UnlockHelper::GetItemUnlockedLevel(ItemType::Expansion))
+                      GuideManager::Instance().StartGuideWhenEnterGame();
+              });
     BindClick(window->btnCloseAds.Get(), owner,
               [] { UIManager::Instance().OpenUIWindow<GiftRemoveAdsView>({}, true); });
     BindClick(window->btnDailyChallengeInfo.Get(), owner,
@@ -133,37 +134,18 @@ void GameViewPorvantaUIMediator::OnRegister() {
 }
 
 std::vector<std::string> GameViewPorvantaUIMediator::ListNotificationInterests() const {
-    return {NotiName::ONE_SECOND_INTERVAL,
-            NotiName::OPEN_UI,
-            NotiName::CLOSED_UI,
-            NotiName::UPDATE_ITEM_INFO,
-            NotiName::UPDATE_COIN_VIEW,
-            NotiName::GAMEPLAY_PASSENGER_GET_ON,
-            NotiName::REFRESH_BANNER,
-            NotiName::UPDATE_NOADS_ENTRY,
-            NotiName::HIGH_RENDER_COIN_BAR,
-            NotiName::NORMAL_RENDER_COIN_BAR,
-            NotiName::SHOW_LOSE_BANNER,
-            NotiName::GUIDE_START_BY_ID,
-            NotiName::GUIDE_CLOSED_BY_ID,
-            NotiName::LEVEL_1_GUIDE_START,
-            NotiName::LEVEL_1_GUIDE_END,
-            NotiName::LEVEL_2_GUIDE_END,
-            NotiName::LEVEL_3_GUIDE_END,
-            NotiName::CREATE_GARAGE_NUM,
-            NotiName::CREATE_TRAFFIC_NUM,
-            NotiName::CREATE_TUNNEL_NUM,
-            NotiName::CREATE_CLOCK_NUM,
-            NotiName::CREATE_VIP_SEAT,
-            NotiName::CREATE_VEHICLE_VIP_SEAT,
-            NotiName::CREATE_VIP_SEAT_PASSENGER,
+    return {NotiName::ONE_SECOND_INTERVAL, NotiName::OPEN_UI, NotiName::CLOSED_UI, NotiName::UPDATE_ITEM_INFO,
+            NotiName::UPDATE_COIN_VIEW, NotiName::GAMEPLAY_PASSENGER_GET_ON, NotiName::REFRESH_BANNER,
+            NotiName::UPDATE_NOADS_ENTRY, NotiName::HIGH_RENDER_COIN_BAR, NotiName::NORMAL_RENDER_COIN_BAR,
+            NotiName::SHOW_LOSE_BANNER, NotiName::GUIDE_START_BY_ID, NotiName::GUIDE_CLOSED_BY_ID,
+            NotiName::LEVEL_1_GUIDE_START, NotiName::LEVEL_1_GUIDE_END, NotiName::LEVEL_2_GUIDE_END,
+            NotiName::LEVEL_3_GUIDE_END, NotiName::CREATE_GARAGE_NUM, NotiName::CREATE_TRAFFIC_NUM,
+            NotiName::CREATE_TUNNEL_NUM, NotiName::CREATE_CLOCK_NUM, NotiName::CREATE_VIP_SEAT,
+            NotiName::CREATE_VEHICLE_VIP_SEAT, NotiName::CREATE_VIP_SEAT_PASSENGER,
             NotiName::CREATE_PASSENGER_COLOR_NUM,
             // The flights and card effect of these come with the HUD's flights; nothing plays yet.
-            NotiName::PLAY_COLLECT_KEY,
-            NotiName::PLAY_COLLECT_LIGHT,
-            NotiName::FLY_GUIDE_ITEM,
-            NotiName::PLAY_EXCHANGE_VFX_ON_UI,
-            NotiName::SHOW_FREE_ONCE_REWARD_EFFECT};
+            NotiName::PLAY_COLLECT_KEY, NotiName::PLAY_COLLECT_LIGHT, NotiName::FLY_GUIDE_ITEM,
+            NotiName::PLAY_EXCHANGE_VFX_ON_UI, NotiName::SHOW_FREE_ONCE_REWARD_EFFECT};
 }
 
 void GameViewPorvantaUIMediator::HandleNotification(const engine::INotification& notification) {
@@ -175,12 +157,14 @@ void GameViewPorvantaUIMediator::HandleNotification(const engine::INotification&
 
     if (name == NotiName::ONE_SECOND_INTERVAL) {
         TimerTick(*window);
-        if (PowerBarUI* hearts = window->barPowerUI.Get(); hearts && hearts->GetGameObject().ActiveInHierarchy())
+        if (PowerBarUI* hearts = window->barPowerUI.Get();
+            hearts && hearts->GetGameObject().ActiveInHierarchy())
             hearts->UpdateShow();
     } else if (name == NotiName::OPEN_UI) {
         EventManager::Send(GamePlayEvent::TimerModeStateChanged{false});
     } else if (name == NotiName::CLOSED_UI) {
-        if (UIManager::Instance().GetOpenedUIs() == 1) EventManager::Send(GamePlayEvent::TimerModeStateChanged{true});
+        if (UIManager::Instance().GetOpenedUIs() == 1)
+            EventManager::Send(GamePlayEvent::TimerModeStateChanged{true});
     } else if (name == NotiName::UPDATE_ITEM_INFO) {
         if (const auto* item = std::any_cast<int32_t>(&body)) window->UpdateItemInfo(*item);
     } else if (name == NotiName::UPDATE_COIN_VIEW) {
@@ -202,9 +186,11 @@ void GameViewPorvantaUIMediator::HandleNotification(const engine::INotification&
         if (PowerBarUI* hearts = window->barPowerUI.Get()) hearts->GetGameObject().SetActive(true);
         if (RvTicketBarUI* tickets = window->rvTicketUI.Get()) tickets->GetGameObject().SetActive(true);
         if (canvas)
-            for (engine::GameObject* bar : CounterObjects(*window)) UIWindowBase::HighRenderElement(*bar, *canvas);
+            for (engine::GameObject* bar : CounterObjects(*window))
+                UIWindowBase::HighRenderElement(*bar, *canvas);
     } else if (name == NotiName::NORMAL_RENDER_COIN_BAR) {
-        for (engine::GameObject* bar : CounterObjects(*window)) UIWindowBase::RemoveHighCanvas(*bar);
+        for (engine::GameObject* bar : CounterObjects(*window))
+            UIWindowBase::RemoveHighCanvas(*bar);
         if (PowerBarUI* hearts = window->barPowerUI.Get()) hearts->GetGameObject().SetActive(false);
         if (RvTicketBarUI* tickets = window->rvTicketUI.Get()) tickets->GetGameObject().SetActive(false);
     } else if (name == NotiName::SHOW_LOSE_BANNER) {
@@ -264,7 +250,8 @@ void GameViewPorvantaUIMediator::TimerTick(GameViewPorvantaUI& window) {
             start(window.strongBreath);
     };
     if (play->Mode() == GamePlayMode::TimerLevel) {
-        if (engine::TextGraphic* text = window.txtTimer.Get()) text->SetText(TimeTool::FormatDHorHMorMS(whole));
+        if (engine::TextGraphic* text = window.txtTimer.Get())
+            text->SetText(TimeTool::FormatDHorHMorMS(whole));
         const int32_t total = play->LevelConfig().TimerLeveltime;
         if (engine::Image* slider = window.sliderProgress.Get(); slider && total > 0)
             slider->SetFillAmount(remaining / static_cast<float>(total));
@@ -287,7 +274,8 @@ void GameViewPorvantaUIMediator::PlaceLabel(const engine::INotification& notific
         const auto* atPoint = std::any_cast<BoardOverlay::LabelAtPoint>(&body);
         if (!atPoint || !atPoint->first) return;
         engine::GameObject* label = atPoint->first;
-        if (name == NotiName::CREATE_TUNNEL_NUM || name == NotiName::CREATE_TRAFFIC_NUM) label->SetActive(true);
+        if (name == NotiName::CREATE_TUNNEL_NUM || name == NotiName::CREATE_TRAFFIC_NUM)
+            label->SetActive(true);
         Adopt(*label, *root);
         PlaceAtScreenPoint(label->GetTransform(), atPoint->second);
         label->GetTransform().SetLocalRotation(glm::identity<glm::quat>());

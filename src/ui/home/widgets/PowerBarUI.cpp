@@ -52,8 +52,9 @@ void PowerBarUI::UpdateShow() {
         if (engine::TextGraphic* text = txtCount.Get())
             text->SetText(UIAnimationHelper::WithSeparators(user->PowerItemNum()));
         if (engine::TextGraphic* text = txtHeartCd.Get())
-            text->SetText(full ? I18N::T("UI_HEARTS_FULL")
-                               : TimeTool::FormatMS2MS(static_cast<int64_t>(power->GetRemainingSeconds()) * 1000));
+            text->SetText(
+                full ? I18N::T("UI_HEARTS_FULL")
+                     : TimeTool::FormatMS2MS(static_cast<int64_t>(power->GetRemainingSeconds()) * 1000));
     }
     if (isFree != mIsFree || full != mPowerFull) StateChanged(isFree);
     mPowerFull = full;

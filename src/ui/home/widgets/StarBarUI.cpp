@@ -16,7 +16,8 @@ void StarBarUI::OnBind() {
     btnInfo = &Child<engine::Button>("btnInfo");
     star = &Child("star");
     VantorelAPIExtension::OnPointerWithSoundClickAsObservable(btnInfo.Get())
-        .Subscribe([](const engine::Unit&) { UIManager::Instance().OpenUIWindow<DecorateGetMoreStars>({}, true); })
+        .Subscribe(
+            [](const engine::Unit&) { UIManager::Instance().OpenUIWindow<DecorateGetMoreStars>({}, true); })
         .AddTo(*this);
 }
 

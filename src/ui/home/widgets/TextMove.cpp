@@ -30,7 +30,8 @@ void TextMove::Snapshot() {
     const std::string shown = text->DisplayText();
     for (std::size_t at = 0; at < shown.size();) {
         std::size_t end = at + 1;
-        while (end < shown.size() && (static_cast<unsigned char>(shown[end]) & 0xC0) == 0x80) ++end;
+        while (end < shown.size() && (static_cast<unsigned char>(shown[end]) & 0xC0) == 0x80)
+            ++end;
         const bool blank = end - at == 1 && (shown[at] == ' ' || shown[at] == '\t' || shown[at] == '\n');
         if (shown[at] != '\n') mVisible.push_back(!blank);
         at = end;
@@ -54,7 +55,8 @@ void TextMove::Update() {
     if (anyVisible) {
         mWait -= delta;
         for (int started = 0; mWait <= 0.0f && started < static_cast<int>(count); ++started) {
-            while (!mVisible[mNext]) mNext = (mNext + 1) % count;
+            while (!mVisible[mNext])
+                mNext = (mNext + 1) % count;
             mHops.push_back({mNext, 0.0f});
             mNext = (mNext + 1) % count;
             mWait += std::max(interval, 0.0f);
@@ -69,7 +71,8 @@ void TextMove::Update() {
     }
     std::erase_if(mHops, [this](const Hop& hop) { return hop.elapsed >= moveTime; });
     if (auto* text = GetGameObject().GetComponent<engine::TextGraphic>())
-        text->SetCharacterOffsets(mHops.empty() && !anyVisible ? std::vector<glm::vec2>{} : std::move(offsets));
+        text->SetCharacterOffsets(mHops.empty() && !anyVisible ? std::vector<glm::vec2>{}
+                                                               : std::move(offsets));
 }
 
 } // namespace merrowin
