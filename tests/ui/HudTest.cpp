@@ -447,3 +447,39 @@ TEST(TextMoveTest, ATextWithoutVisibleCharactersWaitsForTheNextFrame) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(HudTest, TheTitleAndTheSlotRowFollowTheLevelAndTheCampaign) {
+    UserProxy& user = *UserProxy::Instance();
+    const int32_t maxLevel = ConstDefine::CUR_MAX_LEVEL;
+    user.SetCurLevel(maxLevel + 1);
+    Play({{}, {}});
+    GameViewPorvantaUI& hud = OpenHud();
+    EXPECT_EQ(hud.levelText->GetText(), "UI_ENDLESS_LEVEL");
+    UIManager::Instance().CloseUIWindow<GameViewPorvantaUI>(false);
+
+    // With an ad-revenue campaign every booster unlocks at level 2, the row with them.
+    user.SetCampaign("summer_adroas_2");
+    for (const auto& [level, shown] : std::vector<std::pair<int32_t, bool>>{{1, false}, {2, true}}) {
+        SCOPED_TRACE(level);
+        user.SetCurLevel(level);
+        OpenHud();
+        EXPECT_EQ(hud.node_items_parent->ActiveSelf(), shown);
+        EXPECT_EQ(hud.levelText->GetText(), "UI_LEVEL_NUMBER");
+        UIManager::Instance().CloseUIWindow<GameViewPorvantaUI>(false);
+    }
+}
+
+TEST_F(HudTest, SettingsAndTheBackKeyOpenThePauseWindowWhileTheLevelRuns) {
+    UserProxy::Instance()->SetCurLevel(5);
+    Play({{}, {}});
+    GameViewPorvantaUI& hud = OpenHud();
+    Tap(hud.btnSettings.Get());
+    EXPECT_NE(UIManager::Instance().GetUI<PauseViewUI>(), nullptr);
+    UIManager::Instance().CloseUIWindow<PauseViewUI>(false);
+    hud.Back();
+    EXPECT_NE(UIManager::Instance().GetUI<PauseViewUI>(), nullptr);
+}
+
+} // namespace
