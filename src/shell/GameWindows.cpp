@@ -8,6 +8,9 @@
 #include "shop/PowerInfoView.h"
 #include "shop/ShopView.h"
 #include "shop/UIPrivilegeView.h"
+#include "gameplay/LevelLoseParam.h"
+#include "shell/GameFacade.h"
+#include "shell/NotiName.h"
 #include "ui/framework/CommonTipsDialog.h"
 #include "ui/framework/UIWindowRegistry.h"
 #include "ui/home/DecorateGetMoreStars.h"
@@ -45,7 +48,16 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
 
     registry.Add<MainChromeView>("Vantorel.UI.MainChromeView", WindowPath("MainChromeView"));
     // The level screen (HUD) and the windows it and its counters open.
-    registry.Add<GameViewPorvantaUI>("Vantorel.UI.GameViewPorvantaUI", WindowPath("GameViewPorvantaUI"));
+    // Gallery: {"loseBanner": 0 or 1} plays a lose banner, {"counters": true} raises the counters.
+    registry.Add<GameViewPorvantaUI>(
+        "Vantorel.UI.GameViewPorvantaUI", WindowPath("GameViewPorvantaUI"),
+        [](engine::UIView&, const nlohmann::json& args) {
+            GameFacade& facade = GameFacade::Instance();
+            if (args.contains("loseBanner"))
+                facade.SendNotification(NotiName::SHOW_LOSE_BANNER,
+                                        static_cast<LevelLoseType>(args.value("loseBanner", 0)));
+            if (args.value("counters", false)) facade.SendNotification(NotiName::HIGH_RENDER_COIN_BAR);
+        });
     registry.AddMediator<GameViewPorvantaUIMediator, GameViewPorvantaUI>(
         "Vantorel.UI.GameViewPorvantaUIMediator");
     registry.Add<UIDailyChallengeLevelInfoView>("Vantorel.UI.UIDailyChallengeLevelInfoView",
