@@ -6,12 +6,15 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "features/daily/UIDailyChallengeLevelInfoView.h"
 #include "features/events/WinningStreakProxy.h"
 #include "framework/EventManager.h"
 #include "gameplay/GamePlayEvent.h"
 #include "level/BoardOverlay.h"
+#include "shell/ConstDefine.h"
+#include "shell/CustomParam.h"
 #include "shell/NotiName.h"
 #include "shop/ShopView.h"
 #include "ui/framework/UIManager.h"
@@ -480,6 +483,44 @@ TEST_F(HudTest, SettingsAndTheBackKeyOpenThePauseWindowWhileTheLevelRuns) {
     UIManager::Instance().CloseUIWindow<PauseViewUI>(false);
     hud.Back();
     EXPECT_NE(UIManager::Instance().GetUI<PauseViewUI>(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(HudTest, ANotchedTallScreenMovesTheTopDownAndTheBottomAndMiddleUp) {
+    UIManager::Instance().Init(); // which measures the screen's safe area into the shifts
+    CustomParam& param = *CustomParam::Instance();
+    param.isNotchScreen = true;
+    param.screenRatio = 2.1f;
+    ConstDefine::NOTCH_SCR_TOP_SHIFT = 70;
+    ConstDefine::NOTCH_SCR_DOWN_SHIFT = 40;
+    Play({{}, {}});
+    GameViewPorvantaUI& hud = OpenHud();
+    param.isNotchScreen = false;
+    param.screenRatio = 0.0f;
+    const auto y = [](const engine::WeakRef<engine::GameObject>& area) {
+        return engine::RectTransform::Of(area->GetTransform())->AnchoredPosition().y;
+    };
+    EXPECT_FLOAT_EQ(y(hud.topRectTrans), -70.0f);
+    EXPECT_FLOAT_EQ(y(hud.midRectTrans), 10.0f);
+    EXPECT_FLOAT_EQ(y(hud.bottom), 200.0f + 40.0f + 60.0f) << "its place in the layout, raised twice";
+}
+
+TEST_F(HudTest, TheSandGlassTurnsEveryFiveSecondsAndPoursTheOtherWay) {
+    SetFreeCarPlace(5, 90);
+    Play({{}, {}}, GamePlayMode::TimerLevel);
+    GameViewPorvantaUI& hud = OpenHud();
+    for (int frame = 0; frame < 600 && hud.IsBannerSliding(); ++frame)
+        engine.Frame();
+    ASSERT_TRUE(hud.FunnelRunning());
+    EXPECT_EQ(hud.funnelProgressUp->Fill().origin, 0);
+    engine.Frames(60 * 5 + 40); // the first turn after 5 s, and its end
+    EXPECT_EQ(hud.funnelProgressUp->Fill().origin, 1);
+    EXPECT_EQ(hud.funnelProgressDown->Fill().origin, 1);
+    engine.Frames(60 * 5);
+    EXPECT_EQ(hud.funnelProgressUp->Fill().origin, 0) << "every turn flips the side";
 }
 
 } // namespace
