@@ -9,8 +9,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ViewRegistry.h"
+#include "gameplay/GameManager.h"
+#include "gameplay/GamePlayVehicle.h"
+#include "shell/Commands.h"
+#include "shell/GameFacade.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIWindowRegistry.h"
+#include "ui/home/MainChromeView.h"
 
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -68,6 +73,13 @@ inline void WindowOpener::AfterFrame(bool booted) {
     // A window class of the game opens as the game opens it: on its layer, with its mediator.
     for (const auto& [className, entry] : UIWindowRegistry::Instance().Entries()) {
         if (UIWindowRegistry::ShortName(className) != mEntry->name) continue;
+        // The level screen stands over a level: the player's current main level starts first, as
+        // the home page's start button starts it (a new player's boot has started it already).
+        if (mEntry->name == "GameViewPorvantaUI" && !GameManager::Instance().CurrentGamePlay()) {
+            UIManager& ui = UIManager::Instance();
+            ui.CloseUIWindow<MainChromeView>(false);
+            GameFacade::Instance().SendNotification(Commands::START_MAIN_LEVEL, GameStartChannel::HomePage);
+        }
         UIWindowBase* window = UIManager::Instance().OpenUIWindow(className, false, false);
         if (!window) throw GalleryError("window " + mEntry->name + " did not open");
         if (mEntry->showArgs && !mArgs.empty()) mEntry->showArgs(*window, mArgs);

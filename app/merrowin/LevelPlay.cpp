@@ -13,6 +13,8 @@
 #include "shell/GameFacade.h"
 #include "shell/GameProxy.h"
 #include "shell/UserProxy.h"
+#include "ui/framework/UIManager.h"
+#include "ui/home/MainChromeView.h"
 
 #include <stdexcept>
 #include <utility>
@@ -41,8 +43,15 @@ void LevelPlay::Start() {
     mStarted = true;
     // A new player's boot has already started the level the player was moved to: once is enough, or
     // a second heart would be taken.
-    if (!GameManager::Instance().CurrentGamePlay())
+    if (!GameManager::Instance().CurrentGamePlay()) {
+        // As the home page's start button does: the home screen goes first, so that the level screen
+        // is the only window while the level runs (its timer runs only then).
+        UIManager& ui = UIManager::Instance();
+        ui.CloseUIWindow(UIManager::MAIN_BG_VIEW, false);
+        ui.CloseUIWindow(std::string_view("Vantorel.UI.HomePageUI"), false);
+        ui.CloseUIWindow<MainChromeView>(false);
         GameFacade::Instance().SendNotification(Commands::START_MAIN_LEVEL, GameStartChannel::HomePage);
+    }
     const GamePlayVehicle* gamePlay = GameManager::Instance().CurrentGamePlay();
     if (!gamePlay || gamePlay->PlayParam().LevelId != mLevel)
         throw std::runtime_error("main level " + std::to_string(mLevel) +

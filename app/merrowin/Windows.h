@@ -14,6 +14,11 @@
 #include "ui/framework/CommonFloatTipsUI.h"
 #include "ui/framework/CommonItem1.h"
 #include "ui/framework/UIWindowRegistry.h"
+#include "ui/home/widgets/CoinAndTicketBarUI.h"
+#include "ui/home/widgets/PowerBarUI.h"
+#include "ui/home/widgets/RvTicketBarUI.h"
+#include "ui/home/widgets/StarBarUI.h"
+#include "ui/level/GameViewItemUI.h"
 
 #include <nlohmann/json.hpp>
 #include <string>
@@ -104,6 +109,12 @@ inline void RegisterWindows(engine::ViewRegistry& registry) {
     if (registry.Find("CommonFloatTipsUI")) return;
     RegisterWidgets(registry);
     registry.Register(Entry<WaitLoadingViewView>("WaitLoadingView", "Common/WaitLoadingView.prefab"));
+    // The counters of the top bars and the HUD's booster slot, each on its own.
+    registry.Register(Entry<CoinAndTicketBarUI>("CoinAndTicketBarUI", "Widgets/CoinAndTicketBarUI.prefab"));
+    registry.Register(Entry<PowerBarUI>("PowerBarUI", "Widgets/PowerBarUI.prefab"));
+    registry.Register(Entry<RvTicketBarUI>("RvTicketBarUI", "Widgets/RvTicketBarUI.prefab"));
+    registry.Register(Entry<StarBarUI>("StarBarUI", "Widgets/StarBarUI.prefab"));
+    registry.Register(Entry<GameViewItemUI>("GameViewItemUI", "Widgets/GameViewItemUI.prefab"));
     registry.Register(EntryWithArgs<LockKeyChallengeViewView>("LockKeyChallengeView",
                                                               "Common/LockKeyChallengeView.prefab"));
 }

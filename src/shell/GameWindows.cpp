@@ -1,15 +1,24 @@
 // The game's composition of windows: every window class with the asset path of its template, and every
 // window mediator. A window joins the game here, in one place.
+#include "features/daily/UIDailyChallengeLevelInfoView.h"
+#include "features/daily/WatchRvView.h"
+#include "features/events/HiddenTreasureBuy.h"
 #include "features/events/UICollectionCardPackView.h"
 #include "shop/GiftRemoveAdsView.h"
+#include "shop/PowerInfoView.h"
 #include "shop/ShopView.h"
 #include "shop/UIPrivilegeView.h"
+#include "gameplay/LevelLoseParam.h"
+#include "shell/GameFacade.h"
+#include "shell/NotiName.h"
 #include "ui/framework/CommonTipsDialog.h"
 #include "ui/framework/UIWindowRegistry.h"
+#include "ui/home/DecorateGetMoreStars.h"
 #include "ui/home/MainChromeView.h"
 #include "ui/level/GameItemExpansionUseView.h"
 #include "ui/level/GameLoseUI.h"
 #include "ui/level/GameViewPorvantaUI.h"
+#include "ui/level/GameViewPorvantaUIMediator.h"
 #include "ui/level/GameWinPorvantaUI.h"
 #include "ui/level/GuideInfoView.h"
 #include "ui/level/PauseViewUI.h"
@@ -38,7 +47,27 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
     registry.AddMediator<CommonTipsDialogMediator, CommonTipsDialog>("Vantorel.UI.CommonTipsDialogMediator");
 
     registry.Add<MainChromeView>("Vantorel.UI.MainChromeView", WindowPath("MainChromeView"));
-    registry.Add<GameViewPorvantaUI>("Vantorel.UI.GameViewPorvantaUI", WindowPath("GameViewPorvantaUI"));
+    // The level screen (HUD) and the windows it and its counters open.
+    // Gallery: {"loseBanner": 0 or 1} plays a lose banner, {"counters": true} raises the counters.
+    registry.Add<GameViewPorvantaUI>(
+        "Vantorel.UI.GameViewPorvantaUI", WindowPath("GameViewPorvantaUI"),
+        [](engine::UIView&, const nlohmann::json& args) {
+            GameFacade& facade = GameFacade::Instance();
+            if (args.contains("loseBanner"))
+                facade.SendNotification(NotiName::SHOW_LOSE_BANNER,
+                                        static_cast<LevelLoseType>(args.value("loseBanner", 0)));
+            if (args.value("counters", false)) facade.SendNotification(NotiName::HIGH_RENDER_COIN_BAR);
+        });
+    registry.AddMediator<GameViewPorvantaUIMediator, GameViewPorvantaUI>(
+        "Vantorel.UI.GameViewPorvantaUIMediator");
+    registry.Add<UIDailyChallengeLevelInfoView>("Vantorel.UI.UIDailyChallengeLevelInfoView",
+                                                WindowPath("UIDailyChallengeLevelInfoView"));
+    registry.Add<PowerInfoView>("Vantorel.UI.PowerInfoView", WindowPath("PowerInfoView"));
+    registry.Add<WatchRvView>("Vantorel.UI.WatchRvView", WindowPath("WatchRvView"));
+    registry.Add<HiddenTreasureBuy>("Vantorel.UI.HiddenTreasureBuy", WindowPath("HiddenTreasureBuy"));
+    registry.Add<DecorateGetMoreStars>("Vantorel.UI.DecorateGetMoreStars",
+                                       WindowPath("DecorateGetMoreStars"));
+
     registry.Add<GameWinPorvantaUI>("Vantorel.UI.GameWinPorvantaUI", WindowPath("GameWinPorvantaUI"));
     registry.Add<GameLoseUI>("Vantorel.UI.GameLoseUI", WindowPath("GameLoseUI"));
     registry.Add<PauseViewUI>("Vantorel.UI.PauseViewUI", WindowPath("PauseViewUI"));

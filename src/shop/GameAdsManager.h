@@ -22,6 +22,11 @@ public:
 
     bool mIsRVPlayed = false; // a rewarded video was played; cleared on every resume
 
+    // Shows the banner ad when the ad rules allow and answers whether one shows; the rules and the
+    // banner come with the ads, so none shows yet.
+    bool ShowBanner() { return false; }
+    void HideBanner() {}
+
     // Asks for an interstitial at a placement; the ads come with the ad rules, so none shows yet.
     void ShowInterAds(const char* position) { interPos = position; }
     // The placement of the last interstitial request.

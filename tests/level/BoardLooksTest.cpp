@@ -10,7 +10,9 @@
 #include "level/VehiclePassengerEntity.h"
 #include "level/VehiclePassengerObject.h"
 #include "shell/NotiName.h"
+#include "support/SharedLayouts.h"
 #include "ui/framework/UIManager.h"
+#include "ui/level/GameViewPorvantaUI.h"
 #include "ui/level/GameViewPorvantaUIMediator.h"
 
 #include <algorithm>
@@ -165,12 +167,16 @@ TEST_F(BoardLooksTest, AVehicleParkedInASlotShowsItsOpenBodyWithItsSeatsAndALock
 }
 
 TEST_F(BoardLooksTest, TheDisplayPutsEachAnnouncedLabelOnItsRootOverTheObjectThatAnnouncedIt) {
-    engine::GameObject& layer = engine::GameObject::Create("GameViewPorvantaUI");
-    auto mediator = std::make_unique<GameViewPorvantaUIMediator>(layer.GetTransform());
-    GameViewPorvantaUIMediator& display = *mediator;
-    ASSERT_TRUE(GameFacade::Instance().RegisterMediator(std::move(mediator)));
     uiCamera->GetTransform().SetPosition({100, 50, -10});
     uiCamera->SetOrthographicSize(400);
+    test::RegisterShippedLayout(engine.GetPrefabs(), "Assets/Game/GameRes/Prefabs/UI/Windows/GameViewPorvantaUI.prefab");
+    GameViewPorvantaUI* hud = UIManager::Instance().OpenUIWindow<GameViewPorvantaUI>({}, false);
+    ASSERT_NE(hud, nullptr);
+    UIManager::Instance().SetUICamera(uiCamera); // the window manager's start made a camera of its own
+    ASSERT_NE(GameFacade::Instance().RetrieveMediator(GameViewPorvantaUIMediator::NAME), nullptr);
+    const auto root = [](const engine::WeakRef<engine::GameObject>& object) {
+        return &object->GetTransform();
+    };
     engine.Frames(2);
 
     std::map<std::string, int> placed;
@@ -188,12 +194,12 @@ TEST_F(BoardLooksTest, TheDisplayPutsEachAnnouncedLabelOnItsRootOverTheObjectTha
         }
         ASSERT_NE(label, nullptr);
         const std::map<std::string, engine::Transform*> roots{
-            {NotiName::CREATE_GARAGE_NUM, display.garageNumRoot},
-            {NotiName::CREATE_CLOCK_NUM, display.clockNumRoot},
-            {NotiName::CREATE_TUNNEL_NUM, display.tunnelNumRoot},
-            {NotiName::CREATE_TRAFFIC_NUM, display.trafficNumRoot},
-            {NotiName::CREATE_VIP_SEAT, display.VIPSeatRoot},
-            {NotiName::CREATE_VEHICLE_VIP_SEAT, display.vehicleVIPSeatRoot}};
+            {NotiName::CREATE_GARAGE_NUM, root(hud->garageNumRoot)},
+            {NotiName::CREATE_CLOCK_NUM, root(hud->clockNumRoot)},
+            {NotiName::CREATE_TUNNEL_NUM, root(hud->tunnelNumRoot)},
+            {NotiName::CREATE_TRAFFIC_NUM, root(hud->stationNumRoot)},
+            {NotiName::CREATE_VIP_SEAT, root(hud->VIPSeatRoot)},
+            {NotiName::CREATE_VEHICLE_VIP_SEAT, root(hud->vehicleVIPSeatRoot)}};
         ASSERT_TRUE(roots.contains(sent.name));
         EXPECT_EQ(label->GetTransform().Parent(), roots.at(sent.name));
         const glm::vec3 shown = uiCamera->WorldToScreenPoint(label->GetTransform().Position());
@@ -203,7 +209,7 @@ TEST_F(BoardLooksTest, TheDisplayPutsEachAnnouncedLabelOnItsRootOverTheObjectTha
     }
     EXPECT_EQ(placed[NotiName::CREATE_GARAGE_NUM], 3);
     EXPECT_EQ(placed[NotiName::CREATE_TUNNEL_NUM], 7);
-    GameFacade::Instance().RemoveMediator(GameViewPorvantaUIMediator::NAME);
+    UIManager::Instance().CloseUIWindow<GameViewPorvantaUI>(false);
 }
 
 namespace {

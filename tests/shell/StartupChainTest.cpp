@@ -314,8 +314,10 @@ TEST_F(StartupChainTest, TheChainSendsItsNotificationsInOrder) {
         Commands::START_UP,        NotiName::LOADING_PROGRESS_UPDATE, NotiName::LOADING_PROGRESS_UPDATE,
         Commands::INIT_PROXIES,    NotiName::LOADING_PROGRESS_UPDATE, NotiName::LOADING_PROGRESS_UPDATE,
         Commands::START_MAIN_LEVEL,
-        NotiName::UPDATE_ITEM_INFO, // level 1 takes its heart
-        NotiName::OPEN_UI};         // and its screen opens
+        NotiName::UPDATE_ITEM_INFO,       // level 1 takes its heart
+        NotiName::UPDATE_GAME_VIEW_LEVEL, // its screen opens: it names the level,
+        NotiName::PLAY_HOME_BG_MUSIC,     // asks for the music
+        NotiName::OPEN_UI};
     EXPECT_EQ(sent, expected);
     EXPECT_EQ(ConstDefine::CUR_MAX_LEVEL, TableManager::GetKeyValueGlobalconfig()->MainLineMaxLevel);
     EXPECT_EQ(ConstDefine::CUR_MAX_BONUS_LEVEL, TableManager::GetKeyValueGlobalconfig()->BonusLevelMaxLevel);

@@ -40,6 +40,8 @@ nlohmann::json BaseTables() {
 
 PlayerFixture::PlayerFixture() {
     RegisterSharedLayouts(engine.GetPrefabs());
+    // A level started through its command opens the level screen, whose layout is content.
+    RegisterShippedLayout(engine.GetPrefabs(), "Assets/Game/GameRes/Prefabs/UI/Windows/GameViewPorvantaUI.prefab");
     auto manual = std::make_unique<ManualDeviceClock>(NOW * 1000, ZONE);
     clock = manual.get();
     mPreviousClock = TimeTool::SetDeviceClock(std::move(manual));

@@ -12,16 +12,20 @@
 
 namespace merrowin::test {
 
+void RegisterShippedLayout(engine::PrefabRegistry& prefabs, const std::string& assetPath) {
+    prefabs.Register(assetPath, [assetPath, text = ReadFile(std::filesystem::path(MERROWIN_ASSET_DIR) / assetPath)](
+                                    engine::GameObject& root) {
+        static const engine::Sprite plain("plain", {4, 4}, {1, 1, 1, 1});
+        engine::prefab::BuildFromText(text, assetPath, root,
+                                      [](std::string_view, std::string_view) { return &plain; });
+    });
+}
+
 void RegisterSharedLayouts(engine::PrefabRegistry& prefabs) {
     for (const std::string& path :
          {std::string(UIManager::FLOAT_TIPS_PATH), std::string(UIManager::MASK_PATH),
           std::string(CommonTipsDialog::PREFAB_PATH)})
-        prefabs.Register(path, [path, text = ReadFile(std::filesystem::path(MERROWIN_ASSET_DIR) / path)](
-                                   engine::GameObject& root) {
-            static const engine::Sprite plain("plain", {4, 4}, {1, 1, 1, 1});
-            engine::prefab::BuildFromText(text, path, root,
-                                          [](std::string_view, std::string_view) { return &plain; });
-        });
+        RegisterShippedLayout(prefabs, path);
 }
 
 } // namespace merrowin::test

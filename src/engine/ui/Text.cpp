@@ -189,11 +189,36 @@ void TextGraphic::Draw(DrawContext& context) {
     }
     if (cache.joined.empty()) return;
     TextStyle style{cache.layout.fontSize * scale, DrawColor(context), mHorizontal, mVertical};
+    // One line with moved characters is drawn character by character, each where the whole line puts it.
+    const bool byCharacter = !mCharacterOffsets.empty() && cache.layout.lines.size() == 1;
+    const auto drawText = [&](const Rect& at, const TextStyle& look) {
+        if (!byCharacter) return context.list.DrawText(cache.joined, at, look);
+        const std::string& line = cache.joined;
+        const float width = metrics.MeasureText(line, look.size).x;
+        float x = at.x;
+        if (look.horizontal == HorizontalAlign::Center) x += (at.width - width) / 2.0f;
+        if (look.horizontal == HorizontalAlign::Right) x += at.width - width;
+        TextStyle left = look;
+        left.horizontal = HorizontalAlign::Left;
+        std::size_t index = 0;
+        for (std::size_t begin = 0; begin < line.size(); ++index) {
+            std::size_t end = begin + 1;
+            while (end < line.size() && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80)
+                ++end;
+            const std::string_view character(line.data() + begin, end - begin);
+            const float before = metrics.MeasureText(std::string_view(line.data(), begin), look.size).x;
+            const glm::vec2 offset =
+                index < mCharacterOffsets.size() ? mCharacterOffsets[index] * scale : glm::vec2(0.0f);
+            const float own = metrics.MeasureText(character, look.size).x;
+            context.list.DrawText(character, {x + before + offset.x, at.y + offset.y, own + 1.0f, at.height},
+                                  left);
+            begin = end;
+        }
+    };
     const auto copy = [&](const Effect& effect, glm::vec2 offset) {
         TextStyle shifted = style;
         shifted.color = effect.color.WithAlpha(effect.color.a * context.alpha * GetColor().a);
-        context.list.DrawText(cache.joined, {area.x + offset.x, area.y + offset.y, area.width, area.height},
-                              shifted);
+        drawText({area.x + offset.x, area.y + offset.y, area.width, area.height}, shifted);
     };
     if (mShadow.enabled) copy(mShadow, glm::vec2(mShadow.distance.x, -mShadow.distance.y) * scale);
     if (mOutline.enabled) {
@@ -201,7 +226,7 @@ void TextGraphic::Draw(DrawContext& context) {
         for (const glm::vec2 offset : {glm::vec2(-d.x, -d.y), glm::vec2(d.x, -d.y), glm::vec2(-d.x, d.y), d})
             copy(mOutline, offset);
     }
-    context.list.DrawText(cache.joined, area, style);
+    drawText(area, style);
 }
 
 } // namespace merrowin::engine

@@ -93,6 +93,11 @@ public:
     glm::vec2 PreferredSize() const;
     glm::vec2 PreferredLayoutSize() const override { return PreferredSize(); }
 
+    // Moves single characters of a one-line text off their place (canvas units, one entry per shown
+    // character, markup left out); an empty list draws the text as a whole. Letter effects use it.
+    void SetCharacterOffsets(std::vector<glm::vec2> offsets) { mCharacterOffsets = std::move(offsets); }
+    const std::vector<glm::vec2>& CharacterOffsets() const { return mCharacterOffsets; }
+
     // Drawn upright (a turn moves it, not its letters), scaled with the element.
     void Draw(DrawContext& context) override;
 
@@ -121,6 +126,7 @@ private:
     Effect mShadow;
     const Asset* mFont = nullptr;
     const Material* mFontSharedMaterial = nullptr;
+    std::vector<glm::vec2> mCharacterOffsets;
     // The settings a layout depends on besides the text, the area and the font size.
     struct LayoutFlags {
         bool wrap, bestFit, richText;

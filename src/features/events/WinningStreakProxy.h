@@ -24,9 +24,19 @@ public:
     int32_t WinningStreakStep1 = 5;
     int32_t WinningStreakStep2 = 10;
 
-    // The level flow reports here; the rules come with the event, so nothing changes yet.
-    // Virtual, so a test can watch the reports.
-    virtual void StartMainLevel() {}
+    // The free-once Shuffle / Expansion was spent in this level.
+    bool WinningStreakUseItem1 = false;
+    bool WinningStreakUseItem2 = false;
+
+    // The current streak of main-level wins.
+    int32_t WinningStreakNumber() const;
+
+    // The level flow reports here; the rules come with the event, so nothing changes yet but the
+    // per-level use flags. Virtual, so a test can watch the reports.
+    virtual void StartMainLevel() {
+        WinningStreakUseItem1 = false;
+        WinningStreakUseItem2 = false;
+    }
     virtual void LevelLose() {}
     virtual void CompletedLevel() {}
 

@@ -18,6 +18,14 @@ struct LoseBannerParam {
     float TotalDuration() const { return stayDuration + moveParam.Duration + fadeOutParam.Duration; }
 };
 
+// A mode banner of the level screen: it slides in, stays and slides out.
+struct GameBannerAppearParam {
+    AnimationParam appearParam{{}, 0.35f};
+    float appearDelay = 0.2f;
+    float dismissDelay = 1.2f;
+    AnimationParam disAppearParam{{}, 0.35f};
+};
+
 // Items floating up from a point: each starts `delay` after the one before and rises (curve X) and
 // fades (curve Y) over the duration.
 struct ShowRewardsFloatParam {
@@ -37,6 +45,8 @@ public:
 
     ShowRewardsFloatParam rewardsFloatParam;
     LoseBannerParam loseBannerParam;
+    GameBannerAppearParam bonusBannerAppearParam;
+    GameBannerAppearParam timerBannerAppearParam;
 
 private:
     static inline std::shared_ptr<GameAnimationParam> mInstance;

@@ -19,7 +19,6 @@
 #include "ui/framework/CommonTipsDialog.h"
 #include "ui/framework/TouchShield.h"
 #include "ui/framework/UIHelper.h"
-#include "ui/level/GameViewPorvantaUIMediator.h"
 
 #include <algorithm>
 #include <climits>
@@ -129,10 +128,6 @@ void UIManager::BuildRoot() {
 
     mTouchShield = &TouchShield::Create(camera).GetGameObject();
     mTouchShield->SetActive(mLockTouchRefCount.Value() > 0);
-    // The in-level display's layer, where the board's labels float over the board.
-    engine::GameObject& display = holder.CreateChild("GameViewPorvantaUI");
-    GameFacade::Instance().RegisterMediator(
-        std::make_unique<GameViewPorvantaUIMediator>(display.GetTransform()));
 }
 
 void UIManager::RegisterTemplates() {

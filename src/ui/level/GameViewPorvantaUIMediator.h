@@ -3,6 +3,7 @@
 #include "engine/Mediator.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace merrowin {
@@ -12,27 +13,36 @@ class GameObject;
 class Transform;
 } // namespace engine
 
-// The in-level heads-up display's placement of the board's on-screen labels and icons: each label a
-// board object announces is parented under the display's root for its kind and put over the board
-// object, where it then floats (the labels that follow a moving object move themselves).
+class GameViewPorvantaUI;
+struct TimerBreath;
+
+// Binds the level screen to the game: its buttons, the notifications that update it, the timer
+// display and pulses from the one-second tick, the level timer stopped while another window covers
+// the screen, the lose banners, and the board's labels put over the objects that announce them. It
+// acts only while the level screen is shown; what arrives while it is hidden is dropped.
 class GameViewPorvantaUIMediator final : public engine::Mediator {
 public:
     static constexpr const char* NAME = "GameViewPorvantaUIMediator";
 
-    // The label roots are made under `layer` (the display's layer on the user-interface canvas).
-    explicit GameViewPorvantaUIMediator(engine::Transform& layer);
+    explicit GameViewPorvantaUIMediator(GameViewPorvantaUI& window);
 
-    engine::Transform* garageNumRoot = nullptr;
-    engine::Transform* tunnelNumRoot = nullptr;
-    engine::Transform* trafficNumRoot = nullptr;
-    engine::Transform* clockNumRoot = nullptr;
-    engine::Transform* VIPSeatRoot = nullptr;
-    engine::Transform* vehicleVIPSeatRoot = nullptr;
-    engine::Transform* VIPSeatPassengerRoot = nullptr;
-    engine::Transform* PassengerColorNumRoot = nullptr;
+    // The root a label announcement goes under; null for another name.
+    engine::Transform* RootFor(std::string_view notification) const;
 
     std::vector<std::string> ListNotificationInterests() const override;
     void HandleNotification(const engine::INotification& notification) override;
+    void OnRegister() override;
+
+    // A pulse starts on the first tick at or below its threshold: start - 1 < remaining <= start.
+    static bool PulseDue(const TimerBreath& breath, float remaining);
+
+    // The one-second tick of the level timer's display and pulses.
+    void TimerTick(GameViewPorvantaUI& window);
+
+private:
+    GameViewPorvantaUI* Window() const;
+    void PlaceLabel(const engine::INotification& notification);
+    void HandleLoseBanner(GameViewPorvantaUI& window, const engine::INotification& notification);
 };
 
 } // namespace merrowin

@@ -8,6 +8,10 @@
 
 namespace merrowin {
 
+namespace engine {
+class GameObject;
+}
+
 // The tutorial. Its steps come with the in-level screens.
 class GuideManager : public Singleton<GuideManager> {
 public:
@@ -27,6 +31,19 @@ public:
 
     bool mGuiding = false;  // a tutorial step is being shown
     int32_t mGuidingId = 0; // the step shown while mGuiding
+
+    // What the level screen asks of the tutorial. The steps come with the tutorial; until then no
+    // step starts, so these change nothing but the guiding flags.
+    bool Guiding() const { return mGuiding; }
+    void StartGuideWhenEnterGame() {}
+    void HideGuideHandleOnUI() {}
+    void ShowGuideHand() {}
+    // The 3D hand over a board object.
+    void SetGuideHandPositionOnBlock(engine::GameObject* target) { (void)target; }
+    void ResetGuiding() {
+        mGuiding = false;
+        mGuidingId = 0;
+    }
 
 private:
     friend class Singleton<GuideManager>;
