@@ -4,6 +4,7 @@
 #include "shop/GiftRemoveAdsView.h"
 #include "shop/ShopView.h"
 #include "shop/UIPrivilegeView.h"
+#include "ui/framework/ChapRewardUI.h"
 #include "ui/framework/CommonTipsDialog.h"
 #include "ui/framework/UIWindowRegistry.h"
 #include "ui/home/MainChromeView.h"
@@ -51,6 +52,26 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
     registry.Add<UIPrivilegeView>("Vantorel.UI.UIPrivilegeView", WindowPath("UIPrivilegeView"));
     registry.Add<UICollectionCardPackView>("Vantorel.UI.UICollectionCardPackView",
                                            WindowPath("UICollectionCardPackView"));
+
+    // Shared reward window: the gallery shows {"items": [[id, count], ...], "pos", "double", "extra",
+    // "extraInfo", "vip"}, by default coins and two boosters.
+    registry.Add<ChapRewardUI>(
+        ChapRewardUI::CLASS_NAME, ChapRewardUI::PREFAB_PATH, [](engine::UIView& view, const nlohmann::json& args) {
+            const ItemList sample{{1, 250}, {2, 3}, {4, 2}};
+            ItemList items = sample;
+            if (args.contains("items") && args["items"].is_array())
+                try {
+                    items = args["items"].get<ItemList>();
+                } catch (const nlohmann::json::exception&) {
+                    items = sample;
+                }
+            RewardDataWrapper data(items, args.value("double", false));
+            data.isHaveExtra = args.value("extra", false);
+            data.extraInfo = args.value("extraInfo", std::string());
+            data.showVipFlag = args.value("vip", false);
+            static_cast<ChapRewardUI&>(view).Refresh({data, args.value("pos", std::string("gallery"))});
+        });
+    registry.AddMediator<ChapRewardUIMediator, ChapRewardUI>("Vantorel.UI.ChapRewardUIMediator");
 }
 
 } // namespace merrowin
