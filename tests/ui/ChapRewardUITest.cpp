@@ -11,6 +11,7 @@
 #include "framework/PointerClickTrigger.h"
 #include "shell/NotiName.h"
 #include "shell/PlayerFixture.h"
+#include "ui/ShippedAssets.h"
 #include "ui/framework/UIAnimationHelper.h"
 #include "ui/framework/UIManager.h"
 
@@ -20,15 +21,6 @@ using namespace merrowin;
 using namespace merrowin::test;
 
 namespace {
-
-// The shipped asset tree is the window's, from before the window manager starts.
-struct ShippedAssets {
-    ShippedAssets() : previous(engine::AssetBundleManager::Instance().GetAssetRoot()) {
-        engine::AssetBundleManager::Instance().SetAssetRoot(MERROWIN_ASSET_DIR);
-    }
-    ~ShippedAssets() { engine::AssetBundleManager::Instance().SetAssetRoot(previous); }
-    std::filesystem::path previous;
-};
 
 nlohmann::json RewardTables() {
     nlohmann::json tables = BaseTables();

@@ -6,6 +6,7 @@
 #include "framework/PointerClickTrigger.h"
 #include "framework/PoolManager.h"
 #include "shell/PlayerFixture.h"
+#include "ui/ShippedAssets.h"
 #include "ui/framework/I18N.h"
 #include "ui/framework/LoadingCircleView.h"
 #include "ui/framework/LockViews.h"
@@ -19,14 +20,6 @@ using namespace merrowin;
 using namespace merrowin::test;
 
 namespace {
-
-struct ShippedAssets {
-    ShippedAssets() : previous(engine::AssetBundleManager::Instance().GetAssetRoot()) {
-        engine::AssetBundleManager::Instance().SetAssetRoot(MERROWIN_ASSET_DIR);
-    }
-    ~ShippedAssets() { engine::AssetBundleManager::Instance().SetAssetRoot(previous); }
-    std::filesystem::path previous;
-};
 
 class SharedWindowsTest : public ShippedAssets, public PlayerFixture {
 protected:

@@ -22,6 +22,8 @@ public:
     // The level flow reports here; the calendar's records come with the feature.
     void OnLevelStart() {}
     void OnLevelCompleted() {}
+
+    bool startLevel = false; // a daily-challenge level is being started
 };
 
 } // namespace merrowin

@@ -25,6 +25,10 @@ public:
     void StartMainLevel() {}
     void LevelLose() {}
     void CompletedLevel() {}
+
+    // The pop-up queue's questions; the event comes later, so nothing is due.
+    bool IsSignUp() const { return false; }
+    bool NeedAnimation() const { return false; }
 };
 
 } // namespace merrowin
