@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewRegistry.h"
+#include "ui/framework/CommonBubbleItems.h"
 #include "ui/framework/UIWindowRegistry.h"
 
 #include <nlohmann/json.hpp>
@@ -49,6 +50,36 @@ protected:
     }
 };
 
+// The reward bubbles: {"items": [[id, count], ...], "items2": [...], "tip": "...", "button": KEY, "x", "y"}
+// (screen pixels); by default three rewards over the middle of the screen.
+template <bool Up> engine::ViewEntry BubbleEntry(std::string name, std::string prefab) {
+    engine::ViewEntry entry{std::move(name), std::move(prefab),
+                            [](engine::GameObject& root) -> engine::UIView& {
+                                return root.AddComponent<CommonBubbleItems>();
+                            },
+                            nullptr};
+    entry.showArgs = [](engine::UIView& view, const nlohmann::json& args) {
+        const auto items = [&](const char* key) -> std::optional<CommonBubbleItemsVo::Items> {
+            if (!args.contains(key) || !args[key].is_array()) return std::nullopt;
+            try {
+                return args[key].get<CommonBubbleItemsVo::Items>();
+            } catch (const nlohmann::json::exception&) {
+                return std::nullopt;
+            }
+        };
+        CommonBubbleItemsVo vo;
+        vo.rewards = items("items");
+        if (!vo.rewards && !args.contains("tip")) vo.rewards = CommonBubbleItemsVo::Items{{1, 250}, {2, 3}, {4, 2}};
+        vo.rewards2 = items("items2");
+        vo.tipContent = args.value("tip", std::string());
+        vo.txtBtnKey = args.value("button", std::string());
+        if (!vo.txtBtnKey.empty()) vo.onClickButton = [] {};
+        vo.screenPos = {args.value("x", 540.0f), args.value("y", 960.0f)};
+        static_cast<CommonBubbleItems&>(view).Show(vo, Up ? 0.0f : 1.0f);
+    };
+    return entry;
+}
+
 template <class V> engine::ViewEntry Entry(std::string name, std::string prefab) {
     return {std::move(name), UI_PREFABS + prefab,
             [](engine::GameObject& root) -> engine::UIView& { return root.AddComponent<V>(); }, nullptr};
@@ -68,6 +99,8 @@ inline void RegisterWindows(engine::ViewRegistry& registry) {
     registry.Register(
         EntryWithArgs<CommonFloatTipsView>("CommonFloatTipsUI", "prefab_common_float_tips.prefab"));
     registry.Register(EntryWithArgs<CommonItemView>("CommonItem1", "Common/prefab_common_item.prefab"));
+    registry.Register(BubbleEntry<true>("CommonBubbleItems", CommonBubbleItems::UP_PATH));
+    registry.Register(BubbleEntry<false>("CommonBubbleItemsDown", CommonBubbleItems::DOWN_PATH));
 }
 
 } // namespace merrowin::app
