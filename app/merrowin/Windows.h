@@ -1,8 +1,8 @@
 #pragma once
 
 // The windows this build can make, by name: the game's window classes, and for the shared layouts in
-// content/ui that have no window class yet a view that binds the children that class will use. Header-only so the tests register
-// the same list the game does.
+// content/ui that have no window class yet a view that binds the children that class will use. Header-only so
+// the tests register the same list the game does.
 #include "engine/Reactive.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -53,11 +53,10 @@ protected:
 // The reward bubbles: {"items": [[id, count], ...], "items2": [...], "tip": "...", "button": KEY, "x", "y"}
 // (screen pixels); by default three rewards over the middle of the screen.
 template <bool Up> engine::ViewEntry BubbleEntry(std::string name, std::string prefab) {
-    engine::ViewEntry entry{std::move(name), std::move(prefab),
-                            [](engine::GameObject& root) -> engine::UIView& {
-                                return root.AddComponent<CommonBubbleItems>();
-                            },
-                            nullptr};
+    engine::ViewEntry entry{
+        std::move(name), std::move(prefab),
+        [](engine::GameObject& root) -> engine::UIView& { return root.AddComponent<CommonBubbleItems>(); },
+        nullptr};
     entry.showArgs = [](engine::UIView& view, const nlohmann::json& args) {
         const auto items = [&](const char* key) -> std::optional<CommonBubbleItemsVo::Items> {
             if (!args.contains(key) || !args[key].is_array()) return std::nullopt;
@@ -69,7 +68,8 @@ template <bool Up> engine::ViewEntry BubbleEntry(std::string name, std::string p
         };
         CommonBubbleItemsVo vo;
         vo.rewards = items("items");
-        if (!vo.rewards && !args.contains("tip")) vo.rewards = CommonBubbleItemsVo::Items{{1, 250}, {2, 3}, {4, 2}};
+        if (!vo.rewards && !args.contains("tip"))
+            vo.rewards = CommonBubbleItemsVo::Items{{1, 250}, {2, 3}, {4, 2}};
         vo.rewards2 = items("items2");
         vo.tipContent = args.value("tip", std::string());
         vo.txtBtnKey = args.value("button", std::string());

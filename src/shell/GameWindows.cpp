@@ -9,8 +9,8 @@
 #include "ui/framework/LoadingCircleView.h"
 #include "ui/framework/LockViews.h"
 #include "ui/framework/ScreenTransitionCircle.h"
-#include "ui/framework/WaitLoadingView.h"
 #include "ui/framework/UIWindowRegistry.h"
+#include "ui/framework/WaitLoadingView.h"
 #include "ui/home/MainChromeView.h"
 #include "ui/level/GameItemExpansionUseView.h"
 #include "ui/level/GameLoseUI.h"
@@ -60,11 +60,11 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
     // Shared reward window: the gallery shows {"items": [[id, count], ...], "pos", "double", "extra",
     // "extraInfo", "vip"}, by default coins and two boosters.
     registry.Add<ChapRewardUI>(
-        ChapRewardUI::CLASS_NAME, ChapRewardUI::PREFAB_PATH, [](engine::UIView& view, const nlohmann::json& args) {
+        ChapRewardUI::CLASS_NAME, ChapRewardUI::PREFAB_PATH,
+        [](engine::UIView& view, const nlohmann::json& args) {
             const ItemList sample{{1, 250}, {2, 3}, {4, 2}};
             ItemList items = sample;
-            if (args.contains("items") && args["items"].is_array())
-                try {
+            if (args.contains("items") && args["items"].is_array()) try {
                     items = args["items"].get<ItemList>();
                 } catch (const nlohmann::json::exception&) {
                     items = sample;
@@ -81,7 +81,8 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
     registry.Add<WaitLoadingView>(WaitLoadingView::CLASS_NAME, WaitLoadingView::PREFAB_PATH);
     registry.AddMediator<WaitLoadingViewMediator, WaitLoadingView>("Vantorel.UI.WaitLoadingViewMediator");
     registry.Add<LoadingCircleView>(LoadingCircleView::CLASS_NAME, LoadingCircleView::PREFAB_PATH);
-    registry.AddMediator<LoadingCircleViewMediator, LoadingCircleView>("Vantorel.UI.LoadingCircleViewMediator");
+    registry.AddMediator<LoadingCircleViewMediator, LoadingCircleView>(
+        "Vantorel.UI.LoadingCircleViewMediator");
     registry.Add<LockBalloonRiseView>(LockBalloonRiseView::CLASS_NAME, LockBalloonRiseView::PREFAB_PATH);
     registry.AddMediator<LockViewMediatorOf<LockBalloonRiseView>, LockBalloonRiseView>(
         "Vantorel.UI.LockBalloonRiseViewMediator");
@@ -89,7 +90,8 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
     registry.AddMediator<LockViewMediatorOf<LockKeyChallengeView>, LockKeyChallengeView>(
         "Vantorel.UI.LockKeyChallengeViewMediator");
     registry.Add<LockRiseUpView>(LockRiseUpView::CLASS_NAME, LockRiseUpView::PREFAB_PATH);
-    registry.AddMediator<LockViewMediatorOf<LockRiseUpView>, LockRiseUpView>("Vantorel.UI.LockRiseUpViewMediator");
+    registry.AddMediator<LockViewMediatorOf<LockRiseUpView>, LockRiseUpView>(
+        "Vantorel.UI.LockRiseUpViewMediator");
     registry.Add<LockWinStreakView>(LockWinStreakView::CLASS_NAME, LockWinStreakView::PREFAB_PATH);
     registry.AddMediator<LockViewMediatorOf<LockWinStreakView>, LockWinStreakView>(
         "Vantorel.UI.LockWinStreakViewMediator");
@@ -102,7 +104,8 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
     registry.AddMediator<ScreenTransitionCircleMediator, ScreenTransitionCircle>(
         "Vantorel.UI.ScreenTransitionCircleMediator");
     registry.Add<ScreenTransitionUI>(ScreenTransitionUI::CLASS_NAME, ScreenTransitionUI::PREFAB_PATH);
-    registry.AddMediator<ScreenTransitionUIMediator, ScreenTransitionUI>("Vantorel.UI.ScreenTransitionUIMediator");
+    registry.AddMediator<ScreenTransitionUIMediator, ScreenTransitionUI>(
+        "Vantorel.UI.ScreenTransitionUIMediator");
 }
 
 } // namespace merrowin

@@ -26,8 +26,16 @@ nlohmann::json RewardTables() {
     nlohmann::json tables = BaseTables();
     for (auto& row : tables["item"])
         row["ItemImage"] = "ui_item_coin";
-    tables["item"].push_back({{"Id", 10}, {"ItemType", 9}, {"EffectType", 1}, {"Value1", 3600}, {"ItemImage", "ui_item_heart_unlimited"}});
-    tables["item"].push_back({{"Id", 11}, {"ItemType", 9}, {"EffectType", 1}, {"Value1", 5400}, {"ItemImage", "ui_item_heart_unlimited"}});
+    tables["item"].push_back({{"Id", 10},
+                              {"ItemType", 9},
+                              {"EffectType", 1},
+                              {"Value1", 3600},
+                              {"ItemImage", "ui_item_heart_unlimited"}});
+    tables["item"].push_back({{"Id", 11},
+                              {"ItemType", 9},
+                              {"EffectType", 1},
+                              {"Value1", 5400},
+                              {"ItemImage", "ui_item_heart_unlimited"}});
     tables["item"].push_back({{"Id", 40}, {"ItemType", 26}, {"ItemImage", "ui_common_star"}});
     tables["globalconfig"][0]["RvEventReward"] = "[[3,2,0],[4,5,10]]";
     return tables;

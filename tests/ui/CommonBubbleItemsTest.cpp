@@ -62,11 +62,11 @@ TEST_F(BubbleTest, TheBodySlidesToStayOnScreenWithinItsBounds) {
         float pivot;
     };
     const std::vector<Case> cases = {
-        {400, 400, 3, 0.65f},  // room 140, half 200: 0.5 + 60 / 400, inside [0.2, 0.9]
-        {-530, 300, 1, 0.4f},  // 0.5 - 140 / 300 is 0.033, clamped to 0.4
-        {0, 900, 6, 0.5f},     // a body that fits stays centred
-        {100, 300, 2, 0.5f},   // room 440 is enough
-        {530, 800, 9, 0.95f},  // counts beyond the table use the bounds of six
+        {400, 400, 3, 0.65f}, // room 140, half 200: 0.5 + 60 / 400, inside [0.2, 0.9]
+        {-530, 300, 1, 0.4f}, // 0.5 - 140 / 300 is 0.033, clamped to 0.4
+        {0, 900, 6, 0.5f},    // a body that fits stays centred
+        {100, 300, 2, 0.5f},  // room 440 is enough
+        {530, 800, 9, 0.95f}, // counts beyond the table use the bounds of six
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.x);
@@ -76,7 +76,8 @@ TEST_F(BubbleTest, TheBodySlidesToStayOnScreenWithinItsBounds) {
         EXPECT_NEAR(bubble.PivotX(), c.pivot, 1e-5f);
         const auto* arrow = engine::RectTransform::Of(bubble.arrowRectTransform->GetTransform());
         EXPECT_NEAR(arrow->AnchorMin().x, c.pivot, 1e-5f) << "the arrow keeps pointing at the spot";
-        EXPECT_EQ(engine::RectTransform::Of(bubble.root->GetTransform())->AnchoredPosition(), glm::vec2(c.x, 100));
+        EXPECT_EQ(engine::RectTransform::Of(bubble.root->GetTransform())->AnchoredPosition(),
+                  glm::vec2(c.x, 100));
     }
 }
 
@@ -99,7 +100,8 @@ TEST_F(BubbleTest, ATipOnlyBubbleIsLaidOutEightHundredFiftyWide) {
 
 TEST_F(BubbleTest, TwoRowsFillTheirWidgetsAndASecondRowAloneShowsNothing) {
     CommonBubbleItems& bubble = Up({{{2, 1}, {3, 2}}, {{4, 1}, {5, 1}, {6, 1}}, Middle(), true, 2.0f});
-    const std::vector<bool> expected = {true, true, false, false, false, false, true, true, true, false, false, false};
+    const std::vector<bool> expected = {true, true, false, false, false, false,
+                                        true, true, true,  false, false, false};
     EXPECT_EQ(Shown(bubble), expected);
     EXPECT_FLOAT_EQ(bubble.sizeX, bubble.CalculateSizeX(3)) << "as wide as three rewards";
     EXPECT_EQ(bubble.itemRewards[1]->txtCount->GetText(), "x2");
@@ -139,7 +141,8 @@ TEST_F(BubbleTest, AnAutoDismissingBubbleClosesAfterItsTimeOrOnATap) {
 
 TEST_F(BubbleTest, CheckTouchClosesOnAnyTouchAndTheButtonRunsItsActionOnce) {
     int pressed = 0;
-    CommonBubbleItemsVo vo({{2, 1}}, "Tip", "UI_COMMON_CLAIM", [&] { ++pressed; }, Middle(), false, 2.0f);
+    CommonBubbleItemsVo vo(
+        {{2, 1}}, "Tip", "UI_COMMON_CLAIM", [&] { ++pressed; }, Middle(), false, 2.0f);
     CommonBubbleItems& bubble = Up(vo);
     EXPECT_TRUE(bubble.btnConfirm->GetGameObject().ActiveInHierarchy());
     auto* trigger = bubble.btnConfirm->GetGameObject().GetComponent<PointerClickTrigger>();

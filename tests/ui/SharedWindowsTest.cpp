@@ -27,9 +27,11 @@ protected:
         nlohmann::json tables = BaseTables();
         for (const auto& [id, level] : std::vector<std::pair<std::string, int>>{
                  {"key_challenge", 5}, {"balloon_race", 12}, {"rise_up", 20}, {"win_streak", 15}})
-            tables["unlock"].push_back({{"Id", id}, {"UnlockType", 1}, {"UnlockValue", level}, {"ShowValue", level}});
-        tables["i18n"] = nlohmann::json::array({{{"Id", "UI_UNLOCKED_DESC"}, {"En", "Reach level %n% to take part!"}},
-                                                {{"Id", "UI_UNLOCKED_BUTTON"}, {"En", "Unlocks at level %n%"}}});
+            tables["unlock"].push_back(
+                {{"Id", id}, {"UnlockType", 1}, {"UnlockValue", level}, {"ShowValue", level}});
+        tables["i18n"] =
+            nlohmann::json::array({{{"Id", "UI_UNLOCKED_DESC"}, {"En", "Reach level %n% to take part!"}},
+                                   {{"Id", "UI_UNLOCKED_BUTTON"}, {"En", "Unlocks at level %n%"}}});
         LoadTables(tables);
         I18N::SetSystemLanguage(SystemLanguage::English);
         StartUser();
@@ -108,8 +110,8 @@ TEST_F(SharedWindowsTest, TheIrisRunsItsActionsCoveredAndClosesAfterTwoSeconds) 
     const std::function<void()> a = [&] { order.push_back("A"), at.push_back(now); };
     const std::function<void()> b = [&] { order.push_back("B"), at.push_back(now); };
     bool opened = false;
-    auto* iris = ui().OpenUIWindow<ScreenTransitionCircle>([&](UIWindowBase*, const UIArgs&) { opened = true; }, true,
-                                                           {a, 7, b});
+    auto* iris = ui().OpenUIWindow<ScreenTransitionCircle>(
+        [&](UIWindowBase*, const UIArgs&) { opened = true; }, true, {a, 7, b});
     ASSERT_NE(iris, nullptr);
     float closedAt = -1, radiusAtActions = -1;
     while (now < 3.0f) {

@@ -1,17 +1,15 @@
 // The ordered pop-up queue over real windows of the window manager, on the manual clock.
 #include "ui/framework/UIOrderedPopupHelper.h"
 
-// The window fixture first: it names ::testing before the player fixture brings merrowin::testing.
-#include "ui/UIWindowFixture.h"
-
 #include "engine/Log.h"
 #include "engine/assets/AssetBundleManager.h"
 #include "shell/NotiName.h"
 #include "shell/PlayerFixture.h"
-#include "ui/ShippedAssets.h"
 #include "shop/GiftRemoveAdsView.h"
 #include "shop/ShopView.h"
 #include "shop/UIPrivilegeView.h"
+#include "ui/ShippedAssets.h"
+#include "ui/UIWindowFixture.h"
 #include "ui/framework/LockViews.h"
 #include "ui/framework/UIManager.h"
 #include "ui/level/GameViewPorvantaUI.h"
@@ -95,7 +93,8 @@ TEST_F(PopupQueueTest, TheRegistryHasTheFiftyEightIdsWithTheirWindows) {
 TEST_F(PopupQueueTest, FeaturesThatAreNotBuiltAnswerNotToShow) {
     // The real triggers: every proxy says "not due" (or is absent); nothing opens. The privilege, which
     // is built, is locked below level 30 here.
-    tables["unlock"].push_back({{"Id", "zelko_vip"}, {"UnlockType", 1}, {"UnlockValue", 30}, {"ShowValue", 30}});
+    tables["unlock"].push_back(
+        {{"Id", "zelko_vip"}, {"UnlockType", 1}, {"UnlockValue", 30}, {"ShowValue", 30}});
     helper().Init();
     tables["popups_id"] = nlohmann::json::array();
     std::vector<int> all;

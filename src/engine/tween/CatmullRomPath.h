@@ -27,8 +27,9 @@ public:
             for (int step = 1; step <= resolution; ++step) {
                 const float t = static_cast<float>(step) / static_cast<float>(resolution);
                 const float t2 = t * t, t3 = t2 * t;
-                mPoints.push_back(0.5f * (2.0f * p1 + (p2 - p0) * t + (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * t2 +
-                                          (3.0f * p1 - p0 - 3.0f * p2 + p3) * t3));
+                mPoints.push_back(0.5f *
+                                  (2.0f * p1 + (p2 - p0) * t + (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * t2 +
+                                   (3.0f * p1 - p0 - 3.0f * p2 + p3) * t3));
             }
         }
         mLengths.push_back(0.0f);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cstdint>
-
 #include "shell/GameProxy.h"
+
+#include <cstdint>
 
 namespace merrowin {
 

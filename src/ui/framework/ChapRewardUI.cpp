@@ -58,7 +58,12 @@ const std::array<Positions, ChapRewardUI::WIDGET_COUNT>& Layouts() {
         l[2] = {{{0, 517}, {TWO_LEFT, 126}, {TWO_RIGHT, 126}}};
         l[3] = {{{0, 517}, {THREE_LEFT, 126}, {THREE_MID, 126}, {THREE_RIGHT, 126}}};
         l[4] = {{{0, 605}, {TWO_LEFT, 328}, {TWO_RIGHT, 328}, {TWO_LEFT, 43}, {TWO_RIGHT, 43}}};
-        l[5] = {{{0, 605}, {THREE_LEFT, 328}, {THREE_MID, 328}, {THREE_RIGHT, 328}, {TWO_LEFT, 43}, {TWO_RIGHT, 43}}};
+        l[5] = {{{0, 605},
+                 {THREE_LEFT, 328},
+                 {THREE_MID, 328},
+                 {THREE_RIGHT, 328},
+                 {TWO_LEFT, 43},
+                 {TWO_RIGHT, 43}}};
         l[6] = {{{0, 605},
                  {THREE_LEFT, 328},
                  {THREE_MID, 328},
@@ -158,8 +163,8 @@ engine::CanvasGroup& GroupOf(engine::GameObject& object) {
 
 engine::Tween FadeGroup(engine::CanvasGroup& group, float alpha, float duration) {
     return engine::Tweens::To<float>(
-               group.Token(), [&group] { return group.Alpha(); }, [&group](float a) { group.SetAlpha(a); }, alpha,
-               duration)
+               group.Token(), [&group] { return group.Alpha(); }, [&group](float a) { group.SetAlpha(a); },
+               alpha, duration)
         .SetTarget(&group);
 }
 
@@ -318,7 +323,8 @@ void ChapRewardUI::OnRefresh(const UIArgs& args) {
     SetRewardShow();
     // The ticket bar keeps the count from before the grant until the ticket lands.
     if (const UserProxy* user = UserProxy::Instance())
-        if (engine::FontText* text = txtRvTicketCount.Get()) text->SetText(WithSeparators(user->RvTicketItemNum()));
+        if (engine::FontText* text = txtRvTicketCount.Get())
+            text->SetText(WithSeparators(user->RvTicketItemNum()));
     ChapterRewardDataSaveAndLog();
     if (engine::FontText* text = txtExtra.Get()) text->SetText(mData->extraInfo);
     SetActive(vipFlag, mData->showVipFlag);
@@ -331,7 +337,8 @@ void ChapRewardUI::OnClose() {
     for (const auto& ref : ChapReardItems) {
         ChapRewardUIItem* item = ref.Get();
         if (!item) continue;
-        if (engine::GameObject* rect = item->ItemRectTransform.Get()) engine::Tweens::Kill(&rect->GetTransform());
+        if (engine::GameObject* rect = item->ItemRectTransform.Get())
+            engine::Tweens::Kill(&rect->GetTransform());
         if (engine::CanvasGroup* frame = item->ItemCanvasGroup.Get()) {
             engine::Tweens::Kill(frame);
             engine::Tweens::Kill(&frame->GetGameObject().GetTransform());
@@ -401,8 +408,9 @@ void ChapRewardUI::SetTwiceRewardsInfo() {
         ShowOfferButtons(true, false);
         if (engine::GameObject* tips = twiceRewardTips.Get()) {
             tips->GetTransform().SetLocalScale(glm::vec3(1.0f));
-            mTipsShake = engine::Tweens::ShakeScale(tips->GetTransform(), 4.0f, glm::vec3(0.1f), 5, 90.0f, true)
-                             .SetLoops(-1);
+            mTipsShake =
+                engine::Tweens::ShakeScale(tips->GetTransform(), 4.0f, glm::vec3(0.1f), 5, 90.0f, true)
+                    .SetLoops(-1);
         }
         SetActive(rvTicket, hasTicket);
         SetActive(rvIcon, !hasTicket);
@@ -458,7 +466,8 @@ void ChapRewardUI::SetRewardShow() {
         engine::GameObject* rect = item->ItemRectTransform.Get();
         if (!rect) continue;
         engine::Tweens::Kill(&rect->GetTransform());
-        if (engine::RectTransform* r = RectOf(rect)) r->SetAnchoredPosition(positions[static_cast<std::size_t>(i)]);
+        if (engine::RectTransform* r = RectOf(rect))
+            r->SetAnchoredPosition(positions[static_cast<std::size_t>(i)]);
         if (i >= count) {
             rect->SetActive(false);
             continue;
@@ -493,10 +502,10 @@ void ChapRewardUI::SetImageAndNum(ChapRewardUIItem& widget, std::pair<int32_t, i
     };
     if (!IsKind(row->ItemType, ItemType::Coin)) {
         setIcon();
-        mFlyItems.push_back({widget.ItemRectTransform, widget.ItemCanvasGroup.Get()
-                                                           ? &widget.ItemCanvasGroup.Get()->GetGameObject()
-                                                           : nullptr,
-                             widget.itemTailEffectObj});
+        mFlyItems.push_back(
+            {widget.ItemRectTransform,
+             widget.ItemCanvasGroup.Get() ? &widget.ItemCanvasGroup.Get()->GetGameObject() : nullptr,
+             widget.itemTailEffectObj});
         prefix = "x";
     } else if (id == 1) {
         setIcon();
@@ -550,7 +559,8 @@ void ChapRewardUI::SetPowerShow(bool updateSprite) {
         return;
     }
     if (updateSprite)
-        if (engine::Image* image = powerImage.Get()) image->SetSprite(AssetLoader::LoadSprite("ui_bar_power"));
+        if (engine::Image* image = powerImage.Get())
+            image->SetSprite(AssetLoader::LoadSprite("ui_bar_power"));
     if (countText) countText->SetText(WithSeparators(user ? user->PowerItemNum() : 0));
     if (cd) {
         if (!power || power->IsFull())
@@ -572,9 +582,9 @@ void ChapRewardUI::PressOffer(Offer offer) {
     if (!IsVideoAllowed()) {
         const UserProxy* user = UserProxy::Instance();
         const int32_t watched = user ? user->RvTodayWatchedControl() : 0;
-        UIManager::Instance().PushMessage(I18N::T(
-            "UI_RV_LIMIT_TIPS",
-            {{"n", std::to_string(watched)}, {"n", std::to_string(TableHelper::GetFreeRewardRvLimit())}}));
+        UIManager::Instance().PushMessage(
+            I18N::T("UI_RV_LIMIT_TIPS", {{"n", std::to_string(watched)},
+                                         {"n", std::to_string(TableHelper::GetFreeRewardRvLimit())}}));
         return;
     }
     const std::string pos = offer == Offer::Double ? std::string("dailybonus") : rewardPos + "_rv_extra";
@@ -628,7 +638,8 @@ void ChapRewardUI::ReceiveExtraRewardHandler() {
     ItemList extra{{drawn[0], drawn[1]}};
     if (RewardDataWrapper::ShouldConvertCardPacks()) RewardDataWrapper::ConvertCardPacks(extra);
     if (extra.empty()) return;
-    if (UserProxy* user = UserProxy::Instance()) user->ChapterRewardDataSaveAndLog(extra, rewardPos + "_rv", false);
+    if (UserProxy* user = UserProxy::Instance())
+        user->ChapterRewardDataSaveAndLog(extra, rewardPos + "_rv", false);
     mData->AddExtraReward(extra[0]);
     mShowExtra = 0;
     ShowOfferButtons(false, false);
@@ -650,8 +661,10 @@ void ChapRewardUI::OnCollectPressed() {
 void ChapRewardUI::PlayCollectAnim(std::function<void()> callback) {
     for (const auto& button : {doubleGetButton, normalGetButton, normalMidGetButton, rvExtraButton})
         if (engine::Image* image = button.Get())
-            VantorelAPIExtension::FadeToChildren(image->GetGameObject(), 0.0f, 0.1f, engine::Ease::Linear, nullptr);
-    if (engine::FontText* text = txtExtra.Get()) engine::Tweens::Fade(*text, 0.0f, 0.1f).SetEase(engine::Ease::Linear);
+            VantorelAPIExtension::FadeToChildren(image->GetGameObject(), 0.0f, 0.1f, engine::Ease::Linear,
+                                                 nullptr);
+    if (engine::FontText* text = txtExtra.Get())
+        engine::Tweens::Fade(*text, 0.0f, 0.1f).SetEase(engine::Ease::Linear);
     if (mFlyCoins.empty()) {
         ItemFly(std::move(callback));
         CoinFly(nullptr);
@@ -678,8 +691,8 @@ void ChapRewardUI::CoinFly(std::function<void()> callback) {
         glm::vec2 bend{-1.0f, 3.5f};
         if (entries == 1) bend = {-1.5f, 1.7f};
         if (entries == 5) bend = {-3.0f, 3.5f};
-        const glm::vec3 p1{p0.x + bend.x * CANVAS_UNITS_PER_WORLD_UNIT, p0.y + bend.y * CANVAS_UNITS_PER_WORLD_UNIT,
-                           0.0f};
+        const glm::vec3 p1{p0.x + bend.x * CANVAS_UNITS_PER_WORLD_UNIT,
+                           p0.y + bend.y * CANVAS_UNITS_PER_WORLD_UNIT, 0.0f};
         const glm::vec3 p2 =
             end ? windowTransform.InverseTransformPoint(end->GetTransform().Position()) : glm::vec3(0.0f);
         const auto path = std::make_shared<engine::CatmullRomPath>(std::vector<glm::vec3>{p0, p1, p2}, 10);
@@ -689,9 +702,12 @@ void ChapRewardUI::CoinFly(std::function<void()> callback) {
             FlyCoinItem* fly = coin->GetComponent<FlyCoinItem>();
             if (!fly) {
                 fly = &coin->AddComponent<FlyCoinItem>();
-                if (engine::Transform* c = coin->GetTransform().Find("canvas")) fly->canvas = &c->GetGameObject();
-                if (engine::Transform* t = coin->GetTransform().Find("canvas/trail")) fly->tr = &t->GetGameObject();
-                if (engine::Transform* p = coin->GetTransform().Find("canvas/par1")) fly->par1 = &p->GetGameObject();
+                if (engine::Transform* c = coin->GetTransform().Find("canvas"))
+                    fly->canvas = &c->GetGameObject();
+                if (engine::Transform* t = coin->GetTransform().Find("canvas/trail"))
+                    fly->tr = &t->GetGameObject();
+                if (engine::Transform* p = coin->GetTransform().Find("canvas/par1"))
+                    fly->par1 = &p->GetGameObject();
                 if (engine::Transform* i = coin->GetTransform().Find("canvas/icon"))
                     fly->icon = i->GetGameObject().GetComponent<engine::Image>();
             }
@@ -702,10 +718,10 @@ void ChapRewardUI::CoinFly(std::function<void()> callback) {
             coin->SetActive(true);
             engine::Transform* coinTransform = &coin->GetTransform();
             const engine::WeakRef<engine::GameObject> coinRef(coin);
-            engine::Tween move = engine::Tweens::Value(coin->Token(), 0.0f, 1.0f, 0.9f,
-                                                       [coinTransform, path](float t) {
-                                                           coinTransform->SetLocalPosition(path->At(t));
-                                                       });
+            engine::Tween move =
+                engine::Tweens::Value(coin->Token(), 0.0f, 1.0f, 0.9f, [coinTransform, path](float t) {
+                    coinTransform->SetLocalPosition(path->At(t));
+                });
             move.SetEase(engine::Ease::InOutQuad).SetDelay(0.11f).SetLink(alive).OnComplete([coinRef] {
                 if (engine::GameObject* c = coinRef.Get()) {
                     c->SetActive(false);
@@ -735,7 +751,8 @@ void ChapRewardUI::CoinFly(std::function<void()> callback) {
     const int32_t rolled = static_cast<int32_t>(std::min<int64_t>(total, INT32_MAX));
     const engine::WeakRef<engine::FontText> counter = coinNumText;
     sequence.InsertCallback(0.8f, [counter, rolled] {
-        if (engine::FontText* text = counter.Get()) UIAnimationHelper::Instance().TextRollAnim(text, rolled, 0.9f);
+        if (engine::FontText* text = counter.Get())
+            UIAnimationHelper::Instance().TextRollAnim(text, rolled, 0.9f);
     });
     sequence.OnComplete([callback = std::move(callback)] {
         if (callback) callback();
@@ -818,7 +835,8 @@ void ChapRewardUI::ItemFly(std::function<void()> callback) {
             window->mCurrentPowerFreeSeconds = power ? power->GetRemainingFreeSeconds() : 0;
             window->SetPowerShow(true);
             Send(NotiName::UPDATE_COIN_VIEW);
-            if (IsHeart(kind) || IsMedalOrFrame(kind) || IsKind(kind, ItemType::RVTicket)) GameVibration::Vibrate(5);
+            if (IsHeart(kind) || IsMedalOrFrame(kind) || IsKind(kind, ItemType::RVTicket))
+                GameVibration::Vibrate(5);
         });
     }
 }
@@ -879,10 +897,11 @@ void ChapRewardUI::EnterAnim(const UIAnimCallBack&, const UICallBack&, const UIA
                 ChapRewardUI* w = self.Get();
                 if (!w) return;
                 w->BreathFloatAnim();
-                for (const auto& button : {w->doubleGetButton, w->normalGetButton, w->normalMidGetButton,
-                                           w->rvExtraButton})
+                for (const auto& button :
+                     {w->doubleGetButton, w->normalGetButton, w->normalMidGetButton, w->rvExtraButton})
                     if (engine::Image* image = button.Get())
-                        engine::Tweens::Scale(image->GetGameObject().GetTransform(), glm::vec3(1.0f), comeout.Duration)
+                        engine::Tweens::Scale(image->GetGameObject().GetTransform(), glm::vec3(1.0f),
+                                              comeout.Duration)
                             .SetEase(comeout.AnimationCurve)
                             .SetDelay(0.4f);
             });
@@ -893,7 +912,8 @@ void ChapRewardUI::EnterAnim(const UIAnimCallBack&, const UICallBack&, const UIA
         grow();
 }
 
-void ChapRewardUI::ExitAnim(const UIAnimCallBack& animComplete, const UICallBack& callBack, const UIArgs& objs) {
+void ChapRewardUI::ExitAnim(const UIAnimCallBack& animComplete, const UICallBack& callBack,
+                            const UIArgs& objs) {
     const AnimationParam& fade = FadeParam();
     const engine::WeakRef<ChapRewardUI> self(this);
     auto finish = [self, animComplete, callBack, objs] {
@@ -911,7 +931,8 @@ void ChapRewardUI::ExitAnim(const UIAnimCallBack& animComplete, const UICallBack
     for (const auto& button : {doubleGetButton, normalGetButton, normalMidGetButton, rvExtraButton})
         if (engine::Image* image = button.Get())
             VantorelAPIExtension::FadeToChildren(image->GetGameObject(), 0.0f, fade, nullptr);
-    if (engine::Image* mask = bgMask.Get()) engine::Tweens::Fade(*mask, 0.0f, fade.Duration).SetEase(fade.AnimationCurve);
+    if (engine::Image* mask = bgMask.Get())
+        engine::Tweens::Fade(*mask, 0.0f, fade.Duration).SetEase(fade.AnimationCurve);
     engine::GameObject* root = uiRoot.Get();
     if (!root) {
         finish();
@@ -924,7 +945,8 @@ void ChapRewardUI::ExitAnim(const UIAnimCallBack& animComplete, const UICallBack
 // ---- mediator ----
 
 std::vector<std::string> ChapRewardUIMediator::ListNotificationInterests() const {
-    return {NotiName::JUST_RECEIVE_BY_CHAP_REWARD, NotiName::GIVE_REWARD_EXTRA_RV, NotiName::ONE_SECOND_INTERVAL};
+    return {NotiName::JUST_RECEIVE_BY_CHAP_REWARD, NotiName::GIVE_REWARD_EXTRA_RV,
+            NotiName::ONE_SECOND_INTERVAL};
 }
 
 void ChapRewardUIMediator::HandleNotification(const engine::INotification& notification) {

@@ -130,8 +130,10 @@ public:
     void OnOpen() override;
     void OnClose() override;
     void OnRefresh(const UIArgs& args) override;
-    void EnterAnim(const UIAnimCallBack& animComplete, const UICallBack& callBack, const UIArgs& objs) override;
-    void ExitAnim(const UIAnimCallBack& animComplete, const UICallBack& callBack, const UIArgs& objs) override;
+    void EnterAnim(const UIAnimCallBack& animComplete, const UICallBack& callBack,
+                   const UIArgs& objs) override;
+    void ExitAnim(const UIAnimCallBack& animComplete, const UICallBack& callBack,
+                  const UIArgs& objs) override;
 
     // ---- own operations ----
     void SetPowerShow(bool updateSprite);

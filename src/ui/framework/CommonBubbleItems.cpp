@@ -55,7 +55,7 @@ void PlaceRow(engine::GameObject* part, float top, float height) {
 const FontSettings FontSettings::DefaultSettings{55};
 
 CommonBubbleItems::CommonBubbleItems() {
-    mItemCount2MinMaxPivot = {{1, {0.4f, 0.9f}},  {2, {0.25f, 0.9f}}, {3, {0.2f, 0.9f}},
+    mItemCount2MinMaxPivot = {{1, {0.4f, 0.9f}},   {2, {0.25f, 0.9f}},  {3, {0.2f, 0.9f}},
                               {4, {0.25f, 0.95f}}, {5, {0.18f, 0.95f}}, {6, {0.1f, 0.95f}}};
 }
 
@@ -72,7 +72,8 @@ void CommonBubbleItems::OnBind() {
     packTexts.clear();
     for (int i = 1; i <= 2 * ROW_WIDGETS; ++i) {
         const std::string path =
-            std::string(i <= ROW_WIDGETS ? "root/rewardRoot/item" : "root/rewardRoot2/item") + std::to_string(i);
+            std::string(i <= ROW_WIDGETS ? "root/rewardRoot/item" : "root/rewardRoot2/item") +
+            std::to_string(i);
         engine::GameObject& widget = Child(path);
         CommonItem1* item = widget.GetComponent<CommonItem1>();
         if (!item) {
@@ -203,34 +204,43 @@ void CommonBubbleItems::SetPackShow(int index, int32_t itemID, int32_t itemNum) 
     const bool pack = row && row->ItemType == static_cast<int32_t>(ItemType::Collection_Pack);
     if (engine::GameObject* badge = packShows[static_cast<std::size_t>(index)].Get()) badge->SetActive(pack);
     if (!pack) return;
-    static const std::map<int32_t, const char*> texts = {
-        {30001, "2 Cards"}, {30002, "3 Cards"}, {30003, "4 Cards"}, {30004, "6 Cards"}, {30005, "Min. 1 New"}};
+    static const std::map<int32_t, const char*> texts = {{30001, "2 Cards"},
+                                                         {30002, "3 Cards"},
+                                                         {30003, "4 Cards"},
+                                                         {30004, "6 Cards"},
+                                                         {30005, "Min. 1 New"}};
     const auto text = texts.find(itemID);
     if (text == texts.end()) return;
-    if (engine::FontText* label = packTexts[static_cast<std::size_t>(index)].Get()) label->SetText(text->second);
+    if (engine::FontText* label = packTexts[static_cast<std::size_t>(index)].Get())
+        label->SetText(text->second);
+}
+
+CommonBubbleItems::RowMetrics CommonBubbleItems::Metrics() const {
+    engine::GameObject* row = rewardRoot.Get();
+    const auto* group = row ? row->GetComponent<engine::HorizontalLayoutGroup>() : nullptr;
+    const CommonItem1* first = itemRewards.empty() ? nullptr : itemRewards[0].Get();
+    const auto* element = first ? first->GetGameObject().GetComponent<engine::LayoutElement>() : nullptr;
+    RowMetrics metrics;
+    metrics.width = element ? element->PreferredSize().x : 0.0f;
+    if (group) {
+        metrics.spacing = group->Spacing();
+        metrics.left = group->GetPadding().left;
+        metrics.right = group->GetPadding().right;
+    }
+    return metrics;
 }
 
 float CommonBubbleItems::CalculateSizeX(int32_t rewardCount) const {
-    engine::GameObject* row = rewardRoot.Get();
-    const auto* group = row ? row->GetComponent<engine::HorizontalLayoutGroup>() : nullptr;
-    const CommonItem1* first = itemRewards.empty() ? nullptr : itemRewards[0].Get();
-    const auto* element = first ? first->GetGameObject().GetComponent<engine::LayoutElement>() : nullptr;
-    const float w = element ? element->PreferredSize().x : 0.0f;
-    const float spacing = group ? group->Spacing() : 0.0f;
-    const float padding = group ? group->GetPadding().left + group->GetPadding().right : 0.0f;
-    return w * static_cast<float>(rewardCount) + spacing * static_cast<float>(rewardCount - 1) + padding;
+    const RowMetrics m = Metrics();
+    return m.width * static_cast<float>(rewardCount) + m.spacing * static_cast<float>(rewardCount - 1) +
+           m.left + m.right;
 }
 
 int32_t CommonBubbleItems::GetItemCountByWidth(float widthSize) const {
-    engine::GameObject* row = rewardRoot.Get();
-    const auto* group = row ? row->GetComponent<engine::HorizontalLayoutGroup>() : nullptr;
-    const CommonItem1* first = itemRewards.empty() ? nullptr : itemRewards[0].Get();
-    const auto* element = first ? first->GetGameObject().GetComponent<engine::LayoutElement>() : nullptr;
-    const float w = element ? element->PreferredSize().x : 0.0f;
-    const float spacing = group ? group->Spacing() : 0.0f;
-    const float left = group ? group->GetPadding().left : 0.0f, right = group ? group->GetPadding().right : 0.0f;
-    if (w + spacing <= 0) return 0;
-    return static_cast<int32_t>(std::ceil((spacing + widthSize - left - right) / (w + spacing)));
+    const RowMetrics m = Metrics();
+    if (m.width + m.spacing <= 0) return 0;
+    return static_cast<int32_t>(
+        std::ceil((m.spacing + widthSize - m.left - m.right) / (m.width + m.spacing)));
 }
 
 std::pair<float, float> CommonBubbleItems::GetMinMaxPivot(int32_t itemCount) const {

@@ -62,14 +62,15 @@ struct CommonBubbleItemsVo {
     CommonBubbleItemsVo(Items items, std::string tips, std::string btnKey, std::function<void()> btnCallback,
                         glm::vec2 pos, bool dismiss, float dismissTime)
         : rewards(std::move(items)), tipContent(std::move(tips)), txtBtnKey(std::move(btnKey)),
-          onClickButton(std::move(btnCallback)), screenPos(pos), autoDismiss(dismiss), autoDismissTime(dismissTime) {}
+          onClickButton(std::move(btnCallback)), screenPos(pos), autoDismiss(dismiss),
+          autoDismissTime(dismissTime) {}
     // Two rows of rewards.
     CommonBubbleItemsVo(Items items, Items items2, glm::vec2 pos, bool dismiss, float dismissTime)
         : rewards(std::move(items)), rewards2(std::move(items2)), screenPos(pos), autoDismiss(dismiss),
           autoDismissTime(dismissTime) {}
     // A tip with a button.
-    CommonBubbleItemsVo(std::string tips, std::string btnKey, std::function<void()> btnCallback, glm::vec2 pos,
-                        bool dismiss, float dismissTime)
+    CommonBubbleItemsVo(std::string tips, std::string btnKey, std::function<void()> btnCallback,
+                        glm::vec2 pos, bool dismiss, float dismissTime)
         : tipContent(std::move(tips)), txtBtnKey(std::move(btnKey)), onClickButton(std::move(btnCallback)),
           screenPos(pos), autoDismiss(dismiss), autoDismissTime(dismissTime) {}
 
@@ -81,7 +82,8 @@ struct CommonBubbleItemsVo {
 // itself.
 class CommonBubbleItems final : public engine::UIView {
 public:
-    static constexpr const char* UP_PATH = "Assets/Game/GameRes/Prefabs/UI/Common/prefab_bubble_rewards.prefab";
+    static constexpr const char* UP_PATH =
+        "Assets/Game/GameRes/Prefabs/UI/Common/prefab_bubble_rewards.prefab";
     static constexpr const char* DOWN_PATH =
         "Assets/Game/GameRes/Prefabs/UI/Common/prefab_bubble_rewards_down.prefab";
     static constexpr int ROW_WIDGETS = 6;
@@ -116,7 +118,8 @@ public:
     void SetTips(const std::string& content, const std::optional<FontSettings>& fontSettings);
     void SetFontSettings(const std::optional<FontSettings>& settings);
     void SetButton(const std::string& btnKey, std::function<void()> callback);
-    void SetRewards(std::optional<CommonBubbleItemsVo::Items> rewards, std::optional<CommonBubbleItemsVo::Items> rewards2);
+    void SetRewards(std::optional<CommonBubbleItemsVo::Items> rewards,
+                    std::optional<CommonBubbleItemsVo::Items> rewards2);
     void SetScreenPos(glm::vec2 screenPos, float pivotY);
     // Places the body at a point already in the bubble's coordinates.
     void PlaceAt(glm::vec2 point, float pivotY);
@@ -135,6 +138,11 @@ protected:
     void Update() override;
 
 private:
+    // The first row's widget width, spacing and side padding.
+    struct RowMetrics {
+        float width = 0, spacing = 0, left = 0, right = 0;
+    };
+    RowMetrics Metrics() const;
     void LayOut();
     float mPivotX = 0.5f;
     float mPivotY = 0.0f;

@@ -15,7 +15,8 @@ class Image;
 class LoadingCircleView final : public UIWindowBase {
 public:
     static constexpr const char* CLASS_NAME = "Vantorel.UI.LoadingCircleView";
-    static constexpr const char* PREFAB_PATH = "Assets/Game/GameRes/Prefabs/UI/Common/LoadingCircleView.prefab";
+    static constexpr const char* PREFAB_PATH =
+        "Assets/Game/GameRes/Prefabs/UI/Common/LoadingCircleView.prefab";
 
     LoadingCircleView() { uiType = UIType::PopUp; }
 

@@ -49,7 +49,8 @@ void LockWinStreakView::OnOpen() {
     LockViewBase::OnOpen();
     if (mAirPlane) return;
     engine::GameObject* point = airPlanePoint.Get();
-    engine::GameObject* plane = point ? PoolManager::Instance()->Take(AIRPLANE_PATH, AIRPLANE_POOL_CAPACITY) : nullptr;
+    engine::GameObject* plane =
+        point ? PoolManager::Instance()->Take(AIRPLANE_PATH, AIRPLANE_POOL_CAPACITY) : nullptr;
     if (!plane) return;
     plane->GetTransform().SetParent(&point->GetTransform(), false);
     plane->GetTransform().SetLocalPosition(glm::vec3(0.0f));

@@ -35,14 +35,16 @@ protected:
 class LockBalloonRiseView final : public LockViewBase {
 public:
     static constexpr const char* CLASS_NAME = "Vantorel.UI.LockBalloonRiseView";
-    static constexpr const char* PREFAB_PATH = "Assets/Game/GameRes/Prefabs/UI/Common/LockBalloonRiseView.prefab";
+    static constexpr const char* PREFAB_PATH =
+        "Assets/Game/GameRes/Prefabs/UI/Common/LockBalloonRiseView.prefab";
     int32_t UnlockLevel() const override;
 };
 
 class LockKeyChallengeView final : public LockViewBase {
 public:
     static constexpr const char* CLASS_NAME = "Vantorel.UI.LockKeyChallengeView";
-    static constexpr const char* PREFAB_PATH = "Assets/Game/GameRes/Prefabs/UI/Common/LockKeyChallengeView.prefab";
+    static constexpr const char* PREFAB_PATH =
+        "Assets/Game/GameRes/Prefabs/UI/Common/LockKeyChallengeView.prefab";
     int32_t UnlockLevel() const override;
 };
 
@@ -57,7 +59,8 @@ public:
 class LockWinStreakView final : public LockViewBase {
 public:
     static constexpr const char* CLASS_NAME = "Vantorel.UI.LockWinStreakView";
-    static constexpr const char* PREFAB_PATH = "Assets/Game/GameRes/Prefabs/UI/Common/LockWinStreakView.prefab";
+    static constexpr const char* PREFAB_PATH =
+        "Assets/Game/GameRes/Prefabs/UI/Common/LockWinStreakView.prefab";
     static constexpr const char* AIRPLANE_PATH =
         "Assets/Game/GameRes/Prefabs/Spine/prefab_spine_winstreak_airplane.prefab";
     static constexpr int AIRPLANE_POOL_CAPACITY = 2;

@@ -68,17 +68,21 @@ void ScreenTransitionCircle::PlayScreenTransitionAnim(std::function<void()> call
         actions.push_back(*action);
     }
     mSequence = engine::Tweens::NewSequence(Token());
-    mSequence.Append(engine::Tweens::Value(Token(), 1.0f, 0.0f, mScreenTransitionTime, radius).SetEase(engine::Ease::OutQuart))
+    mSequence
+        .Append(engine::Tweens::Value(Token(), 1.0f, 0.0f, mScreenTransitionTime, radius)
+                    .SetEase(engine::Ease::OutQuart))
         .AppendInterval(HOLD_SECONDS)
         .AppendCallback([actions] {
             for (const auto& action : actions)
                 if (action) action();
         })
-        .Append(engine::Tweens::Value(Token(), 0.0f, 1.0f, mScreenTransitionTime, radius).SetEase(engine::Ease::InQuint))
+        .Append(engine::Tweens::Value(Token(), 0.0f, 1.0f, mScreenTransitionTime, radius)
+                    .SetEase(engine::Ease::InQuint))
         .OnComplete([self, callback = std::move(callback)] {
             if (callback) callback();
             if (ScreenTransitionCircle* window = self.Get())
-                if (UIManager::Instance().GetIsExits(window)) UIManager::Instance().CloseUIWindow(window, true);
+                if (UIManager::Instance().GetIsExits(window))
+                    UIManager::Instance().CloseUIWindow(window, true);
         });
 }
 

@@ -36,8 +36,10 @@ public:
     // The whole transition; `objects` may hold up to two actions, run at the covered moment.
     void PlayScreenTransitionAnim(std::function<void()> callback, const UIArgs& objects);
 
-    void EnterAnim(const UIAnimCallBack& animComplete, const UICallBack& callBack, const UIArgs& objs) override;
-    void ExitAnim(const UIAnimCallBack& animComplete, const UICallBack& callBack, const UIArgs& objs) override;
+    void EnterAnim(const UIAnimCallBack& animComplete, const UICallBack& callBack,
+                   const UIArgs& objs) override;
+    void ExitAnim(const UIAnimCallBack& animComplete, const UICallBack& callBack,
+                  const UIArgs& objs) override;
 
 protected:
     void OnBind() override;
@@ -57,14 +59,16 @@ public:
 class ScreenTransitionUI final : public UIWindowBase {
 public:
     static constexpr const char* CLASS_NAME = "Vantorel.UI.ScreenTransitionUI";
-    static constexpr const char* PREFAB_PATH = "Assets/Game/GameRes/Prefabs/UI/Common/ScreenTransitionUI.prefab";
+    static constexpr const char* PREFAB_PATH =
+        "Assets/Game/GameRes/Prefabs/UI/Common/ScreenTransitionUI.prefab";
     static constexpr float FADE_SECONDS = 1.5f;
 
     ScreenTransitionUI() { uiType = UIType::Upper; }
 
     void OnOpen() override;
     // The fade is the whole entry; it reports at once so the default one does not fade the mask too.
-    void EnterAnim(const UIAnimCallBack& animComplete, const UICallBack& callBack, const UIArgs& objs) override {
+    void EnterAnim(const UIAnimCallBack& animComplete, const UICallBack& callBack,
+                   const UIArgs& objs) override {
         if (animComplete) animComplete(this, callBack, objs);
     }
 

@@ -24,8 +24,8 @@
 #include "framework/CommonUtils.h"
 #include "framework/StringTool.h"
 #include "framework/TimeTool.h"
-#include "shell/NotiName.h"
 #include "shell/GameFacade.h"
+#include "shell/NotiName.h"
 #include "shell/RewardDataWrapper.h"
 #include "shell/UnlockHelper.h"
 #include "shell/UserProxy.h"
@@ -124,18 +124,20 @@ void UIOrderedPopupHelper::Init() {
     Translation = UITranslation::None;
     Register();
 
-    mHandlers.emplace_back(
-        UIEvent::OnCompleteEnterAnim,
-        UISystemEvent::RegisterAllUIEvent(UIEvent::OnCompleteEnterAnim, [this](UIWindowBase* ui, const UIArgs&) {
-            UIManager* manager = UIManager::TryInstance();
-            if (!manager || !ui) return;
-            CommonUtils::DelayFrame(1, [this, name = ui->UIClassName] { OnUIOpened(name); }).AddTo(*manager);
-        }));
+    mHandlers.emplace_back(UIEvent::OnCompleteEnterAnim,
+                           UISystemEvent::RegisterAllUIEvent(
+                               UIEvent::OnCompleteEnterAnim, [this](UIWindowBase* ui, const UIArgs&) {
+                                   UIManager* manager = UIManager::TryInstance();
+                                   if (!manager || !ui) return;
+                                   CommonUtils::DelayFrame(1, [this, name = ui->UIClassName] {
+                                       OnUIOpened(name);
+                                   }).AddTo(*manager);
+                               }));
     interestedClosedUI = {HOME_PAGE, LEVEL_SCREEN, SHOP, WIN, WIN_DECORATE, WIN_BONUS, DAILY_CHALLENGE};
-    mHandlers.emplace_back(UIEvent::OnClose,
-                           UISystemEvent::RegisterAllUIEvent(UIEvent::OnClose, [this](UIWindowBase* ui, const UIArgs&) {
-                               if (ui) OnWindowClosing(ui->UIClassName, ui->uiType);
-                           }));
+    mHandlers.emplace_back(UIEvent::OnClose, UISystemEvent::RegisterAllUIEvent(
+                                                 UIEvent::OnClose, [this](UIWindowBase* ui, const UIArgs&) {
+                                                     if (ui) OnWindowClosing(ui->UIClassName, ui->uiType);
+                                                 }));
 }
 
 void UIOrderedPopupHelper::OnWindowClosing(const std::string& name, UIType type) {
@@ -179,8 +181,10 @@ void UIOrderedPopupHelper::StartProcessPopups(int frame) {
 UITranslation UIOrderedPopupHelper::GetTranslation() const {
     const UIManager* ui = UIManager::TryInstance();
     const auto open = [ui](const char* name) { return ui && ui->GetUI(name); };
-    const bool winClosed = mClosedUILast == WIN || mClosedUILast == WIN_DECORATE || mClosedUILast == WIN_BONUS;
-    const bool winOpened = mOpenedCurrent == WIN || mOpenedCurrent == WIN_DECORATE || mOpenedCurrent == WIN_BONUS;
+    const bool winClosed =
+        mClosedUILast == WIN || mClosedUILast == WIN_DECORATE || mClosedUILast == WIN_BONUS;
+    const bool winOpened =
+        mOpenedCurrent == WIN || mOpenedCurrent == WIN_DECORATE || mOpenedCurrent == WIN_BONUS;
     if (mClosedUILast.empty() && mOpenedCurrent == HOME_PAGE) return UITranslation::Loading2Home;
     if (mClosedUILast == LEVEL_SCREEN && mOpenedCurrent == HOME_PAGE) return UITranslation::Game2Home;
     if (mClosedUILast == LEVEL_SCREEN && winOpened) return UITranslation::Game2Win;
@@ -198,7 +202,8 @@ void UIOrderedPopupHelper::UITranslated() {
     const int32_t rowId = static_cast<int32_t>(Translation);
     const Tab_PopupsControl* row = TableManager::GetPopupsControlByID(rowId);
     if (!row) {
-        engine::Log::Error("popups_control has no row " + std::to_string(rowId) + "; no pop-ups for this change");
+        engine::Log::Error("popups_control has no row " + std::to_string(rowId) +
+                           "; no pop-ups for this change");
         return;
     }
     if (row->Popupcontrol.empty() && row->PopupcontrolNeed.empty())
@@ -268,7 +273,8 @@ void UIOrderedPopupHelper::Register() {
         return [name = Full(window), due = std::move(due)] { return due() && OpenPopup(name); };
     };
 
-    Name(10001, "DayLoginView", when("DayLoginView", [] { return DayLoginManager::Instance().CheckDayLogin(); }));
+    Name(10001, "DayLoginView",
+         when("DayLoginView", [] { return DayLoginManager::Instance().CheckDayLogin(); }));
     Name(10101, "GiftRemoveAdsView", when("GiftRemoveAdsView", [] {
              const DailyChallengeProxy* challenge = DailyChallengeProxy::Instance();
              return CurLevel() >= 30 && NoRemoveAds() && Running<GiftRemoveAdsProxy>() &&
@@ -279,7 +285,8 @@ void UIOrderedPopupHelper::Register() {
         GiftRemoveAdsProxy* gift = GiftRemoveAdsProxy::Instance();
         const UserProxy* user = User();
         if (!gift || !user || !NoRemoveAds() || user->InterAdWatched() != 1 || !gift->IsRunning() ||
-            gift->HasPopupUp() || DaysSinceRegistration() + 1 <= GameAdsManager::Instance().BannerStartShowDayFromReg())
+            gift->HasPopupUp() ||
+            DaysSinceRegistration() + 1 <= GameAdsManager::Instance().BannerStartShowDayFromReg())
             return false;
         gift->SetPopupUpFlag();
         return OpenPopup(Full("GiftRemoveAdsView"));
@@ -334,11 +341,13 @@ void UIOrderedPopupHelper::Register() {
     });
     Name(40002, "UIRiseUpView", when("UIRiseUpView", [] {
              RiseUpProxy* rise = RiseUpProxy::Instance();
-             return UnlockHelper::IsRiseUpUnlock() && rise && rise->IsShowIcon() && rise->GetRewardsCountToClaim() >= 2;
+             return UnlockHelper::IsRiseUpUnlock() && rise && rise->IsShowIcon() &&
+                    rise->GetRewardsCountToClaim() >= 2;
          }));
     Name(40102, "WinStreakView", when("WinStreakView", [] {
              WinStreakProxy* streak = WinStreakProxy::Instance();
-             return streak && streak->IsShowIcon() && UnlockHelper::IsWinStreakUnlock() && streak->HasRewardsToClaim();
+             return streak && streak->IsShowIcon() && UnlockHelper::IsWinStreakUnlock() &&
+                    streak->HasRewardsToClaim();
          }));
     Name(40103, "WinStreakView", when("WinStreakView", [] {
              WinStreakProxy* streak = WinStreakProxy::Instance();
@@ -346,23 +355,24 @@ void UIOrderedPopupHelper::Register() {
                     streak->CurWinStreakCount() < streak->GetLastWinStreak();
          }));
     const auto balloon = [] { return BalloonRaceActivityProxy::Instance(); };
-    Name(40201, "UIBalloonRaceSignupView", when("UIBalloonRaceSignupView", [balloon] {
-             return balloon() && balloon()->WaitingSignUp();
-         }));
-    Name(40202, "UIBalloonRaceView", when("UIBalloonRaceView", [balloon] { return balloon() && balloon()->IsRunning(); }));
-    Name(40203, "UIBalloonRaceView", when("UIBalloonRaceView", [balloon] {
-             return balloon() && balloon()->WaitingSettlement();
-         }));
+    Name(40201, "UIBalloonRaceSignupView",
+         when("UIBalloonRaceSignupView", [balloon] { return balloon() && balloon()->WaitingSignUp(); }));
+    Name(40202, "UIBalloonRaceView",
+         when("UIBalloonRaceView", [balloon] { return balloon() && balloon()->IsRunning(); }));
+    Name(40203, "UIBalloonRaceView",
+         when("UIBalloonRaceView", [balloon] { return balloon() && balloon()->WaitingSettlement(); }));
     // The sign-up window opens the race window for a signed-up player; the race window's close ends it.
     Name(40204, "UIBalloonRaceView", when("UIBalloonRaceSignupView", [balloon] {
-             return balloon() && balloon()->IsRunning() && balloon()->IsAutoSignUp() && !balloon()->IsAutoSignUpPop();
+             return balloon() && balloon()->IsRunning() && balloon()->IsAutoSignUp() &&
+                    !balloon()->IsAutoSignUpPop();
          }));
     const auto trophy = [] { return TrophyRushActivityProxy::Instance(); };
-    Name(40301, "TrophyRushSignUpView", when("TrophyRushSignUpView", [trophy] { return trophy() && trophy()->WaitingSignUp(); }));
-    Name(40302, "TrophyRushView", when("TrophyRushView", [trophy] { return trophy() && trophy()->IsRunning(); }));
-    Name(40303, "TrophyRushRewardView", when("TrophyRushRewardView", [trophy] {
-             return trophy() && trophy()->WaitingSettlement();
-         }));
+    Name(40301, "TrophyRushSignUpView",
+         when("TrophyRushSignUpView", [trophy] { return trophy() && trophy()->WaitingSignUp(); }));
+    Name(40302, "TrophyRushView",
+         when("TrophyRushView", [trophy] { return trophy() && trophy()->IsRunning(); }));
+    Name(40303, "TrophyRushRewardView",
+         when("TrophyRushRewardView", [trophy] { return trophy() && trophy()->WaitingSettlement(); }));
     Name(10701, "DecorateUnlockView", [] {
         const DecorateProxy* decorate = DecorateProxy::Instance();
         if (!decorate || !decorate->IsInDecorate() || !decorate->IsRunning() ||
@@ -373,7 +383,8 @@ void UIOrderedPopupHelper::Register() {
     });
     Name(10702, "DecorateEndView", when("DecorateEndView", [] {
              DecorateProxy* decorate = DecorateProxy::Instance();
-             return decorate && decorate->IsInDecorate() && decorate->IsClosed() && decorate->NeedShowEndPopup();
+             return decorate && decorate->IsInDecorate() && decorate->IsClosed() &&
+                    decorate->NeedShowEndPopup();
          }));
     // Opens nothing itself: the home page leaves for the decoration screen.
     Name(10703, "DecorateUIView", [] {
@@ -391,7 +402,8 @@ void UIOrderedPopupHelper::Register() {
     Name(12001, "UIPrivilegeView", when("UIPrivilegeView", [] {
              const UserProxy* user = User();
              return UnlockHelper::IsPrivilegeUnlocked() && user &&
-                    user->CurLevel() >= UnlockHelper::GetPrivilegeUnlockLevel() + 1 && user->IsPrivilegeExpired();
+                    user->CurLevel() >= UnlockHelper::GetPrivilegeUnlockLevel() + 1 &&
+                    user->IsPrivilegeExpired();
          }));
     Name(12002, "ChapRewardUI", [] {
         UserProxy* user = User();
@@ -403,7 +415,8 @@ void UIOrderedPopupHelper::Register() {
         try {
             items = StringTool::ParseItemList(user->GetPrivilegeDailyCoins());
         } catch (const std::exception& error) {
-            engine::Log::Error(std::string("globalconfig VipDailyCoins: ") + error.what() + "; no daily VIP reward");
+            engine::Log::Error(std::string("globalconfig VipDailyCoins: ") + error.what() +
+                               "; no daily VIP reward");
             return false;
         }
         RewardDataWrapper reward(items, false);
@@ -423,7 +436,8 @@ void UIOrderedPopupHelper::Register() {
     const auto temple = [] { return TempleGoldProxy::Instance(); };
     Name(40501, "UITempleGoldSignupView", [temple] {
         TempleGoldProxy* gold = temple();
-        if (!gold || !gold->IsRunning() || !gold->IsNeedPopupWelcomeAtFirst() || !OpenPopup(Full("UITempleGoldSignupView")))
+        if (!gold || !gold->IsRunning() || !gold->IsNeedPopupWelcomeAtFirst() ||
+            !OpenPopup(Full("UITempleGoldSignupView")))
             return false;
         gold->UpdateWelcomeFlag();
         return true;
@@ -433,11 +447,13 @@ void UIOrderedPopupHelper::Register() {
          }));
     Name(40503, "UITempleGoldView", when("UITempleGoldView", [temple] {
              TempleGoldProxy* gold = temple();
-             return gold && ((gold->IsRunning() && gold->HasCollected()) || (gold->IsCompleted() && !gold->IsRewardClaimed()));
+             return gold && ((gold->IsRunning() && gold->HasCollected()) ||
+                             (gold->IsCompleted() && !gold->IsRewardClaimed()));
          }));
     Name(40504, "UITempleGoldView", [temple] {
         TempleGoldProxy* gold = temple();
-        if (!gold || !gold->IsRunning() || !gold->IsFailed || !gold->NeedShowFailed || !OpenPopup(Full("UITempleGoldView")))
+        if (!gold || !gold->IsRunning() || !gold->IsFailed || !gold->NeedShowFailed ||
+            !OpenPopup(Full("UITempleGoldView")))
             return false;
         gold->UpdateShowFailed();
         return true;
@@ -458,7 +474,8 @@ void UIOrderedPopupHelper::Register() {
          }));
     Name(40701, "UIPassengerClubWelcome", [] {
         PassengerClubProxy* club = PassengerClubProxy::Instance();
-        if (!club || !club->IsRunning() || !club->NeedShowWelcome || !OpenPopup(Full("UIPassengerClubWelcome")))
+        if (!club || !club->IsRunning() || !club->NeedShowWelcome ||
+            !OpenPopup(Full("UIPassengerClubWelcome")))
             return false;
         club->UpdateWelcomeFlag();
         return true;
@@ -467,18 +484,21 @@ void UIOrderedPopupHelper::Register() {
              return UnlockHelper::IsEndlessSaleUnlock() && Running<EndlessSaleProxy>();
          }));
     Name(30701, "GiftIceBreakNoAdsView", when("GiftIceBreakNoAdsView", [] {
-             return UnlockHelper::IsIceBreakNoAdsUnlock() && Running<GiftIceBreakNoAdsProxy>() && NoRemoveAds();
+             return UnlockHelper::IsIceBreakNoAdsUnlock() && Running<GiftIceBreakNoAdsProxy>() &&
+                    NoRemoveAds();
          }));
     Name(40801, "HiddenTreasureView", [] {
         HiddenTreasureProxy* hidden = HiddenTreasureProxy::Instance();
-        if (!hidden || !hidden->IsRunning() || !hidden->NeedShowWelcome || !OpenPopup(Full("HiddenTreasureView")))
+        if (!hidden || !hidden->IsRunning() || !hidden->NeedShowWelcome ||
+            !OpenPopup(Full("HiddenTreasureView")))
             return false;
         hidden->UpdateWelcomeFlag();
         return true;
     });
     Name(40802, "HiddenTreasureView", when("HiddenTreasureView", [] {
              const HiddenTreasureProxy* hidden = HiddenTreasureProxy::Instance();
-             return UnlockHelper::IsHiddenTreasureUnlock() && hidden && hidden->IsRunning() && hidden->GetHoe() >= 10;
+             return UnlockHelper::IsHiddenTreasureUnlock() && hidden && hidden->IsRunning() &&
+                    hidden->GetHoe() >= 10;
          }));
     const auto space = [] { return SpaceTreasureProxy::Instance(); };
     Name(40901, "SpaceTreasureView", when("SpaceTreasureView", [space] {
@@ -494,13 +514,16 @@ void UIOrderedPopupHelper::Register() {
          }));
     const auto mover = [] { return SuperMoverActivityProxy::Instance(); };
     Name(41001, "SuperMoverSignUpView", when("SuperMoverSignUpView", [mover] {
-             return mover() && mover()->WaitingSignUp() && !mover()->IsSignedUp() && UnlockHelper::IsSuperMoverUnlock();
+             return mover() && mover()->WaitingSignUp() && !mover()->IsSignedUp() &&
+                    UnlockHelper::IsSuperMoverUnlock();
          }));
     Name(41002, "SuperMoverView", when("SuperMoverView", [mover] {
-             return mover() && mover()->IsRunning() && mover()->IsSignedUp() && UnlockHelper::IsSuperMoverUnlock();
+             return mover() && mover()->IsRunning() && mover()->IsSignedUp() &&
+                    UnlockHelper::IsSuperMoverUnlock();
          }));
     Name(41003, "SuperMoverRewardView", when("SuperMoverRewardView", [mover] {
-             return mover() && mover()->WaitingSettlement() && UnlockHelper::IsSuperMoverUnlock() && mover()->IsSignedUp();
+             return mover() && mover()->WaitingSettlement() && UnlockHelper::IsSuperMoverUnlock() &&
+                    mover()->IsSignedUp();
          }));
     const auto jungleSignUp = [] {
         JungleAdventureProxy* jungle = JungleAdventureProxy::Instance();
@@ -508,8 +531,8 @@ void UIOrderedPopupHelper::Register() {
     };
     const auto jungleProgress = [] {
         const JungleAdventureProxy* jungle = JungleAdventureProxy::Instance();
-        return jungle && jungle->IsRunning() && jungle->NeedAnimation() && UnlockHelper::IsJungleAdventureUnlock() &&
-               jungle->IsSignUp();
+        return jungle && jungle->IsRunning() && jungle->NeedAnimation() &&
+               UnlockHelper::IsJungleAdventureUnlock() && jungle->IsSignUp();
     };
     Name(41101, "JungleAdventureSignUpView", when("JungleAdventureSignUpView", jungleSignUp));
     Name(41102, "JungleAdventureSignUpView", when("JungleAdventureSignUpView", jungleSignUp));

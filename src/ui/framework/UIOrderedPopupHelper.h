@@ -77,7 +77,9 @@ public:
     const std::map<int32_t, std::string>& WindowNames() const { return mId2UIName; }
     bool HasTrigger(int32_t popupId) const { return mTriggerNextCallbackDict.contains(popupId); }
     // Replaces a trigger (tests stand in for features that are not built).
-    void ReplaceTrigger(int32_t popupId, Trigger callback) { mTriggerNextCallbackDict[popupId] = std::move(callback); }
+    void ReplaceTrigger(int32_t popupId, Trigger callback) {
+        mTriggerNextCallbackDict[popupId] = std::move(callback);
+    }
 
     // The window names the queue neither takes for the current window nor counts as open.
     std::set<std::string, std::less<>> excludeUINames;

@@ -72,7 +72,8 @@ TEST_F(ChapRewardWindowTest, CoinsFlyIntoTheCounterWhichRollsToTheNewBalance) {
     EXPECT_EQ(user.Coins(), before + 250) << "credited at the refresh";
     Seconds(1.5f);
     backend.Screenshot(Shot("reward_open.png"));
-    EXPECT_EQ(ui->coinNumText->GetText(), UIAnimationHelper::WithSeparators(before)) << "the old balance first";
+    EXPECT_EQ(ui->coinNumText->GetText(), UIAnimationHelper::WithSeparators(before))
+        << "the old balance first";
 
     Press(*ui->normalMidGetButton.Get());
     Seconds(0.6f);
@@ -80,7 +81,8 @@ TEST_F(ChapRewardWindowTest, CoinsFlyIntoTheCounterWhichRollsToTheNewBalance) {
     int flying = 0;
     for (std::size_t i = 0; i < ui->GetGameObject().GetTransform().ChildCount(); ++i)
         if (const engine::Transform* c = ui->GetGameObject().GetTransform().GetChild(i);
-            c->GetGameObject().ActiveSelf() && c->GetGameObject().Name().find("prefab_coin") != std::string::npos)
+            c->GetGameObject().ActiveSelf() &&
+            c->GetGameObject().Name().find("prefab_coin") != std::string::npos)
             ++flying;
     EXPECT_GE(flying, 1) << "coins are on their way";
     Seconds(1.3f);
