@@ -131,6 +131,20 @@ TEST_F(ChapRewardUITest, TheRefreshCreditsTheRewardAndAnythingElseCreditsNothing
     EXPECT_EQ(user->Coins(), coins + 250) << "no credit without a reward record";
 }
 
+TEST_F(ChapRewardUITest, ARewardHandedWithTheOpenIsTakenOnceAFrameLater) {
+    const int32_t coins = user->Coins();
+    const UIArgs args{RewardDataWrapper({{1, 40}}, false), std::string("test")};
+    UIManager::Instance().OpenUIWindow<ChapRewardUI>({}, true, args);
+    EXPECT_EQ(user->Coins(), coins);
+    engine.Frames(2);
+    EXPECT_EQ(user->Coins(), coins + 40);
+    // Handed both ways: the refresh wins and nothing comes a second time.
+    ChapRewardUI* ui = UIManager::Instance().OpenUIWindow<ChapRewardUI>({}, true, args);
+    ui->Refresh(args);
+    engine.Frames(2);
+    EXPECT_EQ(user->Coins(), coins + 80);
+}
+
 TEST_F(ChapRewardUITest, TimedUnlimitedHeartsReadAsDurations) {
     ChapRewardUI* ui = Show({{10, 1}, {9, 1}, {11, 1}});
     std::vector<std::string> shown;

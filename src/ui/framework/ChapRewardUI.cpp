@@ -13,6 +13,7 @@
 #include "features/daily/LuckySpinProxy.h"
 #include "features/events/UICollectionCardPackView.h"
 #include "framework/AssetLoader.h"
+#include "framework/CommonUtils.h"
 #include "framework/CommonUtilsRandom.h"
 #include "framework/PoolManager.h"
 #include "framework/StringTool.h"
@@ -300,6 +301,7 @@ void ChapRewardUI::OnOpen() {
     mShowExtra = -1;
     mOfferShown = Offer::None;
     mPendingVideo = Offer::None;
+    mRefreshedSinceOpen = false;
     const PowerProxy* power = PowerProxy::Instance();
     mCurrentPowerFreeSeconds = power ? power->GetRemainingFreeSeconds() : 0;
     SetPowerShow(true);
@@ -309,6 +311,7 @@ void ChapRewardUI::OnRefresh(const UIArgs& args) {
     if (args.empty()) return;
     const auto* data = std::any_cast<RewardDataWrapper>(&args[0]);
     if (!data) return;
+    mRefreshedSinceOpen = true;
     const auto* pos = args.size() > 1 ? std::any_cast<std::string>(&args[1]) : nullptr;
     rewardPos = pos ? *pos : std::string();
     showDoubleButton = data->canDouble;
@@ -866,9 +869,16 @@ void ChapRewardUI::RecycleVFX() {
 
 // ---- animations ----
 
-void ChapRewardUI::EnterAnim(const UIAnimCallBack&, const UICallBack&, const UIArgs&) {
+void ChapRewardUI::EnterAnim(const UIAnimCallBack&, const UICallBack&, const UIArgs& objs) {
     // The entry never reports its end: the window stays entering until it closes, so the pop-up queue
     // never takes it for the window opened last.
+    // A reward handed with the open instead of a refresh is shown a frame later, unless a refresh came.
+    if (!objs.empty() && std::any_cast<RewardDataWrapper>(&objs[0]))
+        CommonUtils::DelayFrame(1, [self = engine::WeakRef<ChapRewardUI>(this), objs] {
+            ChapRewardUI* window = self.Get();
+            if (window && !window->mRefreshedSinceOpen && UIManager::Instance().GetIsExits(window))
+                window->Refresh(objs);
+        }).AddTo(*this);
     engine::Image* mask = bgMask.Get();
     engine::GameObject* root = uiRoot.Get();
     if (mask) VantorelAPIExtension::TransparentChildren(mask->GetGameObject());

@@ -60,8 +60,10 @@ public:
 
 // The one window through which rewards are handed out. Open it through the window manager, then hand
 // it the reward with Refresh({RewardDataWrapper, std::string rewardPos[, std::function<void()>
-// closeAction]}): the refresh credits the reward at once; the window shows it, offers a doubling or a
-// bonus item for a video, and flies the items into the counters when collected.
+// closeAction]}) (or ChapRewardUI::Show): the refresh credits the reward at once; the window shows it,
+// offers a doubling or a bonus item for a video, and flies the items into the counters when collected.
+// The same three values handed as the animated open's arguments are taken as the refresh a frame later
+// when no refresh came, never twice.
 class ChapRewardUI final : public UIWindowBase {
 public:
     static constexpr const char* CLASS_NAME = "Vantorel.UI.ChapRewardUI";
@@ -178,6 +180,7 @@ private:
     bool AcceptVideo(Offer offer);
 
     Offer mOfferShown = Offer::None;
+    bool mRefreshedSinceOpen = false;
     Offer mPendingVideo = Offer::None;
     engine::Tween mTipsShake;
 };
