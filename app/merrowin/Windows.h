@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewRegistry.h"
+#include "ui/framework/CommonBubbleItems.h"
 #include "ui/framework/CommonFloatItems.h"
 #include "ui/framework/CommonFloatTipsUI.h"
 #include "ui/framework/CommonItem1.h"
@@ -21,49 +22,43 @@
 #include "ui/level/GameViewItemUI.h"
 
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 namespace merrowin::app {
 
 inline constexpr const char* UI_PREFABS = "Assets/Game/GameRes/Prefabs/UI/";
 
-// The blocking wait of a store purchase.
-class WaitLoadingViewView final : public engine::UIView {
-public:
-    engine::Image* loadingIcon = nullptr;
-    engine::TextGraphic* timerText = nullptr;
+// The reward bubbles: {"items": [[id, count], ...], "items2": [...], "tip": "...", "button": KEY, "x", "y"}
+// (screen pixels); by default three rewards over the middle of the screen.
+template <bool Up> engine::ViewEntry BubbleEntry(std::string name, std::string prefab) {
+    engine::ViewEntry entry{
+        std::move(name), std::move(prefab),
+        [](engine::GameObject& root) -> engine::UIView& { return root.AddComponent<CommonBubbleItems>(); },
+        nullptr};
+    entry.showArgs = [](engine::UIView& view, const nlohmann::json& args) {
+        const auto items = [&](const char* key) -> std::optional<CommonBubbleItemsVo::Items> {
+            if (!args.contains(key) || !args[key].is_array()) return std::nullopt;
+            try {
+                return args[key].get<CommonBubbleItemsVo::Items>();
+            } catch (const nlohmann::json::exception&) {
+                return std::nullopt;
+            }
+        };
+        CommonBubbleItemsVo vo;
+        vo.rewards = items("items");
+        if (!vo.rewards && !args.contains("tip"))
+            vo.rewards = CommonBubbleItemsVo::Items{{1, 250}, {2, 3}, {4, 2}};
+        vo.rewards2 = items("items2");
+        vo.tipContent = args.value("tip", std::string());
+        vo.txtBtnKey = args.value("button", std::string());
+        if (!vo.txtBtnKey.empty()) vo.onClickButton = [] {};
+        vo.screenPos = {args.value("x", 540.0f), args.value("y", 960.0f)};
+        static_cast<CommonBubbleItems&>(view).Show(vo, Up ? 0.0f : 1.0f);
+    };
+    return entry;
+}
 
-protected:
-    void OnBind() override {
-        loadingIcon = &Child<engine::Image>("uiRoot/loadingIcon");
-        timerText = &Child<engine::TextGraphic>("uiRoot/timerText");
-    }
-};
-
-// The key challenge's "unlocks at level N"; the close button closes it.
-class LockKeyChallengeViewView final : public engine::UIView {
-public:
-    engine::TextGraphic* txtUnlock = nullptr;
-    engine::TextGraphic* txtButton = nullptr;
-    engine::Button* btnClose = nullptr;
-    engine::Button* btnOk = nullptr;
-
-    void Show(const nlohmann::json& args) {
-        if (args.contains("text")) txtUnlock->SetText(args.value("text", std::string()));
-    }
-
-protected:
-    void OnBind() override {
-        txtUnlock = &Child<engine::TextGraphic>("uiRoot/txtUnlock");
-        txtButton = &Child<engine::TextGraphic>("uiRoot/btnOk/txtButton");
-        btnClose = &Child<engine::Button>("uiRoot/btnClose");
-        btnOk = &Child<engine::Button>("uiRoot/btnOk");
-        for (engine::Button* button : {btnClose, btnOk})
-            button->OnClick()
-                .Subscribe([this](engine::Unit) { GetGameObject().SetActive(false); })
-                .AddTo(*this);
-    }
-};
 
 template <class V> engine::ViewEntry Entry(std::string name, std::string prefab) {
     return {std::move(name), UI_PREFABS + prefab,
@@ -108,15 +103,14 @@ inline void RegisterWindows(engine::ViewRegistry& registry) {
     (void)UIWindowRegistry::Instance(); // the game's windows join the view registry on first use
     if (registry.Find("CommonFloatTipsUI")) return;
     RegisterWidgets(registry);
-    registry.Register(Entry<WaitLoadingViewView>("WaitLoadingView", "Common/WaitLoadingView.prefab"));
     // The counters of the top bars and the HUD's booster slot, each on its own.
     registry.Register(Entry<CoinAndTicketBarUI>("CoinAndTicketBarUI", "Widgets/CoinAndTicketBarUI.prefab"));
     registry.Register(Entry<PowerBarUI>("PowerBarUI", "Widgets/PowerBarUI.prefab"));
     registry.Register(Entry<RvTicketBarUI>("RvTicketBarUI", "Widgets/RvTicketBarUI.prefab"));
     registry.Register(Entry<StarBarUI>("StarBarUI", "Widgets/StarBarUI.prefab"));
     registry.Register(Entry<GameViewItemUI>("GameViewItemUI", "Widgets/GameViewItemUI.prefab"));
-    registry.Register(EntryWithArgs<LockKeyChallengeViewView>("LockKeyChallengeView",
-                                                              "Common/LockKeyChallengeView.prefab"));
+    registry.Register(BubbleEntry<true>("CommonBubbleItems", CommonBubbleItems::UP_PATH));
+    registry.Register(BubbleEntry<false>("CommonBubbleItemsDown", CommonBubbleItems::DOWN_PATH));
 }
 
 } // namespace merrowin::app

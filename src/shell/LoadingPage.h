@@ -9,11 +9,18 @@
 
 namespace merrowin {
 
+namespace engine {
+class FontText;
+class Image;
+} // namespace engine
+
 // The first scene's loading page. When it starts it boots the framework and hands over to the game
 // logic; its bar then fills by the frame time, never past the progress the start-up chain reported,
 // and once it is full the main scene starts on the next frame and the loading canvas goes.
 class LoadingPage : public engine::Component {
 public:
+    static constexpr const char* PREFAB_PATH = "Assets/Game/GameRes/Prefabs/UI/Common/LoadingPage.prefab";
+
     // The loading canvas, removed at the end.
     void SetCanvas(engine::GameObject* canvas) { mCanvas = canvas; }
 
@@ -29,6 +36,11 @@ public:
     void ShowStartupError(std::string message);
     const std::string& StartupError() const { return mStartupError; }
 
+    // The page's layout, when the asset tree has it: the bar's fill, its percentage and the error line.
+    engine::Image* BarFill() const { return mBarFill.Get(); }
+    engine::FontText* PercentText() const { return mPercent.Get(); }
+    engine::FontText* ErrorText() const { return mError.Get(); }
+
 protected:
     void Awake() override;
     void Start() override;
@@ -37,6 +49,9 @@ protected:
 private:
     // One frame after the bar is full: the main scene takes over.
     void HandOver();
+    // Its own window camera and the layout under it; without the layout the page shows nothing.
+    void BuildView();
+    void ShowProgress();
 
     engine::WeakRef<engine::GameObject> mCanvas;
     float mFinalProgressVal = 0;
@@ -44,6 +59,9 @@ private:
     float mCurrentProgress = 0;
     float mBarFillAmount = 0;
     std::string mStartupError;
+    engine::WeakRef<engine::Image> mBarFill;
+    engine::WeakRef<engine::FontText> mPercent;
+    engine::WeakRef<engine::FontText> mError;
 };
 
 } // namespace merrowin

@@ -2,6 +2,8 @@
 
 #include "framework/Singleton.h"
 
+#include <cstdint>
+#include <functional>
 #include <string>
 
 namespace merrowin {
@@ -31,6 +33,13 @@ public:
     void ShowInterAds(const char* position) { interPos = position; }
     // The placement of the last interstitial request.
     const std::string& InterPos() const { return interPos; }
+
+    // A rewarded video at a placement; true when one (or a ticket) was taken. Until the ads come no
+    // video is ever ready: the player is told so and nothing is shown.
+    bool ShowRvAds(const std::string& pos, std::function<void()> callback = {});
+    bool IsRewardedAdReady() const { return false; }
+    // Days after registration before banners and the remove-ads gift show; -1 when not configured.
+    int32_t BannerStartShowDayFromReg() const { return -1; }
 
 private:
     friend class Singleton<GameAdsManager>;

@@ -20,6 +20,13 @@ public:
     GiftRemoveAdsVo* GetActivityVo() override { return &PlayerRecord().giftRemoveAdsVo; }
     bool IsUnlock() override { return false; }
     bool IsCompleted() override { return false; }
+
+    // Whether the offer was already shown by the pop-up queue; the offer comes with the shop.
+    bool HasPopupUp() const { return mPopupUp; }
+    void SetPopupUpFlag() { mPopupUp = true; }
+
+private:
+    bool mPopupUp = false;
 };
 
 } // namespace merrowin

@@ -18,6 +18,11 @@ public:
     void ResetCoinNumRecord() {}
     void Tick() {}
     void CollectCoins(int32_t highDiffLevel) { (void)highDiffLevel; }
+
+    // The pop-up queue's questions; the piggy bank comes with the shop, so it is locked.
+    bool IsUnlock() const { return false; }
+    bool IsFull() const { return false; }
+    void RefreshPreFull() {}
 };
 
 } // namespace merrowin

@@ -118,7 +118,7 @@ inline void RegisterTestWindows() {
     (void)registered;
 }
 
-class UIWindowTest : public testing::Test {
+class UIWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterTestWindows();

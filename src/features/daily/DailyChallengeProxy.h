@@ -28,6 +28,8 @@ public:
     // Virtual, so a test can watch the reports.
     virtual void OnLevelStart() {}
     virtual void OnLevelCompleted() {}
+
+    bool startLevel = false; // a daily-challenge level is being started
 };
 
 } // namespace merrowin

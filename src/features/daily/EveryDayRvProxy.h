@@ -13,6 +13,10 @@ public:
     void Init() {}
     // Once a second.
     void Tick() {}
+
+    // Today's video meter: offered, and full. It comes with the feature, so it is not offered yet.
+    bool ShowToday = false;
+    bool Completed = false;
 };
 
 } // namespace merrowin

@@ -24,6 +24,11 @@ public:
     // The level flow reports here; the points come with the pass, so nothing changes yet.
     // Virtual, so a test can watch the reports.
     virtual void Collect(int32_t points) { (void)points; }
+
+    // The pop-up queue's questions; the pass comes later, so nothing is due.
+    bool IsGoldPassUnlock() const { return false; }
+    bool IsWelcomePopup() const { return true; }
+    void UpdateWelcomeFlag() {}
 };
 
 } // namespace merrowin

@@ -24,6 +24,11 @@ public:
     // The level flow reports here; the rules come with the event, so nothing changes yet.
     // Virtual, so a test can watch the reports.
     virtual void Collect(int32_t scale) { (void)scale; }
+
+    // The pop-up queue's questions; the event comes later, so nothing is due.
+    bool NeedShowWelcome = false;
+    void UpdateWelcomeFlag() { NeedShowWelcome = false; }
+    int32_t GetHoe() const { return 0; }
 };
 
 } // namespace merrowin

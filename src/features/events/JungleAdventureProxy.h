@@ -26,6 +26,10 @@ public:
     virtual void StartMainLevel() {}
     virtual void LevelLose() {}
     virtual void CompletedLevel() {}
+
+    // The pop-up queue's questions; the event comes later, so nothing is due.
+    bool IsSignUp() const { return false; }
+    bool NeedAnimation() const { return false; }
 };
 
 } // namespace merrowin

@@ -35,6 +35,10 @@ public:
     // The level flow reports here; the rules come with the event, so nothing changes yet.
     // Virtual, so a test can watch the reports.
     virtual void Collect(int32_t count) { (void)count; }
+
+    // The welcome of the current period is still to show; the event comes later, so it is not.
+    bool NeedShowWelcome = false;
+    void UpdateWelcomeFlag() { NeedShowWelcome = false; }
 };
 
 } // namespace merrowin

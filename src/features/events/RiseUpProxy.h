@@ -24,6 +24,11 @@ public:
     // The level flow reports here; the rules come with the event, so nothing changes yet.
     // Virtual, so a test can watch the reports.
     virtual void Collect(int32_t count) { (void)count; }
+
+    // The pop-up queue's questions; the event comes later, so nothing is due.
+    bool IsNeedPopupAtFirst() const { return false; }
+    void SetPopupOnceFlag() {}
+    int32_t GetRewardsCountToClaim() const { return 0; }
 };
 
 } // namespace merrowin

@@ -30,6 +30,11 @@ public:
     virtual void ResetWinStreak() {}
     virtual void UpdateWinStreak(int32_t count) { (void)count; }
     virtual void Collect(int32_t scale) { (void)scale; }
+
+    // The pop-up queue's questions: the platform reached and reachable, the cached streak (-1 broken).
+    int32_t GetLevelId() const { return 1; }
+    int32_t GetAchieveLevel() const { return 1; }
+    int32_t GetCurrentCachedWinStreak() const { return 0; }
 };
 
 } // namespace merrowin

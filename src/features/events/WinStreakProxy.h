@@ -31,6 +31,11 @@ public:
     virtual void UpdateWinStreak(int32_t count) { (void)count; }
 
     int32_t mCurrentCachedWinStreak = 0; // the streak an interrupted level put aside
+
+    // The pop-up queue's questions; the event comes later, so nothing is due.
+    bool HasRewardsToClaim() const { return false; }
+    int32_t CurWinStreakCount() const { return 0; }
+    int32_t GetLastWinStreak() const { return 0; }
 };
 
 } // namespace merrowin

@@ -16,6 +16,11 @@ public:
 
     // The level flow reports here; the race comes later, so nothing changes yet.
     void CompletedLevel() {}
+
+    // The race's state for the pop-up queue; the race comes later, so it waits for nothing.
+    bool WaitingSignUp() const { return false; }
+    bool IsRunning() const { return false; }
+    bool WaitingSettlement() const { return false; }
 };
 
 } // namespace merrowin

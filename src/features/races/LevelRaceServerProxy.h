@@ -22,6 +22,9 @@ public:
     }
     bool IsUnlock() override { return false; }
     bool IsCompleted() override { return false; }
+
+    // Some racer reached the goal and that was not shown yet.
+    bool IsHavePlayerReachedTarget() const { return false; }
 };
 
 } // namespace merrowin

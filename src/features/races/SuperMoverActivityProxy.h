@@ -21,6 +21,14 @@ public:
     virtual void CompletedLevel(int32_t win, int32_t scale, int32_t lights) {
         (void)win, (void)scale, (void)lights;
     }
+
+    void CompletedLevel(int32_t win, int32_t scale, int32_t lights) { (void)win, (void)scale, (void)lights; }
+
+    // The event's state for the pop-up queue; the event comes later, so it waits for nothing.
+    bool WaitingSignUp() const { return false; }
+    bool IsRunning() const { return false; }
+    bool WaitingSettlement() const { return false; }
+    bool IsSignedUp() const { return false; }
 };
 
 } // namespace merrowin

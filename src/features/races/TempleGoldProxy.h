@@ -29,6 +29,16 @@ public:
     virtual void UpdateWinStreak(int32_t count) { (void)count; }
     // The streak put aside when the level started.
     int32_t LastWinStreak() const { return 0; }
+
+    // The pop-up queue's questions; the event comes later, so nothing is due.
+    bool IsNeedPopupWelcomeAtFirst() const { return false; }
+    void UpdateWelcomeFlag() {}
+    bool IsSignUp() const { return false; }
+    bool HasCollected() const { return false; }
+    bool IsRewardClaimed() const { return true; }
+    bool IsFailed = false;
+    bool NeedShowFailed = false;
+    void UpdateShowFailed() { NeedShowFailed = false; }
 };
 
 } // namespace merrowin

@@ -30,6 +30,9 @@ public:
     virtual void CompletedLevel(int32_t win, int32_t scale) { (void)win, (void)scale; }
 
     int32_t mWinStreakRecord = 0; // the streak an interrupted level put aside
+
+    bool WaitingSignUp() const { return false; }
+    bool WaitingSettlement() const { return false; }
 };
 
 } // namespace merrowin

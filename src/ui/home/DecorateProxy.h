@@ -24,6 +24,11 @@ public:
     // The level flow reports here; the stars come with the decoration, so nothing changes yet.
     // Virtual, so a test can watch the reports.
     virtual void CollectStar(int32_t count) { (void)count; }
+
+    // The pop-up queue's questions; the decoration comes later, so nothing is due.
+    bool IsInDecorate() const { return false; }
+    bool NeedShowEndPopup() const { return false; }
+    int32_t RemainingStarCount() const { return 0; }
 };
 
 } // namespace merrowin

@@ -1,0 +1,168 @@
+// The reward bubbles on their shipped layouts: widths, placement, rows and dismissal.
+#include "ui/framework/CommonBubbleItems.h"
+
+#include "engine/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/PointerClickTrigger.h"
+#include "shell/NotiName.h"
+#include "shell/PlayerFixture.h"
+#include "ui/ShippedAssets.h"
+#include "ui/framework/CommonBubbleItemsMediator.h"
+#include "ui/framework/CommonItem1.h"
+#include "ui/framework/UIManager.h"
+
+#include <gtest/gtest.h>
+
+using namespace merrowin;
+using namespace merrowin::test;
+
+namespace {
+
+class BubbleTest : public ShippedAssets, public PlayerFixture {
+protected:
+    BubbleTest() {
+        StartUser();
+        UIManager::Instance().Init();
+        GameFacade::Instance().RemoveMediator(CommonBubbleItemsMediator::NAME);
+        auto made = std::make_unique<CommonBubbleItemsMediator>();
+        mediator = made.get();
+        GameFacade::Instance().RegisterMediator(std::move(made));
+        engine.Frame(); // the canvas takes the screen's size
+    }
+    CommonBubbleItems& Up(const CommonBubbleItemsVo& vo) {
+        GameFacade::Instance().SendNotification(NotiName::SHOW_ITEM_BUBBLES_UP, vo);
+        return *mediator->BubbleUp();
+    }
+    static std::vector<bool> Shown(const CommonBubbleItems& bubble) {
+        std::vector<bool> shown;
+        for (const auto& item : bubble.itemRewards)
+            shown.push_back(item->GetGameObject().ActiveSelf());
+        return shown;
+    }
+    static glm::vec2 Middle() { return {540, 960}; }
+
+    CommonBubbleItemsMediator* mediator = nullptr;
+};
+
+TEST_F(BubbleTest, WidthsComeFromTheRowsLayout) {
+    CommonBubbleItems& bubble = Up({{{2, 1}}, Middle(), true, 2.0f});
+    // Widgets 160 wide, 16 apart, 30 of padding on either side.
+    EXPECT_FLOAT_EQ(bubble.CalculateSizeX(3), 160 * 3 + 16 * 2 + 60);
+    EXPECT_EQ(bubble.GetItemCountByWidth(572), 3);
+    EXPECT_EQ(bubble.GetItemCountByWidth(850), 5);
+}
+
+TEST_F(BubbleTest, TheBodySlidesToStayOnScreenWithinItsBounds) {
+    CommonBubbleItems& bubble = Up({{{2, 1}, {3, 1}, {4, 1}}, Middle(), true, 2.0f});
+    struct Case {
+        float x, sizeX;
+        int items;
+        float pivot;
+    };
+    const std::vector<Case> cases = {
+        {400, 400, 3, 0.65f}, // room 140, half 200: 0.5 + 60 / 400, inside [0.2, 0.9]
+        {-530, 300, 1, 0.4f}, // 0.5 - 140 / 300 is 0.033, clamped to 0.4
+        {0, 900, 6, 0.5f},    // a body that fits stays centred
+        {100, 300, 2, 0.5f},  // room 440 is enough
+        {530, 800, 9, 0.95f}, // counts beyond the table use the bounds of six
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        bubble.sizeX = c.sizeX;
+        bubble.mItemCount = c.items;
+        bubble.PlaceAt({c.x, 100}, 0.0f);
+        EXPECT_NEAR(bubble.PivotX(), c.pivot, 1e-5f);
+        const auto* arrow = engine::RectTransform::Of(bubble.arrowRectTransform->GetTransform());
+        EXPECT_NEAR(arrow->AnchorMin().x, c.pivot, 1e-5f) << "the arrow keeps pointing at the spot";
+        EXPECT_EQ(engine::RectTransform::Of(bubble.root->GetTransform())->AnchoredPosition(),
+                  glm::vec2(c.x, 100));
+    }
+}
+
+TEST_F(BubbleTest, TheScreenPointIsTakenInTheBubblesOwnRectangle) {
+    // The test screen is the reference canvas: pixel (1040, 960) is 500 right of the middle.
+    CommonBubbleItems& bubble = Up({{{2, 1}}, {1040, 960}, true, 2.0f});
+    const glm::vec2 p = engine::RectTransform::Of(bubble.root->GetTransform())->AnchoredPosition();
+    EXPECT_NEAR(p.x, 500.0f, 1.0f);
+    EXPECT_NEAR(p.y, 0.0f, 1.0f);
+    EXPECT_NEAR(bubble.PivotX(), 0.5f + 70.0f / 220.0f, 1e-5f) << "one reward near the right edge: room 40";
+}
+
+TEST_F(BubbleTest, ATipOnlyBubbleIsLaidOutEightHundredFiftyWide) {
+    CommonBubbleItems& bubble = Up({"A tip", Middle(), false, 2.0f, false});
+    EXPECT_FLOAT_EQ(bubble.tipWidth, 850.0f);
+    EXPECT_FLOAT_EQ(bubble.sizeX, 850.0f);
+    EXPECT_EQ(bubble.mItemCount, bubble.GetItemCountByWidth(850));
+    EXPECT_FALSE(bubble.rewardRoot->ActiveSelf());
+}
+
+TEST_F(BubbleTest, TwoRowsFillTheirWidgetsAndASecondRowAloneShowsNothing) {
+    CommonBubbleItems& bubble = Up({{{2, 1}, {3, 2}}, {{4, 1}, {5, 1}, {6, 1}}, Middle(), true, 2.0f});
+    const std::vector<bool> expected = {true, true, false, false, false, false,
+                                        true, true, true,  false, false, false};
+    EXPECT_EQ(Shown(bubble), expected);
+    EXPECT_FLOAT_EQ(bubble.sizeX, bubble.CalculateSizeX(3)) << "as wide as three rewards";
+    EXPECT_EQ(bubble.itemRewards[1]->txtCount->GetText(), "x2");
+
+    CommonBubbleItemsVo secondOnly({}, CommonBubbleItemsVo::Items{{4, 1}}, Middle(), true, 2.0f);
+    secondOnly.rewards.reset();
+    Up(secondOnly);
+    EXPECT_EQ(Shown(bubble), std::vector<bool>(12, false));
+    EXPECT_FALSE(bubble.rewardRoot->ActiveSelf());
+}
+
+TEST_F(BubbleTest, CardPacksShowTheirBadgeOrTheirReplacement) {
+    // The album is locked here: packs are shown as what they are worth (30001 → 20 coins each).
+    CommonBubbleItems& bubble = Up({{{30001, 2}, {2, 1}}, Middle(), true, 2.0f});
+    EXPECT_EQ(bubble.itemRewards[0]->ItemId, 2);
+    EXPECT_EQ(bubble.itemRewards[1]->ItemId, 1);
+    EXPECT_EQ(bubble.itemRewards[1]->Count, 40);
+    bubble.SetPackShow(0, 30004, 1);
+    EXPECT_TRUE(bubble.packShows[0]->ActiveSelf());
+    EXPECT_EQ(bubble.packTexts[0]->GetText(), "6 Cards");
+    bubble.SetPackShow(0, 2, 1);
+    EXPECT_FALSE(bubble.packShows[0]->ActiveSelf());
+}
+
+TEST_F(BubbleTest, AnAutoDismissingBubbleClosesAfterItsTimeOrOnATap) {
+    CommonBubbleItems& bubble = Up({{{2, 1}}, Middle(), true, 2.0f});
+    engine.Seconds(1.9f);
+    EXPECT_TRUE(bubble.GetGameObject().ActiveSelf());
+    engine.Seconds(0.2f);
+    EXPECT_FALSE(bubble.GetGameObject().ActiveSelf());
+
+    Up({{{2, 1}}, Middle(), true, 2.0f});
+    engine.GetInput().PushDown(engine::PointerInput::MOUSE_POINTER_ID, {10, 10});
+    engine.Frame();
+    EXPECT_FALSE(bubble.GetGameObject().ActiveSelf()) << "a tap outside the button";
+}
+
+TEST_F(BubbleTest, CheckTouchClosesOnAnyTouchAndTheButtonRunsItsActionOnce) {
+    int pressed = 0;
+    CommonBubbleItemsVo vo(
+        {{2, 1}}, "Tip", "UI_COMMON_CLAIM", [&] { ++pressed; }, Middle(), false, 2.0f);
+    CommonBubbleItems& bubble = Up(vo);
+    EXPECT_TRUE(bubble.btnConfirm->GetGameObject().ActiveInHierarchy());
+    auto* trigger = bubble.btnConfirm->GetGameObject().GetComponent<PointerClickTrigger>();
+    trigger->OnPointerClick();
+    EXPECT_EQ(pressed, 1);
+    EXPECT_FALSE(bubble.GetGameObject().ActiveSelf());
+    trigger->OnPointerClick();
+    EXPECT_EQ(pressed, 1) << "the action is cleared by its press";
+
+    Up({"Tip", Middle(), false, 2.0f, true});
+    engine.GetInput().PushDown(7, {10, 10});
+    engine.Frame();
+    EXPECT_FALSE(bubble.GetGameObject().ActiveSelf());
+}
+
+TEST_F(BubbleTest, HidingABubbleNeverShownDoesNothingAndABadBodyIsIgnored) {
+    GameFacade::Instance().SendNotification(NotiName::HIDE_ITEM_BUBBLES_DOWN);
+    EXPECT_EQ(mediator->BubbleDown(), nullptr);
+    GameFacade::Instance().SendNotification(NotiName::SHOW_ITEM_BUBBLES_DOWN, std::string("not a request"));
+    EXPECT_EQ(mediator->BubbleDown(), nullptr);
+}
+
+} // namespace
