@@ -2,6 +2,7 @@
 #include "e2e/MerrowinRun.h"
 
 #include <fstream>
+#include <sstream>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -27,6 +28,25 @@ TEST_F(GalleryRunTest, ListsEveryRegisteredWindowWithItsPrefab) {
         std::string::npos)
         << run.out;
     EXPECT_FALSE(fs::exists(dir / "out.png")) << "listing renders nothing";
+}
+
+// Each window opens over a booted game with its gallery arguments, quietly: the arguments that need a
+// player, the tables or a level are only met here.
+TEST_F(GalleryRunTest, EveryListedWindowOpensAfterTheBootWithoutAComplaint) {
+    const RunResult list = Merrowin("--window list");
+    ASSERT_EQ(list.exitCode, 0) << list.err;
+    std::istringstream lines(list.out);
+    int windows = 0;
+    for (std::string line; std::getline(lines, line);) {
+        const std::string name = line.substr(0, line.find('\t'));
+        SCOPED_TRACE(name);
+        const RunResult run = Merrowin("--headless --frames 240 --now 1782302400 --window " + name +
+                                       " --data-dir '" + (dir / "data").string() + "'");
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.err, "") << "the terminal shows only warnings and errors";
+        ++windows;
+    }
+    EXPECT_GT(windows, 30);
 }
 
 TEST_F(GalleryRunTest, AWindowThatDoesNotExistFailsNamingIt) {

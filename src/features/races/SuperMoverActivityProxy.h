@@ -22,8 +22,6 @@ public:
         (void)win, (void)scale, (void)lights;
     }
 
-    void CompletedLevel(int32_t win, int32_t scale, int32_t lights) { (void)win, (void)scale, (void)lights; }
-
     // The event's state for the pop-up queue; the event comes later, so it waits for nothing.
     bool WaitingSignUp() const { return false; }
     bool IsRunning() const { return false; }
