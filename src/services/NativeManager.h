@@ -22,6 +22,8 @@ public:
     // Whether a notch or cut-out covers part of the screen: the safe area is narrower or lower than
     // the screen. False with no engine running.
     static bool IsNotchScreen();
+    // Whether the machine has less than 4 GB of memory.
+    static bool IsMemoryLowerThan4G();
 };
 
 } // namespace merrowin

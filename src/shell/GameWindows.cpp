@@ -1,7 +1,9 @@
 // The game's composition of windows: every window class with the asset path of its template, and every
 // window mediator. A window joins the game here, in one place.
+#include "features/daily/WheelView.h"
 #include "features/events/UICollectionCardPackView.h"
 #include "shop/GiftRemoveAdsView.h"
+#include "shop/PiggyBankView.h"
 #include "shop/ShopView.h"
 #include "shop/UIPrivilegeView.h"
 #include "ui/framework/CommonTipsDialog.h"
@@ -51,6 +53,10 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
     registry.Add<UIPrivilegeView>("Vantorel.UI.UIPrivilegeView", WindowPath("UIPrivilegeView"));
     registry.Add<UICollectionCardPackView>("Vantorel.UI.UICollectionCardPackView",
                                            WindowPath("UICollectionCardPackView"));
+
+    // Shop: windows the purchase routing opens or pays into.
+    registry.Add<WheelView>("Vantorel.UI.WheelView", WindowPath("WheelView"));
+    registry.Add<PiggyBankView>(PiggyBankView::CLASS_NAME, WindowPath("PiggyBankView"));
 }
 
 } // namespace merrowin

@@ -18,6 +18,10 @@ public:
     void ResetCoinNumRecord() {}
     void Tick() {}
     void CollectCoins(int32_t highDiffLevel) { (void)highDiffLevel; }
+    // The bank's coins; it collects none until its rules come.
+    int32_t GetCollectedCoinCount() const { return 0; }
+    // Empties the bank after a purchase (shop ids 16 to 18).
+    void Reset() {}
 };
 
 } // namespace merrowin

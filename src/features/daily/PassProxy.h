@@ -23,6 +23,10 @@ public:
 
     // The level flow reports here; the points come with the pass, so nothing changes yet.
     void Collect(int32_t points) { (void)points; }
+
+    // The gold track was bought (shop id 15); kept in the record so the purchase is never lost.
+    bool IsGoldPassUnlock() { return GetActivityVo()->goldPassUnlocked; }
+    void ActivateGoldPass();
 };
 
 } // namespace merrowin
