@@ -87,6 +87,7 @@ void GameAdsManager::Reset() {
     mInterInterShowConfig = DEFAULT_INTER_SHOW;
     mSubscribed = false;
     mRvDelay = {};
+    mRvDelayLock.reset();
 }
 
 int32_t GameAdsManager::DayIndexFromReg() {
@@ -127,19 +128,21 @@ void GameAdsManager::InitAdsManager() {
 void GameAdsManager::InitByAuth(bool) {
     Singleton::Init();
     AdsManager& ads = AdsManager::Instance();
+    // Listening first: a service that answers a load at once is heard too.
+    if (!mSubscribed) {
+        mSubscribed = true;
+        ads.OnRewardedAdCompleted.Add([this] { OnRvAdCompleted(); });
+        ads.OnRewardedAdClicked.Add([this] { GameLogManager::Instance().SendAdClickRVLog(rvPlayPos); });
+        ads.OnInterstitialAdClosed.Add([this] { lastShowInterAdsTime = TimeTool::GetCurTimeStamp(); });
+        ads.OnInterstitialAdClicked.Add([] {});
+        ads.OnRewardedAdLoaded.Add([this](bool ok) { mRvAdReady.SetValue(ok); });
+        ads.OnRewardedAdClosed.Add([this] {
+            mRvAdReady.SetValue(false);
+            lastShowInterAdsTime = TimeTool::GetCurTimeStamp();
+        });
+        ads.OnAllAdRevenuePaidCallback.Add([this](double revenue) { OnTaichiAdRevenueCallback(revenue); });
+    }
     ads.InitAdUnits({}, {}, {});
-    if (mSubscribed) return;
-    mSubscribed = true;
-    ads.OnRewardedAdCompleted.Add([this] { OnRvAdCompleted(); });
-    ads.OnRewardedAdClicked.Add([this] { GameLogManager::Instance().SendAdClickRVLog(rvPlayPos); });
-    ads.OnInterstitialAdClosed.Add([this] { lastShowInterAdsTime = TimeTool::GetCurTimeStamp(); });
-    ads.OnInterstitialAdClicked.Add([] {});
-    ads.OnRewardedAdLoaded.Add([this](bool ok) { mRvAdReady.SetValue(ok); });
-    ads.OnRewardedAdClosed.Add([this] {
-        mRvAdReady.SetValue(false);
-        lastShowInterAdsTime = TimeTool::GetCurTimeStamp();
-    });
-    ads.OnAllAdRevenuePaidCallback.Add([this](double revenue) { OnTaichiAdRevenueCallback(revenue); });
 }
 
 int32_t GameAdsManager::GetInterAdsCd() const {
@@ -243,9 +246,10 @@ bool GameAdsManager::ShowRvAdsDelay(const std::string& position, float delay, st
     if (!ticket) mIsRVPlayed = true;
     rvPlayPos = position;
     mOnRvAdCompletedCallback = std::move(callback);
-    // The lock is released with the delayed call, also when it is cancelled before it runs.
-    auto lock = UIManager::TryInstance() ? std::make_shared<ScopedTouchLock>() : nullptr;
-    mRvDelay = CommonUtils::DelayExec(delay, [this, ticket, lock] {
+    mRvDelay = {}; // an earlier delayed video is replaced, and its lock given back
+    if (UIManager::TryInstance()) mRvDelayLock = std::make_shared<ScopedTouchLock>();
+    mRvDelay = CommonUtils::DelayExec(delay, [this, ticket] {
+        mRvDelayLock.reset();
         if (ticket) OnRvAdCompletedLogic();
         else AdsManager::Instance().ShowRewardedAd();
     });

@@ -7,11 +7,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace merrowin {
+
+class ScopedTouchLock;
 
 // The game's advertising rules over the ad mediation wrapper: when an interstitial, a rewarded ad or the
 // banner may show, what a watched rewarded ad is worth, and the player's ad-revenue record. Every window
@@ -94,6 +97,7 @@ private:
     RuleList mInterInterShowConfig = DEFAULT_INTER_SHOW;
     bool mSubscribed = false;
     engine::Subscription mRvDelay;
+    std::shared_ptr<ScopedTouchLock> mRvDelayLock; // touch stays locked until the delayed video starts
 };
 
 } // namespace merrowin
