@@ -22,6 +22,8 @@ public:
     // An interrupted level was given back; `stage` is the recovery's number that day.
     void ProcessRecover(int32_t stage);
     void SendGetCoinsLog(int32_t count, const std::string& pos);
+    // A pop-up window was shown ("ShowChapterBonus").
+    void SendPopupLog(const std::string& name) { LogEvent(name); }
     // Coins spent on a tool.
     void SendUseCoinsLog(int32_t useCount, int32_t toolId, const std::string& pos);
     // A level starts / is won: the level of the current controller, its mode and difficulty.
@@ -68,7 +70,6 @@ public:
     void SendAdClickRVLog(const std::string& pos) { LogEvent("AdClick_Rv", {{"pos", pos}}); }
     void SendNoRvAdsLog(const std::string& pos) { LogEvent("NoAdsLoad_Rv", {{"pos", pos}}); }
     void SendRvWatchedLog();
-    void SendPopupLog(const std::string& eventName) { LogEvent(eventName); }
     // An event with its own parameters only, sent straight to the analytics service.
     void LogEventDirect(const std::string& name, const nlohmann::json& params) { LogEvent(name, params); }
 

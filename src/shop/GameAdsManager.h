@@ -38,7 +38,7 @@ public:
     void ShowInterAds(const std::string& position);
     bool IsRewardedAdReady();
     // Plays a rewarded ad for a position, or spends an ad ticket instead; false when neither can be.
-    bool ShowRvAds(const std::string& position, std::function<void()> callback);
+    bool ShowRvAds(const std::string& position, std::function<void()> callback = {});
     // The same after `delay` seconds with touch locked meanwhile. A ticket is spent up front.
     bool ShowRvAdsDelay(const std::string& position, float delay, std::function<void()> callback);
     bool ShowBanner();

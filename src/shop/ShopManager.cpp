@@ -10,6 +10,8 @@
 #include "shop/ShopPurchaseResult.h"
 #include "tables/TableHelper.h"
 #include "tables/TableManager.h"
+#include "ui/framework/ChapRewardUI.h"
+#include "ui/framework/UIManager.h"
 
 #include <charconv>
 #include <memory>
@@ -151,7 +153,12 @@ void ShopManager::BuyItemSuccess(const PaymentInfo& info, int32_t shopId, const 
 }
 
 void ShopManager::OpenRewardWindow(RewardDataWrapper reward, const std::string& tag) {
-    // Until the shared reward window stands, the items are granted at once under the same tag.
+    // The reward window grants the items when it is refreshed.
+    if (UIManager::TryInstance() != nullptr) {
+        ChapRewardUI::Show(std::move(reward), tag);
+        return;
+    }
+    // No window layer (a tool run): the items are still granted, under the same tag.
     if (UserProxy* user = UserProxy::Instance()) user->ChapterRewardDataSaveAndLog(reward.items, tag, true);
 }
 

@@ -1,5 +1,6 @@
 #include "shop/ShopFixture.h"
 
+#include "engine/assets/AssetBundleManager.h"
 #include "shell/ConstDefine.h"
 #include "shop/AdsManager.h"
 #include "shop/GameAdsManager.h"
@@ -79,6 +80,14 @@ nlohmann::json ShopFixture::WithAdControl(const nlohmann::json& changes) {
     nlohmann::json tables = ShopTables();
     tables["ad_control"][0].update(changes);
     return tables;
+}
+
+ShippedShopAssets::ShippedShopAssets() : previous(engine::AssetBundleManager::Instance().GetAssetRoot()) {
+    engine::AssetBundleManager::Instance().SetAssetRoot(MERROWIN_ASSET_DIR);
+}
+
+ShippedShopAssets::~ShippedShopAssets() {
+    engine::AssetBundleManager::Instance().SetAssetRoot(previous);
 }
 
 ShopFixture::ShopFixture() {

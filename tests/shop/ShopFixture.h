@@ -8,11 +8,19 @@
 #include "shop/PaymentInfo.h"
 #include "shell/PlayerFixture.h"
 
+#include <filesystem>
 #include <string>
 
 namespace merrowin::test {
 
-class ShopFixture : public PlayerFixture {
+// The shipped asset tree, set before the window manager starts: the shop opens the game's own windows.
+struct ShippedShopAssets {
+    ShippedShopAssets();
+    ~ShippedShopAssets();
+    std::filesystem::path previous;
+};
+
+class ShopFixture : public ShippedShopAssets, public PlayerFixture {
 protected:
     ShopFixture();
     ~ShopFixture() override;

@@ -4,6 +4,7 @@
 #include "shop/ShopFixture.h"
 #include "shop/ShopManager.h"
 #include "shop/ShopPurchaseResult.h"
+#include "ui/framework/ChapRewardUI.h"
 
 namespace merrowin::test {
 namespace {
@@ -21,6 +22,9 @@ TEST_F(ShopRoutingTest, CoinPackGrantsLogsAndAnnounces) {
     engine::ScopedLogCapture capture;
     Buy(2, SandboxOutcome::Completed());
     EXPECT_EQ(user.Coins(), 1500);
+    auto* reward = UIManager::Instance().GetUI<ChapRewardUI>();
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(reward->rewardPos, "prefab_shop_view");
     EXPECT_TRUE(capture.Contains("analytics PurchaseClick"));
     EXPECT_TRUE(capture.Contains("analytics PurchaseEventBaseCoin1"));
     EXPECT_TRUE(capture.Contains("analytics PurchaseSuccess"));

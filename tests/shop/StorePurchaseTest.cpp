@@ -93,7 +93,9 @@ TEST_F(StorePurchaseTest, ResultsAnswerOnlyTheRequestOfTheirOwnProduct) {
     PaymentManager::Instance().InitiatePurchase(2, [&](const PaymentInfo&) { calls.push_back("coins_1"); }, {});
     PaymentManager::Instance().InitiatePurchase(3, [&](const PaymentInfo&) { calls.push_back("coins_2"); }, {});
     ASSERT_EQ(store.WaitingCount(), 2u);
+    EXPECT_NE(UIManager::Instance().GetUI(PaymentManager::WAIT_WINDOW), nullptr);
     ASSERT_TRUE(store.Answer(SandboxOutcome::Completed())); // coins_1
+    EXPECT_EQ(UIManager::Instance().GetUI(PaymentManager::WAIT_WINDOW), nullptr); // closed by the grant
     EXPECT_EQ(calls, std::vector<std::string>{"coins_1"});
     ASSERT_TRUE(store.Answer(SandboxOutcome::Completed()));
     EXPECT_EQ(calls, (std::vector<std::string>{"coins_1", "coins_2"}));
