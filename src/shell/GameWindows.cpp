@@ -6,6 +6,7 @@
 #include "shop/GiftRemoveAdsView.h"
 #include "shop/PiggyBankView.h"
 #include "shop/ShopView.h"
+#include "shop/StoreSandboxSheet.h"
 #include "shop/UIPrivilegeView.h"
 #include "ui/framework/ChapRewardUI.h"
 #include "ui/framework/CommonTipsDialog.h"
@@ -131,6 +132,21 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
         "Vantorel.UI.CommonPurchasedTimeOutViewMediator");
     registry.Add<WheelView>("Vantorel.UI.WheelView", WindowPath("WheelView"));
     registry.Add<PiggyBankView>(PiggyBankView::CLASS_NAME, WindowPath("PiggyBankView"));
+    // Sandbox store sheet and placeholder ad (the window game's stand-ins for the store and the ads).
+    registry.Add<StoreSandboxSheet>(StoreSandboxSheet::CLASS_NAME, StoreSandboxSheet::PREFAB_PATH,
+                                    [](engine::UIView& view, const nlohmann::json&) {
+                                        static_cast<StoreSandboxSheet&>(view).Refresh(
+                                            {platform::StoreProduct{"merrowin.coins_1", {"$1.99"}, {}}});
+                                    });
+    registry.AddMediator<StoreSandboxSheetMediator, StoreSandboxSheet>("Vantorel.UI.StoreSandboxSheetMediator");
+    registry.Add<AdPlaceholderScreen>(AdPlaceholderScreen::CLASS_NAME, AdPlaceholderScreen::PREFAB_PATH,
+                                      [](engine::UIView& view, const nlohmann::json&) {
+                                          platform::AdInfo ad;
+                                          ad.format = platform::AdFormat::Rewarded;
+                                          static_cast<AdPlaceholderScreen&>(view).Refresh({ad});
+                                      });
+    registry.AddMediator<AdPlaceholderScreenMediator, AdPlaceholderScreen>(
+        "Vantorel.UI.AdPlaceholderScreenMediator");
 }
 
 } // namespace merrowin
