@@ -167,19 +167,7 @@ void AdsManager::LoadInterstitialAd() {
     if (rules.InterStartShowDayFromReg() >= GameAdsManager::DayIndexFromReg()) return;
     if (const Tab_AdControl* row = AdControlRow()) ApplyUnitOverride(interstitialAdUnitId, row->InterAdsId);
     if (!isMediationInited) return;
-    AdService& service = AdService::Instance();
-    if (mIsInterFirstLoad && !mSettings.prebidAppId.empty()) {
-        mIsInterFirstLoad = false;
-        auto load = [this](const std::string& bid) {
-            AdService& ads = AdService::Instance();
-            ads.SetLocalExtraParameter(interstitialAdUnitId, "prebid_response", bid);
-            ads.Load(AdFormat::Interstitial, interstitialAdUnitId);
-        };
-        service.RequestPrebid(AdFormat::Interstitial, 320, 480, mSettings.prebidInterSlotId, load, load);
-        return;
-    }
-    mIsInterFirstLoad = false;
-    service.Load(AdFormat::Interstitial, interstitialAdUnitId);
+    LoadFullScreen(AdFormat::Interstitial, interstitialAdUnitId, mSettings.prebidInterSlotId, mIsInterFirstLoad);
 }
 
 void AdsManager::LoadRewardedAd() {
@@ -187,19 +175,25 @@ void AdsManager::LoadRewardedAd() {
     if (user != nullptr && user->CurLevel() < ConstDefine::RV_ENABLE_LEVEL) return;
     if (const Tab_AdControl* row = AdControlRow()) ApplyUnitOverride(rewardedAdUnitId, row->RvAdsId);
     if (!isMediationInited) return;
+    LoadFullScreen(AdFormat::Rewarded, rewardedAdUnitId, mSettings.prebidRewardSlotId, mIsRewardFirstLoad);
+}
+
+void AdsManager::LoadFullScreen(AdFormat format, const std::string& unitId, const std::string& slotId,
+                                bool& firstLoad) {
     AdService& service = AdService::Instance();
-    if (mIsRewardFirstLoad && !mSettings.prebidAppId.empty()) {
-        mIsRewardFirstLoad = false;
-        auto load = [this](const std::string& bid) {
-            AdService& ads = AdService::Instance();
-            ads.SetLocalExtraParameter(rewardedAdUnitId, "prebid_response", bid);
-            ads.Load(AdFormat::Rewarded, rewardedAdUnitId);
-        };
-        service.RequestPrebid(AdFormat::Rewarded, 320, 480, mSettings.prebidRewardSlotId, load, load);
+    // Only the first load of a run asks the pre-bidding partner; its answer or its error rides along.
+    bool prebid = firstLoad && !mSettings.prebidAppId.empty();
+    firstLoad = false;
+    if (!prebid) {
+        service.Load(format, unitId);
         return;
     }
-    mIsRewardFirstLoad = false;
-    service.Load(AdFormat::Rewarded, rewardedAdUnitId);
+    auto load = [format, unitId](const std::string& bid) {
+        AdService& ads = AdService::Instance();
+        ads.SetLocalExtraParameter(unitId, "prebid_response", bid);
+        ads.Load(format, unitId);
+    };
+    service.RequestPrebid(format, 320, 480, slotId, load, load);
 }
 
 void AdsManager::LoadBannerAd() {

@@ -103,6 +103,8 @@ protected:
 private:
     void OnRevenuePaid(const platform::AdInfo& ad);
     void CreateBannerAd();
+    void LoadFullScreen(platform::AdFormat format, const std::string& unitId, const std::string& slotId,
+                        bool& firstLoad);
     void Retry(platform::AdFormat format);
     bool FirstSessionBanned(bool ruleSet) const;
     void ApplyUnitOverride(std::string& unitId, const std::string& overrideId) const;

@@ -166,6 +166,9 @@ void ShopViewItem::Buy() {
 // ---- ShopView ----
 
 void ShopView::OnBind() {
+    // Without its layout at all (a run without the asset tree) the shop opens as an empty window, as
+    // every window whose layout is missing does; a layout that lacks a part still fails its load.
+    if (GetGameObject().GetTransform().Find("uiRoot") == nullptr) return;
     uiRoot = &Child("uiRoot");
     bgMask = &Child<engine::Image>("bgMask");
     normalPanel = &Child("uiRoot/normalPanel");

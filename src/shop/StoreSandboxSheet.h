@@ -22,7 +22,7 @@ public:
     static constexpr const char* PREFAB_PATH = "Assets/Game/GameRes/Prefabs/UI/Shop/StoreSandboxSheet.prefab";
     using Answer = std::function<void(platform::SandboxOutcome)>;
 
-    StoreSandboxSheet() { uiType = UIType::Upper; }
+    StoreSandboxSheet() { uiType = UIType::PopUp; } // above the purchase wait window
 
     engine::WeakRef<engine::FontText> productText, priceText;
     engine::WeakRef<engine::Image> buyBtn, declineBtn, cancelBtn;
@@ -50,7 +50,7 @@ public:
     using Done = std::function<void(platform::AdScreenResult)>;
 
     AdPlaceholderScreen() {
-        uiType = UIType::Upper;
+        uiType = UIType::PopUp;
         fullScreen = true;
     }
 

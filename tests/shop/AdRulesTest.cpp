@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <map>
 #include "shell/ConstDefine.h"
 #include "shop/AdsManager.h"
 #include "shop/GameAdsManager.h"
@@ -314,6 +315,31 @@ TEST_F(AdRulesTest, UnitIdsAndKeysNeverReachTheCallLog) {
     AdsSettings defaults;
     for (const std::string& secret : {defaults.sdkKey, defaults.rewardedAdUnitId, defaults.interstitialAdUnitId})
         EXPECT_EQ(all.find(secret), std::string::npos);
+}
+
+} // namespace
+} // namespace merrowin::test
+
+namespace merrowin::test {
+namespace {
+
+TEST_F(AdRulesTest, OnlyTheFirstFullScreenLoadsAskThePreBiddingPartner) {
+    AdsSettings settings;
+    settings.prebidAppId = "a1b2c3d4-0000-4000-8000-000000000001";
+    AdsManager::Instance().SetSettings(settings);
+    AtLevel(StartUser(), 20);
+    StartAds();
+    GameAdsManager::Instance().ShowRvAds("gamelose", {}); // reloads after the show
+    std::ifstream log(engine::SaveFile::DataFolder() / "ad_calls.jsonl");
+    std::map<std::string, int> prebids;
+    for (std::string line; std::getline(log, line);) {
+        nlohmann::json call = nlohmann::json::parse(line);
+        if (call["call"] == "RequestPrebid") ++prebids[call["format"].get<std::string>()];
+    }
+    EXPECT_EQ(prebids["INTER"], 1);
+    EXPECT_EQ(prebids["REWARDED"], 1);
+    EXPECT_EQ(prebids["BANNER"], 1);
+    EXPECT_GE(adService.ShownCount(AdFormat::Rewarded), 1);
 }
 
 } // namespace
