@@ -11,9 +11,12 @@ constexpr const char* CALL_LOG = "ad_calls.jsonl";
 
 const char* ToString(AdFormat format) {
     switch (format) {
-    case AdFormat::Interstitial: return "INTER";
-    case AdFormat::Rewarded: return "REWARDED";
-    case AdFormat::Banner: return "BANNER";
+    case AdFormat::Interstitial:
+        return "INTER";
+    case AdFormat::Rewarded:
+        return "REWARDED";
+    case AdFormat::Banner:
+        return "BANNER";
     }
     return "INTER";
 }
@@ -26,9 +29,11 @@ AdService& AdService::Instance() {
 void AdService::Reset() {
     mInitialized = false;
     mOnInitialized = {};
-    for (FormatEvents& events : mEvents) events = {};
+    for (FormatEvents& events : mEvents)
+        events = {};
     mReady.clear();
-    for (auto& script : mLoadScript) script.clear();
+    for (auto& script : mLoadScript)
+        script.clear();
     mRevenue = 0.004;
     mScreen = {};
     mDefaultResult = AdScreenResult::Watched;
@@ -39,7 +44,8 @@ void AdService::Reset() {
     mBannerCreated = false;
     mBannerShown = false;
     mBannerLayout = {0, 0, 320, 50};
-    for (int& count : mShown) count = 0;
+    for (int& count : mShown)
+        count = 0;
 }
 
 void AdService::SetSdkKey(const std::string&) {
@@ -126,7 +132,8 @@ void AdService::ShowBanner(const std::string& unitId) {
     Record("ShowBanner", AdFormat::Banner);
     if (!mBannerCreated) return;
     if (!mBannerShown && Events(AdFormat::Banner).revenuePaid)
-        Events(AdFormat::Banner).revenuePaid(AdInfo{unitId, AdFormat::Banner, "Sandbox", "bottom_banner", mRevenue});
+        Events(AdFormat::Banner)
+            .revenuePaid(AdInfo{unitId, AdFormat::Banner, "Sandbox", "bottom_banner", mRevenue});
     mBannerShown = true;
 }
 
@@ -150,7 +157,8 @@ void AdService::InitPrebid(const std::string&) {
 void AdService::RequestPrebid(AdFormat format, int width, int height, const std::string&,
                               const std::function<void(const std::string&)>& ok,
                               const std::function<void(const std::string&)>&) {
-    AppendCallLine(CALL_LOG, "RequestPrebid", {{"format", ToString(format)}, {"width", width}, {"height", height}});
+    AppendCallLine(CALL_LOG, "RequestPrebid",
+                   {{"format", ToString(format)}, {"width", width}, {"height", height}});
     if (ok) ok("sandbox-bid");
 }
 

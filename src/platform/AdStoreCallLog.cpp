@@ -17,7 +17,8 @@ void AppendCallLine(const std::string& fileName, const std::string& call, nlohma
     nlohmann::json line = nlohmann::json::object();
     line["call"] = call;
     if (details.is_object())
-        for (auto& item : details.items()) line[item.key()] = item.value();
+        for (auto& item : details.items())
+            line[item.key()] = item.value();
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     std::ofstream out(folder / fileName, std::ios::app);

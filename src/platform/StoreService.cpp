@@ -28,14 +28,22 @@ bool HasDataFolder() {
 
 const char* ToString(StoreFailureReason reason) {
     switch (reason) {
-    case StoreFailureReason::PurchasingUnavailable: return "PurchasingUnavailable";
-    case StoreFailureReason::ExistingPurchasePending: return "ExistingPurchasePending";
-    case StoreFailureReason::ProductUnavailable: return "ProductUnavailable";
-    case StoreFailureReason::SignatureInvalid: return "SignatureInvalid";
-    case StoreFailureReason::UserCancelled: return "UserCancelled";
-    case StoreFailureReason::PaymentDeclined: return "PaymentDeclined";
-    case StoreFailureReason::DuplicateTransaction: return "DuplicateTransaction";
-    case StoreFailureReason::Unknown: return "Unknown";
+    case StoreFailureReason::PurchasingUnavailable:
+        return "PurchasingUnavailable";
+    case StoreFailureReason::ExistingPurchasePending:
+        return "ExistingPurchasePending";
+    case StoreFailureReason::ProductUnavailable:
+        return "ProductUnavailable";
+    case StoreFailureReason::SignatureInvalid:
+        return "SignatureInvalid";
+    case StoreFailureReason::UserCancelled:
+        return "UserCancelled";
+    case StoreFailureReason::PaymentDeclined:
+        return "PaymentDeclined";
+    case StoreFailureReason::DuplicateTransaction:
+        return "DuplicateTransaction";
+    case StoreFailureReason::Unknown:
+        return "Unknown";
     }
     return "Unknown";
 }
@@ -131,7 +139,8 @@ void SandboxStore::Purchase(const std::string& productId) {
         return;
     }
     if (mSheet) {
-        mSheet(*product, [productId](SandboxOutcome outcome) { SandboxStore::Instance().Settle(productId, outcome); });
+        mSheet(*product,
+               [productId](SandboxOutcome outcome) { SandboxStore::Instance().Settle(productId, outcome); });
         return;
     }
     if (mCompleteAtOnce) {
@@ -188,7 +197,8 @@ void SandboxStore::Deliver(const Pending& purchase) {
 void SandboxStore::RestorePending() {
     if (mListener == nullptr || !mInitialized) return;
     std::vector<Pending> pending = mPending; // the listener may complete them while we walk
-    for (const Pending& purchase : pending) Deliver(purchase);
+    for (const Pending& purchase : pending)
+        Deliver(purchase);
 }
 
 void SandboxStore::ConfirmPendingPurchase(const std::string& transactionId) {
@@ -202,7 +212,8 @@ void SandboxStore::ConfirmPendingPurchase(const std::string& transactionId) {
 
 std::vector<std::string> SandboxStore::PendingProductIds() const {
     std::vector<std::string> ids;
-    for (const Pending& purchase : mPending) ids.push_back(purchase.productId);
+    for (const Pending& purchase : mPending)
+        ids.push_back(purchase.productId);
     return ids;
 }
 
@@ -218,7 +229,8 @@ void SandboxStore::LoadPending() {
         if (!stored || !stored->is_object()) return;
         mTransactionCounter = std::max(mTransactionCounter, stored->value("counter", int64_t{0}));
         for (const nlohmann::json& entry : stored->value("pending", nlohmann::json::array()))
-            mPending.push_back({entry.at("product").get<std::string>(), entry.at("transaction").get<std::string>()});
+            mPending.push_back(
+                {entry.at("product").get<std::string>(), entry.at("transaction").get<std::string>()});
     } catch (const std::exception& error) {
         engine::Log::Error(std::string("sandbox store: pending purchases unreadable: ") + error.what());
         mPending.clear();
@@ -231,7 +243,8 @@ void SandboxStore::SavePending() {
     for (const Pending& purchase : mPending)
         pending.push_back({{"product", purchase.productId}, {"transaction", purchase.transactionId}});
     try {
-        engine::SaveFile::Save(PENDING_KEY, {{"counter", mTransactionCounter}, {"pending", pending}}, PendingFile());
+        engine::SaveFile::Save(PENDING_KEY, {{"counter", mTransactionCounter}, {"pending", pending}},
+                               PendingFile());
         engine::SaveFile::Commit();
     } catch (const std::exception& error) {
         engine::Log::Error(std::string("sandbox store: pending purchases not saved: ") + error.what());

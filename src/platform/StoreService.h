@@ -107,7 +107,8 @@ public:
 class SandboxStore {
 public:
     // Shows the confirm sheet of a purchase and calls `answer` once with the player's choice.
-    using Sheet = std::function<void(const StoreProduct& product, std::function<void(SandboxOutcome)> answer)>;
+    using Sheet =
+        std::function<void(const StoreProduct& product, std::function<void(SandboxOutcome)> answer)>;
 
     static SandboxStore& Instance();
 

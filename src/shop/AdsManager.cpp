@@ -74,8 +74,10 @@ void AdsManager::InitAdsManager() {
         AttributionManager::Instance().RequestAtt();
     });
     service.SetSdkKey(mSettings.sdkKey);
-    if (isLowerMemory) service.Initialize({interstitialAdUnitId, rewardedAdUnitId, bannerAdUnitId});
-    else service.Initialize();
+    if (isLowerMemory)
+        service.Initialize({interstitialAdUnitId, rewardedAdUnitId, bannerAdUnitId});
+    else
+        service.Initialize();
 }
 
 void AdsManager::InitAllAds() {
@@ -133,8 +135,8 @@ void AdsManager::InitRewardedAds() {
     };
     events.rewardReceived = [this](const platform::AdInfo&) { OnRewardedAdCompleted.Raise(); };
     events.revenuePaid = [this](const platform::AdInfo& ad) {
-        GameLogManager::Instance().SendAdShowRVLog(GameAdsManager::Instance().RvPlayPos(), ad.adUnitId, ad.revenue,
-                                                   ad.networkName);
+        GameLogManager::Instance().SendAdShowRVLog(GameAdsManager::Instance().RvPlayPos(), ad.adUnitId,
+                                                   ad.revenue, ad.networkName);
         OnRevenuePaid(ad);
     };
     LoadRewardedAd();
@@ -145,8 +147,10 @@ void AdsManager::Retry(AdFormat format) {
     int& attempts = inter ? retryAttemptInterstitial : retryAttemptRewarded;
     ++attempts;
     (inter ? mInterRetry : mRewardRetry) = CommonUtils::DelayExec(BackoffSeconds(attempts), [this, inter] {
-        if (inter) LoadInterstitialAd();
-        else LoadRewardedAd();
+        if (inter)
+            LoadInterstitialAd();
+        else
+            LoadRewardedAd();
     });
 }
 
@@ -167,7 +171,8 @@ void AdsManager::LoadInterstitialAd() {
     if (rules.InterStartShowDayFromReg() >= GameAdsManager::DayIndexFromReg()) return;
     if (const Tab_AdControl* row = AdControlRow()) ApplyUnitOverride(interstitialAdUnitId, row->InterAdsId);
     if (!isMediationInited) return;
-    LoadFullScreen(AdFormat::Interstitial, interstitialAdUnitId, mSettings.prebidInterSlotId, mIsInterFirstLoad);
+    LoadFullScreen(AdFormat::Interstitial, interstitialAdUnitId, mSettings.prebidInterSlotId,
+                   mIsInterFirstLoad);
 }
 
 void AdsManager::LoadRewardedAd() {
@@ -212,7 +217,8 @@ void AdsManager::LoadBannerAd() {
         CreateBannerAd();
     };
     service.RequestPrebid(AdFormat::Banner, tablet ? 728 : 320, tablet ? 90 : 50,
-                          tablet ? mSettings.prebidLeaderSlotId : mSettings.prebidBannerSlotId, create, create);
+                          tablet ? mSettings.prebidLeaderSlotId : mSettings.prebidBannerSlotId, create,
+                          create);
 }
 
 void AdsManager::CreateBannerAd() {
@@ -234,7 +240,8 @@ bool AdsManager::IsRewardedAdReady() {
 }
 
 void AdsManager::ShowInterstitialAd() {
-    if (PermanentNoAds() || !AdService::Instance().IsReady(AdFormat::Interstitial, interstitialAdUnitId)) return;
+    if (PermanentNoAds() || !AdService::Instance().IsReady(AdFormat::Interstitial, interstitialAdUnitId))
+        return;
     isShowAdPausedGame = true;
     mIsPlayingAd = true;
     AdService::Instance().Show(AdFormat::Interstitial, interstitialAdUnitId);

@@ -23,7 +23,8 @@ public:
     void Clear() { mHandlers.clear(); }
     void Raise(Args... args) const {
         auto handlers = mHandlers; // a handler may remove itself
-        for (auto& [id, handler] : handlers) handler(args...);
+        for (auto& [id, handler] : handlers)
+            handler(args...);
     }
 
 private:
@@ -41,7 +42,8 @@ struct AdsSettings {
     std::string lowMemoryBannerAdUnitId = "c1d5f3a7e9b20486";
     std::string prebidAppId;
     std::string prebidLeaderSlotId, prebidBannerSlotId, prebidInterSlotId, prebidRewardSlotId;
-    std::string sdkKey = "sandboxSdkKey_000000000000000000000000000000000000000000000000000000000000000000000000";
+    std::string sdkKey =
+        "sandboxSdkKey_000000000000000000000000000000000000000000000000000000000000000000000000";
 };
 
 // The ad mediation wrapper: initialises the service, chooses unit ids, loads and reloads ads with a

@@ -83,14 +83,20 @@ void CommonPurchasedView::OnBind() {
 void CommonPurchasedView::OnRefresh(const UIArgs& args) {
     ShopId = ShopIdOf(args);
     mPaid = false;
-    for (auto* icon : {&removeAdsIcon, &bonanzaPassIcon, &seasonPassIcon, &vipIcon}) SetShown(*icon, false);
-    for (auto* text : {&noAdsLimitText, &limitText2, &vipLimitText}) SetShown(*text, false);
+    for (auto* icon : {&removeAdsIcon, &bonanzaPassIcon, &seasonPassIcon, &vipIcon})
+        SetShown(*icon, false);
+    for (auto* text : {&noAdsLimitText, &limitText2, &vipLimitText})
+        SetShown(*text, false);
     SetText(titleText, I18N::T("UI_COMMON_ACTIVATE"));
     UserProxy* user = UserProxy::Instance();
     switch (ShopId) {
     case Shop::RemoveAds:
-    case Shop::RemoveAdsGift: SetShown(removeAdsIcon, true); break;
-    case Shop::JourneyPass: SetShown(seasonPassIcon, true); break;
+    case Shop::RemoveAdsGift:
+        SetShown(removeAdsIcon, true);
+        break;
+    case Shop::JourneyPass:
+        SetShown(seasonPassIcon, true);
+        break;
     case Shop::Privilege7:
         SetShown(vipIcon, true);
         SetText(titleText, I18N::T("UI_VIP_ACTIVATE_DES1"));
@@ -108,7 +114,8 @@ void CommonPurchasedView::OnRefresh(const UIArgs& args) {
         SetShown(limitText2, true);
         if (user) SetText(noAdsLimitText, FormatDate(user->GetLimitedItemEndStamp(ItemType::RemoveAds)));
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -160,8 +167,10 @@ void CommonPurchasedTimeOutView::OnClosePressed() {
     UIManager& ui = UIManager::Instance();
     ui.CloseUIWindow(this, true);
     // The expired no-ads time leads to the remove-ads offer, not back to the starter pack.
-    if (ShopId == Shop::StarterPackNoAdsGift) ui.OpenUIWindow<GiftRemoveAdsView>();
-    else if (ShopId == Shop::Privilege7) ui.OpenUIWindow<UIPrivilegeView>();
+    if (ShopId == Shop::StarterPackNoAdsGift)
+        ui.OpenUIWindow<GiftRemoveAdsView>();
+    else if (ShopId == Shop::Privilege7)
+        ui.OpenUIWindow<UIPrivilegeView>();
 }
 
 void CommonPurchasedViewMediator::OnRegister() {

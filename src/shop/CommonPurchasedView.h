@@ -18,7 +18,8 @@ class Image;
 class CommonPurchasedView : public UIWindowBase {
 public:
     static constexpr const char* CLASS_NAME = "Vantorel.UI.CommonPurchasedView";
-    static constexpr const char* PREFAB_PATH = "Assets/Game/GameRes/Prefabs/UI/Shop/CommonPurchasedView.prefab";
+    static constexpr const char* PREFAB_PATH =
+        "Assets/Game/GameRes/Prefabs/UI/Shop/CommonPurchasedView.prefab";
     static constexpr const char* VIP_REWARD_POS = "prefab_privilege_daily_reward";
 
     CommonPurchasedView() { uiType = UIType::PopUp; }
@@ -75,7 +76,8 @@ public:
 class CommonPurchasedTimeOutViewMediator final : public engine::Mediator {
 public:
     static constexpr const char* NAME = "CommonPurchasedTimeOutViewMediator";
-    explicit CommonPurchasedTimeOutViewMediator(CommonPurchasedTimeOutView& view) : engine::Mediator(NAME, &view) {}
+    explicit CommonPurchasedTimeOutViewMediator(CommonPurchasedTimeOutView& view)
+        : engine::Mediator(NAME, &view) {}
     void OnRegister() override;
 };
 

@@ -58,7 +58,8 @@ bool IsLimitExempt(const std::string& position) {
 }
 
 bool EndsWith(const std::string& text, const std::string& suffix) {
-    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+    return text.size() >= suffix.size() &&
+           text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 void Send(const char* name) {
@@ -117,7 +118,8 @@ void GameAdsManager::InitAdsConfig() {
     RuleList cd = ParseRules(row->InterAdsCD, "InterAdsCD");
     // A cool-down needs at least one entry; an empty column keeps the built-in table.
     bool usable = false;
-    for (const auto& entry : cd) usable = usable || entry.size() >= 2;
+    for (const auto& entry : cd)
+        usable = usable || entry.size() >= 2;
     mInterAdsCDConfig = usable ? cd : DEFAULT_INTER_CD;
 }
 
@@ -182,10 +184,12 @@ void GameAdsManager::ShowInterAds(const std::string& position) {
     int32_t cd = GetInterAdsCd();
     UserProxy* user = UserProxy::Instance();
     if (user == nullptr) return;
-    if (user->CurLevel() >= ConstDefine::AD_ENABLE_LEVEL && !user->CanInterAdsShow()) user->SetCanInterAdsShow(true);
+    if (user->CurLevel() >= ConstDefine::AD_ENABLE_LEVEL && !user->CanInterAdsShow())
+        user->SetCanInterAdsShow(true);
     if (InterStartShowDayFromReg() >= DayIndexFromReg()) return;
     const UserData& data = user->GetUserData();
-    if (IsOpenInterFirstSession() && (data.firstSession || data.regTimeStamp == data.recentlyLoginTimeStamp)) return;
+    if (IsOpenInterFirstSession() && (data.firstSession || data.regTimeStamp == data.recentlyLoginTimeStamp))
+        return;
     int64_t now = TimeTool::GetCurTimeStamp();
     if (const Tab_AdControl* row = AdControlRow(); row != nullptr && row->InterBanSession.size() >= 2) {
         if (user->LoginTimesToday() <= row->InterBanSession[0] &&
@@ -233,7 +237,8 @@ bool GameAdsManager::ShowRvAds(const std::string& position, std::function<void()
     return true;
 }
 
-bool GameAdsManager::ShowRvAdsDelay(const std::string& position, float delay, std::function<void()> callback) {
+bool GameAdsManager::ShowRvAdsDelay(const std::string& position, float delay,
+                                    std::function<void()> callback) {
     UserProxy* user = UserProxy::Instance();
     bool ticket = false;
     if (user != nullptr && user->RvTicketItemNum() > 0) {
@@ -250,8 +255,10 @@ bool GameAdsManager::ShowRvAdsDelay(const std::string& position, float delay, st
     if (UIManager::TryInstance()) mRvDelayLock = std::make_shared<ScopedTouchLock>();
     mRvDelay = CommonUtils::DelayExec(delay, [this, ticket] {
         mRvDelayLock.reset();
-        if (ticket) OnRvAdCompletedLogic();
-        else AdsManager::Instance().ShowRewardedAd();
+        if (ticket)
+            OnRvAdCompletedLogic();
+        else
+            AdsManager::Instance().ShowRewardedAd();
     });
     return true;
 }
@@ -281,16 +288,26 @@ void GameAdsManager::OnRvAdCompleted() {
 void GameAdsManager::OnRvAdCompletedLogic() {
     lastShowInterAdsTime = TimeTool::GetCurTimeStamp();
     const std::string pos = rvPlayPos;
-    if (pos == "gamelose") Send(NotiName::REVIVE_RV_ADS);
-    else if (pos == "dailybonus") Send(NotiName::JUST_RECEIVE_BY_CHAP_REWARD);
-    else if (pos == "DT_passDate") Send(NotiName::WATCH_RV_COMPLETE_TO_CALENDAR);
-    else if (pos == "luckyspin") Send(NotiName::FREE_SPIN_RV);
-    else if (pos == "free_coins") OpenFreeCoins("prefab_watch_rv");
-    else if (pos == "shop_get_coins_rv") OpenFreeCoins("shop_get_coins_rv");
-    else if (pos == "every_day_rv") Send(NotiName::RV_COMPLETED_EVERYDAY);
-    else if (pos == "prefab_power_info") Send(NotiName::RV_COMPLETED_POWER);
-    else if (pos == "prefab_win_game_rv") Send(NotiName::RV_COMPLETED_WIN_SPIN);
-    else if (EndsWith(pos, "_rv_extra")) Send(NotiName::GIVE_REWARD_EXTRA_RV);
+    if (pos == "gamelose")
+        Send(NotiName::REVIVE_RV_ADS);
+    else if (pos == "dailybonus")
+        Send(NotiName::JUST_RECEIVE_BY_CHAP_REWARD);
+    else if (pos == "DT_passDate")
+        Send(NotiName::WATCH_RV_COMPLETE_TO_CALENDAR);
+    else if (pos == "luckyspin")
+        Send(NotiName::FREE_SPIN_RV);
+    else if (pos == "free_coins")
+        OpenFreeCoins("prefab_watch_rv");
+    else if (pos == "shop_get_coins_rv")
+        OpenFreeCoins("shop_get_coins_rv");
+    else if (pos == "every_day_rv")
+        Send(NotiName::RV_COMPLETED_EVERYDAY);
+    else if (pos == "prefab_power_info")
+        Send(NotiName::RV_COMPLETED_POWER);
+    else if (pos == "prefab_win_game_rv")
+        Send(NotiName::RV_COMPLETED_WIN_SPIN);
+    else if (EndsWith(pos, "_rv_extra"))
+        Send(NotiName::GIVE_REWARD_EXTRA_RV);
     rvPlayPos.clear();
     std::function<void()> callback = std::move(mOnRvAdCompletedCallback);
     mOnRvAdCompletedCallback = {};
@@ -303,7 +320,8 @@ void GameAdsManager::OnTaichiAdRevenueCallback(double revenue) {
     user->AddTaichiRevenue(revenue);
     float total = user->TaichiAdsRevenue();
     if (total >= 0.01f) {
-        GameLogManager::Instance().LogEventDirect("Total_Ads_Revenue_001", {{"value", total}, {"currency", "USD"}});
+        GameLogManager::Instance().LogEventDirect("Total_Ads_Revenue_001",
+                                                  {{"value", total}, {"currency", "USD"}});
         user->ClearTaichiRevenue();
     } else if (++taichiDataSaveCount >= TAICHI_SAVE_EVERY) {
         user->SaveTaichiData();
@@ -327,8 +345,8 @@ engine::Rect GameAdsManager::GetBannerRectInUI() const {
     auto f = [](float v) { return std::to_string(v); };
     engine::Log::Error("bannerrect:" + f(layout.x) + ", " + f(layout.y) + ", " + f(layout.width) + ", " +
                        f(layout.height));
-    engine::Log::Error("posX = " + f(layout.x * d) + ", posY = " + f(layout.y * d) + ", width = " +
-                       f(layout.width * d) + ", " + f(layout.height * d));
+    engine::Log::Error("posX = " + f(layout.x * d) + ", posY = " + f(layout.y * d) +
+                       ", width = " + f(layout.width * d) + ", " + f(layout.height * d));
     engine::Log::Error("new banner rect : " + f(rect.x) + ", " + f(rect.y) + ", " + f(rect.width) + ", " +
                        f(rect.height));
     return rect;

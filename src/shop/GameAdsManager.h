@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/Disposable.h"
-#include "engine/Rect.h"
 #include "engine/Reactive.h"
+#include "engine/Rect.h"
 #include "framework/Singleton.h"
 
 #include <cstdint>

@@ -14,7 +14,8 @@ namespace merrowin {
 struct PaymentInfo {
     PaymentInfo() = default;
     PaymentInfo(std::string productId, std::string errorMsg, std::string transactionId)
-        : productId(std::move(productId)), errorMsg(std::move(errorMsg)), transactionId(std::move(transactionId)) {}
+        : productId(std::move(productId)), errorMsg(std::move(errorMsg)),
+          transactionId(std::move(transactionId)) {}
 
     std::string productId;     // the store product id (the shop row's GoogleProductId)
     std::string errorMsg;      // empty on success
@@ -26,8 +27,10 @@ using PaymentCallback = std::function<void(const PaymentInfo&)>;
 // One catalogue entry registered with the store.
 class StoreProductEntity {
 public:
-    StoreProductEntity(std::string productId, platform::StoreProductType type, std::vector<std::string> storeNames)
-        : mIapProductId(std::move(productId)), mIapProductType(type), mIapStoreNameList(std::move(storeNames)) {}
+    StoreProductEntity(std::string productId, platform::StoreProductType type,
+                       std::vector<std::string> storeNames)
+        : mIapProductId(std::move(productId)), mIapProductType(type),
+          mIapStoreNameList(std::move(storeNames)) {}
 
     const std::string& IapProductId() const { return mIapProductId; }
     platform::StoreProductType IapProductType() const { return mIapProductType; }

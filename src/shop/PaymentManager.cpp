@@ -30,11 +30,13 @@ void PaymentManager::InitiatePurchase(int32_t shopId, PaymentCallback success, P
                                       const std::string& extra) {
     const Tab_Shopconfig* row = TableManager::GetShopconfigByID(shopId);
     if (row == nullptr) {
-        engine::Log::Error("purchase of shop id " + std::to_string(shopId) + ", which the shop table does not have");
+        engine::Log::Error("purchase of shop id " + std::to_string(shopId) +
+                           ", which the shop table does not have");
         if (failure) failure(PaymentInfo("", StorePayment::TEXT_UNAVAILABLE, ""));
         return;
     }
-    GameLogManager::Instance().SendPurchaseClickLog(row->GoogleProductId, ShopManager::ParsePrice(row->Price));
+    GameLogManager::Instance().SendPurchaseClickLog(row->GoogleProductId,
+                                                    ShopManager::ParsePrice(row->Price));
     InitiatePurchase(row->GoogleProductId, std::move(success), std::move(failure), extra);
 }
 
@@ -54,7 +56,8 @@ void PaymentManager::InitiatePurchase(const std::string& productId, PaymentCallb
         DelayedReset();
         if (failure) failure(info);
     };
-    mPaymentProvider->InitiatePurchase(productId, std::move(successWrapper), std::move(failureWrapper), extra);
+    mPaymentProvider->InitiatePurchase(productId, std::move(successWrapper), std::move(failureWrapper),
+                                       extra);
 }
 
 void PaymentManager::DelayedReset() {

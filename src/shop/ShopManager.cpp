@@ -49,7 +49,8 @@ void AppendStarterPackWindows(ItemList& list) {
         int32_t first = window[0][0];
         int32_t last = window[0][1];
         if (first <= day && (last < 0 || day <= last))
-            for (std::size_t i = 1; i < window.size(); ++i) list.push_back(window[i]);
+            for (std::size_t i = 1; i < window.size(); ++i)
+                list.push_back(window[i]);
     }
 }
 
@@ -69,7 +70,8 @@ void ShopManager::Init() {
     }
     PaymentManager::Instance().InitProducts(
         {std::any(std::move(catalogue)),
-         std::any(std::shared_ptr<IPaymentResult>(std::make_shared<ShopPurchaseResult>(std::move(productToShopId))))});
+         std::any(std::shared_ptr<IPaymentResult>(
+             std::make_shared<ShopPurchaseResult>(std::move(productToShopId))))});
 }
 
 void ShopManager::Reset() {
@@ -108,7 +110,8 @@ int32_t ShopManager::GetItemCount(int32_t itemId, const ItemList& items) {
 
 ItemList ShopManager::GetContentList(const Tab_Shopconfig& row, int32_t shopId) {
     const std::string& noAds = TableHelper::GetNoAdsProductContent(row);
-    ItemList list = ParseOrWarn(!noAds.empty() && AdsRemoved() ? noAds : TableHelper::GetProductContent(row), shopId);
+    ItemList list =
+        ParseOrWarn(!noAds.empty() && AdsRemoved() ? noAds : TableHelper::GetProductContent(row), shopId);
     if (shopId == ConstDefine::ShopIdInTable::StarterPackNoAdsGift) {
         list.clear();
         AppendStarterPackWindows(list);
@@ -116,7 +119,8 @@ ItemList ShopManager::GetContentList(const Tab_Shopconfig& row, int32_t shopId) 
     try {
         StringTool::MergerItems(list);
     } catch (const std::exception& error) {
-        engine::Log::Error("shop row " + std::to_string(shopId) + ": an entry without a count: " + error.what());
+        engine::Log::Error("shop row " + std::to_string(shopId) +
+                           ": an entry without a count: " + error.what());
         list.clear();
     }
     return list;
@@ -130,8 +134,8 @@ void ShopManager::BuyItemSuccessLog(const PaymentInfo& info, int32_t shopId) {
     if (UserProxy* user = UserProxy::Instance()) user->AddRecentlyConsume(price);
 }
 
-void ShopManager::BuyItemSuccess(const PaymentInfo& info, int32_t shopId, const std::optional<ItemList>& items,
-                                 bool applyNoAds) {
+void ShopManager::BuyItemSuccess(const PaymentInfo& info, int32_t shopId,
+                                 const std::optional<ItemList>& items, bool applyNoAds) {
     BuyItemSuccessLog(info, shopId);
     const Tab_Shopconfig* row = TableManager::GetShopconfigByID(shopId);
     ItemList list = row ? GetContentList(*row, shopId) : ItemList{};
@@ -139,10 +143,13 @@ void ShopManager::BuyItemSuccess(const PaymentInfo& info, int32_t shopId, const 
     if (list.empty()) return;
     for (std::size_t i = list.size(); i-- > 0;) {
         int32_t itemId = list[i].empty() ? 0 : list[i][0];
-        if (itemId != ConstDefine::ItemId::IceBreakNoAds && itemId != ConstDefine::ItemId::RemoveAds) continue;
+        if (itemId != ConstDefine::ItemId::IceBreakNoAds && itemId != ConstDefine::ItemId::RemoveAds)
+            continue;
         if (applyNoAds) {
-            if (itemId == ConstDefine::ItemId::IceBreakNoAds) GameAdsManager::Instance().PurchaseIceBreakNoAds();
-            else GameAdsManager::Instance().PurchaseRemoveAds();
+            if (itemId == ConstDefine::ItemId::IceBreakNoAds)
+                GameAdsManager::Instance().PurchaseIceBreakNoAds();
+            else
+                GameAdsManager::Instance().PurchaseRemoveAds();
         }
         list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
     }

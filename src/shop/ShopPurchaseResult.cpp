@@ -94,7 +94,8 @@ void ShopPurchaseResult::OnPurchaseSucceed(const PaymentInfo& info) {
     if (found == mProductionId2ShopId.end()) {
         // The store answered for a product the shop does not sell: nothing to grant, but the store
         // must not send it again.
-        engine::Log::Warning("purchase of unknown product '" + info.productId + "' acknowledged, nothing granted");
+        engine::Log::Warning("purchase of unknown product '" + info.productId +
+                             "' acknowledged, nothing granted");
         return;
     }
     int32_t shopId = found->second;
@@ -166,7 +167,8 @@ bool ShopPurchaseResult::Route(const PaymentInfo& info, int32_t shopId) {
     case Shop::Privilege7:
         if (user != nullptr && user->IsPrivilegeForever()) {
             // A permanent privilege is never shortened to seven days.
-            engine::Log::Warning("seven-day privilege bought while the privilege is permanent; it stays permanent");
+            engine::Log::Warning(
+                "seven-day privilege bought while the privilege is permanent; it stays permanent");
         } else if (user != nullptr) {
             user->ActivePrivilege(TimeTool::GetCurTimeStamp() + SEVEN_DAYS);
             user->GetUserData().privilegeVo.buyLimit = true;
@@ -256,7 +258,8 @@ bool ShopPurchaseResult::Route(const PaymentInfo& info, int32_t shopId) {
         if (craze) craze->CompletedTaskById(taskId);
         return true;
     }
-    default: return true;
+    default:
+        return true;
     }
 }
 

@@ -104,7 +104,8 @@ void ShopViewItem::Fill() {
         GetGameObject().SetActive(false);
         return;
     }
-    if (engine::FontText* price = priceText.Get()) price->SetText(ShopManager::Instance().GetProductPriceString(*row));
+    if (engine::FontText* price = priceText.Get())
+        price->SetText(ShopManager::Instance().GetProductPriceString(*row));
     ItemList content;
     try {
         content = StringTool::ParseItemList(TableHelper::GetProductContent(*row));
@@ -119,13 +120,16 @@ void ShopViewItem::Fill() {
                                          : nullptr;
         bool shown = coins > 0 || tickets > 0;
         if (parent) parent->SetActive(shown);
-        if (coins > 0) text->SetText("x " + UIAnimationHelper::WithSeparators(coins));
-        else if (tickets > 0) text->SetText("x " + std::to_string(tickets));
+        if (coins > 0)
+            text->SetText("x " + UIAnimationHelper::WithSeparators(coins));
+        else if (tickets > 0)
+            text->SetText("x " + std::to_string(tickets));
     }
     std::size_t next = 0;
     for (const auto& pair : content) {
         if (pair.size() < 2) continue;
-        if (pair[0] == ConstDefine::ItemId::Coin || (coins <= 0 && pair[0] == ConstDefine::ItemId::RVTicket)) continue;
+        if (pair[0] == ConstDefine::ItemId::Coin || (coins <= 0 && pair[0] == ConstDefine::ItemId::RVTicket))
+            continue;
         if (next >= items.size()) {
             engine::Log::Warning("shop card " + std::to_string(productionId) + " has too few item widgets");
             break;
@@ -150,14 +154,16 @@ void ShopViewItem::Fill() {
 void ShopViewItem::Buy() {
     const Tab_Shopconfig* row = TableManager::GetShopconfigByID(productionId);
     if (row == nullptr) return;
-    GameLogManager::Instance().SendPurchaseClickLog(row->GoogleProductId, ShopManager::ParsePrice(row->Price));
+    GameLogManager::Instance().SendPurchaseClickLog(row->GoogleProductId,
+                                                    ShopManager::ParsePrice(row->Price));
     const int32_t shopId = productionId;
     PaymentManager::Instance().InitiatePurchase(
         row->GoogleProductId,
         [shopId](const PaymentInfo&) {
             if (shopId == ConstDefine::ShopIdInTable::JourneyPass)
                 GameFacade::Instance().SendNotification(NotiName::UPDATE_BUY_PASS_NODE);
-            if (shopId == ConstDefine::ShopIdInTable::RemoveAds || shopId == ConstDefine::ShopIdInTable::JourneyPass)
+            if (shopId == ConstDefine::ShopIdInTable::RemoveAds ||
+                shopId == ConstDefine::ShopIdInTable::JourneyPass)
                 CommonPurchasedView::Open(shopId);
         },
         {}, "");
@@ -185,7 +191,8 @@ void ShopView::OnBind() {
     restoreBtn = &Child<engine::Image>(content + "restoreRow/restoreBtn");
     CollectCards(Child("uiRoot/normalPanel/scrollView/viewport/content").GetTransform(), cards);
     for (const auto& card : cards)
-        if (card.Get() && card.Get()->productionId == ConstDefine::ShopIdInTable::RemoveAds) removeAdsItem = card;
+        if (card.Get() && card.Get()->productionId == ConstDefine::ShopIdInTable::RemoveAds)
+            removeAdsItem = card;
     if (!removeAdsItem.Get())
         throw engine::ViewBindError(PREFAB_PATH, "shopItem_1", "is missing (the remove-ads card)");
 }
@@ -301,7 +308,8 @@ void ShopViewMediator::HandleNotification(const engine::INotification& notificat
     } else if (name == NotiName::UPDATE_NOADS_ENTRY) {
         view->RefreshRemoveAds();
     } else if (name == NotiName::UPDATE_SHOP_POS) {
-        if (const float* position = std::any_cast<float>(&notification.GetBody())) view->SetScrollPosition(*position);
+        if (const float* position = std::any_cast<float>(&notification.GetBody()))
+            view->SetScrollPosition(*position);
     } else if (name == NotiName::ONE_SECOND_INTERVAL) {
         view->RefreshRvIcon();
     }

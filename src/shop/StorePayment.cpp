@@ -1,20 +1,25 @@
 #include "shop/StorePayment.h"
 
 #include "engine/Log.h"
+#include "shop/ShopManager.h"
 #include "ui/framework/I18N.h"
 #include "ui/framework/UIManager.h"
-#include "shop/ShopManager.h"
 
 namespace merrowin {
 
 std::pair<const char*, bool> StorePayment::FailureText(platform::StoreFailureReason reason) {
     using platform::StoreFailureReason;
     switch (reason) {
-    case StoreFailureReason::PurchasingUnavailable: return {TEXT_UNAVAILABLE, true};
-    case StoreFailureReason::ExistingPurchasePending: return {TEXT_PENDING, true};
-    case StoreFailureReason::PaymentDeclined: return {TEXT_DECLINED, true};
-    case StoreFailureReason::Unknown: return {TEXT_UNKNOWN, true};
-    default: return {TEXT_CANCELED, false};
+    case StoreFailureReason::PurchasingUnavailable:
+        return {TEXT_UNAVAILABLE, true};
+    case StoreFailureReason::ExistingPurchasePending:
+        return {TEXT_PENDING, true};
+    case StoreFailureReason::PaymentDeclined:
+        return {TEXT_DECLINED, true};
+    case StoreFailureReason::Unknown:
+        return {TEXT_UNKNOWN, true};
+    default:
+        return {TEXT_CANCELED, false};
     }
 }
 
@@ -29,7 +34,8 @@ void StorePayment::Init(const std::vector<std::any>& args) {
     platform::StoreConfigurationBuilder builder;
     for (const auto& [id, entity] : mCacheProductInfo) {
         std::vector<std::pair<std::string, std::string>> storeIds;
-        for (const std::string& store : entity.IapStoreNameList()) storeIds.emplace_back(id, store);
+        for (const std::string& store : entity.IapStoreNameList())
+            storeIds.emplace_back(id, store);
         builder.AddProduct(id, entity.IapProductType(), std::move(storeIds));
     }
     platform::SandboxStore::Instance().Initialize(*this, builder);
@@ -57,7 +63,8 @@ void StorePayment::OnInitialized(platform::StoreController& controller,
     mIsInited = true;
     mStoreController = &controller;
     mExtensionProvider = &extensions;
-    for (const platform::StoreProduct& product : controller.Products()) ShopManager::Instance().SetProductPrice(product);
+    for (const platform::StoreProduct& product : controller.Products())
+        ShopManager::Instance().SetProductPrice(product);
 }
 
 void StorePayment::OnInitializeFailed(platform::StoreInitFailure, const std::optional<std::string>& message) {
@@ -86,14 +93,16 @@ platform::PurchaseProcessingResult StorePayment::ProcessPurchase(const platform:
     return platform::PurchaseProcessingResult::Complete;
 }
 
-void StorePayment::OnPurchaseFailed(const platform::StoreProduct& product, platform::StoreFailureReason reason) {
+void StorePayment::OnPurchaseFailed(const platform::StoreProduct& product,
+                                    platform::StoreFailureReason reason) {
     Fail(product.definitionId, reason);
 }
 
 void StorePayment::Fail(const std::string& productId, platform::StoreFailureReason reason) {
     auto [text, dialog] = FailureText(reason);
     if (dialog) {
-        if (UIManager* ui = UIManager::TryInstance()) ui->OpenCommonDialog(I18N::T("UI_PURCHASEERROR_TITLE"), text);
+        if (UIManager* ui = UIManager::TryInstance())
+            ui->OpenCommonDialog(I18N::T("UI_PURCHASEERROR_TITLE"), text);
     }
     auto callbacks = mCallbacks.find(productId);
     if (callbacks == mCallbacks.end()) return;

@@ -16,7 +16,8 @@ public:
     static constexpr const char* TEXT_UNAVAILABLE = "Purchasing Unavailable.";
     static constexpr const char* TEXT_PENDING = "Existing PurchasePending.";
     static constexpr const char* TEXT_DECLINED = "Payment Declined.";
-    static constexpr const char* TEXT_UNKNOWN = "Oops\xEF\xBC\x8Clost internet connection, please try again later.";
+    static constexpr const char* TEXT_UNKNOWN =
+        "Oops\xEF\xBC\x8Clost internet connection, please try again later.";
     static constexpr const char* TEXT_CANCELED = "Purchase Canceled.";
 
     // The failure text of a store reason, and whether it is shown in a dialog.
@@ -27,10 +28,13 @@ public:
                           PaymentCallback purchaseFailedCallback, const std::string& extraParam) override;
     void Restore() override;
 
-    void OnInitialized(platform::StoreController& controller, platform::StoreExtensionProvider& extensions) override;
-    void OnInitializeFailed(platform::StoreInitFailure error, const std::optional<std::string>& message) override;
+    void OnInitialized(platform::StoreController& controller,
+                       platform::StoreExtensionProvider& extensions) override;
+    void OnInitializeFailed(platform::StoreInitFailure error,
+                            const std::optional<std::string>& message) override;
     platform::PurchaseProcessingResult ProcessPurchase(const platform::StoreProduct& product) override;
-    void OnPurchaseFailed(const platform::StoreProduct& product, platform::StoreFailureReason reason) override;
+    void OnPurchaseFailed(const platform::StoreProduct& product,
+                          platform::StoreFailureReason reason) override;
 
     bool IsInited() const { return mIsInited; }
     const ProductCatalogue& CacheProductInfo() const { return mCacheProductInfo; }

@@ -36,10 +36,12 @@ void StoreSandboxSheet::OnRefresh(const UIArgs& args) {
     const auto* product = args.size() > 0 ? std::any_cast<platform::StoreProduct>(&args[0]) : nullptr;
     const auto* answer = args.size() > 1 ? std::any_cast<Answer>(&args[1]) : nullptr;
     mAnswer = answer ? *answer : Answer{};
-    if (engine::FontText* text = productText.Get()) text->SetText(product ? product->definitionId : std::string());
+    if (engine::FontText* text = productText.Get())
+        text->SetText(product ? product->definitionId : std::string());
     if (engine::FontText* text = priceText.Get())
-        text->SetText(product && !product->metadata.localizedPriceString.empty() ? product->metadata.localizedPriceString
-                                                                                 : I18N::T("UI_SANDBOX_STORE_TEST_PRICE"));
+        text->SetText(product && !product->metadata.localizedPriceString.empty()
+                          ? product->metadata.localizedPriceString
+                          : I18N::T("UI_SANDBOX_STORE_TEST_PRICE"));
 }
 
 void StoreSandboxSheet::Choose(platform::SandboxOutcome outcome) {
@@ -96,7 +98,8 @@ void AdPlaceholderScreen::Finish() {
     mDone = {};
     mTimer = {};
     if (UIManager* ui = UIManager::TryInstance(); ui && ui->GetIsExits(this)) ui->CloseUIWindow(this, false);
-    if (done) done(mRemaining == 0 ? platform::AdScreenResult::Watched : platform::AdScreenResult::ClosedEarly);
+    if (done)
+        done(mRemaining == 0 ? platform::AdScreenResult::Watched : platform::AdScreenResult::ClosedEarly);
 }
 
 void AdPlaceholderScreen::OnClose() {

@@ -29,7 +29,9 @@ public:
 
     // args: [platform::StoreProduct, Answer].
     void OnRefresh(const UIArgs& args) override;
-    void OnBackPressed() override { Choose(platform::SandboxOutcome::Failed(platform::StoreFailureReason::UserCancelled)); }
+    void OnBackPressed() override {
+        Choose(platform::SandboxOutcome::Failed(platform::StoreFailureReason::UserCancelled));
+    }
     void OnClose() override;
     void Choose(platform::SandboxOutcome outcome);
 
@@ -44,7 +46,8 @@ private:
 class AdPlaceholderScreen : public UIWindowBase {
 public:
     static constexpr const char* CLASS_NAME = "Vantorel.UI.AdPlaceholderScreen";
-    static constexpr const char* PREFAB_PATH = "Assets/Game/GameRes/Prefabs/UI/Shop/AdPlaceholderScreen.prefab";
+    static constexpr const char* PREFAB_PATH =
+        "Assets/Game/GameRes/Prefabs/UI/Shop/AdPlaceholderScreen.prefab";
     static constexpr int REWARDED_SECONDS = 5;
     static constexpr int INTERSTITIAL_SECONDS = 3;
     using Done = std::function<void(platform::AdScreenResult)>;

@@ -1,12 +1,12 @@
 #include "engine/Log.h"
-
-#include <fstream>
-#include <iterator>
-#include <map>
 #include "shell/ConstDefine.h"
 #include "shop/AdsManager.h"
 #include "shop/GameAdsManager.h"
 #include "shop/ShopFixture.h"
+
+#include <fstream>
+#include <iterator>
+#include <map>
 
 namespace merrowin::test {
 namespace {
@@ -112,9 +112,11 @@ TEST_F(AdRulesTest, StartDayAndFirstSessionRulesHoldInterstitialsBack) {
 }
 
 TEST_F(AdRulesTest, FailedLoadsBackOffUpToSixtyFourSeconds) {
-    for (int n = 1; n <= 8; ++n) EXPECT_EQ(AdsManager::BackoffSeconds(n), n >= 6 ? 64.0f : float(1 << n)) << n;
+    for (int n = 1; n <= 8; ++n)
+        EXPECT_EQ(AdsManager::BackoffSeconds(n), n >= 6 ? 64.0f : float(1 << n)) << n;
     AtLevel(StartUser(), 20);
-    for (int i = 0; i < 7; ++i) adService.ScriptLoad(AdFormat::Interstitial, false);
+    for (int i = 0; i < 7; ++i)
+        adService.ScriptLoad(AdFormat::Interstitial, false);
     StartAds(); // first load fails
     AdsManager& ads = AdsManager::Instance();
     const float waits[] = {2, 4, 8, 16, 32, 64};
@@ -134,7 +136,8 @@ TEST_F(AdRulesTest, FailedLoadsBackOffUpToSixtyFourSeconds) {
 TEST_F(AdRulesTest, RevenueIsReportedOncePastOneCent) {
     UserProxy& user = StartUser();
     engine::ScopedLogCapture capture;
-    for (int i = 0; i < 2; ++i) GameAdsManager::Instance().OnTaichiAdRevenueCallback(0.004);
+    for (int i = 0; i < 2; ++i)
+        GameAdsManager::Instance().OnTaichiAdRevenueCallback(0.004);
     EXPECT_FALSE(capture.Contains("Total_Ads_Revenue_001"));
     GameAdsManager::Instance().OnTaichiAdRevenueCallback(0.004);
     EXPECT_TRUE(capture.Contains("analytics Total_Ads_Revenue_001 {\"currency\":\"USD\",\"value\":0.01"));
@@ -183,9 +186,8 @@ TEST_F(AdRulesTest, CompletedAdsSendTheirPositionsNotificationBeforeTheCallback)
         int control = user.RvTodayWatchedControl();
         std::size_t before = c.notification ? Sent(c.notification).size() : 0;
         std::size_t seenByCallback = 0;
-        ASSERT_TRUE(GameAdsManager::Instance().ShowRvAds(c.position, [&] {
-            seenByCallback = c.notification ? Sent(c.notification).size() : 0;
-        }));
+        ASSERT_TRUE(GameAdsManager::Instance().ShowRvAds(
+            c.position, [&] { seenByCallback = c.notification ? Sent(c.notification).size() : 0; }));
         EXPECT_EQ(user.RvTodayWatched(), watched + 1);
         EXPECT_EQ(user.RvTodayWatchedControl(), control + (c.counted ? 1 : 0));
         if (c.notification) {
@@ -208,7 +210,8 @@ TEST_F(AdRulesTest, FreeCoinVideosPayTheConfiguredCoins) {
 
 TEST_F(AdRulesTest, NoAdReadyToastsAndLogsAtMostEveryThirtySeconds) {
     UserProxy& user = AtLevel(StartUser(), 20);
-    for (int i = 0; i < 4; ++i) adService.ScriptLoad(AdFormat::Rewarded, false);
+    for (int i = 0; i < 4; ++i)
+        adService.ScriptLoad(AdFormat::Rewarded, false);
     StartAds();
     engine::ScopedLogCapture capture;
     EXPECT_FALSE(GameAdsManager::Instance().ShowRvAds("gamelose", {}));
@@ -218,7 +221,8 @@ TEST_F(AdRulesTest, NoAdReadyToastsAndLogsAtMostEveryThirtySeconds) {
     clock->AdvanceSeconds(25);
     EXPECT_FALSE(GameAdsManager::Instance().ShowRvAds("gamelose", {}));
     std::size_t logs = 0;
-    for (const auto& line : capture.Lines()) logs += line.text.find("analytics NoAdsLoad_Rv") != std::string::npos;
+    for (const auto& line : capture.Lines())
+        logs += line.text.find("analytics NoAdsLoad_Rv") != std::string::npos;
     EXPECT_EQ(logs, 2u);
     EXPECT_EQ(user.RvAdWatched(), 0);
 }
@@ -313,7 +317,8 @@ TEST_F(AdRulesTest, UnitIdsAndKeysNeverReachTheCallLog) {
     std::string all((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
     EXPECT_NE(all.find("\"call\":\"Show\""), std::string::npos);
     AdsSettings defaults;
-    for (const std::string& secret : {defaults.sdkKey, defaults.rewardedAdUnitId, defaults.interstitialAdUnitId})
+    for (const std::string& secret :
+         {defaults.sdkKey, defaults.rewardedAdUnitId, defaults.interstitialAdUnitId})
         EXPECT_EQ(all.find(secret), std::string::npos);
 }
 

@@ -96,7 +96,8 @@ TEST_F(PurchaseNoticeTest, ExpiryNoticesOfferTheMatchingProduct) {
         bool noAdsIcon, vipIcon;
         const char* title;
     };
-    for (const Case& c : {Case{106001, true, false, "UI_ADS_TIMEOUT"}, Case{20, false, true, "UI_VIP_TIMEOUT"}}) {
+    for (const Case& c :
+         {Case{106001, true, false, "UI_ADS_TIMEOUT"}, Case{20, false, true, "UI_VIP_TIMEOUT"}}) {
         SCOPED_TRACE(c.shopId);
         auto* view = UIManager::Instance().OpenUIWindow<CommonPurchasedTimeOutView>();
         ASSERT_NE(view, nullptr);

@@ -29,20 +29,27 @@ TEST_F(SandboxScreensTest, TheSheetAnswersEachPurchaseOnce) {
         int coinsAfter;
         const char* failure;
     };
-    const Case cases[] = {{"buy", 1500, ""}, {"decline", 1500, "Payment Declined."}, {"cancel", 1500, "Purchase Canceled."},
+    const Case cases[] = {{"buy", 1500, ""},
+                          {"decline", 1500, "Payment Declined."},
+                          {"cancel", 1500, "Purchase Canceled."},
                           {"back", 1500, "Purchase Canceled."}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.choice);
         std::string failure;
-        PaymentManager::Instance().InitiatePurchase(2, {}, [&](const PaymentInfo& info) { failure = info.errorMsg; });
+        PaymentManager::Instance().InitiatePurchase(
+            2, {}, [&](const PaymentInfo& info) { failure = info.errorMsg; });
         auto* sheet = UIManager::Instance().GetUI<StoreSandboxSheet>();
         ASSERT_NE(sheet, nullptr);
         EXPECT_EQ(sheet->productText.Get()->GetText(), "test.coins_1");
         std::string choice = c.choice;
-        if (choice == "buy") sheet->Choose(SandboxOutcome::Completed());
-        else if (choice == "decline") sheet->Choose(SandboxOutcome::Failed(platform::StoreFailureReason::PaymentDeclined));
-        else if (choice == "cancel") sheet->Choose(SandboxOutcome::Failed(platform::StoreFailureReason::UserCancelled));
-        else sheet->Back();
+        if (choice == "buy")
+            sheet->Choose(SandboxOutcome::Completed());
+        else if (choice == "decline")
+            sheet->Choose(SandboxOutcome::Failed(platform::StoreFailureReason::PaymentDeclined));
+        else if (choice == "cancel")
+            sheet->Choose(SandboxOutcome::Failed(platform::StoreFailureReason::UserCancelled));
+        else
+            sheet->Back();
         EXPECT_EQ(UIManager::Instance().GetUI<StoreSandboxSheet>(), nullptr);
         EXPECT_EQ(user->Coins(), c.coinsAfter);
         EXPECT_EQ(failure, c.failure);
@@ -54,7 +61,8 @@ TEST_F(SandboxScreensTest, TheSheetAnswersEachPurchaseOnce) {
 
 TEST_F(SandboxScreensTest, ClosingTheSheetAnotherWayCancels) {
     std::string failure;
-    PaymentManager::Instance().InitiatePurchase(2, {}, [&](const PaymentInfo& info) { failure = info.errorMsg; });
+    PaymentManager::Instance().InitiatePurchase(2, {},
+                                                [&](const PaymentInfo& info) { failure = info.errorMsg; });
     UIManager::Instance().CloseUIWindow<StoreSandboxSheet>(false);
     EXPECT_EQ(failure, "Purchase Canceled.");
 }

@@ -13,11 +13,16 @@
 namespace merrowin::test {
 namespace {
 
-nlohmann::json Row(int32_t id, const std::string& product, const std::string& price, const std::string& content,
-                   const std::string& noAds = "", const std::string& free = "") {
-    return {{"Id", id},           {"ProductName", product}, {"GoogleProductId", "test." + product},
-            {"Price", price},     {"ProductContent", content}, {"NoAdsProductContent", noAds},
-            {"ProductFreeContent", free}, {"ProductLabelShow", 0}};
+nlohmann::json Row(int32_t id, const std::string& product, const std::string& price,
+                   const std::string& content, const std::string& noAds = "", const std::string& free = "") {
+    return {{"Id", id},
+            {"ProductName", product},
+            {"GoogleProductId", "test." + product},
+            {"Price", price},
+            {"ProductContent", content},
+            {"NoAdsProductContent", noAds},
+            {"ProductFreeContent", free},
+            {"ProductLabelShow", 0}};
 }
 
 void ResetShopState() {

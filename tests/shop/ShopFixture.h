@@ -5,8 +5,8 @@
 
 #include "platform/AdService.h"
 #include "platform/StoreService.h"
-#include "shop/PaymentInfo.h"
 #include "shell/PlayerFixture.h"
+#include "shop/PaymentInfo.h"
 
 #include <filesystem>
 #include <string>

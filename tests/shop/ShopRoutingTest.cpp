@@ -166,6 +166,9 @@ TEST_F(ShopRoutingTest, PiggyBankWithItsWindowClosedPaysThroughTheRewardTag) {
     StartShop();
     engine::ScopedLogCapture capture;
     Buy(16, SandboxOutcome::Completed());
+    auto* reward = UIManager::Instance().GetUI<ChapRewardUI>();
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(reward->rewardPos, "prefab_piggybank_view");
     EXPECT_EQ(Sent("update.piggy.bank.coin").size(), 1u);
     EXPECT_TRUE(capture.Contains("analytics PurchaseEventPiggyBank"));
     EXPECT_EQ(PurchaseSucceedCount(), 1);

@@ -1,6 +1,4 @@
 #include "engine/GameObject.h"
-
-#include <fstream>
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -12,6 +10,8 @@
 #include "shop/ShopView.h"
 #include "ui/framework/ChapRewardUI.h"
 #include "ui/framework/CommonItem1.h"
+
+#include <fstream>
 
 namespace merrowin::test {
 namespace {
@@ -35,7 +35,8 @@ protected:
         nlohmann::json tables = ShopTables();
         std::ifstream in(std::string(MERROWIN_SOURCE_DIR) + "/content/tables/shopconfig.json");
         tables["shopconfig"] = nlohmann::json::parse(in);
-        for (int id : {8, 21, 22}) tables["item"].push_back({{"Id", id}, {"ItemType", 3}});
+        for (int id : {8, 21, 22})
+            tables["item"].push_back({{"Id", id}, {"ItemType", 3}});
         return tables;
     }
 
@@ -124,7 +125,8 @@ TEST_F(ShopWindowTest, BuyingACoinPackOpensTheRewardAndRaisesTheBalance) {
 
 TEST_F(ShopWindowTest, BuyingRemoveAdsHidesItsCardAndShowsTheNotice) {
     ShopView* view = Open();
-    engine::GameObject& parent = view->removeAdsItem.Get()->GetGameObject().GetTransform().Parent()->GetGameObject();
+    engine::GameObject& parent =
+        view->removeAdsItem.Get()->GetGameObject().GetTransform().Parent()->GetGameObject();
     EXPECT_TRUE(parent.ActiveSelf());
     store.Script(SandboxOutcome::Completed());
     view->removeAdsItem.Get()->Buy();
@@ -137,8 +139,8 @@ TEST_F(ShopWindowTest, BuyingRemoveAdsHidesItsCardAndShowsTheNotice) {
 
 TEST_F(ShopWindowTest, VideoCoinsRespectTheDailyLimit) {
     nlohmann::json tables = ShippedShop();
-    tables["rewardvideo_limit_control"] = nlohmann::json::array(
-        {{{"Id", 1}, {"FreeRewardRvLimit", "[[-1,3]]"}, {"LevelReviveRvLimit", ""}}});
+    tables["rewardvideo_limit_control"] =
+        nlohmann::json::array({{{"Id", 1}, {"FreeRewardRvLimit", "[[-1,3]]"}, {"LevelReviveRvLimit", ""}}});
     tables["i18n"] = nlohmann::json::array({{{"Id", "UI_RV_LIMIT_TIPS"}, {"En", "Watched %n%/%n% today"}}});
     LoadTables(tables);
     user = &StartShop();

@@ -1,10 +1,10 @@
 #include "engine/Log.h"
-
-#include <fstream>
 #include "shop/PaymentManager.h"
 #include "shop/ShopFixture.h"
 #include "shop/ShopManager.h"
 #include "shop/StorePayment.h"
+
+#include <fstream>
 
 namespace merrowin::test {
 namespace {
@@ -23,7 +23,8 @@ TEST_F(StorePurchaseTest, FailureReasonsGiveTheirTextsAndOnlyCancelsStayQuiet) {
         {StoreFailureReason::PurchasingUnavailable, "Purchasing Unavailable.", true},
         {StoreFailureReason::ExistingPurchasePending, "Existing PurchasePending.", true},
         {StoreFailureReason::PaymentDeclined, "Payment Declined.", true},
-        {StoreFailureReason::Unknown, "Oops\xEF\xBC\x8Clost internet connection, please try again later.", true},
+        {StoreFailureReason::Unknown, "Oops\xEF\xBC\x8Clost internet connection, please try again later.",
+         true},
         {StoreFailureReason::UserCancelled, "Purchase Canceled.", false},
         {StoreFailureReason::SignatureInvalid, "Purchase Canceled.", false},
     };
@@ -34,7 +35,8 @@ TEST_F(StorePurchaseTest, FailureReasonsGiveTheirTextsAndOnlyCancelsStayQuiet) {
         std::vector<PaymentInfo> failures;
         bool succeeded = false;
         ShopManager::Instance().CurrentRewardPos = "prefab_some_offer";
-        Buy(2, SandboxOutcome::Failed(c.reason), [&](const PaymentInfo&) { succeeded = true; },
+        Buy(
+            2, SandboxOutcome::Failed(c.reason), [&](const PaymentInfo&) { succeeded = true; },
             [&](const PaymentInfo& info) { failures.push_back(info); });
         ASSERT_EQ(failures.size(), 1u);
         EXPECT_EQ(failures[0].productId, "test.coins_1");
@@ -90,11 +92,13 @@ TEST_F(StorePurchaseTest, NullCallbacksStillGrantWithoutARestoreToast) {
 TEST_F(StorePurchaseTest, ResultsAnswerOnlyTheRequestOfTheirOwnProduct) {
     UserProxy& user = StartShop();
     std::vector<std::string> calls;
-    PaymentManager::Instance().InitiatePurchase(2, [&](const PaymentInfo&) { calls.push_back("coins_1"); }, {});
-    PaymentManager::Instance().InitiatePurchase(3, [&](const PaymentInfo&) { calls.push_back("coins_2"); }, {});
+    PaymentManager::Instance().InitiatePurchase(2, [&](const PaymentInfo&) { calls.push_back("coins_1"); },
+                                                {});
+    PaymentManager::Instance().InitiatePurchase(3, [&](const PaymentInfo&) { calls.push_back("coins_2"); },
+                                                {});
     ASSERT_EQ(store.WaitingCount(), 2u);
     EXPECT_NE(UIManager::Instance().GetUI(PaymentManager::WAIT_WINDOW), nullptr);
-    ASSERT_TRUE(store.Answer(SandboxOutcome::Completed())); // coins_1
+    ASSERT_TRUE(store.Answer(SandboxOutcome::Completed()));                       // coins_1
     EXPECT_EQ(UIManager::Instance().GetUI(PaymentManager::WAIT_WINDOW), nullptr); // closed by the grant
     EXPECT_EQ(calls, std::vector<std::string>{"coins_1"});
     ASSERT_TRUE(store.Answer(SandboxOutcome::Completed()));
@@ -106,9 +110,8 @@ TEST_F(StorePurchaseTest, PurchaseBeforeTheStoreStartsFailsAtOnce) {
     UserProxy& user = StartUser();
     PaymentManager::Instance().Init();
     std::vector<std::string> failures;
-    PaymentManager::Instance().InitiatePurchase("test.coins_1", {}, [&](const PaymentInfo& info) {
-        failures.push_back(info.errorMsg);
-    });
+    PaymentManager::Instance().InitiatePurchase(
+        "test.coins_1", {}, [&](const PaymentInfo& info) { failures.push_back(info.errorMsg); });
     EXPECT_EQ(failures, std::vector<std::string>{"Purchasing Unavailable."});
     ASSERT_TRUE(Dialog().has_value());
     EXPECT_EQ(Dialog()->second, "Purchasing Unavailable.");
@@ -128,7 +131,8 @@ TEST_F(StorePurchaseTest, FailedInitialisationLeavesTheStoreUnavailable) {
     ASSERT_NE(provider, nullptr);
     EXPECT_FALSE(provider->IsInited());
     std::string failure;
-    PaymentManager::Instance().InitiatePurchase(2, {}, [&](const PaymentInfo& info) { failure = info.errorMsg; });
+    PaymentManager::Instance().InitiatePurchase(2, {},
+                                                [&](const PaymentInfo& info) { failure = info.errorMsg; });
     EXPECT_EQ(failure, "Purchasing Unavailable.");
 }
 
@@ -184,7 +188,8 @@ TEST_F(StorePurchaseTest, UnknownShopIdFailsWithoutAStoreCall) {
     StartShop();
     engine::ScopedLogCapture capture;
     std::string failure;
-    PaymentManager::Instance().InitiatePurchase(4242, {}, [&](const PaymentInfo& info) { failure = info.errorMsg; });
+    PaymentManager::Instance().InitiatePurchase(4242, {},
+                                                [&](const PaymentInfo& info) { failure = info.errorMsg; });
     EXPECT_EQ(failure, "Purchasing Unavailable.");
     EXPECT_FALSE(PaymentManager::Instance().IsProcessingPurchase());
     EXPECT_EQ(store.WaitingCount(), 0u);
@@ -195,7 +200,8 @@ TEST_F(StorePurchaseTest, CallsAreLoggedAsJsonLinesWithoutKeys) {
     Buy(2, SandboxOutcome::Completed());
     std::ifstream log(engine::SaveFile::DataFolder() / "store_calls.jsonl");
     std::vector<std::string> calls;
-    for (std::string line; std::getline(log, line);) calls.push_back(nlohmann::json::parse(line).at("call"));
+    for (std::string line; std::getline(log, line);)
+        calls.push_back(nlohmann::json::parse(line).at("call"));
     EXPECT_EQ(calls, (std::vector<std::string>{"Initialize", "InitiatePurchase", "ProcessPurchase",
                                                "ConfirmPendingPurchase"}));
 }
