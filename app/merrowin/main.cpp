@@ -24,6 +24,7 @@
 #include "gameplay/LevelStartCommand.h"
 #include "shell/GameFacade.h"
 #include "shell/LoadingPage.h"
+#include "shop/StoreSandboxSheet.h"
 #include "ui/framework/UILayerManager.h"
 
 #if MERROWIN_HAS_WINDOW
@@ -183,6 +184,8 @@ void RunWindow(merrowin::engine::SdlBackend& window, const Options& options, mer
     drawer.SetBackground(BACKGROUND);
     drawer.SetSortingLayers(merrowin::UILayerManager::DrawingOrder());
     Boot boot(options, false);
+    // A player at a window answers the sandbox store's sheet and watches the placeholder ads.
+    merrowin::InstallSandboxScreens();
 
     const auto step = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
         std::chrono::duration<float>(FRAME_STEP));

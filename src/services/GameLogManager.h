@@ -104,6 +104,36 @@ public:
 
     static bool IsReportedTool(int32_t toolId);
 
+    // ---- purchases and ads ----
+    void SendPurchaseClickLog(const std::string& productId, float price);
+    void SendPurchaseSuccessLog(const std::string& productId, float price, const std::string& transactionId);
+    void SendPurchaseEventBaseCoin1() { LogEvent("PurchaseEventBaseCoin1"); }
+    void SendPurchaseEventBaseCoin2() { LogEvent("PurchaseEventBaseCoin2"); }
+    void SendPurchaseEventBaseCoin3() { LogEvent("PurchaseEventBaseCoin3"); }
+    void SendPurchaseEventBaseCoin4() { LogEvent("PurchaseEventBaseCoin4"); }
+    void SendPurchaseEventBaseCoin5() { LogEvent("PurchaseEventBaseCoin5"); }
+    void SendPurchaseEventBaseCoin6() { LogEvent("PurchaseEventBaseCoin6"); }
+    void SendPurchaseEventBasePackage1() { LogEvent("PurchaseEventBasePackage1"); }
+    void SendPurchaseEventBasePackage2() { LogEvent("PurchaseEventBasePackage2"); }
+    void SendPurchaseEventBasePackage3() { LogEvent("PurchaseEventBasePackage3"); }
+    void SendPurchaseEventBasePackage4() { LogEvent("PurchaseEventBasePackage4"); }
+    void SendPurchaseEventBasePackage5() { LogEvent("PurchaseEventBasePackage5"); }
+    void SendPurchaseEventBasePackage6() { LogEvent("PurchaseEventBasePackage6"); }
+    void SendPurchaseEventPass() { LogEvent("PurchaseEventPass"); }
+    void SendPurchaseEventPiggyBank() { LogEvent("PurchaseEventPiggyBank"); }
+    void SendPurchaseEventDailyDeals1() { LogEvent("PurchaseEventDailyDeals1"); }
+    void SendPurchaseEventDailyDeals2() { LogEvent("PurchaseEventDailyDeals2"); }
+    void SendPurchaseEventDailyDeals3() { LogEvent("PurchaseEventDailyDeals3"); }
+    void SendAdShowInterLog(const std::string& pos, const std::string& unitId, double revenue,
+                            const std::string& network);
+    void SendAdShowRVLog(const std::string& pos, const std::string& unitId, double revenue,
+                         const std::string& network);
+    void SendAdClickRVLog(const std::string& pos) { LogEvent("AdClick_Rv", {{"pos", pos}}); }
+    void SendNoRvAdsLog(const std::string& pos) { LogEvent("NoAdsLoad_Rv", {{"pos", pos}}); }
+    void SendRvWatchedLog();
+    // An event with its own parameters only, sent straight to the analytics service.
+    void LogEventDirect(const std::string& name, const nlohmann::json& params) { LogEvent(name, params); }
+
 private:
     friend class Singleton<GameLogManager>;
     GameLogManager();

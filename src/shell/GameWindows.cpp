@@ -2,14 +2,18 @@
 // window mediator. A window joins the game here, in one place.
 #include "features/daily/UIDailyChallengeLevelInfoView.h"
 #include "features/daily/WatchRvView.h"
+#include "features/daily/WheelView.h"
 #include "features/events/HiddenTreasureBuy.h"
 #include "features/events/UICollectionCardPackView.h"
 #include "gameplay/LevelLoseParam.h"
 #include "shell/GameFacade.h"
 #include "shell/NotiName.h"
+#include "shop/CommonPurchasedView.h"
 #include "shop/GiftRemoveAdsView.h"
+#include "shop/PiggyBankView.h"
 #include "shop/PowerInfoView.h"
 #include "shop/ShopView.h"
+#include "shop/StoreSandboxSheet.h"
 #include "shop/UIPrivilegeView.h"
 #include "ui/framework/ChapRewardUI.h"
 #include "ui/framework/CommonTipsDialog.h"
@@ -80,7 +84,6 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
     registry.Add<GameItemExpansionUseView>("Vantorel.UI.GameItemExpansionUseView",
                                            WindowPath("GameItemExpansionUseView"));
     registry.Add<WinningStreakBonus>("Vantorel.UI.WinningStreakBonus", WindowPath("WinningStreakBonus"));
-    registry.Add<ShopView>("Vantorel.UI.ShopView", WindowPath("ShopView"));
     registry.Add<GiftRemoveAdsView>("Vantorel.UI.GiftRemoveAdsView", WindowPath("GiftRemoveAdsView"));
     registry.Add<UIPrivilegeView>("Vantorel.UI.UIPrivilegeView", WindowPath("UIPrivilegeView"));
     registry.Add<UICollectionCardPackView>("Vantorel.UI.UICollectionCardPackView",
@@ -135,6 +138,47 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
     registry.Add<ScreenTransitionUI>(ScreenTransitionUI::CLASS_NAME, ScreenTransitionUI::PREFAB_PATH);
     registry.AddMediator<ScreenTransitionUIMediator, ScreenTransitionUI>(
         "Vantorel.UI.ScreenTransitionUIMediator");
+
+    // Shop: the shop window ({"scroll": 0..1}), the purchase notices ({"shopId": N}), and the windows the
+    // purchase routing opens or pays into.
+    registry.Add<ShopView>(ShopView::CLASS_NAME, ShopView::PREFAB_PATH,
+                           [](engine::UIView& view, const nlohmann::json& args) {
+                               // After the list's first layout, which gives it its height.
+                               auto& shop = static_cast<ShopView&>(view);
+                               float scroll = args.value("scroll", 1.0f);
+                               shop.Delay(0.1f, [&shop, scroll] { shop.SetScrollPosition(scroll); });
+                           });
+    registry.AddMediator<ShopViewMediator, ShopView>("Vantorel.UI.ShopViewMediator");
+    registry.Add<CommonPurchasedView>(
+        CommonPurchasedView::CLASS_NAME, CommonPurchasedView::PREFAB_PATH,
+        [](engine::UIView& view, const nlohmann::json& args) {
+            static_cast<CommonPurchasedView&>(view).Refresh({args.value("shopId", int32_t{1})});
+        });
+    registry.AddMediator<CommonPurchasedViewMediator, CommonPurchasedView>("Vantorel.UI.CommonPurchasedViewMediator");
+    registry.Add<CommonPurchasedTimeOutView>(
+        CommonPurchasedTimeOutView::CLASS_NAME, CommonPurchasedTimeOutView::PREFAB_PATH,
+        [](engine::UIView& view, const nlohmann::json& args) {
+            static_cast<CommonPurchasedTimeOutView&>(view).Refresh({args.value("shopId", int32_t{20})});
+        });
+    registry.AddMediator<CommonPurchasedTimeOutViewMediator, CommonPurchasedTimeOutView>(
+        "Vantorel.UI.CommonPurchasedTimeOutViewMediator");
+    registry.Add<WheelView>("Vantorel.UI.WheelView", WindowPath("WheelView"));
+    registry.Add<PiggyBankView>(PiggyBankView::CLASS_NAME, WindowPath("PiggyBankView"));
+    // Sandbox store sheet and placeholder ad (the window game's stand-ins for the store and the ads).
+    registry.Add<StoreSandboxSheet>(StoreSandboxSheet::CLASS_NAME, StoreSandboxSheet::PREFAB_PATH,
+                                    [](engine::UIView& view, const nlohmann::json&) {
+                                        static_cast<StoreSandboxSheet&>(view).Refresh(
+                                            {platform::StoreProduct{"merrowin.coins_1", {"$1.99"}, {}}});
+                                    });
+    registry.AddMediator<StoreSandboxSheetMediator, StoreSandboxSheet>("Vantorel.UI.StoreSandboxSheetMediator");
+    registry.Add<AdPlaceholderScreen>(AdPlaceholderScreen::CLASS_NAME, AdPlaceholderScreen::PREFAB_PATH,
+                                      [](engine::UIView& view, const nlohmann::json&) {
+                                          platform::AdInfo ad;
+                                          ad.format = platform::AdFormat::Rewarded;
+                                          static_cast<AdPlaceholderScreen&>(view).Refresh({ad});
+                                      });
+    registry.AddMediator<AdPlaceholderScreenMediator, AdPlaceholderScreen>(
+        "Vantorel.UI.AdPlaceholderScreenMediator");
 }
 
 } // namespace merrowin

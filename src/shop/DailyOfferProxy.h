@@ -20,6 +20,9 @@ public:
     DailyOfferVo* GetActivityVo() override { return &PlayerRecord().dailyOfferVo; }
     bool IsUnlock() override { return false; }
     bool IsCompleted() override { return false; }
+
+    // One of the three deals was bought; the deals come with the offer.
+    void PurchaseShopItemSuccess(int32_t shopId) { (void)shopId; }
 };
 
 } // namespace merrowin

@@ -23,6 +23,10 @@ public:
     bool IsUnlock() const { return false; }
     bool IsFull() const { return false; }
     void RefreshPreFull() {}
+    // The bank's coins; it collects none until its rules come.
+    int32_t GetCollectedCoinCount() const { return 0; }
+    // Empties the bank after a purchase (shop ids 16 to 18).
+    void Reset() {}
 };
 
 } // namespace merrowin

@@ -78,7 +78,13 @@ TEST_F(BoosterSpendingTest, ExpansionPaysWithItsItemOrCoinsOrOpensTheShop) {
         EXPECT_EQ(level.FreeParkCount(), c.opened ? 6 : 5);
         EXPECT_EQ(level.GetParkingQueue().Capacity(), level.FreeParkCount());
         EXPECT_EQ(ShopOpen(), !c.opened);
-        EXPECT_EQ(Sent(NotiName::PLAY_SOUND).size(), c.opened ? 1u : 0u);
+        // The shop plays its own opening sound; only the booster's counts here.
+        std::size_t boosterSounds = 0;
+        for (const std::any& body : Sent(NotiName::PLAY_SOUND)) {
+            const auto* path = std::any_cast<std::string>(&body);
+            boosterSounds += path == nullptr || *path != ShopView::OPEN_SOUND;
+        }
+        EXPECT_EQ(boosterSounds, c.opened ? 1u : 0u);
         if (!c.opened) {
             EXPECT_EQ(UserProxy::Instance()->Coins(), c.coins);
             EXPECT_EQ(UserProxy::Instance()->GetItemUsedCount(ItemType::Expansion), usedBefore);

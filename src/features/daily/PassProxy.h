@@ -25,8 +25,10 @@ public:
     // Virtual, so a test can watch the reports.
     virtual void Collect(int32_t points) { (void)points; }
 
-    // The pop-up queue's questions; the pass comes later, so nothing is due.
-    bool IsGoldPassUnlock() const { return false; }
+    // The gold track was bought (shop id 15); kept in the record so the purchase is never lost.
+    bool IsGoldPassUnlock() { return GetActivityVo()->goldPassUnlocked; }
+    void ActivateGoldPass();
+    // The pop-up queue's questions; the pass comes later, so no welcome is due.
     bool IsWelcomePopup() const { return true; }
     void UpdateWelcomeFlag() {}
 };

@@ -20,6 +20,10 @@ public:
     FlowerCrazeVo* GetActivityVo() override { return &PlayerRecord().flowerCrazeVo; }
     bool IsUnlock() override { return false; }
     bool IsCompleted() override { return false; }
+
+    // The current task's id, -1 when none (the tasks come with the event).
+    int32_t GetCurrentTaskId() const { return -1; }
+    void CompletedTaskById(int32_t id) { (void)id; }
 };
 
 } // namespace merrowin

@@ -39,6 +39,8 @@ public:
     }
     virtual void LevelLose() {}
     virtual void CompletedLevel() {}
+    // The streak was bought back (shop id 25); the streak comes with the event.
+    void RestoreSuccess() {}
 
     bool FirstEffect = false; // the first-unlock effect is due on the level screen
 };

@@ -1,0 +1,86 @@
+#include "shop/PaymentManager.h"
+
+#include "engine/Log.h"
+#include "framework/CommonUtils.h"
+#include "services/GameLogManager.h"
+#include "shop/ShopManager.h"
+#include "shop/StorePayment.h"
+#include "tables/TableManager.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UIWindowRegistry.h"
+
+namespace merrowin {
+
+void PaymentManager::Init() {
+    Singleton::Init();
+    mPaymentProvider = std::make_unique<StorePayment>();
+}
+
+void PaymentManager::Reset() {
+    mPaymentProvider.reset();
+    mIsProcessingPurchase = false;
+    mResetTimer = {};
+}
+
+void PaymentManager::InitProducts(const std::vector<std::any>& args) {
+    if (mPaymentProvider) mPaymentProvider->Init(args);
+}
+
+void PaymentManager::InitiatePurchase(int32_t shopId, PaymentCallback success, PaymentCallback failure,
+                                      const std::string& extra) {
+    const Tab_Shopconfig* row = TableManager::GetShopconfigByID(shopId);
+    if (row == nullptr) {
+        engine::Log::Error("purchase of shop id " + std::to_string(shopId) +
+                           ", which the shop table does not have");
+        if (failure) failure(PaymentInfo("", StorePayment::TEXT_UNAVAILABLE, ""));
+        return;
+    }
+    GameLogManager::Instance().SendPurchaseClickLog(row->GoogleProductId,
+                                                    ShopManager::ParsePrice(row->Price));
+    InitiatePurchase(row->GoogleProductId, std::move(success), std::move(failure), extra);
+}
+
+void PaymentManager::InitiatePurchase(const std::string& productId, PaymentCallback success,
+                                      PaymentCallback failure, const std::string& extra) {
+    if (!mPaymentProvider) return;
+    mIsProcessingPurchase = true;
+    OpenWaitWindow();
+    PaymentCallback successWrapper = [this, success = std::move(success)](const PaymentInfo& info) {
+        DelayedReset();
+        if (success) success(info);
+    };
+    PaymentCallback failureWrapper = [this, failure = std::move(failure)](const PaymentInfo& info) {
+        // The tag belonged to this purchase; the next one sets its own.
+        ShopManager::Instance().CurrentRewardPos.clear();
+        CloseWaitWindow();
+        DelayedReset();
+        if (failure) failure(info);
+    };
+    mPaymentProvider->InitiatePurchase(productId, std::move(successWrapper), std::move(failureWrapper),
+                                       extra);
+}
+
+void PaymentManager::DelayedReset() {
+    mResetTimer = CommonUtils::DelayExec(1.0f, [this] {
+        mIsProcessingPurchase = false;
+        CloseWaitWindow();
+    });
+}
+
+void PaymentManager::Restore() {
+    if (mPaymentProvider) mPaymentProvider->Restore();
+}
+
+void PaymentManager::OpenWaitWindow() {
+    UIManager* ui = UIManager::TryInstance();
+    if (ui == nullptr || UIWindowRegistry::Instance().Find(WAIT_WINDOW) == nullptr) return;
+    ui->OpenUIWindow(WAIT_WINDOW, false, false);
+}
+
+void PaymentManager::CloseWaitWindow() {
+    UIManager* ui = UIManager::TryInstance();
+    if (ui == nullptr || ui->GetUI(WAIT_WINDOW) == nullptr) return;
+    ui->CloseUIWindow(std::string_view(WAIT_WINDOW), false);
+}
+
+} // namespace merrowin
