@@ -493,26 +493,26 @@ void GameLogManager::SendTotalPlayingSecondsInSeven(int64_t seconds1, int64_t se
 namespace merrowin {
 
 void GameLogManager::SendPurchaseClickLog(const std::string& productId, float price) {
-    nlohmann::json params = {{"product_id", productId}, {"price", price}};
-    if (UserProxy* user = User()) params["level_id"] = user->CurLevel();
-    LogEvent("PurchaseClick", params);
+    LogParams params = {{"product_id", productId}, {"price", price}};
+    if (UserProxy* user = User()) params.emplace_back("level_id", user->CurLevel());
+    SendLog("PurchaseClick", params);
 }
 
 void GameLogManager::SendPurchaseSuccessLog(const std::string& productId, float price,
                                             const std::string& transactionId) {
-    nlohmann::json params = {{"product_id", productId}, {"price", price}, {"transaction_id", transactionId}};
-    if (UserProxy* user = User()) params["level_id"] = user->CurLevel();
-    LogEvent("PurchaseSuccess", params);
+    LogParams params = {{"product_id", productId}, {"price", price}, {"transaction_id", transactionId}};
+    if (UserProxy* user = User()) params.emplace_back("level_id", user->CurLevel());
+    SendLog("PurchaseSuccess", params);
 }
 
 namespace {
 
-nlohmann::json AdShowParams(const std::string& pos, const std::string& unitId, double revenue,
-                            const std::string& network) {
-    nlohmann::json params = {{"pos", pos}, {"unit_id", unitId}, {"ad_revenue", revenue}, {"source", network}};
+LogParams AdShowParams(const std::string& pos, const std::string& unitId, double revenue,
+                       const std::string& network) {
+    LogParams params = {{"pos", pos}, {"unit_id", unitId}, {"ad_revenue", revenue}, {"source", network}};
     if (UserProxy* user = User()) {
-        params["total_revenue"] = user->GetUserData().totalRevenue + revenue;
-        params["level_id"] = user->CurLevel();
+        params.emplace_back("total_revenue", user->GetUserData().totalRevenue + revenue);
+        params.emplace_back("level_id", user->CurLevel());
     }
     return params;
 }
@@ -521,19 +521,21 @@ nlohmann::json AdShowParams(const std::string& pos, const std::string& unitId, d
 
 void GameLogManager::SendAdShowInterLog(const std::string& pos, const std::string& unitId, double revenue,
                                         const std::string& network) {
-    LogEvent("AdShow_Inter", AdShowParams(pos, unitId, revenue, network));
+    SendLog("AdShow_Inter", AdShowParams(pos, unitId, revenue, network));
 }
 
 void GameLogManager::SendAdShowRVLog(const std::string& pos, const std::string& unitId, double revenue,
                                      const std::string& network) {
-    LogEvent("AdShow_Rv", AdShowParams(pos, unitId, revenue, network));
+    SendLog("AdShow_Rv", AdShowParams(pos, unitId, revenue, network));
 }
 
-void GameLogManager::SendRvWatchedLog() {
-    UserProxy* user = User();
-    if (!user) return;
-    const std::string name = "WatchRewardedVideo" + std::to_string(user->RvAdWatched());
-    if (TableManager::GetLogParamByID(name)) LogEvent(name);
+void GameLogManager::LogEventDirect(const std::string& name, const LogParams& params) {
+    std::vector<AnalyticsParameterWrapper> own;
+    own.reserve(params.size());
+    for (const auto& [key, value] : params)
+        own.emplace_back(key, value);
+    Trace(name, params);
+    AnalyticsManager::Instance().LogAnalyticsEvent(name, Unwrap(own));
 }
 
 } // namespace merrowin

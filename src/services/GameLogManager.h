@@ -107,32 +107,31 @@ public:
     // ---- purchases and ads ----
     void SendPurchaseClickLog(const std::string& productId, float price);
     void SendPurchaseSuccessLog(const std::string& productId, float price, const std::string& transactionId);
-    void SendPurchaseEventBaseCoin1() { LogEvent("PurchaseEventBaseCoin1"); }
-    void SendPurchaseEventBaseCoin2() { LogEvent("PurchaseEventBaseCoin2"); }
-    void SendPurchaseEventBaseCoin3() { LogEvent("PurchaseEventBaseCoin3"); }
-    void SendPurchaseEventBaseCoin4() { LogEvent("PurchaseEventBaseCoin4"); }
-    void SendPurchaseEventBaseCoin5() { LogEvent("PurchaseEventBaseCoin5"); }
-    void SendPurchaseEventBaseCoin6() { LogEvent("PurchaseEventBaseCoin6"); }
-    void SendPurchaseEventBasePackage1() { LogEvent("PurchaseEventBasePackage1"); }
-    void SendPurchaseEventBasePackage2() { LogEvent("PurchaseEventBasePackage2"); }
-    void SendPurchaseEventBasePackage3() { LogEvent("PurchaseEventBasePackage3"); }
-    void SendPurchaseEventBasePackage4() { LogEvent("PurchaseEventBasePackage4"); }
-    void SendPurchaseEventBasePackage5() { LogEvent("PurchaseEventBasePackage5"); }
-    void SendPurchaseEventBasePackage6() { LogEvent("PurchaseEventBasePackage6"); }
-    void SendPurchaseEventPass() { LogEvent("PurchaseEventPass"); }
-    void SendPurchaseEventPiggyBank() { LogEvent("PurchaseEventPiggyBank"); }
-    void SendPurchaseEventDailyDeals1() { LogEvent("PurchaseEventDailyDeals1"); }
-    void SendPurchaseEventDailyDeals2() { LogEvent("PurchaseEventDailyDeals2"); }
-    void SendPurchaseEventDailyDeals3() { LogEvent("PurchaseEventDailyDeals3"); }
+    void SendPurchaseEventBaseCoin1() { SendLog("PurchaseEventBaseCoin1"); }
+    void SendPurchaseEventBaseCoin2() { SendLog("PurchaseEventBaseCoin2"); }
+    void SendPurchaseEventBaseCoin3() { SendLog("PurchaseEventBaseCoin3"); }
+    void SendPurchaseEventBaseCoin4() { SendLog("PurchaseEventBaseCoin4"); }
+    void SendPurchaseEventBaseCoin5() { SendLog("PurchaseEventBaseCoin5"); }
+    void SendPurchaseEventBaseCoin6() { SendLog("PurchaseEventBaseCoin6"); }
+    void SendPurchaseEventBasePackage1() { SendLog("PurchaseEventBasePackage1"); }
+    void SendPurchaseEventBasePackage2() { SendLog("PurchaseEventBasePackage2"); }
+    void SendPurchaseEventBasePackage3() { SendLog("PurchaseEventBasePackage3"); }
+    void SendPurchaseEventBasePackage4() { SendLog("PurchaseEventBasePackage4"); }
+    void SendPurchaseEventBasePackage5() { SendLog("PurchaseEventBasePackage5"); }
+    void SendPurchaseEventBasePackage6() { SendLog("PurchaseEventBasePackage6"); }
+    void SendPurchaseEventPass() { SendLog("PurchaseEventPass"); }
+    void SendPurchaseEventPiggyBank() { SendLog("PurchaseEventPiggyBank"); }
+    void SendPurchaseEventDailyDeals1() { SendLog("PurchaseEventDailyDeals1"); }
+    void SendPurchaseEventDailyDeals2() { SendLog("PurchaseEventDailyDeals2"); }
+    void SendPurchaseEventDailyDeals3() { SendLog("PurchaseEventDailyDeals3"); }
     void SendAdShowInterLog(const std::string& pos, const std::string& unitId, double revenue,
                             const std::string& network);
     void SendAdShowRVLog(const std::string& pos, const std::string& unitId, double revenue,
                          const std::string& network);
-    void SendAdClickRVLog(const std::string& pos) { LogEvent("AdClick_Rv", {{"pos", pos}}); }
-    void SendNoRvAdsLog(const std::string& pos) { LogEvent("NoAdsLoad_Rv", {{"pos", pos}}); }
-    void SendRvWatchedLog();
+    void SendAdClickRVLog(const std::string& pos) { SendLog("AdClick_Rv", {{"pos", pos}}); }
+    void SendNoRvAdsLog(const std::string& pos) { SendLog("NoAdsLoad_Rv", {{"pos", pos}}); }
     // An event with its own parameters only, sent straight to the analytics service.
-    void LogEventDirect(const std::string& name, const nlohmann::json& params) { LogEvent(name, params); }
+    void LogEventDirect(const std::string& name, const LogParams& params);
 
 private:
     friend class Singleton<GameLogManager>;

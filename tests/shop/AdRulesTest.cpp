@@ -140,7 +140,8 @@ TEST_F(AdRulesTest, RevenueIsReportedOncePastOneCent) {
         GameAdsManager::Instance().OnTaichiAdRevenueCallback(0.004);
     EXPECT_FALSE(capture.Contains("Total_Ads_Revenue_001"));
     GameAdsManager::Instance().OnTaichiAdRevenueCallback(0.004);
-    EXPECT_TRUE(capture.Contains("analytics Total_Ads_Revenue_001 {\"currency\":\"USD\",\"value\":0.01"));
+    EXPECT_TRUE(capture.Contains("analytics Total_Ads_Revenue_001 {\"value\":0.01"));
+    EXPECT_TRUE(capture.Contains("\"currency\":\"USD\"}"));
     EXPECT_FLOAT_EQ(user.TaichiAdsRevenue(), 0.0f);
     EXPECT_NEAR(user.GetUserData().totalRevenue, 0.012, 1e-9);
 }

@@ -292,7 +292,7 @@ void UIOrderedPopupHelper::Register() {
         return OpenPopup(Full("GiftRemoveAdsView"));
     });
     Name(10801, "PassNewBuyView", when("PassNewBuyView", [] {
-             const PassProxy* pass = PassProxy::Instance();
+             PassProxy* pass = PassProxy::Instance();
              return pass && pass->IsRunning() && !pass->IsGoldPassUnlock();
          }));
     Name(10802, "PassNewWelcomeView", [] {
