@@ -108,6 +108,13 @@ void GameLogManager::SendUseToolsLog(int32_t toolId, int32_t useCount) {
     LogEvent("UseTools", params);
 }
 
+void GameLogManager::SendActivityCompleted(const std::string& eventId, int32_t diffLevel, int32_t step,
+                                           int32_t rankingOrTaskId) {
+    nlohmann::json params = {{"pos", eventId}, {"stage", diffLevel}, {"step", step}, {"mode", rankingOrTaskId}};
+    if (UserProxy* user = User()) params["level_id"] = user->CurLevel();
+    LogEvent("EventFinished", params);
+}
+
 void GameLogManager::SendAttributionSessionStart() {
     UserProxy* user = User();
     if (!user) return;
