@@ -49,44 +49,6 @@ protected:
     }
 };
 
-// The blocking wait of a store purchase.
-class WaitLoadingViewView final : public engine::UIView {
-public:
-    engine::Image* loadingIcon = nullptr;
-    engine::TextGraphic* timerText = nullptr;
-
-protected:
-    void OnBind() override {
-        loadingIcon = &Child<engine::Image>("uiRoot/loadingIcon");
-        timerText = &Child<engine::TextGraphic>("uiRoot/timerText");
-    }
-};
-
-// The key challenge's "unlocks at level N"; the close button closes it.
-class LockKeyChallengeViewView final : public engine::UIView {
-public:
-    engine::TextGraphic* txtUnlock = nullptr;
-    engine::TextGraphic* txtButton = nullptr;
-    engine::Button* btnClose = nullptr;
-    engine::Button* btnOk = nullptr;
-
-    void Show(const nlohmann::json& args) {
-        if (args.contains("text")) txtUnlock->SetText(args.value("text", std::string()));
-    }
-
-protected:
-    void OnBind() override {
-        txtUnlock = &Child<engine::TextGraphic>("uiRoot/txtUnlock");
-        txtButton = &Child<engine::TextGraphic>("uiRoot/btnOk/txtButton");
-        btnClose = &Child<engine::Button>("uiRoot/btnClose");
-        btnOk = &Child<engine::Button>("uiRoot/btnOk");
-        for (engine::Button* button : {btnClose, btnOk})
-            button->OnClick()
-                .Subscribe([this](engine::Unit) { GetGameObject().SetActive(false); })
-                .AddTo(*this);
-    }
-};
-
 template <class V> engine::ViewEntry Entry(std::string name, std::string prefab) {
     return {std::move(name), UI_PREFABS + prefab,
             [](engine::GameObject& root) -> engine::UIView& { return root.AddComponent<V>(); }, nullptr};
@@ -106,9 +68,6 @@ inline void RegisterWindows(engine::ViewRegistry& registry) {
     registry.Register(
         EntryWithArgs<CommonFloatTipsView>("CommonFloatTipsUI", "prefab_common_float_tips.prefab"));
     registry.Register(EntryWithArgs<CommonItemView>("CommonItem1", "Common/prefab_common_item.prefab"));
-    registry.Register(Entry<WaitLoadingViewView>("WaitLoadingView", "Common/WaitLoadingView.prefab"));
-    registry.Register(EntryWithArgs<LockKeyChallengeViewView>("LockKeyChallengeView",
-                                                              "Common/LockKeyChallengeView.prefab"));
 }
 
 } // namespace merrowin::app

@@ -22,6 +22,8 @@ public:
     // An interrupted level was given back; `stage` is the recovery's number that day.
     void ProcessRecover(int32_t stage);
     void SendGetCoinsLog(int32_t count, const std::string& pos);
+    // A pop-up window was shown ("ShowChapterBonus").
+    void SendPopupLog(const std::string& name) { LogEvent(name); }
     // Coins spent on a tool.
     void SendUseCoinsLog(int32_t useCount, int32_t toolId, const std::string& pos);
     // A level starts / is won: the level of the current controller, its mode and difficulty.

@@ -4,7 +4,12 @@
 #include "shop/GiftRemoveAdsView.h"
 #include "shop/ShopView.h"
 #include "shop/UIPrivilegeView.h"
+#include "ui/framework/ChapRewardUI.h"
 #include "ui/framework/CommonTipsDialog.h"
+#include "ui/framework/LoadingCircleView.h"
+#include "ui/framework/LockViews.h"
+#include "ui/framework/ScreenTransitionCircle.h"
+#include "ui/framework/WaitLoadingView.h"
 #include "ui/framework/UIWindowRegistry.h"
 #include "ui/home/MainChromeView.h"
 #include "ui/level/GameItemExpansionUseView.h"
@@ -51,6 +56,53 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
     registry.Add<UIPrivilegeView>("Vantorel.UI.UIPrivilegeView", WindowPath("UIPrivilegeView"));
     registry.Add<UICollectionCardPackView>("Vantorel.UI.UICollectionCardPackView",
                                            WindowPath("UICollectionCardPackView"));
+
+    // Shared reward window: the gallery shows {"items": [[id, count], ...], "pos", "double", "extra",
+    // "extraInfo", "vip"}, by default coins and two boosters.
+    registry.Add<ChapRewardUI>(
+        ChapRewardUI::CLASS_NAME, ChapRewardUI::PREFAB_PATH, [](engine::UIView& view, const nlohmann::json& args) {
+            const ItemList sample{{1, 250}, {2, 3}, {4, 2}};
+            ItemList items = sample;
+            if (args.contains("items") && args["items"].is_array())
+                try {
+                    items = args["items"].get<ItemList>();
+                } catch (const nlohmann::json::exception&) {
+                    items = sample;
+                }
+            RewardDataWrapper data(items, args.value("double", false));
+            data.isHaveExtra = args.value("extra", false);
+            data.extraInfo = args.value("extraInfo", std::string());
+            data.showVipFlag = args.value("vip", false);
+            static_cast<ChapRewardUI&>(view).Refresh({data, args.value("pos", std::string("gallery"))});
+        });
+    registry.AddMediator<ChapRewardUIMediator, ChapRewardUI>("Vantorel.UI.ChapRewardUIMediator");
+
+    // Loading, wait, lock and transition windows.
+    registry.Add<WaitLoadingView>(WaitLoadingView::CLASS_NAME, WaitLoadingView::PREFAB_PATH);
+    registry.AddMediator<WaitLoadingViewMediator, WaitLoadingView>("Vantorel.UI.WaitLoadingViewMediator");
+    registry.Add<LoadingCircleView>(LoadingCircleView::CLASS_NAME, LoadingCircleView::PREFAB_PATH);
+    registry.AddMediator<LoadingCircleViewMediator, LoadingCircleView>("Vantorel.UI.LoadingCircleViewMediator");
+    registry.Add<LockBalloonRiseView>(LockBalloonRiseView::CLASS_NAME, LockBalloonRiseView::PREFAB_PATH);
+    registry.AddMediator<LockViewMediatorOf<LockBalloonRiseView>, LockBalloonRiseView>(
+        "Vantorel.UI.LockBalloonRiseViewMediator");
+    registry.Add<LockKeyChallengeView>(LockKeyChallengeView::CLASS_NAME, LockKeyChallengeView::PREFAB_PATH);
+    registry.AddMediator<LockViewMediatorOf<LockKeyChallengeView>, LockKeyChallengeView>(
+        "Vantorel.UI.LockKeyChallengeViewMediator");
+    registry.Add<LockRiseUpView>(LockRiseUpView::CLASS_NAME, LockRiseUpView::PREFAB_PATH);
+    registry.AddMediator<LockViewMediatorOf<LockRiseUpView>, LockRiseUpView>("Vantorel.UI.LockRiseUpViewMediator");
+    registry.Add<LockWinStreakView>(LockWinStreakView::CLASS_NAME, LockWinStreakView::PREFAB_PATH);
+    registry.AddMediator<LockViewMediatorOf<LockWinStreakView>, LockWinStreakView>(
+        "Vantorel.UI.LockWinStreakViewMediator");
+    // The gallery shows the iris half closed: {"radius": 0.5}.
+    registry.Add<ScreenTransitionCircle>(
+        ScreenTransitionCircle::CLASS_NAME, ScreenTransitionCircle::PREFAB_PATH,
+        [](engine::UIView& view, const nlohmann::json& args) {
+            static_cast<ScreenTransitionCircle&>(view).SetInputRadius(args.value("radius", 0.5f));
+        });
+    registry.AddMediator<ScreenTransitionCircleMediator, ScreenTransitionCircle>(
+        "Vantorel.UI.ScreenTransitionCircleMediator");
+    registry.Add<ScreenTransitionUI>(ScreenTransitionUI::CLASS_NAME, ScreenTransitionUI::PREFAB_PATH);
+    registry.AddMediator<ScreenTransitionUIMediator, ScreenTransitionUI>("Vantorel.UI.ScreenTransitionUIMediator");
 }
 
 } // namespace merrowin

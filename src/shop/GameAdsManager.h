@@ -2,6 +2,10 @@
 
 #include "framework/Singleton.h"
 
+#include <cstdint>
+#include <functional>
+#include <string>
+
 namespace merrowin {
 
 // The game's advertising rules over the ad mediation wrapper. The rules and the ad-control
@@ -20,6 +24,13 @@ public:
 
     // Asks for an interstitial at a placement; the ads come with the ad rules, so none shows yet.
     void ShowInterAds(const char* position) { (void)position; }
+
+    // A rewarded video at a placement; true when one (or a ticket) was taken. Until the ads come no
+    // video is ever ready: the player is told so and nothing is shown.
+    bool ShowRvAds(const std::string& pos, std::function<void()> callback = {});
+    bool IsRewardedAdReady() const { return false; }
+    // Days after registration before banners and the remove-ads gift show; -1 when not configured.
+    int32_t BannerStartShowDayFromReg() const { return -1; }
 
 private:
     friend class Singleton<GameAdsManager>;
