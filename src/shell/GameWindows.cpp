@@ -1,6 +1,9 @@
 // The game's composition of windows: every window class with the asset path of its template, and every
 // window mediator. A window joins the game here, in one place.
 #include "features/events/UICollectionCardPackView.h"
+#include "features/races/BalloonRaceGallery.h"
+#include "features/races/UIBalloonRaceSignupView.h"
+#include "features/races/UIBalloonRaceView.h"
 #include "shop/GiftRemoveAdsView.h"
 #include "shop/ShopView.h"
 #include "shop/UIPrivilegeView.h"
@@ -12,6 +15,7 @@
 #include "ui/framework/WaitLoadingView.h"
 #include "ui/framework/UIWindowRegistry.h"
 #include "ui/home/MainChromeView.h"
+#include "ui/home/ProfileView.h"
 #include "ui/level/GameItemExpansionUseView.h"
 #include "ui/level/GameLoseUI.h"
 #include "ui/level/GameViewPorvantaUI.h"
@@ -103,6 +107,24 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
         "Vantorel.UI.ScreenTransitionCircleMediator");
     registry.Add<ScreenTransitionUI>(ScreenTransitionUI::CLASS_NAME, ScreenTransitionUI::PREFAB_PATH);
     registry.AddMediator<ScreenTransitionUIMediator, ScreenTransitionUI>("Vantorel.UI.ScreenTransitionUIMediator");
+
+    // Balloon race: the race, sign-up, search and help windows. The gallery plays a season first:
+    // {"wins": n, "robots": [n, ...], "stage": id, "won": true}.
+    registry.Add<UIBalloonRaceView>(UIBalloonRaceView::CLASS_NAME, UIBalloonRaceView::PREFAB_PATH,
+                                    BalloonRaceGallery::ShowRace);
+    registry.AddMediator<UIBalloonRaceViewMediator, UIBalloonRaceView>("Vantorel.UI.UIBalloonRaceViewMediator");
+    registry.Add<UIBalloonRaceSignupView>(UIBalloonRaceSignupView::CLASS_NAME, UIBalloonRaceSignupView::PREFAB_PATH,
+                                          BalloonRaceGallery::ShowSignup);
+    registry.AddMediator<UIBalloonRaceSignupViewMediator, UIBalloonRaceSignupView>(
+        "Vantorel.UI.UIBalloonRaceSignupViewMediator");
+    registry.Add<UIBalloonRaceLoading>(UIBalloonRaceLoading::CLASS_NAME, UIBalloonRaceLoading::PREFAB_PATH);
+    registry.AddMediator<UIBalloonRaceLoadingMediator, UIBalloonRaceLoading>("Vantorel.UI.UIBalloonRaceLoadingMediator");
+    registry.Add<UIBalloonRaceHelpView>(UIBalloonRaceHelpView::CLASS_NAME, UIBalloonRaceHelpView::PREFAB_PATH);
+    registry.AddMediator<UIBalloonRaceHelpViewMediator, UIBalloonRaceHelpView>(
+        "Vantorel.UI.UIBalloonRaceHelpViewMediator");
+
+    // Profile window (opens empty until the home screen's profile comes).
+    registry.Add<ProfileView>(ProfileView::CLASS_NAME, WindowPath("ProfileView"));
 }
 
 } // namespace merrowin

@@ -97,10 +97,16 @@ TEST_F(FollowerTest, AFollowerAheadWithANegativeOffsetIsSetBackWithoutAnUpdate) 
     SignUp();
     client->Tick();
     Robot(2)->progress = 2; // follows one behind
+    Robot(3)->aiId = IDLE;  // nobody rises
+    Record().Sort();
+    ASSERT_EQ(Robot(2)->ranking, 1);
     client->CompletedLevel();
     EXPECT_EQ(Robot(2)->progress, 0);
     for (const auto& update : Updates())
         EXPECT_NE(update.userId, "Player2");
+    // The places still follow: the robot set back no longer leads (ties go to the lower rows).
+    EXPECT_EQ(Record().players[0].userId, "device-1234");
+    EXPECT_EQ(Robot(2)->ranking, 5);
 }
 
 TEST_F(FollowerTest, APlayerAtTheGoalEndsTheSeasonInThatCallAndNoRobotFollows) {

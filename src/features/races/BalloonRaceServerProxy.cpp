@@ -175,15 +175,19 @@ void BalloonRaceServerProxy::TickAiFollow(const std::string& followedUserId) {
     const int32_t userProgress = followed->progress;
     const int32_t goal = vo.MaxProgress();
     mRecordProgressChangedUserId.clear();
+    bool fell = false;
     for (size_t i = 0; i < vo.players.size() && !vo.seasonCompleted; ++i) {
         BalloonRacePlayer& entry = vo.players[i];
         if (entry.aiId != 0) {
             const int32_t before = entry.progress;
             entry.TickAIBehaviorFollow(vo.startedLevel, goal, userProgress);
             if (entry.progress > before) mRecordProgressChangedUserId.push_back(entry.userId);
+            fell = fell || entry.progress < before;
         }
         CheckCurSeasonCompleted();
     }
+    // A robot set back changes the places too (it is not announced): the leader's box follows them.
+    if (mRecordProgressChangedUserId.empty() && fell) vo.Sort();
     AnnounceRises();
 }
 

@@ -37,6 +37,11 @@ public:
 
     ShowRewardsFloatParam rewardsFloatParam;
     LoseBannerParam loseBannerParam;
+    // The balloon race: a rise's speed (canvas units a second) and curve, the closed box leaving and
+    // the opened one arriving.
+    AnimationParam balloonRiseUp{{}, 600.0f};
+    AnimationParam balloonRankingFadeOut{{}, 0.25f};
+    AnimationParam balloonRewardFadeIn{{}, 0.3f};
 
 private:
     static inline std::shared_ptr<GameAnimationParam> mInstance;

@@ -1,17 +1,34 @@
 #pragma once
 
+#include "engine/Disposable.h"
 #include "framework/Singleton.h"
 
 #include <cstdint>
+#include <glm/vec3.hpp>
 #include <vector>
 
 namespace merrowin {
 
-// The tutorial. Its steps come with the in-level screens.
+// The tutorial. Its steps come with the in-level screens; what stands here is what the windows around
+// a level ask of it: the UI guide hand, the guiding flag and step bookkeeping.
 class GuideManager : public Singleton<GuideManager> {
 public:
-    // Once, by the main scene.
-    void Init() override {}
+    // The balloon race's step: answered on every ask, completed by the race's sign-up.
+    static constexpr int32_t GUIDE_BALLOON = 7;
+    static constexpr int32_t GUIDE_WHEEL = 8;
+
+    // Once, by the main scene: starts answering the windows' step requests.
+    void Init() override;
+
+    // The UI guide hand at a world position; hidden again by HideGuideHandleOnUI.
+    void ShowGuideHandOnUIAtPosition(float x, float y, float z);
+    void HideGuideHandleOnUI();
+    bool IsGuideHandShown() const { return mHandShown; }
+    const glm::vec3& GuideHandPosition() const { return mHandPosition; }
+    // Clears the flag that a step is showing.
+    void SetGuidingFlag() { mGuiding = false; }
+    // Records a step as completed; the balloon race's step also sends "guide_end_by_id".
+    void CompleteGuide(int32_t guideId, bool completedFlag);
 
     // The colours the current tutorial step asks the player to match.
     std::vector<int32_t> mMatchSpecies;
@@ -26,6 +43,10 @@ public:
 private:
     friend class Singleton<GuideManager>;
     GuideManager() = default;
+
+    bool mHandShown = false;
+    glm::vec3 mHandPosition{0.0f};
+    engine::Subscription mStepRequests;
 };
 
 } // namespace merrowin
