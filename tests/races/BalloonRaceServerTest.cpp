@@ -26,6 +26,17 @@ protected:
         robot->lastUpdateTimeStamp = TimeTool::GetCurTimeStamp() - 60;
         server->Tick();
     }
+    // Two seasons won and settled, and the third signed up for.
+    void TwoSeasonsWonThenAThird() {
+        for (int season = 0; season < 2; ++season) {
+            SignUp();
+            client->Tick();
+            PlayerWins();
+            Settle();
+        }
+        SignUp();
+        client->Tick();
+    }
     void Settle() {
         client->Tick();
         client->DoSettlement();
@@ -250,14 +261,7 @@ TEST_F(BalloonRaceServerTest, ASeasonRunsPastTheRoundsEndUntilSomebodyReachesThe
 }
 
 TEST_F(BalloonRaceServerTest, AThirdSeasonWonByThePlayerClosesTheRoundAtOnce) {
-    for (int season = 0; season < 2; ++season) {
-        SignUp();
-        client->Tick();
-        PlayerWins();
-        Settle();
-    }
-    SignUp();
-    client->Tick();
+    TwoSeasonsWonThenAThird();
     PlayerWins();
     EXPECT_EQ(server->State(), ActivityState::Closed);
     EXPECT_TRUE(Record().closed);
@@ -271,14 +275,7 @@ TEST_F(BalloonRaceServerTest, AThirdSeasonWonByThePlayerClosesTheRoundAtOnce) {
 }
 
 TEST_F(BalloonRaceServerTest, AThirdSeasonWonByARobotLetsTheRoundGoOn) {
-    for (int season = 0; season < 2; ++season) {
-        SignUp();
-        client->Tick();
-        PlayerWins();
-        Settle();
-    }
-    SignUp();
-    client->Tick();
+    TwoSeasonsWonThenAThird();
     RobotWins();
     Tick();
     EXPECT_EQ(server->State(), ActivityState::Running);

@@ -8,6 +8,7 @@
 #include "features/races/UIBalloonRaceSignupView.h"
 #include "features/races/UIBalloonRaceView.h"
 #include "framework/PointerClickTrigger.h"
+#include "support/ShippedAssets.h"
 #include "ui/framework/ChapRewardUI.h"
 #include "ui/framework/I18N.h"
 #include "ui/framework/UIManager.h"
@@ -18,14 +19,6 @@ using namespace merrowin;
 using namespace merrowin::test;
 
 namespace {
-
-struct ShippedAssets {
-    ShippedAssets() : previous(engine::AssetBundleManager::Instance().GetAssetRoot()) {
-        engine::AssetBundleManager::Instance().SetAssetRoot(MERROWIN_ASSET_DIR);
-    }
-    ~ShippedAssets() { engine::AssetBundleManager::Instance().SetAssetRoot(previous); }
-    std::filesystem::path previous;
-};
 
 class BalloonRaceWindowsTest : public ShippedAssets, public RaceFixture {
 protected:

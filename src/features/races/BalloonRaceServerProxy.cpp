@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace merrowin {
 namespace {
@@ -274,33 +275,31 @@ void BalloonRaceServerProxy::ResetProgressInUI(int32_t sVersion, const std::stri
     if (save) Save();
 }
 
-void BalloonRaceServerProxy::UpdateUserName(const std::string& userId, const std::string& userName) {
+void BalloonRaceServerProxy::UpdateEntries(const std::string& userId,
+                                           const std::function<void(BalloonRacePlayer&)>& change) {
     if (mState != ActivityState::Running) return;
     BalloonRaceServerVo& vo = Record();
     bool touched = false;
     for (BalloonRacePlayer* entry :
          {vo.GetPlayerInfoByUserId(userId), vo.GetPlayerInfoInLastByUserId(userId)})
         if (entry != nullptr) {
-            entry->userName = userName;
+            change(*entry);
             touched = true;
         }
     if (touched) Save();
 }
 
+void BalloonRaceServerProxy::UpdateUserName(const std::string& userId, const std::string& userName) {
+    UpdateEntries(userId, [&](BalloonRacePlayer& entry) { entry.userName = userName; });
+}
+
 void BalloonRaceServerProxy::UpdateAvatarId(const std::string& userId, int32_t avatarId,
                                             int32_t avatarFrameId, int32_t avatarBadgeId) {
-    if (mState != ActivityState::Running) return;
-    BalloonRaceServerVo& vo = Record();
-    bool touched = false;
-    for (BalloonRacePlayer* entry :
-         {vo.GetPlayerInfoByUserId(userId), vo.GetPlayerInfoInLastByUserId(userId)})
-        if (entry != nullptr) {
-            entry->avatarId = avatarId;
-            entry->avatarFrameId = avatarFrameId;
-            entry->avatarBadgeId = avatarBadgeId;
-            touched = true;
-        }
-    if (touched) Save();
+    UpdateEntries(userId, [&](BalloonRacePlayer& entry) {
+        entry.avatarId = avatarId;
+        entry.avatarFrameId = avatarFrameId;
+        entry.avatarBadgeId = avatarBadgeId;
+    });
 }
 
 void BalloonRaceServerProxy::Save() {

@@ -5,6 +5,7 @@
 #include "shell/ActivityBaseProxy.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,9 @@ private:
     // Ends the season when somebody is at the goal.
     void CheckCurSeasonCompleted();
     void DoSeasonCompleted();
+    // Changes the participant's entries of the current and the last season while running; saves when
+    // one was there.
+    void UpdateEntries(const std::string& userId, const std::function<void(BalloonRacePlayer&)>& change);
     // Sort, then "balloon_progress_update" for each id whose progress rose.
     void AnnounceRises();
 
