@@ -3,6 +3,8 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/assets/AssetBundleManager.h"
+#include "engine/assets/PrefabAsset.h"
+#include "engine/assets/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "features/races/UIBalloonRaceSignupView.h"
@@ -246,4 +248,30 @@ TEST_F(BalloonRaceWindowsTest, PopUpsOpenTheirWindowsOnlyWhenDue) {
     EXPECT_TRUE(BalloonRacePopups::Show(BalloonRacePopups::RUNNING));
     EXPECT_FALSE(BalloonRacePopups::Show(BalloonRacePopups::SETTLEMENT));
     EXPECT_NE(ui().GetUI<UIBalloonRaceView>(), nullptr);
+}
+
+TEST_F(BalloonRaceWindowsTest, TheLoseScreensRowShowsAParticipantAgainstTheGoal) {
+    SignUp();
+    client->Tick();
+    client->CompletedLevel();
+    auto& assets = engine::AssetBundleManager::Instance();
+    engine::AssetRequest* request =
+        assets.LoadAsset(UIBalloonRaceAvatar::PREFAB_PATH, engine::AssetType::Of<engine::PrefabAsset>());
+    const auto* prefab = request->GetAsset<engine::PrefabAsset>();
+    ASSERT_NE(prefab, nullptr) << request->Error();
+    engine::GameObject& row = prefab->Instantiate(nullptr);
+    assets.Release(request);
+    auto& widget = row.AddComponent<UIBalloonRaceAvatar>();
+    widget.Bind(UIBalloonRaceAvatar::PREFAB_PATH);
+    const int32_t season = client->GetSeasonVersion();
+    widget.SetData(*server->GetRacePlayerByPosition(season, 1));
+    EXPECT_EQ(widget.txtName->GetText(), "Me");
+    EXPECT_EQ(widget.txtProgress->GetText(), "1/3");
+    EXPECT_EQ(widget.progressImage->GetSprite()->Name(), "balloon_progress_bg_self_2");
+    EXPECT_EQ(widget.avatarBg->GetSprite()->Name(), "balloon_avatar_bg_1");
+    widget.SetData(*server->GetRacePlayerByPosition(season, 3));
+    EXPECT_EQ(widget.txtProgress->GetText(), "0/3");
+    EXPECT_EQ(widget.progressImage->GetSprite()->Name(), "balloon_progress_bg_2");
+    EXPECT_EQ(widget.avatarBg->GetSprite()->Name(), "balloon_avatar_bg_2");
+    row.Destroy();
 }

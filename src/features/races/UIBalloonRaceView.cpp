@@ -341,10 +341,6 @@ void UIBalloonRaceView::OnBind() {
     }
 }
 
-void UIBalloonRaceView::NotchScreenAdpater() {
-    // The top area is laid out inside the safe area of the layout itself.
-}
-
 void UIBalloonRaceView::OnOpen() {
     UIWindowBase::OnOpen();
     BalloonRaceServerProxy* server = Server();

@@ -82,7 +82,6 @@ public:
     std::vector<engine::WeakRef<UIBalloonRacePlayer>> uiPlayers;
     std::vector<engine::WeakRef<engine::GameObject>> topFlagList;
 
-    void NotchScreenAdpater() override;
     void OnOpen() override;
     void OnCompleteEnterAnim() override;
     void OnClose() override;
