@@ -74,27 +74,27 @@ void BalloonRaceServerProxy::Tick() {
             mState = vo.closed || vo.endAt - now > period ? ActivityState::Closed : ActivityState::Running;
         } else {
             mState = ActivityState::Closed;
-            if (!vo.closed) {
-                vo.closed = true;
-                vo.endAt = std::min(vo.endAt, now);
-                Save();
-                Exclusive().CompletedActivity(ACTIVITY_ID, vo.endAt + gap, true);
-            }
+            CloseRound(now, gap, true);
         }
     } else {
         mState = ActivityState::Closed;
-        if (!vo.closed) {
-            vo.closed = true;
-            vo.endAt = std::min(vo.endAt, now);
-            Save();
-            if (vo.id != 0) Exclusive().CompletedActivity(ACTIVITY_ID, vo.endAt + gap, true);
-        }
+        // A record that never ran a round has no turn to pass on.
+        CloseRound(now, gap, vo.id != 0);
         if (Exclusive().IsWaitingStart(ACTIVITY_ID)) {
             UpdateActivityVo();
             mState = ActivityState::Running;
         }
     }
     if (mState == ActivityState::Running) TickAiDt();
+}
+
+void BalloonRaceServerProxy::CloseRound(int64_t now, int64_t gap, bool passTurn) {
+    BalloonRaceServerVo& vo = Record();
+    if (vo.closed) return;
+    vo.closed = true;
+    vo.endAt = std::min(vo.endAt, now);
+    Save();
+    if (passTurn) Exclusive().CompletedActivity(ACTIVITY_ID, vo.endAt + gap, true);
 }
 
 void BalloonRaceServerProxy::SignUp(const std::string& userId, const std::string& userName, int32_t avatarId,

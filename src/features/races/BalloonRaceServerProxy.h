@@ -72,6 +72,9 @@ private:
     void AddUserProgress(const std::string& userId, int32_t progress);
     void TickAiFollow(const std::string& followedUserId);
     void TickAiDt();
+    // The first time only: closes the round at now at the latest, saves, and passes the group's turn
+    // on at the round's end + gap when asked.
+    void CloseRound(int64_t now, int64_t gap, bool passTurn);
     // Ends the season when somebody is at the goal.
     void CheckCurSeasonCompleted();
     void DoSeasonCompleted();
