@@ -12,6 +12,7 @@
 #include "framework/PointerClickTrigger.h"
 #include "support/ShippedAssets.h"
 #include "ui/framework/ChapRewardUI.h"
+#include "ui/framework/CommonBubbleItemsVo.h"
 #include "ui/framework/I18N.h"
 #include "ui/framework/UIManager.h"
 #include "ui/home/ProfileView.h"
@@ -274,4 +275,18 @@ TEST_F(BalloonRaceWindowsTest, TheLoseScreensRowShowsAParticipantAgainstTheGoal)
     EXPECT_EQ(widget.progressImage->GetSprite()->Name(), "balloon_progress_bg_2");
     EXPECT_EQ(widget.avatarBg->GetSprite()->Name(), "balloon_avatar_bg_2");
     row.Destroy();
+}
+
+TEST_F(BalloonRaceWindowsTest, TheBoxShowsTheStagesRewardsInABubbleThatDismissesItself) {
+    SignUp();
+    client->Tick();
+    UIBalloonRaceView* view = OpenRace();
+    sent.clear();
+    Press(view->btnRewardBox.Get());
+    const auto bubbles = Sent(NotiName::SHOW_ITEM_BUBBLES_DOWN);
+    ASSERT_EQ(bubbles.size(), 1u);
+    const auto& vo = std::any_cast<const CommonBubbleItemsVo&>(bubbles[0]);
+    EXPECT_EQ(vo.items, (std::vector<std::vector<int32_t>>{{1, 150}, {2, 1}}));
+    EXPECT_TRUE(vo.autoDismiss);
+    EXPECT_FLOAT_EQ(vo.autoDismissTime, 2.0f);
 }

@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/Notification.h"
 #include "engine/assets/Sprite.h"
+#include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -553,7 +554,9 @@ void UIBalloonRaceView::ShowBubbleItems(engine::GameObject& rect, float offsetY)
     if (!server || !client) return;
     glm::vec3 world = rect.GetTransform().Position();
     world.y += offsetY;
-    const glm::vec2 screen(world.x, world.y);
+    glm::vec2 screen(world.x, world.y);
+    if (const engine::Camera* camera = UIManager::Instance().UICamera())
+        screen = engine::RectTransform::WorldToScreenPoint(*camera, world);
     SendNotification(NotiName::SHOW_ITEM_BUBBLES_DOWN,
                      CommonBubbleItemsVo(client->GetRewardsById(server->GetRaceId()), screen, true, 2.0f));
 }
