@@ -538,4 +538,11 @@ void GameLogManager::LogEventDirect(const std::string& name, const LogParams& pa
     AnalyticsManager::Instance().LogAnalyticsEvent(name, Unwrap(own));
 }
 
+void GameLogManager::SendActivityCompleted(const std::string& eventId, int32_t diffLevel, int32_t step,
+                                           int32_t rankingOrTaskId) {
+    LogParams params = {{"pos", eventId}, {"stage", diffLevel}, {"step", step}, {"mode", rankingOrTaskId}};
+    if (UserProxy* user = User()) params.emplace_back("level_id", user->CurLevel());
+    SendLog("EventFinished", params);
+}
+
 } // namespace merrowin

@@ -102,6 +102,9 @@ public:
     void SendStartTimesEventWhenRegisterTimeLess7days(int32_t count);
     void SendTotalPlayingSecondsInSeven(int64_t seconds1, int64_t seconds2);
 
+    // An activity was finished: "EventFinished" with the event, its stage, step and ranking or task.
+    void SendActivityCompleted(const std::string& eventId, int32_t diffLevel, int32_t step, int32_t rankingOrTaskId);
+
     static bool IsReportedTool(int32_t toolId);
 
     // ---- purchases and ads ----

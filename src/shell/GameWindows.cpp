@@ -5,6 +5,9 @@
 #include "features/daily/WheelView.h"
 #include "features/events/HiddenTreasureBuy.h"
 #include "features/events/UICollectionCardPackView.h"
+#include "features/races/BalloonRaceGallery.h"
+#include "features/races/UIBalloonRaceSignupView.h"
+#include "features/races/UIBalloonRaceView.h"
 #include "gameplay/LevelLoseParam.h"
 #include "shell/GameFacade.h"
 #include "shell/NotiName.h"
@@ -24,6 +27,7 @@
 #include "ui/framework/WaitLoadingView.h"
 #include "ui/home/DecorateGetMoreStars.h"
 #include "ui/home/MainChromeView.h"
+#include "ui/home/ProfileView.h"
 #include "ui/level/GameItemExpansionUseView.h"
 #include "ui/level/GameLoseUI.h"
 #include "ui/level/GameViewPorvantaUI.h"
@@ -179,6 +183,24 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
                                       });
     registry.AddMediator<AdPlaceholderScreenMediator, AdPlaceholderScreen>(
         "Vantorel.UI.AdPlaceholderScreenMediator");
+
+    // Balloon race: the race, sign-up, search and help windows. The gallery plays a season first:
+    // {"wins": n, "robots": [n, ...], "stage": id, "won": true}.
+    registry.Add<UIBalloonRaceView>(UIBalloonRaceView::CLASS_NAME, UIBalloonRaceView::PREFAB_PATH,
+                                    BalloonRaceGallery::ShowRace);
+    registry.AddMediator<UIBalloonRaceViewMediator, UIBalloonRaceView>("Vantorel.UI.UIBalloonRaceViewMediator");
+    registry.Add<UIBalloonRaceSignupView>(UIBalloonRaceSignupView::CLASS_NAME, UIBalloonRaceSignupView::PREFAB_PATH,
+                                          BalloonRaceGallery::ShowSignup);
+    registry.AddMediator<UIBalloonRaceSignupViewMediator, UIBalloonRaceSignupView>(
+        "Vantorel.UI.UIBalloonRaceSignupViewMediator");
+    registry.Add<UIBalloonRaceLoading>(UIBalloonRaceLoading::CLASS_NAME, UIBalloonRaceLoading::PREFAB_PATH);
+    registry.AddMediator<UIBalloonRaceLoadingMediator, UIBalloonRaceLoading>("Vantorel.UI.UIBalloonRaceLoadingMediator");
+    registry.Add<UIBalloonRaceHelpView>(UIBalloonRaceHelpView::CLASS_NAME, UIBalloonRaceHelpView::PREFAB_PATH);
+    registry.AddMediator<UIBalloonRaceHelpViewMediator, UIBalloonRaceHelpView>(
+        "Vantorel.UI.UIBalloonRaceHelpViewMediator");
+
+    // Profile window (opens empty until the home screen's profile comes).
+    registry.Add<ProfileView>(ProfileView::CLASS_NAME, WindowPath("ProfileView"));
 }
 
 } // namespace merrowin

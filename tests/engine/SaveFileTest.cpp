@@ -177,6 +177,31 @@ TEST_F(SaveFileTest, DamagedFileIsReplacedByItsBackup) {
     }
 }
 
+// A file whose content must agree with another file's is never replaced by an older version: its
+// read fails, the file is kept aside, and the backup stays where it is for the owner to handle.
+TEST_F(SaveFileTest, WithoutItsBackupStandingInADamagedOrMissingFileFailsToRead) {
+    for (const Mode& mode : MODES) {
+        SCOPED_TRACE(mode.name);
+        SaveSettings settings = mode.settings;
+        settings.backupStandsIn = false;
+        SaveFile::DeleteFile(settings);
+        SaveFile::Save("record", json{{"v", 1}}, settings);
+        SaveFile::Save("record", json{{"v", 2}}, settings);
+        std::filesystem::path file = SaveFile::PathOf(settings);
+        WriteFileBytes(file, "damaged");
+        ScopedLogCapture capture;
+        EXPECT_THROW(SaveFile::Load("record", settings), SaveFileError);
+        EXPECT_EQ(folder.FilesContaining(file.filename().string() + ".unreadable-").size(), 1u);
+        EXPECT_TRUE(std::filesystem::exists(file.string() + ".bak"));
+        EXPECT_FALSE(capture.Contains("restored from its backup"));
+        // Missing beside its backup: the same.
+        EXPECT_THROW(SaveFile::Load("record", settings), SaveFileError);
+        for (const auto& name : folder.FilesContaining(file.filename().string() + ".unreadable-"))
+            std::filesystem::remove(folder.Path() / name);
+        SaveFile::DeleteFile(settings);
+    }
+}
+
 TEST_F(SaveFileTest, BadBackupIsKeptAsideToo) {
     SaveFile::Save("record", 1, PLAIN);
     SaveFile::Save("record", 2, PLAIN);

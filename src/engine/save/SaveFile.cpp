@@ -213,6 +213,8 @@ SaveCodec::Decoded ReadDocument(const fs::path& file, const SaveSettings& settin
         Log::Error("save file " + Quoted(file) + " cannot be read (" + reason + ")" + kept);
     }
 
+    if (!settings.backupStandsIn)
+        throw SaveFileError("save file " + Quoted(file) + " cannot be read (" + reason + ")" + kept);
     if (auto restored = ReadBackup(file, settings)) {
         WriteAtomically(file, restored->first);
         Log::Warning("save file " + Quoted(file) + " restored from its backup");

@@ -1,29 +1,82 @@
 #pragma once
 
+#include "features/races/BalloonRaceActivityVo.h"
 #include "shell/GameProxy.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace merrowin {
 
-// The player's side of the balloon race. Its rules come with the race.
+enum class BalloonRaceState : int32_t {
+    None = 0,
+    Locked = 1,
+    Running = 2,
+    SignUp = 3,
+    Settlement = 4,
+    Closed = 5
+};
+
+// The player's side of the balloon race: the race state the icon, the pop-ups and the windows ask for,
+// sign-up through the simulated server, one level per main-level win, and the settlement of a season.
 class BalloonRaceActivityProxy : public GameProxy<BalloonRaceActivityProxy> {
 public:
     static constexpr const char* NAME = "BalloonRaceActivityProxy";
+    static constexpr int32_t ACTIVITY_ID = 5;
+    static constexpr const char* EVENT_NAME = "balloon_race";
 
-    // Once, by the main scene.
-    void Init() {}
-    // Once a second.
-    void Tick() {}
+    // Once, by the main scene, right after the server's Init.
+    void Init();
+    // Once a second, right after the server's Tick.
+    void Tick();
 
-    // The level flow reports here; the race comes later, so nothing changes yet.
-    void CompletedLevel() {}
+    BalloonRaceState State() const { return mState; }
+    bool IsRunning() const { return mState == BalloonRaceState::Running; }
+    bool WaitingSignUp() const { return mState == BalloonRaceState::SignUp; }
+    bool WaitingSettlement() const { return mState == BalloonRaceState::Settlement; }
+    // The server ended the round early; the next Tick recomputes the state.
+    void Finish() { mState = BalloonRaceState::Closed; }
+    bool IsUnlock() const;
+    bool IsShowIcon() const;
+    bool ShowRedPoint() const;
+    bool NeedWarningWhenExitGame() const;
+    bool IsSignUp() const { return Vo().signup; }
+    int32_t GetSeasonVersion() const { return Vo().seasonVersion; }
+    bool IsAutoSignUp() const { return Vo().autoSignUp; }
+    bool IsAutoSignUpPop() const { return Vo().autoSignUpPop; }
+    bool IsHelpPop() const { return Vo().helpPop; }
+    // Set by the race window once it has shown the help; saves.
+    void SetHelpPop();
 
-    // The race's state for the pop-up queue; the race comes later, so it waits for nothing.
-    bool WaitingSignUp() const { return false; }
-    bool IsRunning() const { return false; }
-    bool WaitingSettlement() const { return false; }
-    bool IsAutoSignUp() const { return false; }
-    bool IsAutoSignUpPop() const { return true; }
-    bool IsRwarding = false; // a finished race pays out its result
+    void SignUp(const std::string& userId, const std::string& userName, int32_t avatarId, int32_t curLevel,
+                int32_t avatarFrameId, int32_t avatarBadgeId);
+    void AutoSignUp();
+    // One main-level win; counted only while Running.
+    void CompletedLevel();
+    bool HasCollected() const { return Vo().lasProgress < Vo().progress; }
+    void ResetLastProgress() { Vo().lasProgress = Vo().progress; }
+    int32_t GetProgress() const { return Vo().progress; }
+    // The player's place in the season signed up for; -1 when absent.
+    int32_t GetRanking() const;
+    bool IsFirstRanking() const { return GetRanking() == 1; }
+    int32_t GetStageIndex() const;
+    int64_t GetRemainingSeconds() const;
+    // The rewards of a stage for the reward group fixed at sign-up.
+    std::vector<std::vector<int32_t>> GetRewardsById(int32_t id) const;
+    void DoSettlement();
+    void SetAutoSignUpPopFlag();
+    void ClaimRewards() {}
+
+    // From the race window's continue button until the settlement's reward window has closed: the
+    // pop-up queue holds still meanwhile.
+    bool IsRwarding = false;
+
+private:
+    BalloonRaceActivityVo& Vo() const;
+
+    BalloonRaceActivityVo* mVo = nullptr; // borrowed from the player record
+    BalloonRaceState mState = BalloonRaceState::None;
 };
 
 } // namespace merrowin

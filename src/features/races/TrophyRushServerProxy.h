@@ -5,6 +5,7 @@
 #include "shell/ActivityBaseProxy.h"
 
 #include <cstdint>
+#include <string>
 
 namespace merrowin {
 
@@ -23,6 +24,10 @@ public:
     }
     bool IsUnlock() override { return false; }
     bool IsCompleted() override { return false; }
+
+    // Profile changes of the player, carried in by ServerProxy; this race keeps no entries yet.
+    void UpdateUserName(const std::string&, const std::string&) {}
+    void UpdateAvatarId(const std::string&, int32_t, int32_t, int32_t) {}
 };
 
 } // namespace merrowin

@@ -47,6 +47,11 @@ public:
     LoseBannerParam loseBannerParam;
     GameBannerAppearParam bonusBannerAppearParam;
     GameBannerAppearParam timerBannerAppearParam;
+    // The balloon race: a rise's speed (canvas units a second) and curve, the closed box leaving and
+    // the opened one arriving.
+    AnimationParam balloonRiseUp{{}, 600.0f};
+    AnimationParam balloonRankingFadeOut{{}, 0.25f};
+    AnimationParam balloonRewardFadeIn{{}, 0.3f};
 
 private:
     static inline std::shared_ptr<GameAnimationParam> mInstance;

@@ -16,6 +16,7 @@
 #include "features/events/WinStreakProxy.h"
 #include "features/events/WinningStreakProxy.h"
 #include "features/races/BalloonRaceActivityProxy.h"
+#include "features/races/UIBalloonRaceSignupView.h"
 #include "features/races/LevelRaceActivityProxy.h"
 #include "features/races/LevelRaceServerProxy.h"
 #include "features/races/SuperMoverActivityProxy.h"
@@ -354,18 +355,13 @@ void UIOrderedPopupHelper::Register() {
              return streak && streak->IsShowIcon() && UnlockHelper::IsWinStreakUnlock() &&
                     streak->CurWinStreakCount() < streak->GetLastWinStreak();
          }));
-    const auto balloon = [] { return BalloonRaceActivityProxy::Instance(); };
-    Name(40201, "UIBalloonRaceSignupView",
-         when("UIBalloonRaceSignupView", [balloon] { return balloon() && balloon()->WaitingSignUp(); }));
-    Name(40202, "UIBalloonRaceView",
-         when("UIBalloonRaceView", [balloon] { return balloon() && balloon()->IsRunning(); }));
-    Name(40203, "UIBalloonRaceView",
-         when("UIBalloonRaceView", [balloon] { return balloon() && balloon()->WaitingSettlement(); }));
-    // The sign-up window opens the race window for a signed-up player; the race window's close ends it.
-    Name(40204, "UIBalloonRaceView", when("UIBalloonRaceSignupView", [balloon] {
-             return balloon() && balloon()->IsRunning() && balloon()->IsAutoSignUp() &&
-                    !balloon()->IsAutoSignUpPop();
-         }));
+    // The balloon race's four pop-ups are its own.
+    for (const auto& [id, window] :
+         {std::pair{BalloonRacePopups::SIGN_UP, "UIBalloonRaceSignupView"}, {BalloonRacePopups::RUNNING, "UIBalloonRaceView"},
+          {BalloonRacePopups::SETTLEMENT, "UIBalloonRaceView"}, {BalloonRacePopups::AUTO_SIGN_UP, "UIBalloonRaceView"}}) {
+        const int32_t popupId = id;
+        Name(popupId, window, [popupId] { return BalloonRacePopups::Show(popupId); });
+    }
     const auto trophy = [] { return TrophyRushActivityProxy::Instance(); };
     Name(40301, "TrophyRushSignUpView",
          when("TrophyRushSignUpView", [trophy] { return trophy() && trophy()->WaitingSignUp(); }));

@@ -1,0 +1,292 @@
+// The balloon race windows on their shipped layouts, headless on the manual clock.
+#include "RaceFixture.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/assets/AssetBundleManager.h"
+#include "engine/assets/PrefabAsset.h"
+#include "engine/assets/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "features/races/UIBalloonRaceSignupView.h"
+#include "features/races/UIBalloonRaceView.h"
+#include "framework/PointerClickTrigger.h"
+#include "support/ShippedAssets.h"
+#include "ui/framework/ChapRewardUI.h"
+#include "ui/framework/CommonBubbleItemsVo.h"
+#include "ui/framework/I18N.h"
+#include "ui/framework/UIManager.h"
+#include "ui/home/ProfileView.h"
+#include "ui/level/GuideManager.h"
+
+using namespace merrowin;
+using namespace merrowin::test;
+
+namespace {
+
+class BalloonRaceWindowsTest : public ShippedAssets, public RaceFixture {
+protected:
+    BalloonRaceWindowsTest() {
+        Start();
+        // A returning player: the first visit's profile and help are done.
+        user->SetPopProfile(true);
+        client->SetHelpPop();
+        GuideManager::Instance().Init();
+    }
+    ~BalloonRaceWindowsTest() override {
+        for (const char* name : {UIBalloonRaceView::CLASS_NAME, UIBalloonRaceSignupView::CLASS_NAME,
+                                 UIBalloonRaceLoading::CLASS_NAME, UIBalloonRaceHelpView::CLASS_NAME,
+                                 ChapRewardUI::CLASS_NAME, ProfileView::CLASS_NAME})
+            ui().CloseUIWindow(std::string_view(name), false);
+        ui().ForceUnlockTouch();
+    }
+    static UIManager& ui() { return UIManager::Instance(); }
+    static void Press(engine::Image* button) {
+        button->GetGameObject().GetComponent<PointerClickTrigger>()->OnPointerClick();
+    }
+    void Frames(float seconds) {
+        for (float t = 0; t < seconds; t += engine.FrameStep())
+            engine.Frame();
+    }
+    void PlayerWins() {
+        for (int32_t i = 0, goal = server->GetCurRaceMaxProgress(); i < goal; ++i)
+            client->CompletedLevel();
+    }
+    void RobotWins() {
+        BalloonRacePlayer* robot = Robot(2);
+        robot->progress = server->GetCurRaceMaxProgress() - 1;
+        robot->aiId = CLIMBER;
+        robot->lastUpdateTimeStamp = TimeTool::GetCurTimeStamp() - 60;
+        Tick();
+    }
+    // Every participant's progress as shown already: nothing left to animate.
+    void AllShown() {
+        for (BalloonRacePlayer& p : Record().GetRacePlayers(client->GetSeasonVersion()))
+            p.ResetProgressInUI();
+    }
+    UIBalloonRaceView* OpenRace() {
+        UIBalloonRaceView* view = ui().OpenUIWindow<UIBalloonRaceView>({}, false);
+        Frames(0.1f);
+        return view;
+    }
+};
+
+} // namespace
+
+TEST_F(BalloonRaceWindowsTest, TheFirstSignUpShowsStageOneCurrentAndTheOthersLocked) {
+    auto* view = ui().OpenUIWindow<UIBalloonRaceSignupView>({}, false);
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->stage1->IsLocked());
+    EXPECT_FALSE(view->stage1->IsCompleted());
+    EXPECT_TRUE(view->stage2->IsLocked());
+    EXPECT_TRUE(view->stage3->IsLocked());
+    EXPECT_EQ(view->stage2->txtStageName->GetText(), I18N::T("UI_ACTIVITY_BALLOON_RACE_STAGE", {{"n", "2"}}));
+    EXPECT_EQ(view->stage2->txtLevelNums->GetText(), I18N::T("UI_ACTIVITY_BALLOON_RACE_LEVEL", {{"n", "4"}}));
+    EXPECT_EQ(view->txtSignUp->GetText(), I18N::T("UI_ACTIVITY_JOIN"));
+}
+
+TEST_F(BalloonRaceWindowsTest, AfterAWonSecondStageTheThirdIsCurrentAndTheFirstTwoCompleted) {
+    SignUp();
+    Record().seasonRaceId = 102;
+    client->Tick();
+    PlayerWins();
+    client->Tick();
+    client->DoSettlement();
+    client->Tick();
+    auto* view = ui().OpenUIWindow<UIBalloonRaceSignupView>({}, false);
+    EXPECT_TRUE(view->stage1->IsCompleted());
+    EXPECT_TRUE(view->stage2->IsCompleted());
+    EXPECT_FALSE(view->stage3->IsCompleted());
+    EXPECT_FALSE(view->stage3->IsLocked());
+    EXPECT_EQ(view->stage3->txtStageName->GetText(), I18N::T("UI_ACTIVITY_BALLOON_RACE_STAGE", {{"n", "3"}}));
+}
+
+TEST_F(BalloonRaceWindowsTest, SigningUpCompletesTheGuideAndTheSearchLeadsToTheRaceWithinItsBounds) {
+    auto* view = ui().OpenUIWindow<UIBalloonRaceSignupView>({}, true);
+    Frames(1.0f);
+    // The guide answers step 7: the hand on the button, and the mask while the step is open.
+    EXPECT_TRUE(GuideManager::Instance().IsGuideHandShown());
+    EXPECT_TRUE(view->FirstGuide);
+    Press(view->btnSignup.Get());
+    EXPECT_TRUE(client->IsSignUp());
+    EXPECT_TRUE(user->IsGuideCompletedById(GuideManager::GUIDE_BALLOON));
+    EXPECT_FALSE(GuideManager::Instance().IsGuideHandShown());
+    auto* search = ui().GetUI<UIBalloonRaceLoading>();
+    ASSERT_NE(search, nullptr);
+    EXPECT_GE(search->Wait(), 0.8);
+    EXPECT_LT(search->Wait(), 1.5);
+    float waited = 0;
+    while (!ui().GetUI<UIBalloonRaceView>() && waited < 3.0f) {
+        engine.Frame();
+        waited += engine.FrameStep();
+    }
+    EXPECT_NE(ui().GetUI<UIBalloonRaceView>(), nullptr);
+    EXPECT_NEAR(waited, search->Wait(), 0.1);
+}
+
+TEST_F(BalloonRaceWindowsTest, SignedUpTheButtonContinuesToTheRaceWithoutANewSignUp) {
+    SignUp();
+    client->Tick();
+    const int32_t season = Record().seasonVersion;
+    auto* view = ui().OpenUIWindow<UIBalloonRaceSignupView>({}, false);
+    EXPECT_EQ(view->txtSignUp->GetText(), I18N::T("UI_COMMON_CONTINUE"));
+    Press(view->btnSignup.Get());
+    EXPECT_NE(ui().GetUI<UIBalloonRaceView>(), nullptr);
+    EXPECT_EQ(Record().seasonVersion, season);
+}
+
+TEST_F(BalloonRaceWindowsTest, ContinueAfterAWonSeasonPaysThroughTheRewardWindowAndHoldsThePopUps) {
+    SignUp();
+    client->Tick();
+    PlayerWins();
+    client->Tick();
+    AllShown();
+    const int32_t coins = user->Coins();
+    UIBalloonRaceView* view = OpenRace();
+    ASSERT_TRUE(view->IsEndShown());
+    Press(view->btnContinue.Get());
+    EXPECT_TRUE(client->IsRwarding);
+    auto* reward = ui().GetUI<ChapRewardUI>();
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(reward->rewardPos, UIBalloonRaceView::REWARD_POS);
+    EXPECT_EQ(user->Coins(), coins + 150); // the new player's rewards
+    EXPECT_TRUE(client->IsRwarding) << "held while the reward window shows";
+    ui().CloseUIWindow(reward, true);
+    Frames(2.0f);
+    EXPECT_FALSE(client->IsRwarding);
+    EXPECT_NE(ui().GetUI<UIBalloonRaceSignupView>(), nullptr);
+}
+
+TEST_F(BalloonRaceWindowsTest, ARobotWonSeasonWithNothingToAnimateShowsTheEndWithoutEffectOrSound) {
+    SignUp();
+    client->Tick();
+    RobotWins();
+    ASSERT_TRUE(client->WaitingSettlement());
+    AllShown();
+    sent.clear();
+    UIBalloonRaceView* view = OpenRace();
+    EXPECT_TRUE(view->IsEndShown());
+    EXPECT_FALSE(view->IsEndEffectShown());
+    EXPECT_TRUE(Sent(NotiName::PLAY_SOUND).empty());
+    EXPECT_EQ(view->txtFinish->GetText(), I18N::T("UI_ACTIVITY_BALLOON_RACE_FAIL"));
+    // Continue after the lost season: no reward window, the queue moves on.
+    const int32_t coins = user->Coins();
+    Press(view->btnContinue.Get());
+    EXPECT_EQ(ui().GetUI<ChapRewardUI>(), nullptr);
+    EXPECT_FALSE(client->IsRwarding);
+    EXPECT_EQ(user->Coins(), coins);
+    client->Tick();
+    EXPECT_TRUE(client->WaitingSignUp());
+}
+
+TEST_F(BalloonRaceWindowsTest, ThePlayersOwnWinningRiseEndsWithTheEffectAndTheSound) {
+    SignUp();
+    client->Tick();
+    AllShown();
+    PlayerWins(); // seen from the level: the window opens afterwards
+    client->Tick();
+    sent.clear();
+    UIBalloonRaceView* view = OpenRace();
+    Frames(3.0f);
+    EXPECT_TRUE(view->IsEndShown());
+    EXPECT_TRUE(view->IsEndEffectShown());
+    ASSERT_EQ(Sent(NotiName::PLAY_SOUND).size(), 1u);
+    EXPECT_EQ(std::any_cast<std::string>(Sent(NotiName::PLAY_SOUND)[0]), UIBalloonRaceView::WIN_SOUND);
+    EXPECT_FALSE(ui().IsTouchLocked());
+    // What was shown is remembered.
+    EXPECT_EQ(server->GetRacePlayer(client->GetSeasonVersion(), user->UserId())->progressInUI, 3);
+}
+
+TEST_F(BalloonRaceWindowsTest, ClosingTheRaceMidRiseCancelsTheRiseAndItsTouchLock) {
+    SignUp();
+    client->Tick();
+    AllShown();
+    UIBalloonRaceView* view = OpenRace();
+    client->CompletedLevel(); // live: the player's balloon rises
+    engine.Frame();
+    ASSERT_TRUE(view->uiPlayers[0]->IsRising());
+    ASSERT_TRUE(ui().IsTouchLocked());
+    ui().CloseUIWindow(view, false);
+    EXPECT_FALSE(view->uiPlayers[0]->IsRising());
+    EXPECT_FALSE(ui().IsTouchLocked());
+    Frames(2.0f);
+    EXPECT_FALSE(ui().IsTouchLocked());
+}
+
+TEST_F(BalloonRaceWindowsTest, AProgressOfSomebodyOutsideTheSeasonLogsAHashNotTheDeviceId) {
+    SignUp();
+    client->Tick();
+    UIBalloonRaceView* view = OpenRace();
+    view->uiPlayers[1]->mUserId = "device-5678";
+    engine::ScopedLogCapture log;
+    view->UpdatePlayerProgress("device-5678", 1);
+    EXPECT_TRUE(log.Contains("cannot find user"));
+    EXPECT_FALSE(log.Contains("device-5678"));
+}
+
+TEST_F(BalloonRaceWindowsTest, TheFirstVisitOpensTheProfileAndItsClosingTheHelp) {
+    user->SetPopProfile(false);
+    user->GetUserData().balloonRaceVo.helpPop = false;
+    SignUp();
+    client->Tick();
+    ui().OpenUIWindow<UIBalloonRaceView>({}, true);
+    Frames(1.0f);
+    auto* profile = ui().GetUI<ProfileView>();
+    ASSERT_NE(profile, nullptr);
+    EXPECT_TRUE(user->PopProfile());
+    EXPECT_EQ(ui().GetUI<UIBalloonRaceHelpView>(), nullptr);
+    ui().CloseUIWindow(profile, false);
+    EXPECT_NE(ui().GetUI<UIBalloonRaceHelpView>(), nullptr);
+    EXPECT_TRUE(client->IsHelpPop());
+}
+
+TEST_F(BalloonRaceWindowsTest, PopUpsOpenTheirWindowsOnlyWhenDue) {
+    EXPECT_FALSE(BalloonRacePopups::Show(BalloonRacePopups::RUNNING));
+    EXPECT_FALSE(BalloonRacePopups::Show(BalloonRacePopups::AUTO_SIGN_UP));
+    EXPECT_TRUE(BalloonRacePopups::Show(BalloonRacePopups::SIGN_UP));
+    EXPECT_NE(ui().GetUI<UIBalloonRaceSignupView>(), nullptr);
+    SignUp();
+    client->Tick();
+    EXPECT_TRUE(BalloonRacePopups::Show(BalloonRacePopups::RUNNING));
+    EXPECT_FALSE(BalloonRacePopups::Show(BalloonRacePopups::SETTLEMENT));
+    EXPECT_NE(ui().GetUI<UIBalloonRaceView>(), nullptr);
+}
+
+TEST_F(BalloonRaceWindowsTest, TheLoseScreensRowShowsAParticipantAgainstTheGoal) {
+    SignUp();
+    client->Tick();
+    client->CompletedLevel();
+    auto& assets = engine::AssetBundleManager::Instance();
+    engine::AssetRequest* request =
+        assets.LoadAsset(UIBalloonRaceAvatar::PREFAB_PATH, engine::AssetType::Of<engine::PrefabAsset>());
+    const auto* prefab = request->GetAsset<engine::PrefabAsset>();
+    ASSERT_NE(prefab, nullptr) << request->Error();
+    engine::GameObject& row = prefab->Instantiate(nullptr);
+    assets.Release(request);
+    auto& widget = row.AddComponent<UIBalloonRaceAvatar>();
+    widget.Bind(UIBalloonRaceAvatar::PREFAB_PATH);
+    const int32_t season = client->GetSeasonVersion();
+    widget.SetData(*server->GetRacePlayerByPosition(season, 1));
+    EXPECT_EQ(widget.txtName->GetText(), "Me");
+    EXPECT_EQ(widget.txtProgress->GetText(), "1/3");
+    EXPECT_EQ(widget.progressImage->GetSprite()->Name(), "balloon_progress_bg_self_2");
+    EXPECT_EQ(widget.avatarBg->GetSprite()->Name(), "balloon_avatar_bg_1");
+    widget.SetData(*server->GetRacePlayerByPosition(season, 3));
+    EXPECT_EQ(widget.txtProgress->GetText(), "0/3");
+    EXPECT_EQ(widget.progressImage->GetSprite()->Name(), "balloon_progress_bg_2");
+    EXPECT_EQ(widget.avatarBg->GetSprite()->Name(), "balloon_avatar_bg_2");
+    row.Destroy();
+}
+
+TEST_F(BalloonRaceWindowsTest, TheBoxShowsTheStagesRewardsInABubbleThatDismissesItself) {
+    SignUp();
+    client->Tick();
+    UIBalloonRaceView* view = OpenRace();
+    sent.clear();
+    Press(view->btnRewardBox.Get());
+    const auto bubbles = Sent(NotiName::SHOW_ITEM_BUBBLES_DOWN);
+    ASSERT_EQ(bubbles.size(), 1u);
+    const auto& vo = std::any_cast<const CommonBubbleItemsVo&>(bubbles[0]);
+    EXPECT_EQ(vo.items, (std::vector<std::vector<int32_t>>{{1, 150}, {2, 1}}));
+    EXPECT_TRUE(vo.autoDismiss);
+    EXPECT_FLOAT_EQ(vo.autoDismissTime, 2.0f);
+}
