@@ -12,7 +12,7 @@
 #include "framework/PointerClickTrigger.h"
 #include "support/ShippedAssets.h"
 #include "ui/framework/ChapRewardUI.h"
-#include "ui/framework/CommonBubbleItemsVo.h"
+#include "ui/framework/CommonBubbleItems.h"
 #include "ui/framework/I18N.h"
 #include "ui/framework/UIManager.h"
 #include "ui/home/ProfileView.h"
@@ -286,7 +286,7 @@ TEST_F(BalloonRaceWindowsTest, TheBoxShowsTheStagesRewardsInABubbleThatDismisses
     const auto bubbles = Sent(NotiName::SHOW_ITEM_BUBBLES_DOWN);
     ASSERT_EQ(bubbles.size(), 1u);
     const auto& vo = std::any_cast<const CommonBubbleItemsVo&>(bubbles[0]);
-    EXPECT_EQ(vo.items, (std::vector<std::vector<int32_t>>{{1, 150}, {2, 1}}));
+    EXPECT_EQ(vo.rewards, (CommonBubbleItemsVo::Items{{1, 150}, {2, 1}}));
     EXPECT_TRUE(vo.autoDismiss);
     EXPECT_FLOAT_EQ(vo.autoDismissTime, 2.0f);
 }

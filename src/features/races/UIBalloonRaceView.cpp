@@ -21,7 +21,7 @@
 #include "shell/RewardDataWrapper.h"
 #include "shell/UserProxy.h"
 #include "ui/framework/ChapRewardUI.h"
-#include "ui/framework/CommonBubbleItemsVo.h"
+#include "ui/framework/CommonBubbleItems.h"
 #include "ui/framework/GameAnimationParam.h"
 #include "ui/framework/I18N.h"
 #include "ui/framework/UIManager.h"
