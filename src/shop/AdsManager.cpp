@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace merrowin {
 namespace {
@@ -73,7 +74,9 @@ void AdsManager::InitAdsManager() {
         isMediationInited = true;
         AttributionManager::Instance().RequestAtt();
     });
-    service.SetSdkKey(mSettings.sdkKey);
+    // The key is a setting: the environment may replace the built-in sandbox key.
+    const char* sdkKey = std::getenv("MERROWIN_AD_SDK_KEY");
+    service.SetSdkKey(sdkKey && *sdkKey ? std::string(sdkKey) : mSettings.sdkKey);
     if (isLowerMemory)
         service.Initialize({interstitialAdUnitId, rewardedAdUnitId, bannerAdUnitId});
     else
