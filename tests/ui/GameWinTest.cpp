@@ -7,10 +7,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "services/AnalyticsManager.h"
+#include "services/GameLogManager.h"
 #include "shell/Commands.h"
 #include "shell/NotiName.h"
 #include "shop/GameAdsManager.h"
 #include "shop/PowerInfoView.h"
+#include "support/RecordingPlatform.h"
 #include "support/SharedLayouts.h"
 #include "ui/framework/ChapRewardUI.h"
 #include "ui/framework/I18N.h"
@@ -255,6 +258,62 @@ TEST_F(GameWinTest, ABonusLevelShowsStarsAndItsNextStartsTheNextBonusLevelWithou
     EXPECT_EQ(Count(Commands::START_BONUS_LEVEL), 1u);
     EXPECT_EQ(Count(Commands::START_MAIN_LEVEL), 0u);
     EXPECT_EQ(UIManager::Instance().GetUI<GameWinPorvantaUI>(), nullptr);
+}
+
+TEST_F(GameWinTest, LeavingABonusWinHomeFliesThePoolsCoinsAndGoingOnEmptiesThePool) {
+    UserProxy& user = *UserProxy::Instance();
+    user.AddCoinsToPool(30);
+    GameWinPorvantaUI& win = Content(4, GamePlayMode::BonusLevel);
+    Seconds(1.5f);
+    sent.clear();
+    Tap(win.btnHome.Get());
+    ASSERT_EQ(Count(NotiName::START_BONUS_GOLD_FLY), 1u);
+    EXPECT_NO_THROW(std::any_cast<glm::vec3>(Sent(NotiName::START_BONUS_GOLD_FLY).at(0)));
+    EXPECT_EQ(user.CoinInPool(), 30) << "the flight empties it";
+
+    GameWinPorvantaUI& again = Content(4, GamePlayMode::BonusLevel);
+    Seconds(1.5f);
+    sent.clear();
+    Tap(again.nextLevelBtn.Get());
+    EXPECT_EQ(user.CoinInPool(), 0);
+    EXPECT_EQ(Count(NotiName::START_BONUS_GOLD_FLY), 0u);
+
+    GameWinPorvantaUI& main = Content(5);
+    Seconds(1.5f);
+    sent.clear();
+    GameManager::Instance().Dispose();
+    gamePlay.reset();
+    Tap(main.btnHome.Get());
+    EXPECT_EQ(Count(NotiName::START_BONUS_GOLD_FLY), 0u) << "no pool flight after a main level";
+}
+
+TEST_F(GameWinTest, OnlyMainAndTimerWinsReportTheLevelWon) {
+    ScopedRecordingPlatform platform;
+    AnalyticsManager::Instance().Init();
+    platform.analytics.Answer();
+    tables["log_param"] = nlohmann::json::array({{{"EventName", "ShowWinGameLevel3"}}});
+    LoadTables(tables);
+    GameLogManager::Instance().Init();
+    const auto reported = [&platform] {
+        int count = 0;
+        for (const auto& event : platform.analytics.Events())
+            count += event.name == "ShowWinGameLevel3";
+        return count;
+    };
+    const struct {
+        GamePlayMode mode;
+        int reports;
+    } cases[] = {{GamePlayMode::MainLevel, 1},
+                 {GamePlayMode::TimerLevel, 1},
+                 {GamePlayMode::BonusLevel, 0},
+                 {GamePlayMode::DailyChallengeLevel, 0}};
+    for (const auto& c : cases) {
+        platform.analytics.Clear();
+        Win(4, c.mode);
+        engine.Frame();
+        EXPECT_EQ(reported(), c.reports) << "mode " << static_cast<int>(c.mode);
+        UIManager::Instance().CloseUIWindow<GameWinPorvantaUI>(false);
+    }
 }
 
 TEST_F(GameWinTest, NextWithoutAHeartOpensTheHeartWindowAndTheWinWindowStays) {

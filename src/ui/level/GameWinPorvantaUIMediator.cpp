@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "framework/EventManager.h"
 #include "framework/VantorelAPIExtension.h"
 #include "gameplay/GameManager.h"
@@ -22,6 +23,7 @@
 #include "ui/level/GameWinPorvantaUI.h"
 
 #include <any>
+#include <glm/vec3.hpp>
 
 namespace merrowin {
 
@@ -68,6 +70,9 @@ void GameWinPorvantaUIMediator::OnNext() {
         UIManager::Instance().OpenUIWindow<PowerInfoView>({}, true);
         return;
     }
+    // The bonus coins still in the pool fly only on the way home; going on, they are the balance's.
+    if (next == Commands::START_BONUS_LEVEL)
+        if (UserProxy* user = UserProxy::Instance()) user->ResetCoinInPool();
     EventManager::Send(GamePlayEvent::Exit{});
     SendNotification(next);
     UIManager& ui = UIManager::Instance();
@@ -76,9 +81,16 @@ void GameWinPorvantaUIMediator::OnNext() {
 }
 
 void GameWinPorvantaUIMediator::OnHome() {
+    const GamePlayVehicle* play = GameManager::Instance().CurrentGamePlay();
+    const bool bonus = play && play->Mode() == GamePlayMode::BonusLevel;
+    glm::vec3 from(0.0f);
+    if (const GameWinPorvantaUI* window = Window())
+        if (const engine::Image* coin = window->moneyImg.Get()) from = coin->GetTransform().Position();
     GameAdsManager::Instance().ShowInterAds(INTER_POS);
     EventManager::Send(GamePlayEvent::Exit{});
     UIManager::Instance().CloseUIWindow<GameWinPorvantaUI>(false);
+    // A bonus level's coins wait in the pool until the home background flies them from here.
+    if (bonus) SendNotification(NotiName::START_BONUS_GOLD_FLY, from);
 }
 
 void GameWinPorvantaUIMediator::OnFreeCoins() {
