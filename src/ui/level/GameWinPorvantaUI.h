@@ -76,7 +76,7 @@ public:
     int32_t featureID = -1;
     glm::vec2 newFeaturePos{0, -260}, boxIconFeaturePos{0, 150}, boxIconPos{0, 60}, boxCoinFeaturePos{0, 150},
         boxCoinPos{0, 60}, buttonPos{0, -700}, boxCoinEffectPos{0, 60}, boxCoinEffectFeaturePos{0, 150};
-    float boxIconScale = 1.15f, boxIconFeatureScale = 1.0f, boxCoinScale = 1.15f, boxCoinFeatureScale = 1.0f;
+    float boxIconScale = 1.3f, boxIconFeatureScale = 1.15f, boxCoinScale = 1.3f, boxCoinFeatureScale = 1.15f;
     engine::WeakRef<engine::GameObject> mLogoObj;
     float doubleTapTime = 0.3f;
     float lastTapTime = -1.0f;
