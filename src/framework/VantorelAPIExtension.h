@@ -58,6 +58,16 @@ inline constexpr const char* UI_CLICK_SOUND = "Assets/Game/GameRes/Audios/sound_
 engine::Observable<engine::Unit> OnPointerWithSoundClickAsObservable(engine::Component* component,
                                                                      std::string_view sfxPath = {});
 
+// Runs onClick after the click sound on each click of the button, for as long as `owner` lives. A null
+// button binds nothing.
+template <class Fn>
+void BindClickWithSound(engine::Component* button, engine::GameObject& owner, Fn&& onClick) {
+    if (!button) return;
+    OnPointerWithSoundClickAsObservable(button)
+        .Subscribe([onClick = std::forward<Fn>(onClick)](const engine::Unit&) { onClick(); })
+        .AddTo(owner);
+}
+
 // A stream that, when subscribed, installs a completion callback on the tween (replacing the one it
 // had); on completion it emits the tween and completes. Disposing the subscription before then kills
 // the tween without completing it, and so does dropping it: keep it until the tween is done. A tween

@@ -10,7 +10,9 @@
 #include "features/races/UIBalloonRaceView.h"
 #include "gameplay/LevelLoseParam.h"
 #include "shell/GameFacade.h"
+#include "shell/GameProxy.h"
 #include "shell/NotiName.h"
+#include "shell/UserProxy.h"
 #include "shop/CommonPurchasedView.h"
 #include "shop/GiftRemoveAdsView.h"
 #include "shop/PiggyBankView.h"
@@ -33,10 +35,12 @@
 #include "ui/level/GameViewPorvantaUI.h"
 #include "ui/level/GameViewPorvantaUIMediator.h"
 #include "ui/level/GameWinPorvantaUI.h"
+#include "ui/level/GameWinPorvantaUIMediator.h"
 #include "ui/level/GuideInfoView.h"
 #include "ui/level/PauseViewUI.h"
 #include "ui/level/WinningStreakBonus.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -62,15 +66,16 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
     registry.Add<MainChromeView>("Vantorel.UI.MainChromeView", WindowPath("MainChromeView"));
     // The level screen (HUD) and the windows it and its counters open.
     // Gallery: {"loseBanner": 0 or 1} plays a lose banner, {"counters": true} raises the counters.
-    registry.Add<GameViewPorvantaUI>(
-        "Vantorel.UI.GameViewPorvantaUI", WindowPath("GameViewPorvantaUI"),
-        [](engine::UIView&, const nlohmann::json& args) {
-            GameFacade& facade = GameFacade::Instance();
-            if (args.contains("loseBanner"))
-                facade.SendNotification(NotiName::SHOW_LOSE_BANNER,
-                                        static_cast<LevelLoseType>(args.value("loseBanner", 0)));
-            if (args.value("counters", false)) facade.SendNotification(NotiName::HIGH_RENDER_COIN_BAR);
-        });
+    registry.Add<GameViewPorvantaUI>("Vantorel.UI.GameViewPorvantaUI", WindowPath("GameViewPorvantaUI"),
+                                     [](engine::UIView&, const nlohmann::json& args) {
+                                         GameFacade& facade = GameFacade::Instance();
+                                         if (args.contains("loseBanner"))
+                                             facade.SendNotification(
+                                                 NotiName::SHOW_LOSE_BANNER,
+                                                 static_cast<LevelLoseType>(args.value("loseBanner", 0)));
+                                         if (args.value("counters", false))
+                                             facade.SendNotification(NotiName::HIGH_RENDER_COIN_BAR);
+                                     });
     registry.AddMediator<GameViewPorvantaUIMediator, GameViewPorvantaUI>(
         "Vantorel.UI.GameViewPorvantaUIMediator");
     registry.Add<UIDailyChallengeLevelInfoView>("Vantorel.UI.UIDailyChallengeLevelInfoView",
@@ -81,7 +86,19 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
     registry.Add<DecorateGetMoreStars>("Vantorel.UI.DecorateGetMoreStars",
                                        WindowPath("DecorateGetMoreStars"));
 
-    registry.Add<GameWinPorvantaUI>("Vantorel.UI.GameWinPorvantaUI", WindowPath("GameWinPorvantaUI"));
+    // The win window. The gallery shows the content of a win whose next level is {"level": 5}, the
+    // box taking its step after {"boxSteps": 1} steps; {"logo": true} shows the logo instead.
+    registry.Add<GameWinPorvantaUI>(GameWinPorvantaUI::CLASS_NAME, GameWinPorvantaUI::PREFAB_PATH,
+                                    [](engine::UIView& view, const nlohmann::json& args) {
+                                        if (args.value("logo", false)) return;
+                                        UserProxy& user = RegisteredProxy<UserProxy>();
+                                        user.SetCurLevel(std::max(1, args.value("level", 5)));
+                                        user.GetUserData().levelWinReward =
+                                            std::max(0, args.value("boxSteps", 1));
+                                        static_cast<GameWinPorvantaUI&>(view).OnDoubleTap();
+                                    });
+    registry.AddMediator<GameWinPorvantaUIMediator, GameWinPorvantaUI>(
+        "Vantorel.UI.GameWinPorvantaUIMediator");
     registry.Add<GameLoseUI>("Vantorel.UI.GameLoseUI", WindowPath("GameLoseUI"));
     registry.Add<PauseViewUI>("Vantorel.UI.PauseViewUI", WindowPath("PauseViewUI"));
     registry.Add<GuideInfoView>("Vantorel.UI.GuideInfoView", WindowPath("GuideInfoView"));

@@ -42,6 +42,7 @@ PlayerFixture::PlayerFixture() {
     RegisterSharedLayouts(engine.GetPrefabs());
     // A level started through its command opens the level screen, whose layout is content.
     RegisterShippedLayout(engine.GetPrefabs(), "Assets/Game/GameRes/Prefabs/UI/Windows/GameViewPorvantaUI.prefab");
+    RegisterShippedLayout(engine.GetPrefabs(), "Assets/Game/GameRes/Prefabs/UI/Windows/GameWinPorvantaUI.prefab");
     auto manual = std::make_unique<ManualDeviceClock>(NOW * 1000, ZONE);
     clock = manual.get();
     mPreviousClock = TimeTool::SetDeviceClock(std::move(manual));

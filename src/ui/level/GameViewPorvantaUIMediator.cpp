@@ -77,13 +77,6 @@ std::vector<engine::GameObject*> CounterObjects(const GameViewPorvantaUI& window
     return bars;
 }
 
-template <class Fn> void BindClick(engine::Component* button, engine::GameObject& owner, Fn&& onClick) {
-    if (!button) return;
-    VantorelAPIExtension::OnPointerWithSoundClickAsObservable(button)
-        .Subscribe([onClick = std::forward<Fn>(onClick)](const engine::Unit&) { onClick(); })
-        .AddTo(owner);
-}
-
 } // namespace
 
 bool GameViewPorvantaUIMediator::PulseDue(const TimerBreath& breath, float remaining) {
@@ -115,22 +108,24 @@ void GameViewPorvantaUIMediator::OnRegister() {
     GameViewPorvantaUI* window = Window();
     if (!window) return;
     engine::GameObject& owner = window->GetGameObject();
-    BindClick(window->btnSettings.Get(), owner,
-              [] { UIManager::Instance().OpenUIWindow<PauseViewUI>({}, true); });
-    BindClick(window->btnHardTipContinue.Get(), owner,
-              [target = engine::WeakRef<GameViewPorvantaUI>(window)] {
-                  GameViewPorvantaUI* hud = target.Get();
-                  if (!hud) return;
-                  if (engine::GameObject* tip = hud->hardTipNode.Get()) tip->SetActive(false);
-                  if (engine::GameObject* mask = hud->hardTipMask.Get()) mask->SetActive(false);
-                  const UserProxy* user = UserProxy::Instance();
-                  if (user && user->CurLevel() == UnlockHelper::GetItemUnlockedLevel(ItemType::Expansion))
-                      GuideManager::Instance().StartGuideWhenEnterGame();
-              });
-    BindClick(window->btnCloseAds.Get(), owner,
-              [] { UIManager::Instance().OpenUIWindow<GiftRemoveAdsView>({}, true); });
-    BindClick(window->btnDailyChallengeInfo.Get(), owner,
-              [] { UIManager::Instance().OpenUIWindow<UIDailyChallengeLevelInfoView>({}, true); });
+    VantorelAPIExtension::BindClickWithSound(
+        window->btnSettings.Get(), owner, [] { UIManager::Instance().OpenUIWindow<PauseViewUI>({}, true); });
+    VantorelAPIExtension::BindClickWithSound(
+        window->btnHardTipContinue.Get(), owner, [target = engine::WeakRef<GameViewPorvantaUI>(window)] {
+            GameViewPorvantaUI* hud = target.Get();
+            if (!hud) return;
+            if (engine::GameObject* tip = hud->hardTipNode.Get()) tip->SetActive(false);
+            if (engine::GameObject* mask = hud->hardTipMask.Get()) mask->SetActive(false);
+            const UserProxy* user = UserProxy::Instance();
+            if (user && user->CurLevel() == UnlockHelper::GetItemUnlockedLevel(ItemType::Expansion))
+                GuideManager::Instance().StartGuideWhenEnterGame();
+        });
+    VantorelAPIExtension::BindClickWithSound(window->btnCloseAds.Get(), owner, [] {
+        UIManager::Instance().OpenUIWindow<GiftRemoveAdsView>({}, true);
+    });
+    VantorelAPIExtension::BindClickWithSound(window->btnDailyChallengeInfo.Get(), owner, [] {
+        UIManager::Instance().OpenUIWindow<UIDailyChallengeLevelInfoView>({}, true);
+    });
 }
 
 std::vector<std::string> GameViewPorvantaUIMediator::ListNotificationInterests() const {

@@ -1,10 +1,120 @@
 #pragma once
 
+#include "engine/Lifetime.h"
+#include "engine/tween/Tween.h"
 #include "ui/framework/UIWindowBase.h"
+#include "ui/level/LevelWinBox.h"
+
+#include <cstdint>
+#include <functional>
+#include <glm/vec2.hpp>
+#include <memory>
+#include <vector>
 
 namespace merrowin {
 
-// The win screen of a level. Its content comes with the in-level screens.
-class GameWinPorvantaUI : public UIWindowBase {};
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class TextGraphic;
+} // namespace engine
+
+class RvTicketBarUI;
+class ScopedTouchLock;
+
+// The window over the finished board of a won level, in every play mode: the logo, then the level box
+// (or three stars), the next level on the Next button, the free-coins offer with the ticket counter,
+// the progress towards the next game feature, and Next and Home, or Continue alone. It reads CurLevel
+// as the next level: the level's completion has run when it opens.
+class GameWinPorvantaUI final : public UIWindowBase {
+public:
+    static constexpr const char* CLASS_NAME = "Vantorel.UI.GameWinPorvantaUI";
+    static constexpr const char* PREFAB_PATH =
+        "Assets/Game/GameRes/Prefabs/UI/Windows/GameWinPorvantaUI.prefab";
+    static constexpr const char* BOX_POS = "prefab_window_porvanta_win";
+    // How long the logo plays before it reports its end.
+    static constexpr float LOGO_DURATION = 1.2f;
+    // From this level on two taps during the logo skip it.
+    static constexpr int32_t DOUBLE_TAP_MIN_LEVEL = 20;
+
+    GameWinPorvantaUI();
+    ~GameWinPorvantaUI() override;
+
+    engine::WeakRef<engine::GameObject> middleNode;
+    engine::WeakRef<engine::TextGraphic> nextLevelText;
+    engine::WeakRef<engine::Button> nextLevelBtn, btnContinue;
+    engine::WeakRef<engine::Image> nextLevelBtnGreenBg, nextLevelBtnRedBg;
+    engine::WeakRef<engine::Button> btnHome;
+    engine::WeakRef<engine::GameObject> spineRoot, fireWorksRoot;
+    engine::WeakRef<engine::GameObject> contentRoot;
+    bool mDoAnimationCompleted = false;
+    float delayShowContent = 0.2f;
+    engine::WeakRef<engine::GameObject> btnParentRoot;
+    engine::WeakRef<engine::GameObject> starIcon, starBlueIcon, starFX;
+    engine::WeakRef<engine::TextGraphic> moneyNum;
+    engine::WeakRef<engine::GameObject> moneyGrp;
+    engine::WeakRef<engine::Image> moneyImg;
+    engine::WeakRef<engine::GameObject> winBoxGrp, boxClosed, boxOpen;
+    engine::WeakRef<engine::Image> boxProBar;
+    engine::WeakRef<engine::TextGraphic> boxProTxt;
+    engine::WeakRef<engine::GameObject> lightEff;
+    engine::WeakRef<RvTicketBarUI> rvTicketBar;
+    float progressDur = 0.5f, openBoxDur = 1.0f, getRewardDur = 1.0f;
+    engine::WeakRef<engine::Button> btnRv;
+    engine::WeakRef<engine::GameObject> rvTicket, rvIcon;
+    engine::WeakRef<engine::TextGraphic> rvCoinNum;
+    bool mPlayingLogoAnimation = false;
+    int32_t mCurrentLevel = 0;
+    bool getMoneyPop = false;
+    engine::WeakRef<engine::GameObject> nextFeatureShow;
+    engine::WeakRef<engine::Image> nextFeatureIcon;
+    engine::WeakRef<engine::TextGraphic> nextFeatureProgressText;
+    engine::WeakRef<engine::Image> nextFeatureProgressFg;
+    engine::WeakRef<engine::GameObject> nextFeatureUnlock;
+    float featureFullDelay = 0.5f;
+    int32_t featureID = -1;
+    glm::vec2 newFeaturePos{0, -260}, boxIconFeaturePos{0, 150}, boxIconPos{0, 60}, boxCoinFeaturePos{0, 150},
+        boxCoinPos{0, 60}, buttonPos{0, -700}, boxCoinEffectPos{0, 60}, boxCoinEffectFeaturePos{0, 150};
+    float boxIconScale = 1.3f, boxIconFeatureScale = 1.15f, boxCoinScale = 1.3f, boxCoinFeatureScale = 1.15f;
+    engine::WeakRef<engine::GameObject> mLogoObj;
+    float doubleTapTime = 0.3f;
+    float lastTapTime = -1.0f;
+
+    // ---- operations ----
+    void PlayLogoAnimation();
+    void OnLogoComplete();
+    void OnDoubleTap();
+    // The content step: box or stars, buttons, label, offer and preview.
+    void HandleLogic();
+    // The collection step: once per content step.
+    void OnCollectStarAnimation();
+    void HandleWinBox();
+    // One box step: the player's step count moves on by one (and is saved).
+    LevelWinBoxStep GetCurLevelReward();
+    void RvCompleted();
+    static void UpdateAnchoredPositionY(engine::GameObject* rect, float y);
+    // Shows the ticket or the video icon on the free-coins button by the tickets held.
+    void RefreshRvIcons();
+
+    void OnBackPressed() override {}
+    void OnOpen() override;
+    void OnClose() override;
+    void Update() override;
+
+protected:
+    void OnBind() override;
+
+private:
+    void ShowPreview(bool mainLevel);
+    void PayBox(const LevelWinEntry& entry);
+    // Locks touch for `seconds`, then runs `then`.
+    void Lock(float seconds, std::function<void()> then = {});
+
+    // What one opening starts (logo, steps, tweens, locks) ends with the closing or the next opening.
+    engine::LifetimeScope mOpenScope;
+    engine::Tween mFeatureFill;
+    std::vector<std::shared_ptr<ScopedTouchLock>> mLocks;
+};
 
 } // namespace merrowin

@@ -1,0 +1,114 @@
+#include "ui/level/GameWinPorvantaUIMediator.h"
+
+#include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "framework/EventManager.h"
+#include "framework/VantorelAPIExtension.h"
+#include "gameplay/GameManager.h"
+#include "gameplay/GamePlayEvent.h"
+#include "gameplay/GamePlayVehicle.h"
+#include "shell/Commands.h"
+#include "shell/ItemManager.h"
+#include "shell/NotiName.h"
+#include "shell/PowerProxy.h"
+#include "shell/RewardDataWrapper.h"
+#include "shell/UserProxy.h"
+#include "shop/GameAdsManager.h"
+#include "shop/PowerInfoView.h"
+#include "tables/TableHelper.h"
+#include "ui/framework/ChapRewardUI.h"
+#include "ui/framework/I18N.h"
+#include "ui/framework/UIManager.h"
+#include "ui/level/GameWinPorvantaUI.h"
+
+#include <any>
+#include <glm/vec3.hpp>
+
+namespace merrowin {
+
+GameWinPorvantaUIMediator::GameWinPorvantaUIMediator(GameWinPorvantaUI& window)
+    : engine::Mediator(NAME, &window) {}
+
+GameWinPorvantaUI* GameWinPorvantaUIMediator::Window() const {
+    return ViewAs<GameWinPorvantaUI>();
+}
+
+void GameWinPorvantaUIMediator::OnRegister() {
+    GameWinPorvantaUI* window = Window();
+    if (!window) return;
+    engine::GameObject& owner = window->GetGameObject();
+    VantorelAPIExtension::BindClickWithSound(window->nextLevelBtn.Get(), owner, [this] { OnNext(); });
+    VantorelAPIExtension::BindClickWithSound(window->btnHome.Get(), owner, [this] { OnHome(); });
+    VantorelAPIExtension::BindClickWithSound(window->btnContinue.Get(), owner, [this] { OnHome(); });
+    VantorelAPIExtension::BindClickWithSound(window->btnRv.Get(), owner, [this] { OnFreeCoins(); });
+}
+
+std::vector<std::string> GameWinPorvantaUIMediator::ListNotificationInterests() const {
+    return {NotiName::ONE_SECOND_INTERVAL, NotiName::CLOSED_UI};
+}
+
+void GameWinPorvantaUIMediator::HandleNotification(const engine::INotification& notification) {
+    engine::Mediator::HandleNotification(notification);
+    GameWinPorvantaUI* window = Window();
+    if (!window || !window->GetGameObject().ActiveInHierarchy()) return;
+    const std::string& name = notification.GetName();
+    if (name == NotiName::ONE_SECOND_INTERVAL) {
+        window->RefreshRvIcons();
+    } else if (name == NotiName::CLOSED_UI) {
+        const auto* closed = std::any_cast<std::string>(&notification.GetBody());
+        if (closed && *closed == ChapRewardUI::CLASS_NAME) window->OnCollectStarAnimation();
+    }
+}
+
+void GameWinPorvantaUIMediator::OnNext() {
+    const GamePlayVehicle* play = GameManager::Instance().CurrentGamePlay();
+    const char* next = Commands::START_MAIN_LEVEL;
+    if (play && play->Mode() == GamePlayMode::BonusLevel) {
+        next = Commands::START_BONUS_LEVEL;
+    } else if (PowerProxy* power = PowerProxy::Instance(); !power || !power->IsPowerEnough(1)) {
+        UIManager::Instance().OpenUIWindow<PowerInfoView>({}, true);
+        return;
+    }
+    // The bonus coins still in the pool fly only on the way home; going on, they are the balance's.
+    if (next == Commands::START_BONUS_LEVEL)
+        if (UserProxy* user = UserProxy::Instance()) user->ResetCoinInPool();
+    EventManager::Send(GamePlayEvent::Exit{});
+    SendNotification(next);
+    UIManager& ui = UIManager::Instance();
+    ui.CloseUIWindow(UIManager::MAIN_BG_VIEW, false);
+    ui.CloseUIWindow<GameWinPorvantaUI>(false);
+}
+
+void GameWinPorvantaUIMediator::OnHome() {
+    const GamePlayVehicle* play = GameManager::Instance().CurrentGamePlay();
+    const bool bonus = play && play->Mode() == GamePlayMode::BonusLevel;
+    glm::vec3 from(0.0f);
+    if (const GameWinPorvantaUI* window = Window())
+        if (const engine::Image* coin = window->moneyImg.Get()) from = coin->GetTransform().Position();
+    GameAdsManager::Instance().ShowInterAds(INTER_POS);
+    EventManager::Send(GamePlayEvent::Exit{});
+    UIManager::Instance().CloseUIWindow<GameWinPorvantaUI>(false);
+    // A bonus level's coins wait in the pool until the home background flies them from here.
+    if (bonus) SendNotification(NotiName::START_BONUS_GOLD_FLY, from);
+}
+
+void GameWinPorvantaUIMediator::OnFreeCoins() {
+    if (!ChapRewardUI::IsVideoAllowed()) {
+        const UserProxy* user = UserProxy::Instance();
+        UIManager::Instance().PushMessage(
+            I18N::T("UI_RV_LIMIT_TIPS", {{"n", std::to_string(user ? user->RvTodayWatchedControl() : 0)},
+                                         {"n", std::to_string(TableHelper::GetFreeRewardRvLimit())}}));
+        return;
+    }
+    engine::WeakRef<GameWinPorvantaUI> target(Window());
+    GameAdsManager::Instance().ShowRvAds(RV_POS, [target] {
+        const Tab_Globalconfig* config = TableHelper::GetKeyValueGlobalconfig();
+        const int32_t coins = config ? config->RewardvideoFreeCoin : 0;
+        ChapRewardUI::Show(RewardDataWrapper(1, ItemManager::ToCount(coins), false), RV_POS);
+        if (GameWinPorvantaUI* window = target.Get())
+            if (engine::Button* button = window->btnRv.Get()) button->GetGameObject().SetActive(false);
+    });
+}
+
+} // namespace merrowin
