@@ -56,15 +56,16 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
     registry.Add<MainChromeView>("Vantorel.UI.MainChromeView", WindowPath("MainChromeView"));
     // The level screen (HUD) and the windows it and its counters open.
     // Gallery: {"loseBanner": 0 or 1} plays a lose banner, {"counters": true} raises the counters.
-    registry.Add<GameViewPorvantaUI>(
-        "Vantorel.UI.GameViewPorvantaUI", WindowPath("GameViewPorvantaUI"),
-        [](engine::UIView&, const nlohmann::json& args) {
-            GameFacade& facade = GameFacade::Instance();
-            if (args.contains("loseBanner"))
-                facade.SendNotification(NotiName::SHOW_LOSE_BANNER,
-                                        static_cast<LevelLoseType>(args.value("loseBanner", 0)));
-            if (args.value("counters", false)) facade.SendNotification(NotiName::HIGH_RENDER_COIN_BAR);
-        });
+    registry.Add<GameViewPorvantaUI>("Vantorel.UI.GameViewPorvantaUI", WindowPath("GameViewPorvantaUI"),
+                                     [](engine::UIView&, const nlohmann::json& args) {
+                                         GameFacade& facade = GameFacade::Instance();
+                                         if (args.contains("loseBanner"))
+                                             facade.SendNotification(
+                                                 NotiName::SHOW_LOSE_BANNER,
+                                                 static_cast<LevelLoseType>(args.value("loseBanner", 0)));
+                                         if (args.value("counters", false))
+                                             facade.SendNotification(NotiName::HIGH_RENDER_COIN_BAR);
+                                     });
     registry.AddMediator<GameViewPorvantaUIMediator, GameViewPorvantaUI>(
         "Vantorel.UI.GameViewPorvantaUIMediator");
     registry.Add<UIDailyChallengeLevelInfoView>("Vantorel.UI.UIDailyChallengeLevelInfoView",
@@ -90,25 +91,28 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
     // Lose window and level-failed screen. Gallery: {"loseType": 0|1|2} a loss (default a normal one),
     // {"pause": "replay"|"leave"} the pause window's question, {"freeRevive": false} the paid offers
     // where a new player would see the free one.
-    registry.Add<GameLoseUI>(
-        GameLoseUI::CLASS_NAME, GameLoseUI::PREFAB_PATH, [](engine::UIView& view, const nlohmann::json& args) {
-            auto& window = static_cast<GameLoseUI&>(view);
-            if (args.contains("pause") && args["pause"].is_string()) {
-                window.Refresh({LevelPauseParam(args["pause"].get<std::string>())});
-                return;
-            }
-            int loseType = args.value("loseType", 0);
-            if (loseType < 0 || loseType > 2) loseType = 0;
-            auto param = std::make_shared<GamePlayParam>();
-            param->LevelId = args.value("level", 12);
-            if (!args.value("freeRevive", true))
-                if (UserProxy* user = UserProxy::Instance()) user->GetUserData().firstFreeRevival = false;
-            window.Refresh({LevelLoseParam(static_cast<LevelLoseType>(loseType), param)});
-        });
+    registry.Add<GameLoseUI>(GameLoseUI::CLASS_NAME, GameLoseUI::PREFAB_PATH,
+                             [](engine::UIView& view, const nlohmann::json& args) {
+                                 auto& window = static_cast<GameLoseUI&>(view);
+                                 if (args.contains("pause") && args["pause"].is_string()) {
+                                     window.Refresh({LevelPauseParam(args["pause"].get<std::string>())});
+                                     return;
+                                 }
+                                 int loseType = args.value("loseType", 0);
+                                 if (loseType < 0 || loseType > 2) loseType = 0;
+                                 auto param = std::make_shared<GamePlayParam>();
+                                 param->LevelId = args.value("level", 12);
+                                 if (!args.value("freeRevive", true))
+                                     if (UserProxy* user = UserProxy::Instance())
+                                         user->GetUserData().firstFreeRevival = false;
+                                 window.Refresh(
+                                     {LevelLoseParam(static_cast<LevelLoseType>(loseType), param)});
+                             });
     registry.AddMediator<GameLoseUIMediator, GameLoseUI>("Vantorel.UI.GameLoseUIMediator");
     registry.Add<GameLose2View>(GameLose2View::CLASS_NAME, GameLose2View::PREFAB_PATH,
                                 [](engine::UIView& view, const nlohmann::json&) {
-                                    static_cast<GameLose2View&>(view).Refresh({std::shared_ptr<GamePlayParam>()});
+                                    static_cast<GameLose2View&>(view).Refresh(
+                                        {std::shared_ptr<GamePlayParam>()});
                                 });
     registry.AddMediator<GameLose2ViewMediator, GameLose2View>("Vantorel.UI.GameLose2ViewMediator");
 

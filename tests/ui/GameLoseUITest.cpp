@@ -72,8 +72,9 @@ protected:
     ~GameLoseUITest() override {
         GameLoseUI::RvAdsPlayer() = [](const std::string&, std::function<void()>) { return false; };
         UIManager& ui = UIManager::Instance();
-        for (const char* name : {GameLoseUI::CLASS_NAME, GameLose2View::CLASS_NAME, "Vantorel.UI.PowerInfoView",
-                                 "Vantorel.UI.MainChromeView", "Vantorel.UI.ShopView"})
+        for (const char* name :
+             {GameLoseUI::CLASS_NAME, GameLose2View::CLASS_NAME, "Vantorel.UI.PowerInfoView",
+              "Vantorel.UI.MainChromeView", "Vantorel.UI.ShopView"})
             ui.CloseUIWindow(std::string_view(name), false);
         EventManager::Clear();
     }
@@ -93,8 +94,10 @@ protected:
         return *window;
     }
     template <class T> static bool Shown(const engine::WeakRef<T>& ref) {
-        if constexpr (std::is_same_v<T, engine::GameObject>) return ref.Get() && ref->ActiveInHierarchy();
-        else return ref.Get() && ref->GetGameObject().ActiveInHierarchy();
+        if constexpr (std::is_same_v<T, engine::GameObject>)
+            return ref.Get() && ref->ActiveInHierarchy();
+        else
+            return ref.Get() && ref->GetGameObject().ActiveInHierarchy();
     }
     static void Tap(const engine::WeakRef<engine::Image>& button) {
         ASSERT_TRUE(engine::SendPointerClick(button->GetGameObject()));
@@ -152,8 +155,8 @@ TEST_F(GameLoseUITest, TheVideoReviveFollowsTheLevelsLimit) {
         int32_t level, revives;
         bool shown;
     };
-    for (const Case& c : {Case{20, 0, true}, Case{20, 1, false}, Case{21, 1, true}, Case{21, 2, false},
-                          Case{1, 0, true}})
+    for (const Case& c :
+         {Case{20, 0, true}, Case{20, 1, false}, Case{21, 1, true}, Case{21, 2, false}, Case{1, 0, true}})
         EXPECT_EQ(GameLoseUI::IsVideoReviveAllowed(row, c.level, c.revives), c.shown)
             << "level " << c.level << " revives " << c.revives;
     EXPECT_TRUE(GameLoseUI::IsVideoReviveAllowed(nullptr, 5, 9));
@@ -246,7 +249,8 @@ TEST_F(GameLoseUITest, EnoughCoinsLeaveTheOfferTimeAlone) {
 
 TEST_F(GameLoseUITest, ADailyChallengeWithItsReviveSpentOffersNoReviveForAnyLoss) {
     dailyProxy->limit = true;
-    for (LevelLoseType type : {LevelLoseType::Normal, LevelLoseType::AmbulanceDead, LevelLoseType::OutOfTimer}) {
+    for (LevelLoseType type :
+         {LevelLoseType::Normal, LevelLoseType::AmbulanceDead, LevelLoseType::OutOfTimer}) {
         dailyProxy->SetLevelReviveNum(0);
         GameLoseUI& first = Lose(type, 3, GamePlayMode::DailyChallengeLevel);
         EXPECT_NE(first.CurrentPage(), GameLosePage::AskLeaveDailyChallenge);

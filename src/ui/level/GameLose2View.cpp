@@ -22,6 +22,7 @@
 #include "shop/PowerInfoView.h"
 #include "ui/framework/I18N.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/WindowButtons.h"
 #include "ui/home/ChromeType.h"
 #include "ui/home/MainChromeView.h"
 #include "ui/level/GameViewPorvantaUI.h"
@@ -76,7 +77,8 @@ void GameLose2View::UpdatePowerShow() {
     if (!icon) return;
     const PowerProxy* power = PowerProxy::Instance();
     const bool free = power && power->IsPowerFree();
-    if (const engine::Sprite* sprite = AssetLoader::LoadSprite(free ? "ui_common_live_free_1" : "ui_common_live_2")) {
+    if (const engine::Sprite* sprite =
+            AssetLoader::LoadSprite(free ? "ui_common_live_free_1" : "ui_common_live_2")) {
         icon->SetSprite(sprite);
         icon->SetNativeSize();
     }
@@ -112,7 +114,8 @@ void GameLose2View::OnCloseButton() {
     UIManager& ui = UIManager::Instance();
     ui.CloseUIWindow<GameViewPorvantaUI>(false);
     ui.CloseUIWindow(this, true);
-    if (MainChromeView* chrome = ui.OpenUIWindow<MainChromeView>({}, false)) chrome->Refresh({ChromeType::Home});
+    if (MainChromeView* chrome = ui.OpenUIWindow<MainChromeView>({}, false))
+        chrome->Refresh({ChromeType::Home});
 }
 
 std::vector<std::string> GameLose2ViewMediator::ListNotificationInterests() const {
@@ -129,17 +132,8 @@ void GameLose2ViewMediator::HandleNotification(const engine::INotification& noti
 void GameLose2ViewMediator::OnRegister() {
     GameLose2View* window = ViewAs<GameLose2View>();
     if (!window) return;
-    const engine::WeakRef<GameLose2View> ref(window);
-    const auto bind = [&](engine::Image* button, void (GameLose2View::*press)()) {
-        if (!button) return;
-        VantorelAPIExtension::OnPointerWithSoundClickAsObservable(button)
-            .Subscribe([ref, press](const engine::Unit&) {
-                if (GameLose2View* w = ref.Get()) (w->*press)();
-            })
-            .AddTo(window->GetGameObject());
-    };
-    bind(window->btnClose.Get(), &GameLose2View::OnCloseButton);
-    bind(window->btnReplay.Get(), &GameLose2View::OnReplay);
+    BindPress(*window, window->btnClose.Get(), &GameLose2View::OnCloseButton);
+    BindPress(*window, window->btnReplay.Get(), &GameLose2View::OnReplay);
 }
 
 } // namespace merrowin

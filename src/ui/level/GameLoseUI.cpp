@@ -8,10 +8,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "features/daily/DailyChallengeProxy.h"
+#include "framework/EventManager.h"
 #include "framework/StringTool.h"
 #include "framework/TimeTool.h"
 #include "framework/VantorelAPIExtension.h"
-#include "framework/EventManager.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/GamePlayEvent.h"
 #include "gameplay/GamePlayVehicle.h"
@@ -31,6 +31,7 @@
 #include "ui/framework/I18N.h"
 #include "ui/framework/UIAnimationHelper.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/WindowButtons.h"
 #include "ui/home/ChromeType.h"
 #include "ui/home/MainChromeView.h"
 #include "ui/level/GameLose2View.h"
@@ -79,6 +80,29 @@ void SetText(const engine::WeakRef<engine::FontText>& ref, const std::string& te
     throw std::invalid_argument("lose type " + std::to_string(static_cast<int32_t>(loseType)) + " need todo");
 }
 
+// How a revive was paid, by the loss it ends: the analytics position names.
+struct RevivePositions {
+    const char* normal;
+    const char* ambulance;
+    const char* timer;
+};
+constexpr RevivePositions COIN_POS{"coin", "am_coin", "racing_coin"};
+constexpr RevivePositions VIDEO_POS{"rv", "am_rv", "racing_rv"};
+constexpr RevivePositions BUNDLE_POS{"lose_bundle_purchase", "am_lose_bundle_purchase",
+                                     "racing_lose_bundle_purchase"};
+
+const char* PositionOf(const RevivePositions& positions, LevelLoseType loseType) {
+    switch (loseType) {
+    case LevelLoseType::Normal:
+        return positions.normal;
+    case LevelLoseType::AmbulanceDead:
+        return positions.ambulance;
+    case LevelLoseType::OutOfTimer:
+        return positions.timer;
+    }
+    UnknownLoseType(loseType);
+}
+
 int32_t TimerRevivePrice() {
     const Tab_Item* item = TableManager::GetItemByID(GameLoseUI::TIMER_REVIVE_ITEM);
     return item ? TableHelper::GetItemPrice(*item) : 0;
@@ -119,7 +143,8 @@ void GameLoseUI::OnBind() {
     parkingShow = &Child("uiRoot/pages/loseNormalUI/parkingShow");
     txtSeconds = &Child<engine::FontText>("uiRoot/pages/loseTimeOut/frame/txtSeconds");
     contentText = &Child<engine::FontText>("uiRoot/pages/askLeaveDailyChallengeGamePlayView/contentText");
-    for (const auto& [page, path] : PAGE_PATHS) (void)Child(path);
+    for (const auto& [page, path] : PAGE_PATHS)
+        (void)Child(path);
 }
 
 engine::GameObject* GameLoseUI::PageObject(GameLosePage page) const {
@@ -141,16 +166,19 @@ void GameLoseUI::OnClose() {
     facade.SendNotification(NotiName::REFRESH_BANNER);
 }
 
-bool GameLoseUI::IsDailyChallenge() const {
-    if (mPlayParam) return mPlayParam->Mode == GamePlayMode::DailyChallengeLevel;
+bool GameLoseUI::IsMode(GamePlayMode mode) const {
+    // The lost level's record; opened from the pause window, the level in play.
+    if (mPlayParam) return mPlayParam->Mode == mode;
     const GamePlayVehicle* level = GameManager::Instance().CurrentGamePlay();
-    return level && level->PlayParam().Mode == GamePlayMode::DailyChallengeLevel;
+    return level && level->PlayParam().Mode == mode;
+}
+
+bool GameLoseUI::IsDailyChallenge() const {
+    return IsMode(GamePlayMode::DailyChallengeLevel);
 }
 
 bool GameLoseUI::IsBonusLevel() const {
-    if (mPlayParam) return mPlayParam->Mode == GamePlayMode::BonusLevel;
-    const GamePlayVehicle* level = GameManager::Instance().CurrentGamePlay();
-    return level && level->PlayParam().Mode == GamePlayMode::BonusLevel;
+    return IsMode(GamePlayMode::BonusLevel);
 }
 
 bool GameLoseUI::DailyReviveSpent() const {
@@ -234,17 +262,25 @@ void GameLoseUI::OnRefresh(const UIArgs& args) {
         const bool daily = IsDailyChallenge();
         // A challenge day whose revive is spent offers no revive after any kind of loss.
         if (!(daily && DailyReviveSpent())) switch (mLoseType) {
-            case LevelLoseType::OutOfTimer: mWarningQueue.push_back(GameLosePage::LoseTimeOut); break;
-            case LevelLoseType::AmbulanceDead: mWarningQueue.push_back(GameLosePage::LoseBombExplode); break;
-            case LevelLoseType::Normal: mWarningQueue.push_back(GameLosePage::LoseNormal); break;
-            default: UnknownLoseType(mLoseType);
+            case LevelLoseType::OutOfTimer:
+                mWarningQueue.push_back(GameLosePage::LoseTimeOut);
+                break;
+            case LevelLoseType::AmbulanceDead:
+                mWarningQueue.push_back(GameLosePage::LoseBombExplode);
+                break;
+            case LevelLoseType::Normal:
+                mWarningQueue.push_back(GameLosePage::LoseNormal);
+                break;
+            default:
+                UnknownLoseType(mLoseType);
             }
         if (daily) mWarningQueue.push_back(GameLosePage::AskLeaveDailyChallenge);
         auto [list, index] = PriceLadder(mLoseType);
         mRevivePriceList = std::move(list);
-        mRevivePrice = mRevivePriceList.empty()
-                           ? 0
-                           : mRevivePriceList[std::min<size_t>(std::max(index, 0), mRevivePriceList.size() - 1)];
+        mRevivePrice =
+            mRevivePriceList.empty()
+                ? 0
+                : mRevivePriceList[std::min<size_t>(std::max(index, 0), mRevivePriceList.size() - 1)];
         SetText(txtRevivalPrice, UIAnimationHelper::WithSeparators(mRevivePrice));
         SetText(txtRevivalPrice2, UIAnimationHelper::WithSeparators(mRevivePrice));
     }
@@ -306,7 +342,9 @@ void GameLoseUI::ShowWarning(GameLosePage page) {
         SetTitle("UI_TIMERLEVEL_LOSETITLE");
         break;
     }
-    case GameLosePage::PowerFreeWarning: ShowByTarget(); break;
+    case GameLosePage::PowerFreeWarning:
+        ShowByTarget();
+        break;
     case GameLosePage::AskLeaveGamePlay:
         SetShown(btnLeave, true);
         SetTitle("UI_LOSE_TITLE2");
@@ -393,70 +431,46 @@ void GameLoseUI::GrantRevive(bool useAds, const std::string& pos) {
 
 namespace {
 
-// Coins (or nothing, for the free revive) for a revive; false when the shop had to open instead.
-bool PayRevive(int32_t price, bool free) {
+// Coins for a revive; false when the shop had to open instead.
+bool PayRevive(int32_t price) {
     UserProxy* user = UserProxy::Instance();
-    if (!free && (!user || user->Coins() < price)) {
+    if (!user || user->Coins() < price) {
         ItemManager::Instance().NotEnoughItemHandler(static_cast<int32_t>(ItemType::Revival));
         return false;
     }
-    return free || ItemManager::Instance().ConsumeCoins(price);
+    return ItemManager::Instance().ConsumeCoins(price);
 }
 
 } // namespace
 
 void GameLoseUI::OnPaidRevive() {
     if (target != GameLoseUITarget::Fail) return;
-    const bool free = false;
-    switch (mLoseType) {
-    case LevelLoseType::Normal:
-    case LevelLoseType::AmbulanceDead: {
-        const int32_t price = mRevivePrice;
-        const bool ambulance = mLoseType == LevelLoseType::AmbulanceDead;
-        if (!PayRevive(price, free)) return;
-        CountDailyRevive();
-        GrantRevive(false, ambulance ? "am_coin" : "coin");
-        GameLogManager::Instance().SendUseCoinsLog(price, REVIVE_ITEM, RV_POS);
-        return;
-    }
-    case LevelLoseType::OutOfTimer: {
-        const int32_t price = TimerRevivePrice();
-        if (!PayRevive(price, free)) return;
-        CountDailyRevive();
-        GrantRevive(false, "racing_coin");
-        GameLogManager::Instance().SendUseCoinsLog(price, TIMER_REVIVE_ITEM, "racing_mode_revive");
-        return;
-    }
-    }
-    UnknownLoseType(mLoseType);
+    const char* pos = PositionOf(COIN_POS, mLoseType);
+    const bool timer = mLoseType == LevelLoseType::OutOfTimer;
+    const int32_t price = timer ? TimerRevivePrice() : mRevivePrice;
+    if (!PayRevive(price)) return;
+    CountDailyRevive();
+    GrantRevive(false, pos);
+    GameLogManager::Instance().SendUseCoinsLog(price, timer ? TIMER_REVIVE_ITEM : REVIVE_ITEM,
+                                               timer ? "racing_mode_revive" : RV_POS);
 }
 
 void GameLoseUI::OnFreeRevive() {
     if (target != GameLoseUITarget::Fail) return;
     GuideManager::Instance().HideGuideHandleOnUI();
-    switch (mLoseType) {
-    case LevelLoseType::Normal: GrantRevive(false, "coin"); return;
-    case LevelLoseType::AmbulanceDead: GrantRevive(false, "am_coin"); return;
-    case LevelLoseType::OutOfTimer: GrantRevive(false, "racing_coin"); return;
-    }
-    UnknownLoseType(mLoseType);
+    GrantRevive(false, PositionOf(COIN_POS, mLoseType));
 }
 
 void GameLoseUI::OnVideoRevive() {
     if (target != GameLoseUITarget::Fail) return;
-    const char* pos = nullptr;
-    switch (mLoseType) {
-    case LevelLoseType::Normal: pos = "rv"; break;
-    case LevelLoseType::AmbulanceDead: pos = "am_rv"; break;
-    case LevelLoseType::OutOfTimer: pos = "racing_rv"; break;
-    default: UnknownLoseType(mLoseType);
-    }
+    const char* pos = PositionOf(VIDEO_POS, mLoseType);
     const engine::WeakRef<GameLoseUI> self(this);
     const std::string logPos = pos;
     RvAdsPlayer()(RV_POS, [self, logPos] {
         GameLoseUI* window = self.Get();
         // The video ended after the window went away or the level moved on: nothing to revive.
-        if (!window || !window->GetGameObject().ActiveInHierarchy() || window->target != GameLoseUITarget::Fail)
+        if (!window || !window->GetGameObject().ActiveInHierarchy() ||
+            window->target != GameLoseUITarget::Fail)
             return;
         window->CountDailyRevive();
         window->GrantRevive(true, logPos);
@@ -465,13 +479,7 @@ void GameLoseUI::OnVideoRevive() {
 
 void GameLoseUI::OnBundleRevive() {
     if (target != GameLoseUITarget::Fail || !GetGameObject().ActiveInHierarchy()) return;
-    const char* pos = nullptr;
-    switch (mLoseType) {
-    case LevelLoseType::Normal: pos = "lose_bundle_purchase"; break;
-    case LevelLoseType::AmbulanceDead: pos = "am_lose_bundle_purchase"; break;
-    case LevelLoseType::OutOfTimer: pos = "racing_lose_bundle_purchase"; break;
-    default: UnknownLoseType(mLoseType);
-    }
+    const char* pos = PositionOf(BUNDLE_POS, mLoseType);
     CountDailyRevive();
     GrantRevive(true, pos);
 }
@@ -490,7 +498,8 @@ void GameLoseUI::DoContinueClose(const std::function<void()>& finalAction) {
 void GameLoseUI::GoHome() {
     UIManager& ui = UIManager::Instance();
     ui.CloseUIWindow<GameViewPorvantaUI>(false);
-    if (MainChromeView* chrome = ui.OpenUIWindow<MainChromeView>({}, false)) chrome->Refresh({ChromeType::Home});
+    if (MainChromeView* chrome = ui.OpenUIWindow<MainChromeView>({}, false))
+        chrome->Refresh({ChromeType::Home});
 }
 
 void GameLoseUI::EndLoseFlow() {
@@ -598,23 +607,14 @@ void GameLoseUIMediator::HandleNotification(const engine::INotification& notific
 void GameLoseUIMediator::OnRegister() {
     GameLoseUI* window = ViewAs<GameLoseUI>();
     if (!window) return;
-    const engine::WeakRef<GameLoseUI> ref(window);
-    const auto bind = [&](engine::Image* button, void (GameLoseUI::*press)()) {
-        if (!button) return;
-        VantorelAPIExtension::OnPointerWithSoundClickAsObservable(button)
-            .Subscribe([ref, press](const engine::Unit&) {
-                if (GameLoseUI* w = ref.Get()) (w->*press)();
-            })
-            .AddTo(window->GetGameObject());
-    };
-    bind(window->btnClose.Get(), &GameLoseUI::OnCloseButton);
-    bind(window->btnGiveUp.Get(), &GameLoseUI::OnClickCloseBtn);
-    bind(window->btnContinueNormal.Get(), &GameLoseUI::OnPaidRevive);
-    bind(window->btnContinueNormal2.Get(), &GameLoseUI::OnPaidRevive);
-    bind(window->btnContinueFree.Get(), &GameLoseUI::OnFreeRevive);
-    bind(window->btnRvContinue.Get(), &GameLoseUI::OnVideoRevive);
-    bind(window->btnReplay.Get(), &GameLoseUI::OnReplay);
-    bind(window->btnLeave.Get(), &GameLoseUI::OnLeave);
+    BindPress(*window, window->btnClose.Get(), &GameLoseUI::OnCloseButton);
+    BindPress(*window, window->btnGiveUp.Get(), &GameLoseUI::OnClickCloseBtn);
+    BindPress(*window, window->btnContinueNormal.Get(), &GameLoseUI::OnPaidRevive);
+    BindPress(*window, window->btnContinueNormal2.Get(), &GameLoseUI::OnPaidRevive);
+    BindPress(*window, window->btnContinueFree.Get(), &GameLoseUI::OnFreeRevive);
+    BindPress(*window, window->btnRvContinue.Get(), &GameLoseUI::OnVideoRevive);
+    BindPress(*window, window->btnReplay.Get(), &GameLoseUI::OnReplay);
+    BindPress(*window, window->btnLeave.Get(), &GameLoseUI::OnLeave);
 }
 
 } // namespace merrowin

@@ -110,6 +110,7 @@ private:
     void OpenNormalPage();
     void SetTitle(const char* key);
     void ShowByTarget();
+    bool IsMode(GamePlayMode mode) const;
     bool IsDailyChallenge() const;
     bool IsBonusLevel() const;
     bool DailyReviveSpent() const;
