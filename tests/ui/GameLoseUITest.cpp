@@ -258,6 +258,7 @@ TEST_F(GameLoseUITest, ADailyChallengeWithItsReviveSpentOffersNoReviveForAnyLoss
         GameLoseUI& spent = Lose(type, 3, GamePlayMode::DailyChallengeLevel);
         EXPECT_EQ(spent.CurrentPage(), GameLosePage::AskLeaveDailyChallenge) << static_cast<int>(type);
         EXPECT_TRUE(Shown(spent.btnReplay));
+        EXPECT_TRUE(Shown(spent.rvIcon2)) << "the daily replay costs a video";
         EXPECT_FALSE(Shown(spent.btnLeave));
         EXPECT_FALSE(Shown(spent.pairGroup));
         EXPECT_FALSE(Shown(spent.btnContinueNormal));
@@ -296,6 +297,7 @@ TEST_F(GameLoseUITest, ThePauseWindowsQuestionsReturnToTheLevelOnClose) {
         EXPECT_EQ(Shown(window.btnLeave), std::string_view(c.target) == "leave");
         EXPECT_EQ(Shown(window.btnReplay), std::string_view(c.target) == "replay");
         EXPECT_FALSE(Shown(window.holdToSeeText));
+        EXPECT_FALSE(Shown(window.rvIcon2)) << "a video on a replay outside daily challenges";
         Tap(window.btnClose);
         engine.Seconds(1.0f);
         EXPECT_FALSE(IsOpen(GameLoseUI::CLASS_NAME));

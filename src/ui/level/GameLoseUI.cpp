@@ -208,8 +208,10 @@ void GameLoseUI::UpdateRvIcons() {
     const bool ticket = user && user->GetItemCount(RV_TICKET_ITEM) > 0;
     SetShown(rvTicket, ticket);
     SetShown(rvIcon, !ticket);
-    SetShown(rvTicket2, ticket);
-    SetShown(rvIcon2, !ticket);
+    // Replay costs a video only in a daily challenge.
+    const bool videoReplay = IsDailyChallenge();
+    SetShown(rvTicket2, videoReplay && ticket);
+    SetShown(rvIcon2, videoReplay && !ticket);
 }
 
 std::pair<std::vector<int32_t>, int32_t> GameLoseUI::PriceLadder(LevelLoseType loseType) {
@@ -237,7 +239,6 @@ void GameLoseUI::OnRefresh(const UIArgs& args) {
     mWarningQueue.clear();
     mCurrent.reset();
     HideAll();
-    UpdateRvIcons();
     const PowerProxy* power = PowerProxy::Instance();
     const bool powerFree = power && power->IsPowerFree();
 
@@ -285,6 +286,7 @@ void GameLoseUI::OnRefresh(const UIArgs& args) {
         SetText(txtRevivalPrice2, UIAnimationHelper::WithSeparators(mRevivePrice));
     }
 
+    UpdateRvIcons();
     if (!mWarningQueue.empty()) {
         const GameLosePage first = mWarningQueue.front();
         mWarningQueue.pop_front();
