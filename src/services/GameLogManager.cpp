@@ -402,6 +402,42 @@ void GameLogManager::SendLevelWinLog() {
     SendLog("WinGame", params);
 }
 
+void GameLogManager::SendLevelFailLog() {
+    SendLog("FailGame", {{"level_id", GetLevelIdForLogWithChallenge()}, {"mode", GetModeForLog()}});
+}
+
+void GameLogManager::SendLevelStageReviveLog(const std::string& pos) {
+    SendLog("ReviveGame",
+            {{"pos", pos}, {"level_id", GetLevelIdForLogWithChallenge()}, {"mode", GetModeForLog()}});
+}
+
+namespace {
+
+// A level left unfinished: where it stood when the player gave it up.
+LogParams StageParams(int32_t levelId, int32_t mode, int32_t hearts) {
+    const GamePlayVehicle* level = LevelInPlay();
+    const int32_t left = level ? level->GetRemainingVehicleCount() : 0;
+    const int32_t total = level ? level->PlayParam().TotalVehicleCount : 0;
+    LogParams params = {{"level_id", levelId},
+                        {"mode", mode},
+                        {"res_heart", hearts},
+                        {"spend_time", level ? level->Duration() : 0.0f},
+                        {"car_out", total > left ? total - left : 0},
+                        {"car_left", left}};
+    AddUses(params);
+    return params;
+}
+
+} // namespace
+
+void GameLogManager::SendLevelStageRetryLog() {
+    SendLog("RetryGame", StageParams(GetLevelIdForLogWithChallenge(), GetModeForLog(), GetResHeartValue()));
+}
+
+void GameLogManager::SendLevelStageExitLog() {
+    SendLog("ExitGame", StageParams(GetLevelIdForLogWithChallenge(), GetModeForLog(), GetResHeartValue()));
+}
+
 void GameLogManager::SendGetToolsLog(int32_t toolId, int32_t count, const std::string& pos) {
     if (!IsReportedTool(toolId)) return;
     LogParams params = {{"tool_id", toolId},

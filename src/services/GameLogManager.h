@@ -89,6 +89,11 @@ public:
     // A level starts / is won.
     void SendStartNewGameLog();
     void SendLevelWinLog();
+    // A lost level, a revive (`pos` names how it was paid), a replayed and an abandoned level.
+    void SendLevelFailLog();
+    void SendLevelStageReviveLog(const std::string& pos);
+    void SendLevelStageRetryLog();
+    void SendLevelStageExitLog();
     // Only boosters and card packs are reported.
     void SendGetToolsLog(int32_t toolId, int32_t count, const std::string& pos);
     void SendUseToolsLog(int32_t toolId, int32_t useCount);

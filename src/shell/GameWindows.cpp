@@ -31,6 +31,7 @@
 #include "ui/home/MainChromeView.h"
 #include "ui/home/ProfileView.h"
 #include "ui/level/GameItemExpansionUseView.h"
+#include "ui/level/GameLose2View.h"
 #include "ui/level/GameLoseUI.h"
 #include "ui/level/GameViewPorvantaUI.h"
 #include "ui/level/GameViewPorvantaUIMediator.h"
@@ -99,7 +100,6 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
                                     });
     registry.AddMediator<GameWinPorvantaUIMediator, GameWinPorvantaUI>(
         "Vantorel.UI.GameWinPorvantaUIMediator");
-    registry.Add<GameLoseUI>("Vantorel.UI.GameLoseUI", WindowPath("GameLoseUI"));
     registry.Add<PauseViewUI>("Vantorel.UI.PauseViewUI", WindowPath("PauseViewUI"));
     registry.Add<GuideInfoView>("Vantorel.UI.GuideInfoView", WindowPath("GuideInfoView"));
     registry.Add<GameItemExpansionUseView>("Vantorel.UI.GameItemExpansionUseView",
@@ -109,6 +109,34 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
     registry.Add<UIPrivilegeView>("Vantorel.UI.UIPrivilegeView", WindowPath("UIPrivilegeView"));
     registry.Add<UICollectionCardPackView>("Vantorel.UI.UICollectionCardPackView",
                                            WindowPath("UICollectionCardPackView"));
+
+    // Lose window and level-failed screen. Gallery: {"loseType": 0|1|2} a loss (default a normal one),
+    // {"pause": "replay"|"leave"} the pause window's question, {"freeRevive": false} the paid offers
+    // where a new player would see the free one.
+    registry.Add<GameLoseUI>(GameLoseUI::CLASS_NAME, GameLoseUI::PREFAB_PATH,
+                             [](engine::UIView& view, const nlohmann::json& args) {
+                                 auto& window = static_cast<GameLoseUI&>(view);
+                                 if (args.contains("pause") && args["pause"].is_string()) {
+                                     window.Refresh({LevelPauseParam(args["pause"].get<std::string>())});
+                                     return;
+                                 }
+                                 int loseType = args.value("loseType", 0);
+                                 if (loseType < 0 || loseType > 2) loseType = 0;
+                                 auto param = std::make_shared<GamePlayParam>();
+                                 param->LevelId = args.value("level", 12);
+                                 if (!args.value("freeRevive", true))
+                                     if (UserProxy* user = UserProxy::Instance())
+                                         user->GetUserData().firstFreeRevival = false;
+                                 window.Refresh(
+                                     {LevelLoseParam(static_cast<LevelLoseType>(loseType), param)});
+                             });
+    registry.AddMediator<GameLoseUIMediator, GameLoseUI>("Vantorel.UI.GameLoseUIMediator");
+    registry.Add<GameLose2View>(GameLose2View::CLASS_NAME, GameLose2View::PREFAB_PATH,
+                                [](engine::UIView& view, const nlohmann::json&) {
+                                    static_cast<GameLose2View&>(view).Refresh(
+                                        {std::shared_ptr<GamePlayParam>()});
+                                });
+    registry.AddMediator<GameLose2ViewMediator, GameLose2View>("Vantorel.UI.GameLose2ViewMediator");
 
     // Shared reward window: the gallery shows {"items": [[id, count], ...], "pos", "double", "extra",
     // "extraInfo", "vip"}, by default coins and two boosters.

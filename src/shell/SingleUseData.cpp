@@ -12,11 +12,14 @@ void SingleUseData::Reset() {
     *this = SingleUseData();
 }
 
-void SingleUseData::SaveItemConsume(int32_t itemId, int32_t num, LevelLoseType loseType, bool /*useAds*/) {
+void SingleUseData::SaveItemConsume(int32_t itemId, int32_t num, LevelLoseType loseType, bool useAds) {
     mItemUsed2Count[itemId] += num;
     if (itemId != REVIVE_ITEM_ID) return;
     ++mTotalReviveCount;
     if (loseType == LevelLoseType::Normal) ++mNormalReviveUsedCount;
+    if (useAds) return;
+    if (loseType == LevelLoseType::Normal) ++mReviveUsedCount;
+    if (loseType == LevelLoseType::AmbulanceDead) ++mReviveAmbulanceCount;
 }
 
 int32_t SingleUseData::GetConsumeItemCount(int32_t itemId) const {

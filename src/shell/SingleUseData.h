@@ -25,6 +25,9 @@ public:
     int32_t CollectedPassengerClub() const { return mCollectedPassengerClub; }
     int32_t NormalReviveUsedCount() const { return mNormalReviveUsedCount; }
     int32_t TotalReviveCount() const { return mTotalReviveCount; }
+    // Revives paid with coins or taken for free (no video or bundle): the steps of the price ladders.
+    int32_t ReviveUsedCount() const { return mReviveUsedCount; }
+    int32_t ReviveAmbulanceCount() const { return mReviveAmbulanceCount; }
 
     // Counts a use; a revive (item 15) also counts towards the revive totals, and after a normal loss
     // towards the normal revives, whoever paid for it.
@@ -45,6 +48,8 @@ private:
     std::map<int32_t, int32_t> mItemUsed2Count;
     int32_t mNormalReviveUsedCount = 0;
     int32_t mTotalReviveCount = 0;
+    int32_t mReviveUsedCount = 0;
+    int32_t mReviveAmbulanceCount = 0;
 };
 
 } // namespace merrowin

@@ -40,6 +40,20 @@ TEST_F(SingleUseDataTest, RevivesCountByTheirLossWhoeverPaid) {
     EXPECT_EQ(data.GetConsumeItemCount(2), 0);
 }
 
+// The price ladders climb with coin and free revives only; a video or bundle revive keeps the step.
+TEST_F(SingleUseDataTest, LadderStepsCountOnlyRevivesWithoutAVideo) {
+    data.SaveItemConsume(15, 1, LevelLoseType::Normal, false);
+    data.SaveItemConsume(15, 1, LevelLoseType::Normal, true);
+    data.SaveItemConsume(15, 1, LevelLoseType::AmbulanceDead, false);
+    data.SaveItemConsume(15, 1, LevelLoseType::AmbulanceDead, true);
+    data.SaveItemConsume(16, 1, LevelLoseType::OutOfTimer, false);
+    EXPECT_EQ(data.ReviveUsedCount(), 1);
+    EXPECT_EQ(data.ReviveAmbulanceCount(), 1);
+    EXPECT_EQ(data.TotalReviveCount(), 4);
+    data.Reset();
+    EXPECT_EQ(data.ReviveUsedCount() + data.ReviveAmbulanceCount(), 0);
+}
+
 TEST_F(SingleUseDataTest, UsesAreSummedByTheKindsAsked) {
     data.SaveItemConsume(4, 1, LevelLoseType::Normal, false);  // shuffle
     data.SaveItemConsume(2, 1, LevelLoseType::Normal, false);  // undo

@@ -29,7 +29,15 @@ public:
     virtual void OnLevelStart() {}
     virtual void OnLevelCompleted() {}
 
+    // Revives of the chosen day: a day may allow only so many; the limits come with the calendar.
+    virtual bool HaveReviveLimit() const { return false; }
+    int32_t GetLevelReviveNum() const { return mLevelReviveNum; }
+    void SetLevelReviveNum(int32_t num) { mLevelReviveNum = num; }
+
     bool startLevel = false; // a daily-challenge level is being started
+
+private:
+    int32_t mLevelReviveNum = 0;
 };
 
 } // namespace merrowin

@@ -36,6 +36,7 @@
 #include "ui/framework/UIAnimationHelper.h"
 #include "ui/framework/UILayerManager.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/WindowButtons.h"
 
 #include <algorithm>
 #include <cmath>
@@ -974,19 +975,10 @@ void ChapRewardUIMediator::HandleNotification(const engine::INotification& notif
 void ChapRewardUIMediator::OnRegister() {
     ChapRewardUI* window = ViewAs<ChapRewardUI>();
     if (!window) return;
-    const engine::WeakRef<ChapRewardUI> ref(window);
-    const auto bind = [&](engine::Image* button, void (ChapRewardUI::*press)()) {
-        if (!button) return;
-        VantorelAPIExtension::OnPointerWithSoundClickAsObservable(button)
-            .Subscribe([ref, press](const engine::Unit&) {
-                if (ChapRewardUI* w = ref.Get()) (w->*press)();
-            })
-            .AddTo(window->GetGameObject());
-    };
-    bind(window->doubleGetButton.Get(), &ChapRewardUI::OnDoublePressed);
-    bind(window->rvExtraButton.Get(), &ChapRewardUI::OnExtraPressed);
-    bind(window->normalGetButton.Get(), &ChapRewardUI::OnCollectPressed);
-    bind(window->normalMidGetButton.Get(), &ChapRewardUI::OnCollectPressed);
+    BindPress(*window, window->doubleGetButton.Get(), &ChapRewardUI::OnDoublePressed);
+    BindPress(*window, window->rvExtraButton.Get(), &ChapRewardUI::OnExtraPressed);
+    BindPress(*window, window->normalGetButton.Get(), &ChapRewardUI::OnCollectPressed);
+    BindPress(*window, window->normalMidGetButton.Get(), &ChapRewardUI::OnCollectPressed);
 }
 
 } // namespace merrowin

@@ -1,0 +1,622 @@
+#include "ui/level/GameLoseUI.h"
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Notification.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "features/daily/DailyChallengeProxy.h"
+#include "framework/EventManager.h"
+#include "framework/StringTool.h"
+#include "framework/TimeTool.h"
+#include "framework/VantorelAPIExtension.h"
+#include "gameplay/GameManager.h"
+#include "gameplay/GamePlayEvent.h"
+#include "gameplay/GamePlayVehicle.h"
+#include "services/GameLogManager.h"
+#include "services/GameVibration.h"
+#include "shell/Commands.h"
+#include "shell/GameFacade.h"
+#include "shell/ItemManager.h"
+#include "shell/ItemType.h"
+#include "shell/NotiName.h"
+#include "shell/PowerProxy.h"
+#include "shell/UserProxy.h"
+#include "shop/GameAdsManager.h"
+#include "shop/PowerInfoView.h"
+#include "tables/TableHelper.h"
+#include "tables/TableManager.h"
+#include "ui/framework/I18N.h"
+#include "ui/framework/UIAnimationHelper.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/WindowButtons.h"
+#include "ui/home/ChromeType.h"
+#include "ui/home/MainChromeView.h"
+#include "ui/level/GameLose2View.h"
+#include "ui/level/GameViewPorvantaUI.h"
+#include "ui/level/GuideInfoView.h"
+#include "ui/level/GuideManager.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace merrowin {
+namespace {
+
+constexpr const char* RV_POS = "prefab_window_lose";
+constexpr int32_t REVIVE_ITEM = 15;
+constexpr int32_t RV_TICKET_ITEM = 6;
+constexpr int32_t FREE_REVIVE_MAX_LEVEL = 10;
+constexpr int32_t MAX_FREE_PARK_COUNT = 7;
+constexpr int32_t MAX_FREE_PARK_COUNT_VIP = 8;
+
+// Page objects by page, in the order the template lists them.
+constexpr std::pair<GameLosePage, const char*> PAGE_PATHS[] = {
+    {GameLosePage::LoseNormal, "uiRoot/pages/loseNormalUI"},
+    {GameLosePage::LoseBombExplode, "uiRoot/pages/loseBombExplodeUI"},
+    {GameLosePage::LoseTimeOut, "uiRoot/pages/loseTimeOut"},
+    {GameLosePage::AskLeaveGamePlay, "uiRoot/pages/askLeaveGamePlayView"},
+    {GameLosePage::AskReplay, "uiRoot/pages/askReplayView"},
+    {GameLosePage::PowerFreeWarning, "uiRoot/pages/powerFreeWarning"},
+    {GameLosePage::AskLeaveDailyChallenge, "uiRoot/pages/askLeaveDailyChallengeGamePlayView"},
+};
+
+void SetShown(engine::GameObject* object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+template <class T> void SetShown(const engine::WeakRef<T>& ref, bool shown) {
+    if (T* component = ref.Get()) component->GetGameObject().SetActive(shown);
+}
+void SetShown(const engine::WeakRef<engine::GameObject>& ref, bool shown) {
+    SetShown(ref.Get(), shown);
+}
+void SetText(const engine::WeakRef<engine::FontText>& ref, const std::string& text) {
+    if (engine::FontText* component = ref.Get()) component->SetText(text);
+}
+
+[[noreturn]] void UnknownLoseType(LevelLoseType loseType) {
+    throw std::invalid_argument("lose type " + std::to_string(static_cast<int32_t>(loseType)) + " need todo");
+}
+
+// How a revive was paid, by the loss it ends: the analytics position names.
+struct RevivePositions {
+    const char* normal;
+    const char* ambulance;
+    const char* timer;
+};
+constexpr RevivePositions COIN_POS{"coin", "am_coin", "racing_coin"};
+constexpr RevivePositions VIDEO_POS{"rv", "am_rv", "racing_rv"};
+constexpr RevivePositions BUNDLE_POS{"lose_bundle_purchase", "am_lose_bundle_purchase",
+                                     "racing_lose_bundle_purchase"};
+
+const char* PositionOf(const RevivePositions& positions, LevelLoseType loseType) {
+    switch (loseType) {
+    case LevelLoseType::Normal:
+        return positions.normal;
+    case LevelLoseType::AmbulanceDead:
+        return positions.ambulance;
+    case LevelLoseType::OutOfTimer:
+        return positions.timer;
+    }
+    UnknownLoseType(loseType);
+}
+
+int32_t TimerRevivePrice() {
+    const Tab_Item* item = TableManager::GetItemByID(GameLoseUI::TIMER_REVIVE_ITEM);
+    return item ? TableHelper::GetItemPrice(*item) : 0;
+}
+
+} // namespace
+
+GameLoseUI::RvPlayer& GameLoseUI::RvAdsPlayer() {
+    static RvPlayer player = [](const std::string& pos, std::function<void()> done) {
+        return GameAdsManager::Instance().ShowRvAds(pos, std::move(done));
+    };
+    return player;
+}
+
+void GameLoseUI::OnBind() {
+    uiRoot = &Child("uiRoot");
+    bgMask = &Child<engine::Image>("bgMask");
+    txtTitle = &Child<engine::FontText>("uiRoot/titleBg/txtTitle");
+    btnClose = &Child<engine::Image>("uiRoot/btnClose");
+    btnContinueNormal = &Child<engine::Image>("uiRoot/buttons/btnContinueNormal");
+    txtRevivalPrice = &Child<engine::FontText>("uiRoot/buttons/btnContinueNormal/txtRevivalPrice");
+    pairGroup = &Child("uiRoot/buttons/pair");
+    btnContinueNormal2 = &Child<engine::Image>("uiRoot/buttons/pair/btnContinueNormal2");
+    txtRevivalPrice2 = &Child<engine::FontText>("uiRoot/buttons/pair/btnContinueNormal2/txtRevivalPrice2");
+    btnRvContinue = &Child<engine::Image>("uiRoot/buttons/pair/btnRvContinue");
+    rvTicket = &Child("uiRoot/buttons/pair/btnRvContinue/rvTicket");
+    rvIcon = &Child("uiRoot/buttons/pair/btnRvContinue/rvIcon");
+    btnContinueFree = &Child<engine::Image>("uiRoot/buttons/btnContinueFree");
+    btnReplay = &Child<engine::Image>("uiRoot/buttons/btnReplay");
+    rvTicket2 = &Child("uiRoot/buttons/btnReplay/rvTicket");
+    rvIcon2 = &Child("uiRoot/buttons/btnReplay/rvIcon");
+    btnLeave = &Child<engine::Image>("uiRoot/buttons/btnLeave");
+    holdToSeeText = &Child("uiRoot/holdToSeeText");
+    btnGiveUp = &Child<engine::Image>("uiRoot/pages/loseNormalUI/btnGiveUp");
+    powerDel = &Child("uiRoot/pages/loseNormalUI/powerDel");
+    powerFreeLimit = &Child("uiRoot/pages/loseNormalUI/powerFreeLimit");
+    normalShow = &Child("uiRoot/pages/loseNormalUI/normalShow");
+    parkingShow = &Child("uiRoot/pages/loseNormalUI/parkingShow");
+    txtSeconds = &Child<engine::FontText>("uiRoot/pages/loseTimeOut/frame/txtSeconds");
+    contentText = &Child<engine::FontText>("uiRoot/pages/askLeaveDailyChallengeGamePlayView/contentText");
+    for (const auto& [page, path] : PAGE_PATHS)
+        (void)Child(path);
+}
+
+engine::GameObject* GameLoseUI::PageObject(GameLosePage page) const {
+    for (const auto& [candidate, path] : PAGE_PATHS)
+        if (candidate == page)
+            if (engine::Transform* found = GetTransform().Find(path)) return &found->GetGameObject();
+    return nullptr;
+}
+
+void GameLoseUI::OnOpen() {
+    UIWindowBase::OnOpen();
+    GameVibration::Vibrate(4);
+}
+
+void GameLoseUI::OnClose() {
+    UIWindowBase::OnClose();
+    GameFacade& facade = GameFacade::Instance();
+    if (target == GameLoseUITarget::Fail) facade.SendNotification(NotiName::NORMAL_RENDER_COIN_BAR);
+    facade.SendNotification(NotiName::REFRESH_BANNER);
+}
+
+bool GameLoseUI::IsMode(GamePlayMode mode) const {
+    // The lost level's record; opened from the pause window, the level in play.
+    if (mPlayParam) return mPlayParam->Mode == mode;
+    const GamePlayVehicle* level = GameManager::Instance().CurrentGamePlay();
+    return level && level->PlayParam().Mode == mode;
+}
+
+bool GameLoseUI::IsDailyChallenge() const {
+    return IsMode(GamePlayMode::DailyChallengeLevel);
+}
+
+bool GameLoseUI::IsBonusLevel() const {
+    return IsMode(GamePlayMode::BonusLevel);
+}
+
+bool GameLoseUI::DailyReviveSpent() const {
+    const DailyChallengeProxy* daily = DailyChallengeProxy::Instance();
+    return daily && daily->HaveReviveLimit() && daily->GetLevelReviveNum() >= 1;
+}
+
+void GameLoseUI::HideAll() {
+    for (const auto& [page, path] : PAGE_PATHS) {
+        engine::GameObject* object = PageObject(page);
+        SetShown(object, false);
+        if (object)
+            if (auto* rect = engine::RectTransform::Of(object->GetTransform()))
+                rect->SetAnchoredPosition({0.0f, -50.0f});
+    }
+    SetShown(btnLeave, false);
+    SetShown(btnContinueNormal, false);
+    SetShown(pairGroup, false);
+    SetShown(btnContinueFree, false);
+    SetShown(btnReplay, false);
+    SetShown(holdToSeeText, false);
+    SetShown(btnClose, true);
+}
+
+void GameLoseUI::UpdateRvIcons() {
+    const UserProxy* user = UserProxy::Instance();
+    const bool ticket = user && user->GetItemCount(RV_TICKET_ITEM) > 0;
+    SetShown(rvTicket, ticket);
+    SetShown(rvIcon, !ticket);
+    // Replay costs a video only in a daily challenge.
+    const bool videoReplay = IsDailyChallenge();
+    SetShown(rvTicket2, videoReplay && ticket);
+    SetShown(rvIcon2, videoReplay && !ticket);
+}
+
+std::pair<std::vector<int32_t>, int32_t> GameLoseUI::PriceLadder(LevelLoseType loseType) {
+    const SingleUseData& used = GameManager::Instance().GetSingleUseData();
+    const Tab_Globalconfig* config = TableHelper::GetKeyValueGlobalconfig();
+    switch (loseType) {
+    case LevelLoseType::OutOfTimer:
+        return {{TimerRevivePrice()}, 0};
+    case LevelLoseType::Normal:
+        return {config ? config->ReviveIncreasePrice : std::vector<int32_t>{}, used.ReviveUsedCount()};
+    case LevelLoseType::AmbulanceDead:
+        return {config ? config->ReviveAmbulancePrice : std::vector<int32_t>{}, used.ReviveAmbulanceCount()};
+    }
+    UnknownLoseType(loseType);
+}
+
+void GameLoseUI::OnRefresh(const UIArgs& args) {
+    if (args.empty()) return;
+    const auto* lose = std::any_cast<LevelLoseParam>(&args[0]);
+    const auto* pause = std::any_cast<LevelPauseParam>(&args[0]);
+    if (!lose && !pause) {
+        engine::Log::Error("GameLoseUI: refreshed without a lose or a pause record; nothing shown");
+        return;
+    }
+    mWarningQueue.clear();
+    mCurrent.reset();
+    HideAll();
+    const PowerProxy* power = PowerProxy::Instance();
+    const bool powerFree = power && power->IsPowerFree();
+
+    if (pause) {
+        mShown = *pause;
+        mPlayParam.reset();
+        if (pause->Target == LevelPauseParam::LEAVE) {
+            target = GameLoseUITarget::AskLeave;
+            mWarningQueue.push_back(IsDailyChallenge() ? GameLosePage::AskLeaveDailyChallenge
+                                    : powerFree        ? GameLosePage::PowerFreeWarning
+                                                       : GameLosePage::AskLeaveGamePlay);
+        } else {
+            target = GameLoseUITarget::AskReplay;
+            mWarningQueue.push_back(powerFree ? GameLosePage::PowerFreeWarning : GameLosePage::AskReplay);
+        }
+    } else {
+        mShown = *lose;
+        target = GameLoseUITarget::Fail;
+        mPlayParam = lose->PlayParam;
+        mLoseType = lose->LoseType;
+        SetShown(holdToSeeText, true);
+        const bool daily = IsDailyChallenge();
+        // A challenge day whose revive is spent offers no revive after any kind of loss.
+        if (!(daily && DailyReviveSpent())) switch (mLoseType) {
+            case LevelLoseType::OutOfTimer:
+                mWarningQueue.push_back(GameLosePage::LoseTimeOut);
+                break;
+            case LevelLoseType::AmbulanceDead:
+                mWarningQueue.push_back(GameLosePage::LoseBombExplode);
+                break;
+            case LevelLoseType::Normal:
+                mWarningQueue.push_back(GameLosePage::LoseNormal);
+                break;
+            default:
+                UnknownLoseType(mLoseType);
+            }
+        if (daily) mWarningQueue.push_back(GameLosePage::AskLeaveDailyChallenge);
+        auto [list, index] = PriceLadder(mLoseType);
+        mRevivePriceList = std::move(list);
+        mRevivePrice =
+            mRevivePriceList.empty()
+                ? 0
+                : mRevivePriceList[std::min<size_t>(std::max(index, 0), mRevivePriceList.size() - 1)];
+        SetText(txtRevivalPrice, UIAnimationHelper::WithSeparators(mRevivePrice));
+        SetText(txtRevivalPrice2, UIAnimationHelper::WithSeparators(mRevivePrice));
+    }
+
+    UpdateRvIcons();
+    if (!mWarningQueue.empty()) {
+        const GameLosePage first = mWarningQueue.front();
+        mWarningQueue.pop_front();
+        ShowWarning(first);
+    }
+    if (target == GameLoseUITarget::Fail)
+        GameFacade::Instance().SendNotification(NotiName::HIGH_RENDER_COIN_BAR,
+                                                GetGameObject().GetComponent<engine::Canvas>());
+    GameAdsManager::Instance().HideBanner();
+}
+
+void GameLoseUI::SetTitle(const char* key) {
+    SetText(txtTitle, I18N::T(key));
+}
+
+void GameLoseUI::ShowByTarget() {
+    if (target == GameLoseUITarget::Fail) return;
+    SetShown(target == GameLoseUITarget::AskReplay ? btnReplay : btnLeave, true);
+    SetTitle("UI_LOSE_TITLE2");
+}
+
+void GameLoseUI::OpenNormalPage() {
+    const PowerProxy* power = PowerProxy::Instance();
+    const bool powerFree = power && power->IsPowerFree();
+    SetShown(powerDel, !powerFree);
+    SetShown(powerFreeLimit, powerFree);
+    const GamePlayVehicle* level = GameManager::Instance().CurrentGamePlay();
+    bool parking = false;
+    if (level) {
+        const UserProxy* user = UserProxy::Instance();
+        const bool privilege = user && !user->IsPrivilegeExpired();
+        parking = level->FreeParkCount() < (privilege ? MAX_FREE_PARK_COUNT_VIP : MAX_FREE_PARK_COUNT);
+    }
+    SetShown(normalShow, !parking);
+    SetShown(parkingShow, parking);
+}
+
+void GameLoseUI::ShowWarning(GameLosePage page) {
+    SetShown(PageObject(page), true);
+    mCurrent = page;
+    switch (page) {
+    case GameLosePage::LoseNormal:
+        OpenNormalPage();
+        SetContinueButtons();
+        SetTitle("UI_PLAY_ON2");
+        break;
+    case GameLosePage::LoseBombExplode:
+        SetContinueButtons();
+        SetTitle("UI_LOSE_DES2");
+        break;
+    case GameLosePage::LoseTimeOut: {
+        SetContinueButtons();
+        const Tab_Item* item = TableManager::GetItemByID(TIMER_REVIVE_ITEM);
+        SetText(txtSeconds, "+" + std::to_string(item ? item->Value1 : 0) + "s");
+        SetTitle("UI_TIMERLEVEL_LOSETITLE");
+        break;
+    }
+    case GameLosePage::PowerFreeWarning:
+        ShowByTarget();
+        break;
+    case GameLosePage::AskLeaveGamePlay:
+        SetShown(btnLeave, true);
+        SetTitle("UI_LOSE_TITLE2");
+        break;
+    case GameLosePage::AskReplay:
+        SetShown(btnReplay, true);
+        SetTitle("UI_LOSE_TITLE2");
+        break;
+    case GameLosePage::AskLeaveDailyChallenge:
+        if (DailyReviveSpent()) {
+            SetShown(btnLeave, false);
+            SetText(contentText, I18N::T("UI_LOSE_DES2"));
+            SetShown(btnReplay, true);
+            SetTitle("UI_EVENT_CHALLENGE_LEVEL1");
+        } else {
+            SetText(contentText, I18N::T("UI_EVENT_CHALLENGE_LOSE1"));
+            if (target == GameLoseUITarget::AskLeave) SetShown(btnLeave, true);
+            SetTitle("UI_LOSE_TITLE2");
+        }
+        break;
+    }
+}
+
+bool GameLoseUI::IsVideoReviveAllowed(const Tab_RewardvideoLimitControl* row, int32_t levelId,
+                                      int32_t totalRevives) {
+    if (!row) return true;
+    std::vector<std::vector<int32_t>> pairs;
+    try {
+        pairs = StringTool::ParseItemList(row->LevelReviveRvLimit);
+    } catch (const std::exception& error) {
+        engine::Log::Error("rewardvideolimitcontrol " + std::to_string(row->Id) +
+                           " LevelReviveRvLimit: " + error.what() + "; the video revive is offered");
+        return true;
+    }
+    for (const auto& pair : pairs) {
+        if (pair.size() < 2) continue;
+        if (pair[0] >= 0 && pair[0] < levelId) continue;
+        return pair[1] < 0 || totalRevives < pair[1];
+    }
+    return true;
+}
+
+void GameLoseUI::SetContinueButtons() {
+    UserProxy* user = UserProxy::Instance();
+    if (!user) return;
+    UserData& data = user->GetUserData();
+    const int32_t levelId = mPlayParam ? mPlayParam->LevelId : 0;
+    if (data.rvControlTableID >= 0 && !rvControlTable)
+        rvControlTable = TableManager::GetRewardvideoLimitControlByID(data.rvControlTableID);
+    if (!rvControlTable || levelId == data.rvControlNextRefreshLevel) {
+        rvControlTable = TableHelper::GetRvControl();
+        if (rvControlTable) data.rvControlTableID = rvControlTable->Id;
+        data.rvControlNextRefreshLevel = NextRvControlRefreshLevel(levelId);
+        user->SaveUserData2Local();
+    }
+    const bool video = IsVideoReviveAllowed(rvControlTable, levelId,
+                                            GameManager::Instance().GetSingleUseData().TotalReviveCount());
+    SetShown(pairGroup, video);
+    SetShown(btnContinueNormal, !video);
+
+    if (user->CurLevel() <= FREE_REVIVE_MAX_LEVEL && data.firstFreeRevival) {
+        SetShown(btnContinueFree, true);
+        SetShown(btnContinueNormal, false);
+        SetShown(pairGroup, false);
+        // Spent when shown, taken or not.
+        data.firstFreeRevival = false;
+        user->SaveUserData2Local();
+        if (engine::Image* button = btnContinueFree.Get())
+            GuideManager::Instance().ShowGuideHandOnUIAtPosition(button->GetTransform().Position());
+    }
+}
+
+void GameLoseUI::CountDailyRevive() {
+    if (!IsDailyChallenge()) return;
+    if (DailyChallengeProxy* daily = DailyChallengeProxy::Instance())
+        daily->SetLevelReviveNum(daily->GetLevelReviveNum() + 1);
+}
+
+void GameLoseUI::GrantRevive(bool useAds, const std::string& pos) {
+    EventManager::Send(GamePlayEvent::Revival{mLoseType, useAds});
+    UIManager::Instance().CloseUIWindow(this, false);
+    GameLogManager::Instance().SendLevelStageReviveLog(pos);
+}
+
+namespace {
+
+// Coins for a revive; false when the shop had to open instead.
+bool PayRevive(int32_t price) {
+    UserProxy* user = UserProxy::Instance();
+    if (!user || user->Coins() < price) {
+        ItemManager::Instance().NotEnoughItemHandler(static_cast<int32_t>(ItemType::Revival));
+        return false;
+    }
+    return ItemManager::Instance().ConsumeCoins(price);
+}
+
+} // namespace
+
+void GameLoseUI::OnPaidRevive() {
+    if (target != GameLoseUITarget::Fail) return;
+    const char* pos = PositionOf(COIN_POS, mLoseType);
+    const bool timer = mLoseType == LevelLoseType::OutOfTimer;
+    const int32_t price = timer ? TimerRevivePrice() : mRevivePrice;
+    if (!PayRevive(price)) return;
+    CountDailyRevive();
+    GrantRevive(false, pos);
+    GameLogManager::Instance().SendUseCoinsLog(price, timer ? TIMER_REVIVE_ITEM : REVIVE_ITEM,
+                                               timer ? "racing_mode_revive" : RV_POS);
+}
+
+void GameLoseUI::OnFreeRevive() {
+    if (target != GameLoseUITarget::Fail) return;
+    GuideManager::Instance().HideGuideHandleOnUI();
+    GrantRevive(false, PositionOf(COIN_POS, mLoseType));
+}
+
+void GameLoseUI::OnVideoRevive() {
+    if (target != GameLoseUITarget::Fail) return;
+    const char* pos = PositionOf(VIDEO_POS, mLoseType);
+    const engine::WeakRef<GameLoseUI> self(this);
+    const std::string logPos = pos;
+    RvAdsPlayer()(RV_POS, [self, logPos] {
+        GameLoseUI* window = self.Get();
+        // The video ended after the window went away or the level moved on: nothing to revive.
+        if (!window || !window->GetGameObject().ActiveInHierarchy() ||
+            window->target != GameLoseUITarget::Fail)
+            return;
+        window->CountDailyRevive();
+        window->GrantRevive(true, logPos);
+    });
+}
+
+void GameLoseUI::OnBundleRevive() {
+    if (target != GameLoseUITarget::Fail || !GetGameObject().ActiveInHierarchy()) return;
+    const char* pos = PositionOf(BUNDLE_POS, mLoseType);
+    CountDailyRevive();
+    GrantRevive(true, pos);
+}
+
+void GameLoseUI::DoContinueClose(const std::function<void()>& finalAction) {
+    if (mWarningQueue.empty()) {
+        finalAction();
+        return;
+    }
+    const GameLosePage next = mWarningQueue.front();
+    mWarningQueue.pop_front();
+    if (mCurrent) SetShown(PageObject(*mCurrent), false);
+    ShowWarning(next);
+}
+
+void GameLoseUI::GoHome() {
+    UIManager& ui = UIManager::Instance();
+    ui.CloseUIWindow<GameViewPorvantaUI>(false);
+    if (MainChromeView* chrome = ui.OpenUIWindow<MainChromeView>({}, false))
+        chrome->Refresh({ChromeType::Home});
+}
+
+void GameLoseUI::EndLoseFlow() {
+    UIManager& ui = UIManager::Instance();
+    const bool daily = IsDailyChallenge();
+    const std::shared_ptr<GamePlayParam> param = mPlayParam;
+    ui.CloseUIWindow(this, true);
+    if (!daily) {
+        if (GameLose2View* failed = ui.OpenUIWindow<GameLose2View>({}, true)) failed->Refresh({param});
+        return;
+    }
+    EventManager::Send(GamePlayEvent::Exit{});
+    GoHome();
+}
+
+void GameLoseUI::OnClickCloseBtn() {
+    if (target != GameLoseUITarget::Fail) {
+        UIManager::Instance().CloseUIWindow(this, true);
+        return;
+    }
+    UserProxy* user = UserProxy::Instance();
+    const Tab_Globalconfig* config = TableHelper::GetKeyValueGlobalconfig();
+    if (user && config && user->Coins() < mRevivePrice) {
+        const int64_t now = TimeTool::GetCurLocalTimeStamp();
+        UserData& data = user->GetUserData();
+        if (now - data.lastLosePopViewTime >= config->ResurrectiongiftPackagepopTime) {
+            data.lastLosePopViewTime = now;
+            user->SaveUserData2Local();
+            // The offer windows shown here come with the shop's offers; none qualifies yet.
+        }
+    }
+    DoContinueClose([this] { EndLoseFlow(); });
+}
+
+void GameLoseUI::OnCloseButton() {
+    GuideManager::Instance().HideGuideHandleOnUI();
+    OnClickCloseBtn();
+}
+
+void GameLoseUI::OnReplay() {
+    DoContinueClose([this] {
+        UIManager& ui = UIManager::Instance();
+        GameFacade& facade = GameFacade::Instance();
+        GameLogManager& log = GameLogManager::Instance();
+        if (IsDailyChallenge()) {
+            const engine::WeakRef<GameLoseUI> self(this);
+            RvAdsPlayer()("DailyChallengeLevelReplay", [self] {
+                GameLoseUI* window = self.Get();
+                if (!window || !window->GetGameObject().ActiveInHierarchy()) return;
+                UIManager::Instance().CloseUIWindow(window, true);
+                GameLogManager::Instance().SendLevelStageRetryLog();
+                EventManager::Send(GamePlayEvent::Exit{});
+                GameFacade::Instance().SendNotification(Commands::START_DAILY_CHALLENGE_LEVEL);
+            });
+            return;
+        }
+        if (IsBonusLevel()) {
+            ui.CloseUIWindow(this, true);
+            log.SendLevelStageRetryLog();
+            EventManager::Send(GamePlayEvent::Exit{});
+            facade.SendNotification(Commands::START_BONUS_LEVEL);
+            return;
+        }
+        const PowerProxy* power = PowerProxy::Instance();
+        if (!power || !(power->IsPowerEnough(1) || power->IsPowerFree())) {
+            ui.OpenUIWindow<PowerInfoView>({}, true);
+            return;
+        }
+        ui.CloseUIWindow(this, true);
+        log.SendLevelStageRetryLog();
+        EventManager::Send(GamePlayEvent::Exit{});
+        facade.SendNotification(Commands::START_MAIN_LEVEL, GameStartChannel::Replay);
+    });
+}
+
+void GameLoseUI::OnLeave() {
+    DoContinueClose([this] {
+        UIManager& ui = UIManager::Instance();
+        ui.CloseUIWindow(this, true);
+        GoHome();
+        GameLogManager::Instance().SendLevelStageExitLog();
+        EventManager::Send(GamePlayEvent::Exit{});
+        ui.CloseUIWindow<GuideInfoView>(false);
+    });
+}
+
+// ---- mediator ----
+
+std::vector<std::string> GameLoseUIMediator::ListNotificationInterests() const {
+    return {NotiName::ONE_SECOND_INTERVAL, NotiName::LOSE_UI_NEXT, NotiName::BOUNDLE_PURCHASE_REVIVE};
+}
+
+void GameLoseUIMediator::HandleNotification(const engine::INotification& notification) {
+    GameLoseUI* window = ViewAs<GameLoseUI>();
+    if (!window || !window->GetGameObject().ActiveInHierarchy()) return;
+    const std::string& name = notification.GetName();
+    if (name == NotiName::ONE_SECOND_INTERVAL)
+        window->UpdateRvIcons();
+    else if (name == NotiName::LOSE_UI_NEXT)
+        window->OnClickCloseBtn();
+    else if (name == NotiName::BOUNDLE_PURCHASE_REVIVE)
+        window->OnBundleRevive();
+}
+
+void GameLoseUIMediator::OnRegister() {
+    GameLoseUI* window = ViewAs<GameLoseUI>();
+    if (!window) return;
+    BindPress(*window, window->btnClose.Get(), &GameLoseUI::OnCloseButton);
+    BindPress(*window, window->btnGiveUp.Get(), &GameLoseUI::OnClickCloseBtn);
+    BindPress(*window, window->btnContinueNormal.Get(), &GameLoseUI::OnPaidRevive);
+    BindPress(*window, window->btnContinueNormal2.Get(), &GameLoseUI::OnPaidRevive);
+    BindPress(*window, window->btnContinueFree.Get(), &GameLoseUI::OnFreeRevive);
+    BindPress(*window, window->btnRvContinue.Get(), &GameLoseUI::OnVideoRevive);
+    BindPress(*window, window->btnReplay.Get(), &GameLoseUI::OnReplay);
+    BindPress(*window, window->btnLeave.Get(), &GameLoseUI::OnLeave);
+}
+
+} // namespace merrowin

@@ -1,0 +1,385 @@
+// The lose window and the level-failed screen on their shipped layouts, headless on the manual clock.
+#include "ui/level/GameLoseUI.h"
+
+#include "engine/GameObject.h"
+#include "engine/input/PointerClickHandler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "features/daily/DailyChallengeProxy.h"
+#include "framework/EventManager.h"
+#include "gameplay/GameManager.h"
+#include "gameplay/GamePlayEvent.h"
+#include "shell/Commands.h"
+#include "shell/ConstDefine.h"
+#include "shell/NotiName.h"
+#include "shell/PlayerFixture.h"
+#include "shell/PowerProxy.h"
+#include "shop/PowerInfoView.h"
+#include "tables/TableManager.h"
+#include "ui/ShippedAssets.h"
+#include "ui/framework/UIManager.h"
+#include "ui/home/MainChromeView.h"
+#include "ui/level/GameLose2View.h"
+
+#include <gtest/gtest.h>
+
+using namespace merrowin;
+using namespace merrowin::test;
+
+namespace {
+
+nlohmann::json LoseTables() {
+    nlohmann::json tables = BaseTables();
+    tables["globalconfig"][0]["ReviveIncreasePrice"] = {100, 200, 300};
+    tables["globalconfig"][0]["ReviveAmbulancePrice"] = {50, 80};
+    tables["globalconfig"][0]["ResurrectiongiftPackagepopTime"] = 600;
+    tables["item"].push_back({{"Id", 15}, {"ItemType", 10}});
+    tables["item"].push_back({{"Id", 16}, {"ItemType", 10}, {"Value1", 30}, {"Price", 120}});
+    tables["i18n"] = {{{"Id", "UI_LEVEL_NUMBER"}, {"En", "Level %n%"}},
+                      {{"Id", "UI_ENDLESS_LEVEL"}, {"En", "Endless Level"}}};
+    tables["rewardvideo_limit_control"] = {{{"Id", 1}, {"LevelReviveRvLimit", "[[20,1],[-1,2]]"}}};
+    return tables;
+}
+
+struct RecordingDaily : DailyChallengeProxy {
+    bool limit = false;
+    bool HaveReviveLimit() const override { return limit; }
+};
+
+class GameLoseUITest : public ShippedAssets, public PlayerFixture {
+protected:
+    GameLoseUITest() {
+        LoadTables(LoseTables());
+        user = &StartUser();
+        user->GetUserData().firstFreeRevival = false;
+        GameFacade::Instance().RegisterProxy(std::make_unique<PowerProxy>());
+        auto daily = std::make_unique<RecordingDaily>();
+        dailyProxy = daily.get();
+        GameFacade::Instance().RegisterProxy(std::move(daily));
+        GameManager::Instance().GetSingleUseData().Reset();
+        // The level starts themselves belong to the level flow; here only their request counts.
+        GameFacade::Instance().RemoveCommand(Commands::START_MAIN_LEVEL);
+        revivals = EventManager::Register<GamePlayEvent::Revival>().Subscribe(
+            [this](const GamePlayEvent::Revival& evt) { revived.push_back(evt); });
+        exits = EventManager::Register<GamePlayEvent::Exit>().Subscribe(
+            [this](const GamePlayEvent::Exit&) { ++exitCount; });
+        GameLoseUI::RvAdsPlayer() = [this](const std::string& pos, std::function<void()> done) {
+            videos.push_back(pos);
+            pendingVideo = std::move(done);
+            return true;
+        };
+    }
+    ~GameLoseUITest() override {
+        GameLoseUI::RvAdsPlayer() = [](const std::string&, std::function<void()>) { return false; };
+        UIManager& ui = UIManager::Instance();
+        for (const char* name :
+             {GameLoseUI::CLASS_NAME, GameLose2View::CLASS_NAME, "Vantorel.UI.PowerInfoView",
+              "Vantorel.UI.MainChromeView", "Vantorel.UI.ShopView"})
+            ui.CloseUIWindow(std::string_view(name), false);
+        EventManager::Clear();
+    }
+
+    GameLoseUI& Lose(LevelLoseType type, int32_t levelId = 12, GamePlayMode mode = GamePlayMode::MainLevel) {
+        auto param = std::make_shared<GamePlayParam>();
+        param->LevelId = levelId;
+        param->Mode = mode;
+        GameLoseUI* window = UIManager::Instance().OpenUIWindow<GameLoseUI>({}, false);
+        EXPECT_NE(window, nullptr);
+        window->Refresh({LevelLoseParam(type, param)});
+        return *window;
+    }
+    GameLoseUI& Pause(const std::string_view target) {
+        GameLoseUI* window = UIManager::Instance().OpenUIWindow<GameLoseUI>({}, false);
+        window->Refresh({LevelPauseParam(std::string(target))});
+        return *window;
+    }
+    template <class T> static bool Shown(const engine::WeakRef<T>& ref) {
+        if constexpr (std::is_same_v<T, engine::GameObject>)
+            return ref.Get() && ref->ActiveInHierarchy();
+        else
+            return ref.Get() && ref->GetGameObject().ActiveInHierarchy();
+    }
+    static void Tap(const engine::WeakRef<engine::Image>& button) {
+        ASSERT_TRUE(engine::SendPointerClick(button->GetGameObject()));
+    }
+    void SetCoins(int32_t coins) { user->UpdateItemCount(1, coins); }
+    void CoinRevive(LevelLoseType type) {
+        GameManager::Instance().GetSingleUseData().SaveItemConsume(15, 1, type, false);
+    }
+    bool IsOpen(const char* name) const {
+        UIWindowBase* window = UIManager::Instance().GetUI(name);
+        return window && window->GetGameObject().ActiveInHierarchy();
+    }
+
+    UserProxy* user = nullptr;
+    RecordingDaily* dailyProxy = nullptr;
+    engine::Subscription revivals, exits;
+    std::vector<GamePlayEvent::Revival> revived;
+    int exitCount = 0;
+    std::vector<std::string> videos;
+    std::function<void()> pendingVideo;
+};
+
+TEST_F(GameLoseUITest, CoinPricesClimbTheLadderAndStayOnItsLastStep) {
+    // ladder [100, 200, 300]: 100, 200, 300, 300; a video revive keeps the step
+    const std::vector<int32_t> expected = {100, 200, 300, 300};
+    for (int32_t price : expected) {
+        EXPECT_EQ(Lose(LevelLoseType::Normal).RveivePrice(), price);
+        GameManager::Instance().GetSingleUseData().SaveItemConsume(15, 1, LevelLoseType::Normal, true);
+        EXPECT_EQ(Lose(LevelLoseType::Normal).RveivePrice(), price) << "a video revive moved the price";
+        CoinRevive(LevelLoseType::Normal);
+    }
+    GameManager::Instance().GetSingleUseData().Reset(); // the next level
+    GameLoseUI& window = Lose(LevelLoseType::Normal);
+    EXPECT_EQ(window.RveivePrice(), 100);
+    EXPECT_EQ(window.txtRevivalPrice2->GetText(), "100");
+    // The ambulance and the timer have ladders of their own.
+    CoinRevive(LevelLoseType::Normal);
+    EXPECT_EQ(Lose(LevelLoseType::AmbulanceDead).RveivePrice(), 50);
+    EXPECT_EQ(Lose(LevelLoseType::OutOfTimer).RveivePrice(), 120);
+}
+
+TEST_F(GameLoseUITest, TheVideoRowIsChosenAgainAtTheNextTwentiethLevel) {
+    EXPECT_EQ(GameLoseUI::NextRvControlRefreshLevel(1), 21);
+    EXPECT_EQ(GameLoseUI::NextRvControlRefreshLevel(20), 21);
+    EXPECT_EQ(GameLoseUI::NextRvControlRefreshLevel(21), 41);
+    Lose(LevelLoseType::Normal, 20);
+    EXPECT_EQ(user->GetUserData().rvControlTableID, 1);
+    EXPECT_EQ(user->GetUserData().rvControlNextRefreshLevel, 21);
+}
+
+TEST_F(GameLoseUITest, TheVideoReviveFollowsTheLevelsLimit) {
+    const Tab_RewardvideoLimitControl* row = TableManager::GetRewardvideoLimitControlByID(1);
+    ASSERT_NE(row, nullptr);
+    struct Case {
+        int32_t level, revives;
+        bool shown;
+    };
+    for (const Case& c :
+         {Case{20, 0, true}, Case{20, 1, false}, Case{21, 1, true}, Case{21, 2, false}, Case{1, 0, true}})
+        EXPECT_EQ(GameLoseUI::IsVideoReviveAllowed(row, c.level, c.revives), c.shown)
+            << "level " << c.level << " revives " << c.revives;
+    EXPECT_TRUE(GameLoseUI::IsVideoReviveAllowed(nullptr, 5, 9));
+
+    // On the window: level 20 after a revive shows the single coin button.
+    GameManager::Instance().GetSingleUseData().SaveItemConsume(15, 1, LevelLoseType::Normal, true);
+    GameLoseUI& window = Lose(LevelLoseType::Normal, 20);
+    EXPECT_FALSE(Shown(window.pairGroup));
+    EXPECT_TRUE(Shown(window.btnContinueNormal));
+    GameLoseUI& again = Lose(LevelLoseType::Normal, 21);
+    EXPECT_TRUE(Shown(again.pairGroup));
+    EXPECT_FALSE(Shown(again.btnContinueNormal));
+}
+
+TEST_F(GameLoseUITest, ANewPlayersFirstLossOffersOnlyTheFreeReviveSpentAtOnce) {
+    user->GetUserData().firstFreeRevival = true;
+    user->SetCurLevel(10);
+    GameLoseUI& window = Lose(LevelLoseType::Normal, 10);
+    EXPECT_TRUE(Shown(window.btnContinueFree));
+    EXPECT_FALSE(Shown(window.pairGroup));
+    EXPECT_FALSE(Shown(window.btnContinueNormal));
+    EXPECT_FALSE(user->GetUserData().firstFreeRevival);
+    // The next loss shows the paid buttons though the free one was not taken.
+    GameLoseUI& next = Lose(LevelLoseType::Normal, 10);
+    EXPECT_FALSE(Shown(next.btnContinueFree));
+    EXPECT_TRUE(Shown(next.pairGroup));
+}
+
+TEST_F(GameLoseUITest, EachReviveSendsItsCauseAndHowItWasPaid) {
+    SetCoins(1000);
+    Tap(Lose(LevelLoseType::Normal).btnContinueNormal2);
+    ASSERT_EQ(revived.size(), 1u);
+    EXPECT_EQ(revived[0].LoseType, LevelLoseType::Normal);
+    EXPECT_FALSE(revived[0].UseAds);
+    EXPECT_EQ(user->Coins(), 900);
+    EXPECT_FALSE(IsOpen(GameLoseUI::CLASS_NAME));
+
+    Tap(Lose(LevelLoseType::AmbulanceDead).btnRvContinue);
+    ASSERT_EQ(videos, std::vector<std::string>{"prefab_window_lose"});
+    EXPECT_EQ(revived.size(), 1u) << "revived before the video ended";
+    pendingVideo();
+    ASSERT_EQ(revived.size(), 2u);
+    EXPECT_EQ(revived[1].LoseType, LevelLoseType::AmbulanceDead);
+    EXPECT_TRUE(revived[1].UseAds);
+    EXPECT_EQ(user->Coins(), 900);
+
+    Lose(LevelLoseType::OutOfTimer);
+    GameFacade::Instance().SendNotification(NotiName::BOUNDLE_PURCHASE_REVIVE);
+    ASSERT_EQ(revived.size(), 3u);
+    EXPECT_EQ(revived[2].LoseType, LevelLoseType::OutOfTimer);
+    // A second bundle notice with the window gone revives nothing.
+    GameFacade::Instance().SendNotification(NotiName::BOUNDLE_PURCHASE_REVIVE);
+    EXPECT_EQ(revived.size(), 3u);
+}
+
+TEST_F(GameLoseUITest, TooFewCoinsOpenTheShopAndSpendNothing) {
+    SetCoins(50);
+    GameLoseUI& window = Lose(LevelLoseType::Normal);
+    Tap(window.btnContinueNormal2);
+    EXPECT_TRUE(revived.empty());
+    EXPECT_EQ(user->Coins(), 50);
+    EXPECT_TRUE(IsOpen(GameLoseUI::CLASS_NAME));
+}
+
+TEST_F(GameLoseUITest, AVideoEndingAfterTheWindowClosedRevivesNothing) {
+    GameLoseUI& window = Lose(LevelLoseType::Normal);
+    Tap(window.btnRvContinue);
+    UIManager::Instance().CloseUIWindow(&window, false);
+    pendingVideo();
+    EXPECT_TRUE(revived.empty());
+}
+
+TEST_F(GameLoseUITest, DecliningLeadsToTheLevelFailedScreenAndStampsTheOfferTime) {
+    SetCoins(10);
+    GameLoseUI& window = Lose(LevelLoseType::Normal);
+    Tap(window.btnGiveUp);
+    EXPECT_FALSE(IsOpen(GameLoseUI::CLASS_NAME));
+    EXPECT_TRUE(IsOpen(GameLose2View::CLASS_NAME));
+    EXPECT_EQ(user->GetUserData().lastLosePopViewTime, NOW);
+    EXPECT_TRUE(revived.empty());
+    EXPECT_EQ(exitCount, 0);
+}
+
+TEST_F(GameLoseUITest, EnoughCoinsLeaveTheOfferTimeAlone) {
+    SetCoins(1000);
+    Tap(Lose(LevelLoseType::Normal).btnClose);
+    EXPECT_EQ(user->GetUserData().lastLosePopViewTime, 0);
+    EXPECT_TRUE(IsOpen(GameLose2View::CLASS_NAME));
+}
+
+TEST_F(GameLoseUITest, ADailyChallengeWithItsReviveSpentOffersNoReviveForAnyLoss) {
+    dailyProxy->limit = true;
+    for (LevelLoseType type :
+         {LevelLoseType::Normal, LevelLoseType::AmbulanceDead, LevelLoseType::OutOfTimer}) {
+        dailyProxy->SetLevelReviveNum(0);
+        GameLoseUI& first = Lose(type, 3, GamePlayMode::DailyChallengeLevel);
+        EXPECT_NE(first.CurrentPage(), GameLosePage::AskLeaveDailyChallenge);
+        dailyProxy->SetLevelReviveNum(1);
+        GameLoseUI& spent = Lose(type, 3, GamePlayMode::DailyChallengeLevel);
+        EXPECT_EQ(spent.CurrentPage(), GameLosePage::AskLeaveDailyChallenge) << static_cast<int>(type);
+        EXPECT_TRUE(Shown(spent.btnReplay));
+        EXPECT_TRUE(Shown(spent.rvIcon2)) << "the daily replay costs a video";
+        EXPECT_FALSE(Shown(spent.btnLeave));
+        EXPECT_FALSE(Shown(spent.pairGroup));
+        EXPECT_FALSE(Shown(spent.btnContinueNormal));
+    }
+}
+
+TEST_F(GameLoseUITest, ADailyReviveIsCountedAndDecliningGoesHome) {
+    dailyProxy->limit = true;
+    SetCoins(1000);
+    Tap(Lose(LevelLoseType::Normal, 3, GamePlayMode::DailyChallengeLevel).btnContinueNormal2);
+    EXPECT_EQ(dailyProxy->GetLevelReviveNum(), 1);
+    // Declining walks to the daily page, then goes home.
+    dailyProxy->SetLevelReviveNum(0);
+    GameLoseUI& window = Lose(LevelLoseType::Normal, 3, GamePlayMode::DailyChallengeLevel);
+    Tap(window.btnClose);
+    EXPECT_EQ(window.CurrentPage(), GameLosePage::AskLeaveDailyChallenge);
+    Tap(window.btnClose);
+    EXPECT_FALSE(IsOpen(GameLose2View::CLASS_NAME));
+    EXPECT_TRUE(IsOpen("Vantorel.UI.MainChromeView"));
+    EXPECT_EQ(exitCount, 1);
+}
+
+TEST_F(GameLoseUITest, ThePauseWindowsQuestionsReturnToTheLevelOnClose) {
+    struct Case {
+        const char* target;
+        bool freeHearts;
+        GameLosePage page;
+    };
+    for (const Case& c : {Case{"replay", false, GameLosePage::AskReplay},
+                          Case{"leave", false, GameLosePage::AskLeaveGamePlay},
+                          Case{"replay", true, GameLosePage::PowerFreeWarning},
+                          Case{"leave", true, GameLosePage::PowerFreeWarning}}) {
+        if (c.freeHearts) user->AddLimitedItem(9, 1);
+        GameLoseUI& window = Pause(c.target);
+        EXPECT_EQ(window.CurrentPage(), c.page) << c.target << " free " << c.freeHearts;
+        EXPECT_EQ(Shown(window.btnLeave), std::string_view(c.target) == "leave");
+        EXPECT_EQ(Shown(window.btnReplay), std::string_view(c.target) == "replay");
+        EXPECT_FALSE(Shown(window.holdToSeeText));
+        EXPECT_FALSE(Shown(window.rvIcon2)) << "a video on a replay outside daily challenges";
+        Tap(window.btnClose);
+        engine.Seconds(1.0f);
+        EXPECT_FALSE(IsOpen(GameLoseUI::CLASS_NAME));
+    }
+    EXPECT_EQ(exitCount, 0);
+}
+
+TEST_F(GameLoseUITest, LeavingFromThePauseGoesHome) {
+    Tap(Pause(LevelPauseParam::LEAVE).btnLeave);
+    EXPECT_EQ(exitCount, 1);
+    EXPECT_TRUE(IsOpen("Vantorel.UI.MainChromeView"));
+}
+
+TEST_F(GameLoseUITest, ReplayWithoutHeartsOpensTheHeartWindowAndStays) {
+    user->UpdateItemCount(7, 0);
+    GameLoseUI& window = Pause(LevelPauseParam::REPLAY);
+    Tap(window.btnReplay);
+    EXPECT_TRUE(IsOpen("Vantorel.UI.PowerInfoView"));
+    EXPECT_TRUE(IsOpen(GameLoseUI::CLASS_NAME));
+    EXPECT_TRUE(Sent(Commands::START_MAIN_LEVEL).empty());
+    // With a heart again the same press replays.
+    user->UpdateItemCount(7, 1);
+    Tap(window.btnReplay);
+    ASSERT_EQ(Sent(Commands::START_MAIN_LEVEL).size(), 1u);
+    EXPECT_EQ(exitCount, 1);
+}
+
+TEST_F(GameLoseUITest, AnUnknownLoseTypeIsReportedByValue) {
+    try {
+        Lose(static_cast<LevelLoseType>(7));
+        FAIL() << "no error";
+    } catch (const std::invalid_argument& error) {
+        EXPECT_STREQ(error.what(), "lose type 7 need todo");
+    }
+}
+
+// ---- the level-failed screen ----
+
+class GameLose2ViewTest : public GameLoseUITest {
+protected:
+    GameLose2View& Failed() {
+        GameLose2View* view = UIManager::Instance().OpenUIWindow<GameLose2View>({}, false);
+        EXPECT_NE(view, nullptr);
+        view->Refresh({std::shared_ptr<GamePlayParam>()});
+        return *view;
+    }
+};
+
+TEST_F(GameLose2ViewTest, TheTitleNamesTheMainLineLevelOrTheEndlessText) {
+    user->SetCurLevel(9);
+    EXPECT_EQ(Failed().txtTitle->GetText(), "Level 9");
+    UIManager::Instance().CloseUIWindow<GameLose2View>(false);
+    user->SetCurLevel(ConstDefine::CUR_MAX_LEVEL + 1);
+    EXPECT_EQ(Failed().txtTitle->GetText(), "Endless Level");
+}
+
+TEST_F(GameLose2ViewTest, ReplayNeedsAHeartOrFreeHearts) {
+    user->UpdateItemCount(7, 0);
+    GameLose2View& view = Failed();
+    Tap(view.btnReplay);
+    EXPECT_TRUE(IsOpen("Vantorel.UI.PowerInfoView"));
+    EXPECT_TRUE(IsOpen(GameLose2View::CLASS_NAME));
+    EXPECT_TRUE(Sent(Commands::START_MAIN_LEVEL).empty());
+    user->AddLimitedItem(9, 1);
+    Tap(view.btnReplay);
+    EXPECT_EQ(Sent(Commands::START_MAIN_LEVEL).size(), 1u);
+    EXPECT_EQ(exitCount, 1);
+}
+
+TEST_F(GameLose2ViewTest, TheHeartIconTurnsWithinASecondWhenFreeHeartsEnd) {
+    user->AddLimitedItem(9, 1);
+    GameLose2View& view = Failed();
+    const engine::Sprite* free = view.powerIcon->GetSprite();
+    clock->AdvanceSeconds(31 * 60);
+    GameFacade::Instance().SendNotification(NotiName::ONE_SECOND_INTERVAL);
+    EXPECT_NE(view.powerIcon->GetSprite(), free);
+}
+
+TEST_F(GameLose2ViewTest, CloseGoesHome) {
+    Tap(Failed().btnClose);
+    EXPECT_EQ(exitCount, 1);
+    EXPECT_TRUE(IsOpen("Vantorel.UI.MainChromeView"));
+}
+
+} // namespace
