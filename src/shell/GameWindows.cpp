@@ -5,6 +5,8 @@
 #include "features/events/HiddenTreasureBuy.h"
 #include "features/events/UICollectionCardPackView.h"
 #include "gameplay/LevelLoseParam.h"
+#include "services/GDPRView.h"
+#include "services/RateUsView.h"
 #include "shell/GameFacade.h"
 #include "shell/NotiName.h"
 #include "shop/GiftRemoveAdsView.h"
@@ -54,15 +56,16 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
     registry.Add<MainChromeView>("Vantorel.UI.MainChromeView", WindowPath("MainChromeView"));
     // The level screen (HUD) and the windows it and its counters open.
     // Gallery: {"loseBanner": 0 or 1} plays a lose banner, {"counters": true} raises the counters.
-    registry.Add<GameViewPorvantaUI>(
-        "Vantorel.UI.GameViewPorvantaUI", WindowPath("GameViewPorvantaUI"),
-        [](engine::UIView&, const nlohmann::json& args) {
-            GameFacade& facade = GameFacade::Instance();
-            if (args.contains("loseBanner"))
-                facade.SendNotification(NotiName::SHOW_LOSE_BANNER,
-                                        static_cast<LevelLoseType>(args.value("loseBanner", 0)));
-            if (args.value("counters", false)) facade.SendNotification(NotiName::HIGH_RENDER_COIN_BAR);
-        });
+    registry.Add<GameViewPorvantaUI>("Vantorel.UI.GameViewPorvantaUI", WindowPath("GameViewPorvantaUI"),
+                                     [](engine::UIView&, const nlohmann::json& args) {
+                                         GameFacade& facade = GameFacade::Instance();
+                                         if (args.contains("loseBanner"))
+                                             facade.SendNotification(
+                                                 NotiName::SHOW_LOSE_BANNER,
+                                                 static_cast<LevelLoseType>(args.value("loseBanner", 0)));
+                                         if (args.value("counters", false))
+                                             facade.SendNotification(NotiName::HIGH_RENDER_COIN_BAR);
+                                     });
     registry.AddMediator<GameViewPorvantaUIMediator, GameViewPorvantaUI>(
         "Vantorel.UI.GameViewPorvantaUIMediator");
     registry.Add<UIDailyChallengeLevelInfoView>("Vantorel.UI.UIDailyChallengeLevelInfoView",
@@ -107,6 +110,13 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
     registry.AddMediator<ChapRewardUIMediator, ChapRewardUI>("Vantorel.UI.ChapRewardUIMediator");
 
     // Loading, wait, lock and transition windows.
+    // Opened by the pop-up queue at levels 5 and above 20.
+    registry.Add<RateUsView>(RateUsView::CLASS_NAME, RateUsView::PREFAB_PATH);
+    registry.AddMediator<RateUsViewMediator, RateUsView>("Vantorel.UI.RateUsViewMediator");
+    // Nothing opens it at present; the gallery shows it.
+    registry.Add<GDPRView>(GDPRView::CLASS_NAME, GDPRView::PREFAB_PATH);
+    registry.AddMediator<GDPRViewMediator, GDPRView>("Vantorel.UI.GDPRViewMediator");
+
     registry.Add<WaitLoadingView>(WaitLoadingView::CLASS_NAME, WaitLoadingView::PREFAB_PATH);
     registry.AddMediator<WaitLoadingViewMediator, WaitLoadingView>("Vantorel.UI.WaitLoadingViewMediator");
     registry.Add<LoadingCircleView>(LoadingCircleView::CLASS_NAME, LoadingCircleView::PREFAB_PATH);
