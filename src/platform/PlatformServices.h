@@ -168,8 +168,8 @@ struct ReviewInfo {
     std::string ticket;
 };
 
-// The store's review prompt, in two asynchronous steps; each answer comes on a later frame, never inside
-// the call. Whether the player wrote a review is never told.
+// The store's review prompt, in two asynchronous steps, each answered once, on a later frame while the
+// game runs. Whether the player wrote a review is never told.
 class ReviewService {
 public:
     virtual ~ReviewService() = default;
