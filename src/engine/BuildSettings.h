@@ -17,6 +17,10 @@ inline constexpr bool PRODUCTION = true;
 // Where the support mail goes, and the app's identifier on the store.
 inline constexpr const char* SUPPORT_EMAIL = "support@porvanta.example";
 inline constexpr const char* STORE_PACKAGE_ID = "com.porvanta.merrowin";
+// The DES key (and initialisation vector) of the server-request envelope; 8 letters.
+inline constexpr const char* REQUEST_ENCRYPT_KEY = "PfaRteKw";
+// The maker's web host of the terms and privacy pages ("terms.html", "privacy.html"), with its slash.
+inline constexpr const char* WEB_HOST = "https://porvanta.example/";
 // The one-line description of the reminder channel.
 inline constexpr const char* REMINDER_CHANNEL_DESCRIPTION = "Reminders to come back and play";
 

@@ -1,5 +1,6 @@
 #include "platform/LocalServices.h"
 
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/save/SaveFile.h"
 
@@ -45,6 +46,7 @@ DeviceSettings DeviceSettings::FromEnvironment() {
     settings.launchIntentData = Env("MERROWIN_LAUNCH_INTENT");
     settings.analyticsAvailable = Env("MERROWIN_ANALYTICS") != "unavailable";
     settings.campaign = Env("MERROWIN_CAMPAIGN");
+    settings.reviewFailure = Env("MERROWIN_REVIEW_FAIL");
     return settings;
 }
 
@@ -213,6 +215,39 @@ void LocalVibration::PlayPattern(const std::vector<int64_t>& pattern, int repeat
     engine::Log::Info("vibrate pattern " + text + " repeat " + std::to_string(repeat));
 }
 
+// ---- in-app review --------------------------------------------------------------------------------
+
+void LocalReview::Later(std::function<void()> action) {
+    engine::Engine* running = engine::Engine::TryCurrent();
+    if (!running) {
+        action();
+        return;
+    }
+    mPending.Add(running->GetScheduler().AfterFrames(1, mPending.Token().Guard(std::move(action))));
+}
+
+void LocalReview::RequestReviewFlow(std::function<void(std::optional<ReviewInfo>)> answer) {
+    const bool fails = mSettings.reviewFailure == "request";
+    const std::string ticket = "review-" + std::to_string(++mTickets);
+    Later([answer = std::move(answer), fails, ticket] {
+        if (fails) {
+            engine::Log::Info("review request failed");
+            answer(std::nullopt);
+        } else {
+            answer(ReviewInfo{ticket});
+        }
+    });
+}
+
+void LocalReview::LaunchReviewFlow(const ReviewInfo& info, std::function<void(bool)> ended) {
+    const bool fails = mSettings.reviewFailure == "launch";
+    const std::string ticket = info.ticket;
+    Later([ended = std::move(ended), fails, ticket] {
+        engine::Log::Info(fails ? "review flow failed for " + ticket : "review prompt shown for " + ticket);
+        ended(!fails);
+    });
+}
+
 // ---- the services in force -------------------------------------------------------------------------
 
 namespace {
@@ -235,6 +270,7 @@ std::unique_ptr<AttributionService> gAttribution;
 std::unique_ptr<NotificationService> gNotifications;
 std::unique_ptr<DeviceService> gDevice;
 std::unique_ptr<VibrationService> gVibration;
+std::unique_ptr<ReviewService> gReview;
 
 } // namespace
 
@@ -255,6 +291,9 @@ DeviceService& Platform::Device() {
 }
 VibrationService& Platform::Vibration() {
     return Get(gVibration, [] { return std::make_unique<LocalVibration>(); });
+}
+ReviewService& Platform::Review() {
+    return Get(gReview, [] { return std::make_unique<LocalReview>(Settings()); });
 }
 
 namespace {
@@ -284,6 +323,9 @@ std::unique_ptr<DeviceService> Platform::SetDevice(std::unique_ptr<DeviceService
 }
 std::unique_ptr<VibrationService> Platform::SetVibration(std::unique_ptr<VibrationService> service) {
     return Swap(gVibration, std::move(service));
+}
+std::unique_ptr<ReviewService> Platform::SetReview(std::unique_ptr<ReviewService> service) {
+    return Swap(gReview, std::move(service));
 }
 
 } // namespace merrowin::platform

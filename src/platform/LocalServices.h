@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Lifetime.h"
 #include "platform/PlatformServices.h"
 
 #include <filesystem>
@@ -100,6 +101,22 @@ public:
     void PlayPredefined(int effect) override;
     void PlayOneShot(int64_t milliseconds, int amplitude) override;
     void PlayPattern(const std::vector<int64_t>& pattern, int repeat) override;
+};
+
+// The review prompt of this machine: a log line. Answers come one frame later through the current
+// engine's scheduler (at once when no engine runs); answers still pending die with the service.
+class LocalReview final : public ReviewService {
+public:
+    explicit LocalReview(DeviceSettings settings) : mSettings(std::move(settings)) {}
+    void RequestReviewFlow(std::function<void(std::optional<ReviewInfo>)> answer) override;
+    void LaunchReviewFlow(const ReviewInfo& info, std::function<void(bool)> ended) override;
+
+private:
+    void Later(std::function<void()> action);
+
+    DeviceSettings mSettings;
+    engine::LifetimeScope mPending;
+    int mTickets = 0;
 };
 
 } // namespace merrowin::platform

@@ -33,8 +33,12 @@ struct DeviceSettings {
     bool mobile = true;
     int64_t systemMemoryMb = 8192;
 
+    // The step of the in-app review that answers with an error: "request", "launch" or none.
+    std::string reviewFailure;
+
     // MERROWIN_API_LEVEL (int), MERROWIN_NOTIFICATIONS ("off" disallows), MERROWIN_LAUNCH_INTENT,
-    // MERROWIN_ANALYTICS ("unavailable" fails the check), MERROWIN_CAMPAIGN; the rest as above.
+    // MERROWIN_ANALYTICS ("unavailable" fails the check), MERROWIN_CAMPAIGN, MERROWIN_REVIEW_FAIL;
+    // the rest as above.
     static DeviceSettings FromEnvironment();
 };
 
@@ -157,6 +161,24 @@ public:
     virtual void PlayPattern(const std::vector<int64_t>& pattern, int repeat) = 0;
 };
 
+// ---- in-app review ---------------------------------------------------------------------------------
+
+// The store's permission to show its review prompt once.
+struct ReviewInfo {
+    std::string ticket;
+};
+
+// The store's review prompt, in two asynchronous steps, each answered once, on a later frame while the
+// game runs. Whether the player wrote a review is never told.
+class ReviewService {
+public:
+    virtual ~ReviewService() = default;
+    // `answer` gets the ticket, or nothing on an error.
+    virtual void RequestReviewFlow(std::function<void(std::optional<ReviewInfo>)> answer) = 0;
+    // `ended` gets true when the flow has ended, false on an error.
+    virtual void LaunchReviewFlow(const ReviewInfo& info, std::function<void(bool)> ended) = 0;
+};
+
 // The services in force: the local stand-ins until a test installs its own. Each setter returns the
 // service it replaces.
 class Platform {
@@ -167,6 +189,7 @@ public:
     static NotificationService& Notifications();
     static DeviceService& Device();
     static VibrationService& Vibration();
+    static ReviewService& Review();
 
     static std::unique_ptr<AnalyticsService> SetAnalytics(std::unique_ptr<AnalyticsService> service);
     static std::unique_ptr<SocialEventsService> SetSocialEvents(std::unique_ptr<SocialEventsService> service);
@@ -175,6 +198,7 @@ public:
     SetNotifications(std::unique_ptr<NotificationService> service);
     static std::unique_ptr<DeviceService> SetDevice(std::unique_ptr<DeviceService> service);
     static std::unique_ptr<VibrationService> SetVibration(std::unique_ptr<VibrationService> service);
+    static std::unique_ptr<ReviewService> SetReview(std::unique_ptr<ReviewService> service);
 };
 
 } // namespace merrowin::platform

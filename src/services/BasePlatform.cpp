@@ -4,6 +4,7 @@
 #include "platform/PlatformServices.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <openssl/rand.h>
 #include <stdexcept>
 
@@ -22,6 +23,11 @@ std::string BasePlatform::UdidFrom(const unsigned char (&guid)[16], int64_t loca
     char text[17];
     std::snprintf(text, sizeof text, "%llx", static_cast<unsigned long long>(value));
     return text;
+}
+
+std::string BasePlatform::GetDeviceId() {
+    const char* id = std::getenv("MERROWIN_DEVICE_ID");
+    return id && *id ? id : "local-device";
 }
 
 std::string BasePlatform::GetUdid() {

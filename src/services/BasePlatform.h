@@ -15,6 +15,8 @@ public:
     // An id for this installation, used once, at the first start, as the player's user id: the
     // product of a random GUID's bytes (each plus one) less the local time in ticks, in lower-case hex.
     virtual std::string GetUdid();
+    // The device's own identifier; here MERROWIN_DEVICE_ID, or "local-device".
+    virtual std::string GetDeviceId();
     virtual void RateUs(const std::string& storeUrl);
     virtual float GetBottomNaviHeight() { return 0; }
     virtual bool IsNotchScreen() { return false; }

@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "features/daily/DailyChallengeProxy.h"
 #include "features/daily/PassProxy.h"
+#include "features/events/CollectionCardProxy.h"
 #include "features/events/FlowerCrazeProxy.h"
 #include "features/events/HiddenTreasureProxy.h"
 #include "features/events/KeyChallengeProxy.h"
@@ -465,6 +466,76 @@ void GameLogManager::SendUseToolsLog(int32_t toolId, int32_t useCount) {
 
 void GameLogManager::SendDayLoginLog(int32_t day) {
     SendLog("GetDailyBonus", {{"day", day}});
+}
+
+void GameLogManager::SendActivityTaskCompleted(const std::string& eventId, int32_t diffLevel, int32_t step,
+                                               int32_t rankingOrTaskId) {
+    SendLog("EventReached", {{"pos", eventId},
+                             {"stage", diffLevel},
+                             {"level_id", GetLevelIdForLog()},
+                             {"control_score", ControlScore()},
+                             {"step", step},
+                             {"mode", rankingOrTaskId}});
+}
+
+void GameLogManager::SendGetPassRewardLog(int32_t rewardMode, int32_t getCount) {
+    SendLog("GetPassReward", {{"reward_mode", rewardMode}, {"get_count", getCount}});
+}
+
+void GameLogManager::SendDecorateBuild(int32_t useCount, int32_t buildingId, int32_t decorateId) {
+    (void)decorateId;
+    const UserProxy* user = User();
+    SendLog("DecorateClick", {{"use_count", useCount},
+                              {"level_id", user ? user->CurLevel() : 0},
+                              {"tool_id", buildingId},
+                              {"pos", buildingId / 1000},
+                              {"control_score", ControlScore()},
+                              {"ongoing_event", GetActivesListTxt()}});
+}
+
+std::string GameLogManager::OpenCardPackType(int32_t activityId, int32_t round) {
+    return std::to_string(activityId) + "0" + std::to_string(round);
+}
+
+void GameLogManager::SendOpenCardPackLog(int32_t itemID, const std::array<int32_t, 6>& newCardNum,
+                                         int32_t startNum) {
+    const CollectionCardProxy* album = CollectionCardProxy::Instance();
+    const UserProxy* user = User();
+    const std::array<int32_t, 6> stars = album ? album->GetCardStarNum() : std::array<int32_t, 6>{};
+    // The level events' keys, reused: the new cards by star, then the owned cards by star.
+    LogParams params = {
+        {"stage", itemID},
+        {"type", OpenCardPackType(album ? album->ActivityID() : 1, album ? album->GetActivityRound() : 1)},
+        {"step", album ? album->GetOpenPackNum(itemID) : 0},
+        {"level_id", user ? user->CurLevel() : 0},
+        {"control_score", ControlScore()}};
+    constexpr std::array<const char*, 6> NEW_KEYS = {"use_undo", "use_carcolor", "use_queueshuffle",
+                                                     "use_vip",  "revivetimes",  "endblock"};
+    for (std::size_t i = 0; i < NEW_KEYS.size(); ++i)
+        params.emplace_back(NEW_KEYS[i], newCardNum[i]);
+    params.emplace_back("mode", startNum);
+    constexpr std::array<const char*, 6> STAR_KEYS = {"res_undo", "res_carcolor", "res_queueshuffle",
+                                                      "res_vip",  "res_heart",    "spend_time"};
+    for (std::size_t i = 0; i < STAR_KEYS.size(); ++i)
+        params.emplace_back(STAR_KEYS[i], stars[i]);
+    SendLog("OpenCardPack", params);
+}
+
+void GameLogManager::SendPaymentLog(float price) {
+    SendLog("Payment", {{"price", price}});
+}
+
+void GameLogManager::SendUIButtonClickEvent(const std::string& popupName, const std::string& clickBtnName) {
+    SendOwnThenBase("UIButtonClick", {{"popup_des", popupName}, {"button_des", clickBtnName}});
+}
+
+void GameLogManager::SendUIPopupEvent(const std::string& popupName) {
+    SendOwnThenBase("UIPopup", {{"popup_des", popupName}});
+}
+
+void GameLogManager::SendOwnThenBase(const std::string& eventKey, const LogParams& own) {
+    Trace(eventKey, own);
+    AnalyticsManager::Instance().LogAnalyticsEvent(eventKey, Unwrap(ParseDict2ParamArray(own)));
 }
 
 bool GameLogManager::IsReportedTool(int32_t toolId) {

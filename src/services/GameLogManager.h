@@ -141,6 +141,27 @@ public:
     // An event with its own parameters only, sent straight to the analytics service.
     void LogEventDirect(const std::string& name, const LogParams& params);
 
+    // A task or stage of a live event reached: "EventReached" with the event, its stage, step and
+    // ranking or task id.
+    void SendActivityTaskCompleted(const std::string& eventId, int32_t diffLevel, int32_t step,
+                                   int32_t rankingOrTaskId);
+    // A season-pass claim: 0 free, 1 gold, 2 the repeating reward after the last level.
+    void SendGetPassRewardLog(int32_t rewardMode, int32_t getCount);
+    // A decoration building restored for `useCount` stars.
+    void SendDecorateBuild(int32_t useCount, int32_t buildingId, int32_t decorateId);
+    // A card pack opened: its new cards by star (`newCardNum`) and the stars its duplicates gave.
+    void SendOpenCardPackLog(int32_t itemID, const std::array<int32_t, 6>& newCardNum, int32_t startNum);
+    // The "type" of "OpenCardPack": the activity id, "0", then the round.
+    static std::string OpenCardPackType(int32_t activityId, int32_t round);
+    void SendPaymentLog(float price);
+    // Analytics with their own texts before the base parameters; no mirror.
+    void SendUIButtonClickEvent(const std::string& popupName, const std::string& clickBtnName);
+    void SendUIPopupEvent(const std::string& popupName);
+    // Kept for their callers; they report nothing.
+    void SendLoginLog() {}
+    void SendAdClickInterLog(const std::string&) {}
+    void SendNoAdsLoadLog(const std::string&) {}
+
 private:
     friend class Singleton<GameLogManager>;
     GameLogManager();
@@ -149,6 +170,7 @@ private:
     std::vector<platform::AnalyticsParameter>
     Unwrap(const std::vector<AnalyticsParameterWrapper>& wrappers) const;
     void SendBaseOnly(const std::string& eventKey);
+    void SendOwnThenBase(const std::string& eventKey, const LogParams& own);
     static bool Listed(const std::string& eventName);
 
     std::array<AnalyticsParameterWrapper, 5> mBaseParam;

@@ -9,6 +9,8 @@
 #include "features/races/UIBalloonRaceSignupView.h"
 #include "features/races/UIBalloonRaceView.h"
 #include "gameplay/LevelLoseParam.h"
+#include "services/GDPRView.h"
+#include "services/RateUsView.h"
 #include "shell/GameFacade.h"
 #include "shell/GameProxy.h"
 #include "shell/NotiName.h"
@@ -159,6 +161,13 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
     registry.AddMediator<ChapRewardUIMediator, ChapRewardUI>("Vantorel.UI.ChapRewardUIMediator");
 
     // Loading, wait, lock and transition windows.
+    // Opened by the pop-up queue at levels 5 and above 20.
+    registry.Add<RateUsView>(RateUsView::CLASS_NAME, RateUsView::PREFAB_PATH);
+    registry.AddMediator<RateUsViewMediator, RateUsView>("Vantorel.UI.RateUsViewMediator");
+    // Nothing opens it at present; the gallery shows it.
+    registry.Add<GDPRView>(GDPRView::CLASS_NAME, GDPRView::PREFAB_PATH);
+    registry.AddMediator<GDPRViewMediator, GDPRView>("Vantorel.UI.GDPRViewMediator");
+
     registry.Add<WaitLoadingView>(WaitLoadingView::CLASS_NAME, WaitLoadingView::PREFAB_PATH);
     registry.AddMediator<WaitLoadingViewMediator, WaitLoadingView>("Vantorel.UI.WaitLoadingViewMediator");
     registry.Add<LoadingCircleView>(LoadingCircleView::CLASS_NAME, LoadingCircleView::PREFAB_PATH);

@@ -2,6 +2,7 @@
 
 #include "engine/Proxy.h"
 
+#include <array>
 #include <cstdint>
 
 namespace merrowin {
@@ -28,6 +29,16 @@ public:
     int64_t GetRemainingSeconds() const;
     // 1 and 2 hand out card packs; 3 and above: the album is over.
     int32_t GetActivityRound() const;
+
+    // The album's activity id (the album has one: 1).
+    int32_t ActivityID() const { return 1; }
+    // Packs of this item opened in the round; the counts come with the pack opening.
+    int32_t GetOpenPackNum(int32_t itemID) const {
+        (void)itemID;
+        return 0;
+    }
+    // Owned cards by star, 1 to 6; the cards come with the album.
+    std::array<int32_t, 6> GetCardStarNum() const { return {}; }
 
     // The level flow reports here; the unlock time comes with the album.
     void UpdateUnlockTime() {}
