@@ -37,20 +37,9 @@ protected:
         engine::AssetBundleManager::Instance().SetAssetRoot({});
     }
 
-    static engine::SdlBackendOptions Offscreen() {
-        engine::SdlBackendOptions options;
-        options.offscreen = true;
-        options.size = {540, 960};
-        return options;
-    }
-    void Frame() {
-        backend.PollEvents(engine);
-        engine.Frame();
-    }
-    void Seconds(float seconds) {
-        for (float t = 0; t < seconds; t += engine.FrameStep())
-            Frame();
-    }
+    static engine::SdlBackendOptions Offscreen() { return test::OffscreenPortrait(); }
+    void Frame() { test::PollAndStep(backend, engine); }
+    void Seconds(float seconds) { test::StepSeconds(backend, engine, seconds); }
     void Click(glm::vec2 at) { test::PushClick(at, 960); }
     void PressEscape() {
         for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {

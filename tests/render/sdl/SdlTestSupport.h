@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/backend/sdl/SdlBackend.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <cmath>
@@ -24,6 +26,25 @@ inline void PushClick(glm::vec2 at, int windowHeight) {
         event.button.y = static_cast<int>(std::lround(static_cast<float>(windowHeight) - at.y));
         SDL_PushEvent(&event);
     }
+}
+
+// An off-screen window of the game's portrait size.
+inline engine::SdlBackendOptions OffscreenPortrait() {
+    engine::SdlBackendOptions options;
+    options.offscreen = true;
+    options.size = {540, 960};
+    return options;
+}
+
+// One frame as the game loop runs it: the window's events, then the test engine's step.
+template <class TestEngine> void PollAndStep(engine::SdlBackend& backend, TestEngine& engine) {
+    backend.PollEvents(engine);
+    engine.Frame();
+}
+// Frames for `seconds` of the engine's fixed step.
+template <class TestEngine> void StepSeconds(engine::SdlBackend& backend, TestEngine& engine, float seconds) {
+    for (float t = 0; t < seconds; t += engine.FrameStep())
+        PollAndStep(backend, engine);
 }
 
 // Sets (or, with null, removes) an environment variable for the life of the object.

@@ -35,20 +35,9 @@ protected:
         UIManager::Instance().Init();
         Frame();
     }
-    static engine::SdlBackendOptions Offscreen() {
-        engine::SdlBackendOptions options;
-        options.offscreen = true;
-        options.size = {540, 960};
-        return options;
-    }
-    void Frame() {
-        backend.PollEvents(engine);
-        engine.Frame();
-    }
-    void Seconds(float seconds) {
-        for (float t = 0; t < seconds; t += engine.FrameStep())
-            Frame();
-    }
+    static engine::SdlBackendOptions Offscreen() { return OffscreenPortrait(); }
+    void Frame() { PollAndStep(backend, engine); }
+    void Seconds(float seconds) { StepSeconds(backend, engine, seconds); }
     void Press(const engine::Image& button) {
         const engine::Camera* camera = UIManager::Instance().UICamera();
         const glm::vec3 at = camera->WorldToScreenPoint(button.GetGameObject().GetTransform().Position());
