@@ -9,6 +9,29 @@ target_compile_definitions(merrowin_deps INTERFACE GLM_FORCE_XYZW_ONLY GLM_ENABL
 
 set_property(GLOBAL PROPERTY MERROWIN_GAME_LIBS "")
 
+# The standard and third-party headers nearly every source includes. Parsing them again for each
+# source was the largest part of a build, so each build parses them once (MERROWIN_PCH). The fuzz
+# preset builds without, which keeps a missing #include from hiding behind the precompiled set.
+set(MERROWIN_PCH_HEADERS
+  <algorithm> <any> <array> <chrono> <cstdint> <functional> <map> <memory> <optional> <set> <string>
+  <string_view> <unordered_map> <variant> <vector> <nlohmann/json.hpp> <glm/glm.hpp>)
+if(MERROWIN_PCH)
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/pch/game_pch.cpp CONTENT "")
+  add_library(merrowin_pch STATIC ${CMAKE_BINARY_DIR}/pch/game_pch.cpp)
+  target_link_libraries(merrowin_pch PUBLIC merrowin_deps)
+  target_precompile_headers(merrowin_pch PRIVATE ${MERROWIN_PCH_HEADERS})
+endif()
+
+# Precompiled, the standard headers lose their system-header status for GCC 12's bounds and
+# string-copy warnings, which then report their false positives inside std::string's own copies.
+function(merrowin_use_pch target host)
+  if(MERROWIN_PCH)
+    target_precompile_headers(${target} REUSE_FROM ${host})
+    target_compile_options(${target} PRIVATE
+      "$<$<CXX_COMPILER_ID:GNU>:-Wno-array-bounds;-Wno-stringop-overflow;-Wno-stringop-overread>")
+  endif()
+endfunction()
+
 function(merrowin_library name dir)
   cmake_parse_arguments(ARG "SDL" "" "EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
@@ -20,6 +43,7 @@ function(merrowin_library name dir)
   endif()
   add_library(merrowin_${name} STATIC ${sources})
   target_link_libraries(merrowin_${name} PUBLIC merrowin_deps)
+  merrowin_use_pch(merrowin_${name} merrowin_pch)
   if(ARG_SDL)
     # Built after the game's link group, which it draws for and calls into.
     target_link_libraries(merrowin_${name} PUBLIC merrowin_game
@@ -49,5 +73,6 @@ function(merrowin_executable name dir)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE merrowin_game ${ARGN})
+  merrowin_use_pch(${name} merrowin_pch)
   target_compile_definitions(${name} PRIVATE MERROWIN_BUILD_ASSET_DIR="${MERROWIN_ASSET_DIR}")
 endfunction()
