@@ -102,7 +102,9 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
                                     });
     registry.AddMediator<GameWinPorvantaUIMediator, GameWinPorvantaUI>(
         "Vantorel.UI.GameWinPorvantaUIMediator");
-    registry.Add<PauseViewUI>("Vantorel.UI.PauseViewUI", WindowPath("PauseViewUI"));
+    // Pause window of a level, opened by the HUD's settings button and the back key.
+    registry.Add<PauseViewUI>(PauseViewUI::CLASS_NAME, PauseViewUI::PREFAB_PATH);
+    registry.AddMediator<PauseViewUIMediator, PauseViewUI>("Vantorel.UI.PauseViewUIMediator");
     registry.Add<GuideInfoView>("Vantorel.UI.GuideInfoView", WindowPath("GuideInfoView"));
     registry.Add<GameItemExpansionUseView>("Vantorel.UI.GameItemExpansionUseView",
                                            WindowPath("GameItemExpansionUseView"));
