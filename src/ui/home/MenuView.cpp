@@ -29,14 +29,6 @@
 namespace merrowin {
 namespace {
 
-template <class T> void SetShown(const engine::WeakRef<T>& ref, bool shown) {
-    if constexpr (std::is_same_v<T, engine::GameObject>) {
-        if (engine::GameObject* o = ref.Get()) o->SetActive(shown);
-    } else if (T* c = ref.Get()) {
-        c->GetGameObject().SetActive(shown);
-    }
-}
-
 engine::RectTransform* RectOf(const engine::WeakRef<engine::GameObject>& object) {
     return object ? engine::RectTransform::Of(object->GetTransform()) : nullptr;
 }
@@ -91,8 +83,8 @@ void MenuView::OnRefresh(const UIArgs& args) {
     bool homeAndRetry = false;
     if (!args.empty())
         if (const bool* flag = std::any_cast<bool>(&args.front())) homeAndRetry = *flag;
-    SetShown(home, homeAndRetry);
-    SetShown(retry, homeAndRetry);
+    SettingControls::SetShown(home, homeAndRetry);
+    SettingControls::SetShown(retry, homeAndRetry);
 }
 
 void MenuView::UpdateTaskEntryState() {
@@ -101,15 +93,15 @@ void MenuView::UpdateTaskEntryState() {
     if (engine::FontText* name = taskNameText.Get()) name->SetColor(open ? TASK_OPEN : TASK_LOCKED);
     if (engine::RectTransform* entry = RectOf(taskEntryTransform))
         entry->SetAnchoredPosition({entry->AnchoredPosition().x, open ? 0.0f : TASK_LOCKED_Y});
-    SetShown(taskUnlockText, !open);
+    SettingControls::SetShown(taskUnlockText, !open);
 }
 
 void MenuView::UpdateRemoveAdsState() {
     const UserProxy* user = UserProxy::Instance();
     const bool bought = user && user->HasPurchasedRemoveAds();
     if (engine::Button* button = removeAdsBtn.Get()) button->SetInteractable(!bought);
-    SetShown(removeAdsStateText, !bought);
-    SetShown(removeAdsStatePurchasedText, bought);
+    SettingControls::SetShown(removeAdsStateText, !bought);
+    SettingControls::SetShown(removeAdsStatePurchasedText, bought);
 }
 
 void MenuView::SetAutoShuffleSwtich(bool isOpen) {

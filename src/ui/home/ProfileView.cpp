@@ -294,22 +294,22 @@ void ProfileView::OnSelected(int32_t avatarId, ProfileItem* tile) {
     Choose(Kind::Avatar, tile);
 }
 
-void ProfileView::OnFrameSelected(int32_t id, ProfileItem* tile) {
-    (void)id;
+void ProfileView::ChooseIfUnlocked(Kind kind, ProfileItem* tile, const char* lockedKey) {
     if (tile && !tile->Unlock()) {
-        ShowLockTips(*tile, "UI_SETTING_PROFILE3");
+        ShowLockTips(*tile, lockedKey);
         return;
     }
-    Choose(Kind::Frame, tile);
+    Choose(kind, tile);
+}
+
+void ProfileView::OnFrameSelected(int32_t id, ProfileItem* tile) {
+    (void)id;
+    ChooseIfUnlocked(Kind::Frame, tile, "UI_SETTING_PROFILE3");
 }
 
 void ProfileView::OnBadgeSelected(int32_t id, ProfileItem* tile) {
     (void)id;
-    if (tile && !tile->Unlock()) {
-        ShowLockTips(*tile, "UI_SETTING_PROFILE5");
-        return;
-    }
-    Choose(Kind::Badge, tile);
+    ChooseIfUnlocked(Kind::Badge, tile, "UI_SETTING_PROFILE5");
 }
 
 void ProfileView::ShowLockTips(const ProfileItem& tile, const char* key) {

@@ -109,6 +109,8 @@ private:
     std::vector<ProfileItem*> TakeTiles(engine::GameObject& container, engine::GameObject& templ,
                                         std::size_t count, std::vector<engine::WeakRef<ProfileItem>>& tiles);
     void Choose(Kind kind, ProfileItem* tile);
+    // A locked tile shows the lock bubble with that text instead.
+    void ChooseIfUnlocked(Kind kind, ProfileItem* tile, const char* lockedKey);
     void ShowLockTips(const ProfileItem& tile, const char* key);
     void ShowPreview();
 

@@ -35,6 +35,35 @@ void ApplyMusic(bool on, const char* playNotification) {
     if (on != old) GameFacade::Instance().SendNotification(on ? playNotification : NotiName::STOP_BG_MUSIC);
 }
 
+void DrawSwitches(const Switches& switches) {
+    const UserProxy* user = UserProxy::Instance();
+    if (!user) return;
+    SetSwitch(switches.sound, user->SoundOpened());
+    SetSwitch(switches.music, user->MusicOpened());
+    SetSwitch(switches.vibrate, user->VibrateOpened());
+    SetSwitch(switches.noti, user->NotiOpened());
+}
+
+void BindSwitches(const Switches& switches, engine::GameObject& owner, const char* playMusic) {
+    using Store = void (UserProxy::*)(bool);
+    const auto bind = [&owner](engine::Toggle* toggle, std::function<void(bool)> store) {
+        const engine::WeakRef<engine::Toggle> ref(toggle);
+        BindSwitch(toggle, owner, [ref, store = std::move(store)](bool on) {
+            store(on);
+            SetSwitch(ref.Get(), on);
+        });
+    };
+    const auto setting = [](Store store) {
+        return [store](bool on) {
+            if (UserProxy* user = UserProxy::Instance()) (user->*store)(on);
+        };
+    };
+    bind(switches.sound, setting(&UserProxy::SetSoundOpened));
+    bind(switches.music, [playMusic](bool on) { ApplyMusic(on, playMusic); });
+    bind(switches.vibrate, setting(&UserProxy::SetVibrateOpened));
+    bind(switches.noti, setting(&UserProxy::SetNotiOpened));
+}
+
 void OpenPrivacy() {
     AdsManager& ads = AdsManager::Instance();
     if (ads.IsGDPRRegionUser())

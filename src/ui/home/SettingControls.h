@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 
 namespace merrowin {
 
@@ -24,6 +25,27 @@ void BindSwitch(engine::Toggle* toggle, engine::GameObject& owner, std::function
 
 // Stores the music setting; when it changed, sends `playNotification` (on) or "stop.bg.music" (off).
 void ApplyMusic(bool on, const char* playNotification);
+
+// The four settings switches of a window.
+struct Switches {
+    engine::Toggle* sound = nullptr;
+    engine::Toggle* music = nullptr;
+    engine::Toggle* vibrate = nullptr;
+    engine::Toggle* noti = nullptr;
+};
+// Draws each switch from the stored setting.
+void DrawSwitches(const Switches& switches);
+// Each tap stores its setting (music through ApplyMusic with `playMusic`) and redraws the switch.
+void BindSwitches(const Switches& switches, engine::GameObject& owner, const char* playMusic);
+
+// Shows or hides the object of a component, or an object; nothing for one gone.
+template <class T> void SetShown(const engine::WeakRef<T>& ref, bool shown) {
+    if constexpr (std::is_same_v<T, engine::GameObject>) {
+        if (engine::GameObject* object = ref.Get()) object->SetActive(shown);
+    } else if (T* component = ref.Get()) {
+        component->GetGameObject().SetActive(shown);
+    }
+}
 
 // The privacy link: the ad service's consent flow for a player in a consent region, else the page in
 // the browser. The terms link: the terms page in the browser.

@@ -25,14 +25,6 @@
 namespace merrowin {
 namespace {
 
-template <class T> void SetShown(const engine::WeakRef<T>& ref, bool shown) {
-    if constexpr (std::is_same_v<T, engine::GameObject>) {
-        if (engine::GameObject* o = ref.Get()) o->SetActive(shown);
-    } else if (T* c = ref.Get()) {
-        c->GetGameObject().SetActive(shown);
-    }
-}
-
 // The button's image takes taps, or lets them through.
 void SetTakesTaps(const engine::WeakRef<engine::Button>& button, bool takes) {
     if (!button) return;
@@ -98,12 +90,8 @@ std::string SettingViewUI::IdVersionLine(const std::string& userId, const std::s
 void SettingViewUI::OnOpen() {
     UIWindowBase::OnOpen();
     const UserProxy* user = UserProxy::Instance();
-    if (user) {
-        SetSoundSwitch(user->SoundOpened());
-        SetMusicSwitch(user->MusicOpened());
-        SetNotiSwitch(user->NotiOpened());
-        SetVibrateSwitch(user->VibrateOpened());
-    }
+    SettingControls::DrawSwitches(
+        {soundToggle.Get(), musicToggle.Get(), vibrateToggle.Get(), notiToggle.Get()});
     UpdateRemoveAdsState();
     UpdatePrivilegeState();
     GameAdsManager::Instance().ShowBanner();
@@ -120,11 +108,11 @@ void SettingViewUI::UpdateRemoveAdsState() {
     const UserProxy* user = UserProxy::Instance();
     const bool bought = user && user->HasPurchasedRemoveAds();
     SetTakesTaps(removeAdsBtn, !bought);
-    SetShown(removeAdsStateText, !bought);
-    SetShown(removeAdsStatePurchasedText, bought);
-    SetShown(noAdsPurchasedFlag, bought);
+    SettingControls::SetShown(removeAdsStateText, !bought);
+    SettingControls::SetShown(removeAdsStatePurchasedText, bought);
+    SettingControls::SetShown(noAdsPurchasedFlag, bought);
     const bool timed = bought && user->IsInIceBreakNoAdsTime();
-    SetShown(noAdsLimitTime, timed);
+    SettingControls::SetShown(noAdsLimitTime, timed);
     if (timed) Tick();
 }
 
@@ -132,11 +120,11 @@ void SettingViewUI::UpdatePrivilegeState() {
     const UserProxy* user = UserProxy::Instance();
     const bool running = user && !user->IsPrivilegeExpired();
     SetTakesTaps(privilegeBtn, !running);
-    SetShown(privilegeText, !running);
-    SetShown(privilegePurchasedText, running);
-    SetShown(privilegePurchasedFlag, running);
+    SettingControls::SetShown(privilegeText, !running);
+    SettingControls::SetShown(privilegePurchasedText, running);
+    SettingControls::SetShown(privilegePurchasedFlag, running);
     const bool timed = running && !user->IsPrivilegeForever();
-    SetShown(vipLimitTime, timed);
+    SettingControls::SetShown(vipLimitTime, timed);
     if (timed) Tick();
 }
 
@@ -198,22 +186,9 @@ void SettingViewUIMediator::OnRegister() {
     VantorelAPIExtension::BindClickWithSound(window->termsText.Get(), owner,
                                              [] { SettingControls::OpenTerms(); });
 
-    SettingControls::BindSwitch(window->soundToggle.Get(), owner, [ref](bool on) {
-        if (UserProxy* user = UserProxy::Instance()) user->SetSoundOpened(on);
-        if (SettingViewUI* w = ref.Get()) w->SetSoundSwitch(on);
-    });
-    SettingControls::BindSwitch(window->musicToggle.Get(), owner, [ref](bool on) {
-        SettingControls::ApplyMusic(on, NotiName::PLAY_HOME_BG_MUSIC);
-        if (SettingViewUI* w = ref.Get()) w->SetMusicSwitch(on);
-    });
-    SettingControls::BindSwitch(window->notiToggle.Get(), owner, [ref](bool on) {
-        if (UserProxy* user = UserProxy::Instance()) user->SetNotiOpened(on);
-        if (SettingViewUI* w = ref.Get()) w->SetNotiSwitch(on);
-    });
-    SettingControls::BindSwitch(window->vibrateToggle.Get(), owner, [ref](bool on) {
-        if (UserProxy* user = UserProxy::Instance()) user->SetVibrateOpened(on);
-        if (SettingViewUI* w = ref.Get()) w->SetVibrateSwitch(on);
-    });
+    SettingControls::BindSwitches({window->soundToggle.Get(), window->musicToggle.Get(),
+                                   window->vibrateToggle.Get(), window->notiToggle.Get()},
+                                  owner, NotiName::PLAY_HOME_BG_MUSIC);
 }
 
 void CustomSettingUI::OnBind() {

@@ -36,10 +36,6 @@ bool PlayingMode(GamePlayMode mode) {
     return level && level->Mode() == mode;
 }
 
-void SetShown(const engine::WeakRef<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(shown);
-}
-
 void AskThroughLoseWindow(std::string_view target) {
     if (GameLoseUI* lose = UIManager::Instance().OpenUIWindow<GameLoseUI>({}, true))
         lose->Refresh({LevelPauseParam(std::string(target))});
@@ -86,27 +82,23 @@ void PauseViewUI::SetNotiSwitch(bool notiOpen) {
 
 void PauseViewUI::OnOpen() {
     UIWindowBase::OnOpen();
-    if (const UserProxy* user = UserProxy::Instance()) {
-        SetSoundSwitch(user->SoundOpened());
-        SetMusicSwtich(user->MusicOpened());
-        SetVibrateSwitch(user->VibrateOpened());
-        SetNotiSwitch(user->NotiOpened());
-    }
+    SettingControls::DrawSwitches(
+        {soundToggle.Get(), musicToggle.Get(), vibrateToggle.Get(), notiToggle.Get()});
     const bool daily = PlayingMode(GamePlayMode::DailyChallengeLevel);
     if (RvTicketBarUI* bar = rvTicketBar.Get()) bar->GetGameObject().SetActive(daily);
     if (daily) {
         UpdateRvIcons();
     } else {
-        SetShown(rvTicket, false);
-        SetShown(rvIcon, false);
+        SettingControls::SetShown(rvTicket, false);
+        SettingControls::SetShown(rvIcon, false);
     }
 }
 
 void PauseViewUI::UpdateRvIcons() {
     const UserProxy* user = UserProxy::Instance();
     const bool ticket = user && user->RvTicketItemNum() > 0;
-    SetShown(rvTicket, ticket);
-    SetShown(rvIcon, !ticket);
+    SettingControls::SetShown(rvTicket, ticket);
+    SettingControls::SetShown(rvIcon, !ticket);
 }
 
 bool PauseViewUI::ShowWarningExitTips() {
@@ -184,22 +176,9 @@ void PauseViewUIMediator::OnRegister() {
     VantorelAPIExtension::BindClickWithSound(window->termsText.Get(), owner,
                                              [] { SettingControls::OpenTerms(); });
 
-    SettingControls::BindSwitch(window->soundToggle.Get(), owner, [ref](bool on) {
-        if (UserProxy* user = UserProxy::Instance()) user->SetSoundOpened(on);
-        if (PauseViewUI* w = ref.Get()) w->SetSoundSwitch(on);
-    });
-    SettingControls::BindSwitch(window->musicToggle.Get(), owner, [ref](bool on) {
-        SettingControls::ApplyMusic(on, NotiName::PLAY_GAME_BG_MUSIC);
-        if (PauseViewUI* w = ref.Get()) w->SetMusicSwtich(on);
-    });
-    SettingControls::BindSwitch(window->vibrateToggle.Get(), owner, [ref](bool on) {
-        if (UserProxy* user = UserProxy::Instance()) user->SetVibrateOpened(on);
-        if (PauseViewUI* w = ref.Get()) w->SetVibrateSwitch(on);
-    });
-    SettingControls::BindSwitch(window->notiToggle.Get(), owner, [ref](bool on) {
-        if (UserProxy* user = UserProxy::Instance()) user->SetNotiOpened(on);
-        if (PauseViewUI* w = ref.Get()) w->SetNotiSwitch(on);
-    });
+    SettingControls::BindSwitches({window->soundToggle.Get(), window->musicToggle.Get(),
+                                   window->vibrateToggle.Get(), window->notiToggle.Get()},
+                                  owner, NotiName::PLAY_GAME_BG_MUSIC);
 }
 
 } // namespace merrowin
