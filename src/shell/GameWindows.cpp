@@ -258,8 +258,11 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
     registry.AddMediator<UIBalloonRaceHelpViewMediator, UIBalloonRaceHelpView>(
         "Vantorel.UI.UIBalloonRaceHelpViewMediator");
 
-    // Profile window: name, avatar, frame and badge.
-    registry.Add<ProfileView>(ProfileView::CLASS_NAME, ProfileView::PREFAB_PATH);
+    // Profile window: name, avatar, frame and badge. Gallery: {"tab": 1|2|3} shows that tab.
+    registry.Add<ProfileView>(ProfileView::CLASS_NAME, ProfileView::PREFAB_PATH,
+                              [](engine::UIView& view, const nlohmann::json& args) {
+                                  static_cast<ProfileView&>(view).ShowTab(args.value("tab", 1));
+                              });
     registry.AddMediator<ProfileViewMediator, ProfileView>("Vantorel.UI.ProfileViewMediator");
 
     // Menus of the home screen: the quit dialog, the settings windows and the side menu.
