@@ -30,8 +30,11 @@
 #include "ui/framework/UIWindowRegistry.h"
 #include "ui/framework/WaitLoadingView.h"
 #include "ui/home/DecorateGetMoreStars.h"
+#include "ui/home/ExitGameView.h"
 #include "ui/home/MainChromeView.h"
+#include "ui/home/MenuView.h"
 #include "ui/home/ProfileView.h"
+#include "ui/home/SettingViewUI.h"
 #include "ui/level/GameItemExpansionUseView.h"
 #include "ui/level/GameLose2View.h"
 #include "ui/level/GameLoseUI.h"
@@ -102,7 +105,9 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
                                     });
     registry.AddMediator<GameWinPorvantaUIMediator, GameWinPorvantaUI>(
         "Vantorel.UI.GameWinPorvantaUIMediator");
-    registry.Add<PauseViewUI>("Vantorel.UI.PauseViewUI", WindowPath("PauseViewUI"));
+    // Pause window of a level, opened by the HUD's settings button and the back key.
+    registry.Add<PauseViewUI>(PauseViewUI::CLASS_NAME, PauseViewUI::PREFAB_PATH);
+    registry.AddMediator<PauseViewUIMediator, PauseViewUI>("Vantorel.UI.PauseViewUIMediator");
     registry.Add<GuideInfoView>("Vantorel.UI.GuideInfoView", WindowPath("GuideInfoView"));
     registry.Add<GameItemExpansionUseView>("Vantorel.UI.GameItemExpansionUseView",
                                            WindowPath("GameItemExpansionUseView"));
@@ -253,8 +258,29 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
     registry.AddMediator<UIBalloonRaceHelpViewMediator, UIBalloonRaceHelpView>(
         "Vantorel.UI.UIBalloonRaceHelpViewMediator");
 
-    // Profile window (opens empty until the home screen's profile comes).
-    registry.Add<ProfileView>(ProfileView::CLASS_NAME, WindowPath("ProfileView"));
+    // Profile window: name, avatar, frame and badge. Gallery: {"tab": 1|2|3} shows that tab.
+    registry.Add<ProfileView>(ProfileView::CLASS_NAME, ProfileView::PREFAB_PATH,
+                              [](engine::UIView& view, const nlohmann::json& args) {
+                                  static_cast<ProfileView&>(view).ShowTab(args.value("tab", 1));
+                              });
+    registry.AddMediator<ProfileViewMediator, ProfileView>("Vantorel.UI.ProfileViewMediator");
+
+    // Menus of the home screen: the quit dialog, the settings windows and the side menu.
+    registry.Add<ExitGameView>(ExitGameView::CLASS_NAME, ExitGameView::PREFAB_PATH);
+    registry.AddMediator<ExitGameViewMediator, ExitGameView>("Vantorel.UI.ExitGameViewMediator");
+    registry.Add<SettingViewUI>(SettingViewUI::CLASS_NAME, SettingViewUI::PREFAB_PATH);
+    registry.AddMediator<SettingViewUIMediator, SettingViewUI>("Vantorel.UI.SettingViewUIMediator");
+    registry.Add<CustomSettingUI>(CustomSettingUI::CLASS_NAME, CustomSettingUI::PREFAB_PATH);
+    registry.AddMediator<CustomSettingUIMediator, CustomSettingUI>("Vantorel.UI.CustomSettingUIMediator");
+    // The side menu; nothing opens it yet. The gallery opens windows without their entry, so it slides
+    // the panel in when given arguments: {"homeAndRetry": true|false}, whether those entries show.
+    registry.Add<MenuView>(MenuView::CLASS_NAME, MenuView::PREFAB_PATH,
+                           [](engine::UIView& view, const nlohmann::json& args) {
+                               auto& menu = static_cast<MenuView&>(view);
+                               menu.Refresh({args.value("homeAndRetry", false)});
+                               menu.SlideIn({});
+                           });
+    registry.AddMediator<MenuViewMediator, MenuView>("Vantorel.UI.MenuViewMediator");
 }
 
 } // namespace merrowin

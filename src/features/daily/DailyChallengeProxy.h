@@ -34,6 +34,18 @@ public:
     int32_t GetLevelReviveNum() const { return mLevelReviveNum; }
     void SetLevelReviveNum(int32_t num) { mLevelReviveNum = num; }
 
+    // The months of the challenge calendar as year x 100 + month, and how many profile frames they
+    // open; the calendar's table comes with the feature, until then its first month only.
+    virtual int32_t GetMinYearMonth() const { return 202506; }
+    virtual int32_t GetMaxYearMonth() const { return 202506; }
+    virtual int32_t GetMonthAvatarFrameOpenNum() const { return 3; }
+    // Every day of that month's challenge finished.
+    virtual bool IsMonthFinish(int32_t year, int32_t month) const {
+        (void)year;
+        (void)month;
+        return false;
+    }
+
     bool startLevel = false; // a daily-challenge level is being started
 
 private:

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace merrowin {
 
@@ -39,6 +40,13 @@ public:
     }
     // Owned cards by star, 1 to 6; the cards come with the album.
     std::array<int32_t, 6> GetCardStarNum() const { return {}; }
+
+    // The badge chapters the profile shows, and whether one is earned; the chapters come with the album.
+    virtual std::vector<int32_t> GetBadgeShowNum() const { return {}; }
+    virtual bool GetBadgeIsUnlock(int32_t id) const {
+        (void)id;
+        return false;
+    }
 
     // The level flow reports here; the unlock time comes with the album.
     void UpdateUnlockTime() {}
