@@ -257,7 +257,8 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
         "Vantorel.UI.UIBalloonRaceHelpViewMediator");
 
     // Season pass: the pass window, its purchase, welcome and help windows. The gallery runs a round
-    // first: {"points": n, "gold": true, "claimed": [task ids]}.
+    // first: {"points": n, "gold": true, "claimed": [task ids]} for the pass, {"round": true} for the
+    // purchase and welcome windows.
     registry.Add<PassNewMainView>(PassNewMainView::CLASS_NAME, PassNewMainView::PREFAB_PATH, PassGallery::ShowMain);
     registry.AddMediator<PassNewMainViewMediator, PassNewMainView>("Vantorel.UI.PassNewMainViewMediator");
     registry.Add<PassNewBuyView>(PassNewBuyView::CLASS_NAME, PassNewBuyView::PREFAB_PATH, PassGallery::ShowRound);

@@ -14,7 +14,7 @@ namespace PassGallery {
 // {"points": pass points (75), "gold": the gold track bought, "claimed": task ids claimed on both
 // tracks (by default every task before the last reached)}.
 void ShowMain(engine::UIView& view, const nlohmann::json& args);
-// The purchase and welcome windows in a running round.
+// The purchase and welcome windows in a running round: {"round": true}.
 void ShowRound(engine::UIView& view, const nlohmann::json& args);
 } // namespace PassGallery
 
