@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "features/daily/PassProxy.h"
+#include "features/daily/PassWidgets.h"
 #include "framework/TimeTool.h"
 #include "framework/VantorelAPIExtension.h"
 #include "services/GameLogManager.h"
@@ -16,27 +17,12 @@
 #include "shop/ShopManager.h"
 #include "tables/TableManager.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/WindowButtons.h"
 
 namespace merrowin {
 namespace {
 
-void SetText(const engine::WeakRef<engine::FontText>& text, const std::string& value) {
-    if (engine::FontText* t = text.Get()) t->SetText(value);
-}
-
-template <class V> void BindClick(const engine::WeakRef<engine::Image>& button, V& view, void (*press)(V&)) {
-    if (!button) return;
-    const engine::WeakRef<V> ref(&view);
-    VantorelAPIExtension::OnPointerWithSoundClickAsObservable(button.Get())
-        .Subscribe([ref, press](const engine::Unit&) {
-            if (V* v = ref.Get()) press(*v);
-        })
-        .AddTo(view.GetGameObject());
-}
-
-template <class V> void CloseWindow(V& view) {
-    UIManager::Instance().CloseUIWindow(&view, true);
-}
+using pass_widgets::SetText;
 
 template <class V> bool ActiveView(const engine::Mediator& mediator, V*& view) {
     view = mediator.ViewAs<V>();
@@ -104,8 +90,8 @@ void PassNewBuyViewMediator::HandleNotification(const engine::INotification&) {
 void PassNewBuyViewMediator::OnRegister() {
     PassNewBuyView* view = ViewAs<PassNewBuyView>();
     if (!view) return;
-    BindClick<PassNewBuyView>(view->btnClose, *view, &CloseWindow<PassNewBuyView>);
-    BindClick<PassNewBuyView>(view->btnPurchase, *view, [](PassNewBuyView& v) { v.OnPurchaseButton(); });
+    BindPress<UIWindowBase>(*view, view->btnClose.Get(), &UIWindowBase::OnBackPressed);
+    BindPress(*view, view->btnPurchase.Get(), &PassNewBuyView::OnPurchaseButton);
 }
 
 // ---- welcome ----
@@ -139,8 +125,8 @@ void PassNewWelcomeViewMediator::HandleNotification(const engine::INotification&
 void PassNewWelcomeViewMediator::OnRegister() {
     PassNewWelcomeView* view = ViewAs<PassNewWelcomeView>();
     if (!view) return;
-    BindClick<PassNewWelcomeView>(view->btnClose, *view, &CloseWindow<PassNewWelcomeView>);
-    BindClick<PassNewWelcomeView>(view->btnContinue, *view, &CloseWindow<PassNewWelcomeView>);
+    BindPress<UIWindowBase>(*view, view->btnClose.Get(), &UIWindowBase::OnBackPressed);
+    BindPress<UIWindowBase>(*view, view->btnContinue.Get(), &UIWindowBase::OnBackPressed);
 }
 
 // ---- help ----
@@ -154,7 +140,7 @@ void PassNewHelpView::OnBind() {
 void PassNewHelpViewMediator::OnRegister() {
     PassNewHelpView* view = ViewAs<PassNewHelpView>();
     if (!view) return;
-    BindClick<PassNewHelpView>(view->btnClose, *view, &CloseWindow<PassNewHelpView>);
+    BindPress<UIWindowBase>(*view, view->btnClose.Get(), &UIWindowBase::OnBackPressed);
 }
 
 } // namespace merrowin

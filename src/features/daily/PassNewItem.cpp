@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "features/daily/PassNewBuyView.h"
 #include "features/daily/PassProxy.h"
+#include "features/daily/PassWidgets.h"
 #include "framework/AssetLoader.h"
 #include "framework/CommonUtils.h"
 #include "framework/VantorelAPIExtension.h"
@@ -25,6 +26,7 @@
 #include "ui/framework/I18N.h"
 #include "ui/framework/UIHelper.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/WindowButtons.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,21 +36,12 @@
 namespace merrowin {
 namespace {
 
+using pass_widgets::SetActive;
+using pass_widgets::SetText;
+
 constexpr const char* ATLAS = "Assets/Game/GameRes/Atlas/atlas_pass.spriteatlas";
 constexpr engine::Color UNREACHED_TEXT{0.64f, 0.39f, 0.15f, 1.0f};
 constexpr engine::Color WHITE{1.0f, 1.0f, 1.0f, 1.0f};
-
-void SetActive(const engine::WeakRef<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(active);
-}
-
-template <class C> void SetActive(const engine::WeakRef<C>& component, bool active) {
-    if (C* c = component.Get()) c->GetGameObject().SetActive(active);
-}
-
-void SetText(const engine::WeakRef<engine::FontText>& text, const std::string& value) {
-    if (engine::FontText* t = text.Get()) t->SetText(value);
-}
 
 PassProxy* Pass() {
     return PassProxy::Instance();
@@ -77,6 +70,11 @@ glm::vec2 PassScreenPointAbove(const engine::GameObject& rect, float raise) {
     return {world.x, world.y};
 }
 
+glm::vec2 PassBubblePoint(const engine::GameObject& rect) {
+    const engine::RectTransform* area = engine::RectTransform::Of(rect.GetTransform());
+    return PassScreenPointAbove(rect, 0.5f * 0.01f * (area ? area->Size().y : 0.0f));
+}
+
 // ---- node ----
 
 void PassNewItemNode::OnBind() {
@@ -93,12 +91,8 @@ void PassNewItemNode::OnBind() {
     lockObj = &Child("lockObj");
     btnTips = &Child<engine::Image>("btnTips");
     btnClaim = &Child<engine::Image>("btnClaim");
+    BindPress(*this, btnClaim.Get(), &PassNewItemNode::OnClickClaim);
     const engine::WeakRef<PassNewItemNode> self(this);
-    VantorelAPIExtension::OnPointerWithSoundClickAsObservable(btnClaim.Get())
-        .Subscribe([self](const engine::Unit&) {
-            if (PassNewItemNode* node = self.Get()) node->OnClickClaim();
-        })
-        .AddTo(GetGameObject());
     VantorelAPIExtension::OnPointerWithSoundClickAsObservable(btnTips.Get())
         .Subscribe([self](const engine::Unit&) {
             PassNewItemNode* node = self.Get();
@@ -349,7 +343,7 @@ void PassNewItem::OnTips(int32_t taskId, bool free, engine::GameObject& rect) {
     vo.tipContent = tip;
     vo.txtBtnKey = key;
     vo.onClickButton = action;
-    vo.screenPos = PassScreenPointAbove(rect, 0.5f * 0.01f * engine::RectTransform::Of(rect.GetTransform())->Size().y);
+    vo.screenPos = PassBubblePoint(rect);
     vo.autoDismiss = true;
     vo.autoDismissTime = 2.0f;
     if (items.empty() && !tip.empty() && !key.empty()) vo.SetFontSettings(FontSettings(30, 42));

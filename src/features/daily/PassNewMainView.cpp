@@ -11,6 +11,7 @@
 #include "features/daily/PassNewBuyView.h"
 #include "features/daily/PassNewItem.h"
 #include "features/daily/PassProxy.h"
+#include "features/daily/PassWidgets.h"
 #include "framework/AssetLoader.h"
 #include "framework/CommonUtils.h"
 #include "framework/PoolManager.h"
@@ -27,6 +28,7 @@
 #include "ui/framework/CommonBubbleItems.h"
 #include "ui/framework/I18N.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/WindowButtons.h"
 
 #include <algorithm>
 #include <glm/gtc/quaternion.hpp>
@@ -34,20 +36,11 @@
 namespace merrowin {
 namespace {
 
+using pass_widgets::SetActive;
+using pass_widgets::SetText;
+
 constexpr engine::Color UNREACHED_TEXT{0.64f, 0.39f, 0.15f, 1.0f};
 constexpr engine::Color WHITE{1.0f, 1.0f, 1.0f, 1.0f};
-
-void SetActive(const engine::WeakRef<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(active);
-}
-
-template <class C> void SetActive(const engine::WeakRef<C>& component, bool active) {
-    if (C* c = component.Get()) c->GetGameObject().SetActive(active);
-}
-
-void SetText(const engine::WeakRef<engine::FontText>& text, const std::string& value) {
-    if (engine::FontText* t = text.Get()) t->SetText(value);
-}
 
 engine::RectTransform* RectOf(engine::GameObject* object) {
     return object ? engine::RectTransform::Of(object->GetTransform()) : nullptr;
@@ -55,16 +48,6 @@ engine::RectTransform* RectOf(engine::GameObject* object) {
 
 PassProxy* Pass() {
     return PassProxy::Instance();
-}
-
-template <class V> void BindClick(engine::Image* button, V& view, void (V::*press)()) {
-    if (!button) return;
-    const engine::WeakRef<V> ref(&view);
-    VantorelAPIExtension::OnPointerWithSoundClickAsObservable(button)
-        .Subscribe([ref, press](const engine::Unit&) {
-            if (V* v = ref.Get()) (v->*press)();
-        })
-        .AddTo(view.GetGameObject());
 }
 
 } // namespace
@@ -84,7 +67,7 @@ void PassNewLoopItem::OnBind() {
     engine::GameObject& chest = Child("box");
     boxAnimator = chest.GetComponent<engine::Animator>() ? chest.GetComponent<engine::Animator>()
                                                          : &chest.AddComponent<engine::Animator>();
-    BindClick(btnClaim.Get(), *this, &PassNewLoopItem::OnClickClaim);
+    BindPress(*this, btnClaim.Get(), &PassNewLoopItem::OnClickClaim);
 }
 
 void PassNewLoopItem::SetData(int32_t currentTaskId) {
@@ -133,12 +116,10 @@ void PassNewLoopItem::OnClickClaim() {
     // Nothing to take: a preview of what the chest pays with the gold track.
     engine::GameObject* chest = box.Get();
     if (!chest) return;
-    engine::RectTransform* rect = RectOf(chest);
-    const float raise = 0.5f * 0.01f * (rect ? rect->Size().y : 0.0f);
     GameFacade::Instance().SendNotification(
         NotiName::SHOW_ITEM_BUBBLES_UP,
         CommonBubbleItemsVo(PassProxy::RewardsOf(TableManager::GetPassNewByID(PassProxy::LoopTaskId()), false),
-                            PassScreenPointAbove(*chest, raise), true, 2.0f));
+                            PassBubblePoint(*chest), true, 2.0f));
 }
 
 // ---- window ----
@@ -368,11 +349,11 @@ void PassNewMainViewMediator::HandleNotification(const engine::INotification& no
 void PassNewMainViewMediator::OnRegister() {
     PassNewMainView* view = ViewAs<PassNewMainView>();
     if (!view) return;
-    BindClick(view->btnClose.Get(), *view, &PassNewMainView::OnCloseButton);
-    BindClick(view->btnHelp.Get(), *view, &PassNewMainView::OnHelpButton);
-    BindClick(view->btnUnlockPass.Get(), *view, &PassNewMainView::OnUnlockButton);
-    BindClick(view->btnGoldFlag.Get(), *view, &PassNewMainView::OnUnlockButton);
-    BindClick(view->btnClaimAll.Get(), *view, &PassNewMainView::OnClaimAllButton);
+    BindPress(*view, view->btnClose.Get(), &PassNewMainView::OnCloseButton);
+    BindPress(*view, view->btnHelp.Get(), &PassNewMainView::OnHelpButton);
+    BindPress(*view, view->btnUnlockPass.Get(), &PassNewMainView::OnUnlockButton);
+    BindPress(*view, view->btnGoldFlag.Get(), &PassNewMainView::OnUnlockButton);
+    BindPress(*view, view->btnClaimAll.Get(), &PassNewMainView::OnClaimAllButton);
 }
 
 } // namespace merrowin
