@@ -259,13 +259,16 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
     // Season pass: the pass window, its purchase, welcome and help windows. The gallery runs a round
     // first: {"points": n, "gold": true, "claimed": [task ids]} for the pass, {"round": true} for the
     // purchase and welcome windows.
-    registry.Add<PassNewMainView>(PassNewMainView::CLASS_NAME, PassNewMainView::PREFAB_PATH, PassGallery::ShowMain);
+    registry.Add<PassNewMainView>(PassNewMainView::CLASS_NAME, PassNewMainView::PREFAB_PATH,
+                                  PassGallery::ShowMain);
     registry.AddMediator<PassNewMainViewMediator, PassNewMainView>("Vantorel.UI.PassNewMainViewMediator");
-    registry.Add<PassNewBuyView>(PassNewBuyView::CLASS_NAME, PassNewBuyView::PREFAB_PATH, PassGallery::ShowRound);
+    registry.Add<PassNewBuyView>(PassNewBuyView::CLASS_NAME, PassNewBuyView::PREFAB_PATH,
+                                 PassGallery::ShowRound);
     registry.AddMediator<PassNewBuyViewMediator, PassNewBuyView>("Vantorel.UI.PassNewBuyViewMediator");
     registry.Add<PassNewWelcomeView>(PassNewWelcomeView::CLASS_NAME, PassNewWelcomeView::PREFAB_PATH,
                                      PassGallery::ShowRound);
-    registry.AddMediator<PassNewWelcomeViewMediator, PassNewWelcomeView>("Vantorel.UI.PassNewWelcomeViewMediator");
+    registry.AddMediator<PassNewWelcomeViewMediator, PassNewWelcomeView>(
+        "Vantorel.UI.PassNewWelcomeViewMediator");
     registry.Add<PassNewHelpView>(PassNewHelpView::CLASS_NAME, PassNewHelpView::PREFAB_PATH);
     registry.AddMediator<PassNewHelpViewMediator, PassNewHelpView>("Vantorel.UI.PassNewHelpViewMediator");
 

@@ -14,8 +14,12 @@ nlohmann::json PassFixture::Tables(const std::string& startTime) {
                            {"Loop", 1}}};
     const auto row = [](int32_t id, int32_t num, const char* free, int32_t packFree, const char* gold,
                         int32_t packGold) {
-        return nlohmann::json{{"Id", id},        {"Num", num},           {"RewardFree", free},
-                              {"PackFree", packFree}, {"RewardCharge", gold}, {"PackCharge", packGold}};
+        return nlohmann::json{{"Id", id},
+                              {"Num", num},
+                              {"RewardFree", free},
+                              {"PackFree", packFree},
+                              {"RewardCharge", gold},
+                              {"PackCharge", packGold}};
     };
     tables["pass_new"] = {row(1, 0, "[[1,10]]", 0, "[[2,1]]", 0), row(2, 10, "[[1,20]]", 0, "[[3,1]]", 0),
                           row(3, 20, "[[1,30]]", 0, "[[1,100],[30002,2]]", 1),

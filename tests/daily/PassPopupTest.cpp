@@ -19,8 +19,10 @@ protected:
         tables = Tables();
         tables["popups_id"] = {{{"Id", WELCOME}, {"Resource", ""}, {"Cooldown", -1}},
                                {{"Id", OFFER}, {"Resource", ""}, {"Cooldown", -1}}};
-        tables["popups_control"] = {
-            {{"Id", 1}, {"Controlnum", 3}, {"Popupcontrol", {WELCOME, OFFER}}, {"PopupcontrolNeed", nlohmann::json::array()}}};
+        tables["popups_control"] = {{{"Id", 1},
+                                     {"Controlnum", 3},
+                                     {"Popupcontrol", {WELCOME, OFFER}},
+                                     {"PopupcontrolNeed", nlohmann::json::array()}}};
         LoadTables(tables);
         helper().Init();
     }

@@ -120,7 +120,8 @@ TEST_F(PassProxyTest, CardPacksStayOnlyWhileTheAlbumHandsThemOut) {
     };
     const Case cases[] = {{1, 60, kept}, {2, 60, kept}, {3, 60, converted}, {1, 8 * 86400, converted}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "round " << c.round << ", unlocked " << c.unlockedAgo << " s ago");
+        SCOPED_TRACE(::testing::Message()
+                     << "round " << c.round << ", unlocked " << c.unlockedAgo << " s ago");
         RunAlbum(c.round);
         user->GetUserData().collectionCardVo.unlockTime = NOW - c.unlockedAgo;
         EXPECT_EQ(PassProxy::RewardsOf(row, false), c.expected);

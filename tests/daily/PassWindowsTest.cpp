@@ -13,6 +13,7 @@
 #include "framework/PointerClickTrigger.h"
 #include "platform/StoreService.h"
 #include "shell/NotiName.h"
+#include "shell/CustomParam.h"
 #include "shop/CommonPurchasedView.h"
 #include "shop/PaymentManager.h"
 #include "shop/ShopManager.h"
@@ -54,8 +55,9 @@ protected:
         ShopManager::Instance().Init();
     }
     ~PassWindowsTest() override {
-        for (const char* name : {PassNewMainView::CLASS_NAME, PassNewBuyView::CLASS_NAME, PassNewHelpView::CLASS_NAME,
-                                 PassNewWelcomeView::CLASS_NAME, ChapRewardUI::CLASS_NAME, CommonPurchasedView::CLASS_NAME})
+        for (const char* name :
+             {PassNewMainView::CLASS_NAME, PassNewBuyView::CLASS_NAME, PassNewHelpView::CLASS_NAME,
+              PassNewWelcomeView::CLASS_NAME, ChapRewardUI::CLASS_NAME, CommonPurchasedView::CLASS_NAME})
             ui().CloseUIWindow(std::string_view(name), false);
         ui().ForceUnlockTouch();
         ResetStore();
@@ -103,7 +105,9 @@ protected:
         nlohmann::json list = nlohmann::json::array();
         for (int32_t id = 1; id <= rows; ++id)
             list.push_back({{"Id", id},
-                            {"Num", id == 1 ? 0 : id == rows ? 50 : 10},
+                            {"Num", id == 1      ? 0
+                                    : id == rows ? 50
+                                                 : 10},
                             {"RewardFree", "[[1,10]]"},
                             {"PackFree", 0},
                             {"RewardCharge", "[[2,1]]"},
@@ -150,7 +154,8 @@ TEST_F(PassWindowsTest, RowsShowNumbersProgressLocksAndTheCurrentTask) {
     view->RefreshItems();
     PassNewLoopItem& loop = *view->loopItem.Get();
     EXPECT_EQ(loop.txtClaimableCount->GetText(), "2");
-    EXPECT_TRUE(loop.txtClaimableCount->GetGameObject().GetTransform().Parent()->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(
+        loop.txtClaimableCount->GetGameObject().GetTransform().Parent()->GetGameObject().ActiveSelf());
     EXPECT_EQ(loop.boxAnimator->GetCurrentState()->name, "box_idle");
     EXPECT_TRUE(Shown(loop.lockObj));
 }
@@ -307,8 +312,9 @@ TEST_F(PassWindowsTest, ARewardWithACardPackWaitsForTheFloatAndIsNeverLost) {
     RunAlbum(1);
     pass->ActivateGoldPass();
     PassNewMainView* view = Open(30);
-    const float wait = GameAnimationParam::Instance() ? GameAnimationParam::Instance()->rewardsFloatParam.delay * 2
-                                                       : ShowRewardsFloatParam{}.delay * 2;
+    const float wait = GameAnimationParam::Instance()
+                           ? GameAnimationParam::Instance()->rewardsFloatParam.delay * 2
+                           : ShowRewardsFloatParam{}.delay * 2;
     const int32_t coins = user->Coins();
     PassNewItem& row = Row(*view, 3);
     Press(row.goldNode->btnClaim.Get());
@@ -373,7 +379,8 @@ TEST_F(PassWindowsTest, TheLoopChestPaysWithTheGoldTrackAndPreviewsWithout) {
     ASSERT_NE(reward, nullptr);
     EXPECT_EQ(reward->rewardPos, PassNewMainView::LOOP_POS);
     EXPECT_EQ(Record().loopClaimedCount, 2);
-    EXPECT_FALSE(loop.txtClaimableCount->GetGameObject().GetTransform().Parent()->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(
+        loop.txtClaimableCount->GetGameObject().GetTransform().Parent()->GetGameObject().ActiveSelf());
 }
 
 TEST_F(PassWindowsTest, BuyingTheGoldTrackSwitchesAnOpenPassWindowAtOnce) {
@@ -388,8 +395,10 @@ TEST_F(PassWindowsTest, BuyingTheGoldTrackSwitchesAnOpenPassWindowAtOnce) {
     EXPECT_TRUE(pass->IsGoldPassUnlock());
     std::vector<std::string> order;
     for (const auto& [name, body] : sent)
-        if (name == NotiName::NEW_PASS_GOLD_UNLOCKED || name == NotiName::NEW_PASS_CLAIMED_ONCE) order.push_back(name);
-    EXPECT_EQ(order, (std::vector<std::string>{NotiName::NEW_PASS_GOLD_UNLOCKED, NotiName::NEW_PASS_CLAIMED_ONCE}));
+        if (name == NotiName::NEW_PASS_GOLD_UNLOCKED || name == NotiName::NEW_PASS_CLAIMED_ONCE)
+            order.push_back(name);
+    EXPECT_EQ(order,
+              (std::vector<std::string>{NotiName::NEW_PASS_GOLD_UNLOCKED, NotiName::NEW_PASS_CLAIMED_ONCE}));
     EXPECT_NE(ui().GetUI<CommonPurchasedView>(), nullptr);
     Frames(1.0f);
     EXPECT_EQ(ui().GetUI<PassNewBuyView>(), nullptr);
@@ -405,7 +414,8 @@ TEST_F(PassWindowsTest, BuyingTheGoldTrackSwitchesAnOpenPassWindowAtOnce) {
 
 TEST_F(PassWindowsTest, ACancelledPurchaseChangesNothingAndKeepsTheWindow) {
     auto* buy = ui().OpenUIWindow<PassNewBuyView>({}, false);
-    platform::SandboxStore::Instance().Script(SandboxOutcome::Failed(platform::StoreFailureReason::UserCancelled));
+    platform::SandboxStore::Instance().Script(
+        SandboxOutcome::Failed(platform::StoreFailureReason::UserCancelled));
     Press(buy->btnPurchase.Get());
     Frames(0.5f);
     EXPECT_FALSE(pass->IsGoldPassUnlock());
@@ -452,6 +462,18 @@ TEST_F(PassWindowsTest, AListThatFitsItsViewDoesNotScroll) {
     ASSERT_LE(view->scrollRect->Content()->Size().y, view->scrollRect->Viewport()->Size().y);
     for (int32_t i : {1, 3, 8})
         EXPECT_EQ(view->ScrollPos(i), 0.0f) << i;
+}
+
+TEST_F(PassWindowsTest, OnANotchedScreenTheWholeContentKeepsClearOfTheNotchAndTheBar) {
+    // 120 pixels of notch above, 61 of bar below, on a screen of the reference height.
+    engine.GetScreen().SetSafeArea({0, 61, 1080, 1920 - 61 - 120});
+    CustomParam::Instance()->isNotchScreen = true;
+    PassNewMainView* view = Open(15);
+    const auto* area = engine::RectTransform::Of(view->topRectTrans->GetTransform());
+    EXPECT_EQ(area->OffsetMin(), glm::vec2(0.0f, 61.0f));
+    EXPECT_EQ(area->OffsetMax(), glm::vec2(0.0f, -120.0f));
+    CustomParam::Instance()->isNotchScreen = false;
+    ConstDefine::NOTCH_SCR_TOP_SHIFT = ConstDefine::NOTCH_SCR_DOWN_SHIFT = 0;
 }
 
 TEST_F(PassWindowsTest, WelcomeAndBuyWindowsCountDownTheRound) {

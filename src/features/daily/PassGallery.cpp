@@ -40,7 +40,8 @@ void PassGallery::ShowMain(engine::UIView& view, const nlohmann::json& args) {
         for (const auto& id : args["claimed"])
             if (id.is_number_integer()) claimed.push_back(id.get<int32_t>());
     } else {
-        for (int32_t id = PassProxy::MinId(), last = PassProxy::ClaimRangeEnd(vo.collectedCount); id < last; ++id)
+        for (int32_t id = PassProxy::MinId(), last = PassProxy::ClaimRangeEnd(vo.collectedCount); id < last;
+             ++id)
             claimed.push_back(id);
     }
     for (int32_t id : claimed) {

@@ -61,13 +61,13 @@ void PassNewBuyView::UpdateTimer() {
 void PassNewBuyView::OnPurchaseButton() {
     const Tab_Shopconfig* row = TableManager::GetShopconfigByID(ConstDefine::ShopIdInTable::JourneyPass);
     if (row == nullptr) return;
-    GameLogManager::Instance().SendPurchaseClickLog(row->GoogleProductId, ShopManager::ParsePrice(row->Price));
+    GameLogManager::Instance().SendPurchaseClickLog(row->GoogleProductId,
+                                                    ShopManager::ParsePrice(row->Price));
     const engine::WeakRef<PassNewBuyView> self(this);
     PaymentManager::Instance().InitiatePurchase(
         row->GoogleProductId,
         // The window may have gone while the store worked: the notices still follow the purchase.
-        [self](const PaymentInfo&) { OnPurchaseSucceed(self.Get()); },
-        {}, "");
+        [self](const PaymentInfo&) { OnPurchaseSucceed(self.Get()); }, {}, "");
 }
 
 void PassNewBuyView::OnPurchaseSucceed(PassNewBuyView* openWindow) {

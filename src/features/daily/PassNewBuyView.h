@@ -50,7 +50,8 @@ public:
 class PassNewWelcomeView final : public UIWindowBase {
 public:
     static constexpr const char* CLASS_NAME = "Vantorel.UI.PassNewWelcomeView";
-    static constexpr const char* PREFAB_PATH = "Assets/Game/GameRes/Prefabs/UI/PassNew/PassNewWelcomeView.prefab";
+    static constexpr const char* PREFAB_PATH =
+        "Assets/Game/GameRes/Prefabs/UI/PassNew/PassNewWelcomeView.prefab";
 
     PassNewWelcomeView() { uiType = UIType::PopUp; }
 
@@ -77,7 +78,8 @@ public:
 class PassNewHelpView final : public UIWindowBase {
 public:
     static constexpr const char* CLASS_NAME = "Vantorel.UI.PassNewHelpView";
-    static constexpr const char* PREFAB_PATH = "Assets/Game/GameRes/Prefabs/UI/PassNew/PassNewHelpView.prefab";
+    static constexpr const char* PREFAB_PATH =
+        "Assets/Game/GameRes/Prefabs/UI/PassNew/PassNewHelpView.prefab";
 
     PassNewHelpView() { uiType = UIType::PopUp; }
 

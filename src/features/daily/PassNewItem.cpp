@@ -66,7 +66,8 @@ glm::vec2 PassScreenPointAbove(const engine::GameObject& rect, float raise) {
     glm::vec3 world = rect.GetTransform().Position();
     world.y += raise * ChapRewardUI::CANVAS_UNITS_PER_WORLD_UNIT;
     if (UIManager* ui = UIManager::TryInstance())
-        if (const engine::Camera* camera = ui->UICamera()) return engine::RectTransform::WorldToScreenPoint(*camera, world);
+        if (const engine::Camera* camera = ui->UICamera())
+            return engine::RectTransform::WorldToScreenPoint(*camera, world);
     return {world.x, world.y};
 }
 
@@ -150,9 +151,11 @@ void PassNewItemNode::SetRewardShow(const Tab_PassNew& row) {
         if (image) image->SetSprite(UIHelper::GetItemSprite(id));
         if (item->EffectType == 1) {
             const int64_t seconds = int64_t{count} * item->Value1;
-            SetText(txtItemCount, seconds >= 3600 ? Hours(seconds) + "h" : std::to_string(seconds / 60) + "min");
+            SetText(txtItemCount,
+                    seconds >= 3600 ? Hours(seconds) + "h" : std::to_string(seconds / 60) + "min");
             if (image)
-                if (engine::RectTransform* rect = engine::RectTransform::Of(image->GetGameObject().GetTransform()))
+                if (engine::RectTransform* rect =
+                        engine::RectTransform::Of(image->GetGameObject().GetTransform()))
                     rect->SetSizeDelta({150.0f, 150.0f});
         } else {
             if (image) image->SetNativeSize();
@@ -165,7 +168,8 @@ void PassNewItemNode::SetRewardShow(const Tab_PassNew& row) {
         SetActive(itemRewardObj, false);
         SetActive(boxRewardObj, true);
         if (engine::Image* image = boxImage.Get()) {
-            image->SetSprite(AssetLoader::LoadSprite(mFree ? "tex_pass_main_box_2" : "tex_pass_main_box_3", ATLAS));
+            image->SetSprite(
+                AssetLoader::LoadSprite(mFree ? "tex_pass_main_box_2" : "tex_pass_main_box_3", ATLAS));
             image->GetGameObject().GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
         }
         return;
@@ -197,17 +201,25 @@ std::string PassNewItemNode::PackImageName(const ItemList& items) {
         const char* sprite;
     };
     static const Pair table[] = {
-        {T::Exchange, T::Coin, "ui_pass_reserve_coin"},       {T::Exchange, T::Undo, "ui_pass_reserve_undo"},
-        {T::Exchange, T::Expansion, "ui_pass_reserve_expansion"}, {T::Exchange, T::Shuffle, "ui_pass_shuffle_reserve"},
-        {T::Shuffle, T::Coin, "ui_pass_shuffle_coin"},        {T::Shuffle, T::Undo, "ui_pass_shuffle_undo"},
-        {T::Shuffle, T::Expansion, "ui_pass_shuffle_expansion"}, {T::Expansion, T::Undo, "ui_pass_expansion_undo"},
-        {T::Expansion, T::Coin, "ui_pass_expansion_coin"},    {T::Undo, T::Coin, "ui_pass_undo_coin"},
-        {T::Coin, T::Power, "ui_pass_coin_heart_free"},       {T::Expansion, T::Power, "ui_pass_expansion_heart_free"},
-        {T::Exchange, T::Power, "ui_pass_reserve_heart_free"}, {T::Shuffle, T::Power, "ui_shuffle_coin_heart_free"},
+        {T::Exchange, T::Coin, "ui_pass_reserve_coin"},
+        {T::Exchange, T::Undo, "ui_pass_reserve_undo"},
+        {T::Exchange, T::Expansion, "ui_pass_reserve_expansion"},
+        {T::Exchange, T::Shuffle, "ui_pass_shuffle_reserve"},
+        {T::Shuffle, T::Coin, "ui_pass_shuffle_coin"},
+        {T::Shuffle, T::Undo, "ui_pass_shuffle_undo"},
+        {T::Shuffle, T::Expansion, "ui_pass_shuffle_expansion"},
+        {T::Expansion, T::Undo, "ui_pass_expansion_undo"},
+        {T::Expansion, T::Coin, "ui_pass_expansion_coin"},
+        {T::Undo, T::Coin, "ui_pass_undo_coin"},
+        {T::Coin, T::Power, "ui_pass_coin_heart_free"},
+        {T::Expansion, T::Power, "ui_pass_expansion_heart_free"},
+        {T::Exchange, T::Power, "ui_pass_reserve_heart_free"},
+        {T::Shuffle, T::Power, "ui_shuffle_coin_heart_free"},
         {T::Undo, T::Power, "ui_pass_undo_heart_free"},
     };
     for (const Pair& p : table)
-        if (types.contains(static_cast<int32_t>(p.a)) && types.contains(static_cast<int32_t>(p.b))) return p.sprite;
+        if (types.contains(static_cast<int32_t>(p.a)) && types.contains(static_cast<int32_t>(p.b)))
+            return p.sprite;
     return {};
 }
 
@@ -263,13 +275,15 @@ void PassNewItem::SetTaskId(int32_t taskId, int32_t currentTaskId) {
     const bool reached = currentTaskId >= taskId;
     if (engine::FontText* text = txtTaskId.Get()) text->SetColor(reached ? WHITE : UNREACHED_TEXT);
     if (engine::Image* bg = stageBg.Get())
-        bg->SetSprite(AssetLoader::LoadSprite(reached ? "tex_pass_main_reach" : "tex_pass_main_unreach", ATLAS));
+        bg->SetSprite(
+            AssetLoader::LoadSprite(reached ? "tex_pass_main_reach" : "tex_pass_main_unreach", ATLAS));
 }
 
 void PassNewItem::OnClaim(int32_t taskId, bool free, engine::GameObject& rect) {
     PassProxy* pass = Pass();
     if (!pass || !pass->IsTaskCompleted(taskId)) return;
-    if (free ? pass->IsClaimedFree(taskId) : (!pass->IsGoldPassUnlock() || pass->IsClaimedGold(taskId))) return;
+    if (free ? pass->IsClaimedFree(taskId) : (!pass->IsGoldPassUnlock() || pass->IsClaimedGold(taskId)))
+        return;
     const std::string tag = free ? FREE_POS : GOLD_POS;
     if (free)
         pass->ClaimFree(taskId);
@@ -299,12 +313,13 @@ void PassNewItem::OnClaim(int32_t taskId, bool free, engine::GameObject& rect) {
 void PassNewItem::Give(Grant& grant) {
     if (grant.done) return;
     grant.done = true;
-    if (UserProxy* user = UserProxy::Instance()) user->ChapterRewardDataSaveAndLog(grant.rewards, grant.tag, true);
+    if (UserProxy* user = UserProxy::Instance())
+        user->ChapterRewardDataSaveAndLog(grant.rewards, grant.tag, true);
 }
 
 size_t PassNewItem::PendingGrants() const {
-    return static_cast<size_t>(
-        std::count_if(mPending.begin(), mPending.end(), [](const std::shared_ptr<Grant>& g) { return !g->done; }));
+    return static_cast<size_t>(std::count_if(mPending.begin(), mPending.end(),
+                                             [](const std::shared_ptr<Grant>& g) { return !g->done; }));
 }
 
 void PassNewItem::OnDestroy() {
@@ -322,7 +337,8 @@ void PassNewItem::OnTips(int32_t taskId, bool free, engine::GameObject& rect) {
     ItemList items;
     const bool gold = pass->IsGoldPassUnlock();
     std::string key = gold ? std::string() : "UI_PASS_GET_PASS";
-    std::function<void()> action = gold ? std::function<void()>() : std::function<void()>(&PassNewItem::OpenBuyPass);
+    std::function<void()> action =
+        gold ? std::function<void()>() : std::function<void()>(&PassNewItem::OpenBuyPass);
     std::string tip;
     if (free) {
         tip = I18N::T("UI_PASS_GET_TICKET1");

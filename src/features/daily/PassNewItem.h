@@ -56,7 +56,8 @@ protected:
 // One task row of the pass list: its number on the track, its progress and its two reward nodes.
 class PassNewItem final : public engine::UIView {
 public:
-    static constexpr const char* PREFAB_PATH = "Assets/Game/GameRes/Prefabs/UI/PassNew/prefab_pass_new_item.prefab";
+    static constexpr const char* PREFAB_PATH =
+        "Assets/Game/GameRes/Prefabs/UI/PassNew/prefab_pass_new_item.prefab";
     static constexpr const char* CLAIM_SOUND = "Assets/Game/GameRes/Audios/sound_pass_getitem.mp3";
     static constexpr const char* FREE_POS = "prefab_new_pass_free";
     static constexpr const char* GOLD_POS = "prefab_new_pass_pay";

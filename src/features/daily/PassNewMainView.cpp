@@ -118,8 +118,9 @@ void PassNewLoopItem::OnClickClaim() {
     if (!chest) return;
     GameFacade::Instance().SendNotification(
         NotiName::SHOW_ITEM_BUBBLES_UP,
-        CommonBubbleItemsVo(PassProxy::RewardsOf(TableManager::GetPassNewByID(PassProxy::LoopTaskId()), false),
-                            PassBubblePoint(*chest), true, 2.0f));
+        CommonBubbleItemsVo(
+            PassProxy::RewardsOf(TableManager::GetPassNewByID(PassProxy::LoopTaskId()), false),
+            PassBubblePoint(*chest), true, 2.0f));
 }
 
 // ---- window ----
@@ -257,7 +258,8 @@ std::vector<PassNewItem*> PassNewMainView::Rows() const {
     engine::Transform& root = content->GetTransform();
     for (std::size_t i = 0; i < root.ChildCount(); ++i) {
         engine::GameObject& child = root.GetChild(i)->GetGameObject();
-        if (PassNewItem* row = child.GetComponent<PassNewItem>(); row && child.ActiveSelf()) rows.push_back(row);
+        if (PassNewItem* row = child.GetComponent<PassNewItem>(); row && child.ActiveSelf())
+            rows.push_back(row);
     }
     return rows;
 }
@@ -271,7 +273,8 @@ float PassNewMainView::ScrollPos(int32_t currentChildIndex) const {
     // A list that fits its view does not scroll (and must not divide by its slack).
     if (range <= 0.0f) return 0.0f;
     const engine::RectTransform* header = RectOf(firstElement.Get());
-    const float offset = static_cast<float>(currentChildIndex - 1) * ROW_HEIGHT + (header ? header->Size().y : 0.0f);
+    const float offset =
+        static_cast<float>(currentChildIndex - 1) * ROW_HEIGHT + (header ? header->Size().y : 0.0f);
     return std::clamp(offset / range, 0.0f, 1.0f);
 }
 

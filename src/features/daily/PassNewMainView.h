@@ -44,13 +44,15 @@ protected:
 class PassNewMainView final : public UIWindowBase {
 public:
     static constexpr const char* CLASS_NAME = "Vantorel.UI.PassNewMainView";
-    static constexpr const char* PREFAB_PATH = "Assets/Game/GameRes/Prefabs/UI/PassNew/PassNewMainView.prefab";
+    static constexpr const char* PREFAB_PATH =
+        "Assets/Game/GameRes/Prefabs/UI/PassNew/PassNewMainView.prefab";
     static constexpr const char* ATLAS = "Assets/Game/GameRes/Atlas/atlas_pass.spriteatlas";
     static constexpr const char* LOOP_POS = "prefab_pass_main_view";
     static constexpr int ROW_POOL_CAPACITY = 25;
     static constexpr float ROW_HEIGHT = 265.0f;
 
-    engine::WeakRef<engine::Image> btnClose, btnHelp, btnUnlockPass, btnClaimAll, btnGoldFlag, curProgressImage;
+    engine::WeakRef<engine::Image> btnClose, btnHelp, btnUnlockPass, btnClaimAll, btnGoldFlag,
+        curProgressImage;
     engine::WeakRef<engine::FontText> txtTimer, txtTaskId, txtCurrentProgress;
     engine::WeakRef<engine::GameObject> loopTaskStar, contentRoot, firstElement;
     engine::WeakRef<engine::ScrollRect> scrollRect;

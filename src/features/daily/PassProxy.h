@@ -62,7 +62,9 @@ public:
     static int32_t NormalTaskNeed();
 
     static bool IsTaskCompletedByCollected(int32_t taskId, int32_t collected);
-    bool IsTaskCompleted(int32_t taskId) { return IsTaskCompletedByCollected(taskId, GetActivityVo()->collectedCount); }
+    bool IsTaskCompleted(int32_t taskId) {
+        return IsTaskCompletedByCollected(taskId, GetActivityVo()->collectedCount);
+    }
     // The task in progress for a points total, or the loop task once every normal task is complete.
     static int32_t GetTaskIdByCollected(int32_t collected);
     int32_t GetCurrentTaskId() { return GetTaskIdByCollected(GetActivityVo()->collectedCount); }
