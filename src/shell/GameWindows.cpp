@@ -1,5 +1,8 @@
 // The game's composition of windows: every window class with the asset path of its template, and every
 // window mediator. A window joins the game here, in one place.
+#include "features/daily/PassGallery.h"
+#include "features/daily/PassNewBuyView.h"
+#include "features/daily/PassNewMainView.h"
 #include "features/daily/UIDailyChallengeLevelInfoView.h"
 #include "features/daily/WatchRvView.h"
 #include "features/daily/WheelView.h"
@@ -281,6 +284,24 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
                                menu.SlideIn({});
                            });
     registry.AddMediator<MenuViewMediator, MenuView>("Vantorel.UI.MenuViewMediator");
+    // Season pass: the pass window, its purchase, welcome and help windows. The gallery runs a round
+    // first: {"points": n, "gold": true, "claimed": [task ids]} for the pass, {"round": true} for the
+    // purchase and welcome windows.
+    registry.Add<PassNewMainView>(PassNewMainView::CLASS_NAME, PassNewMainView::PREFAB_PATH,
+                                  PassGallery::ShowMain);
+    registry.AddMediator<PassNewMainViewMediator, PassNewMainView>("Vantorel.UI.PassNewMainViewMediator");
+    registry.Add<PassNewBuyView>(PassNewBuyView::CLASS_NAME, PassNewBuyView::PREFAB_PATH,
+                                 PassGallery::ShowRound);
+    registry.AddMediator<PassNewBuyViewMediator, PassNewBuyView>("Vantorel.UI.PassNewBuyViewMediator");
+    registry.Add<PassNewWelcomeView>(PassNewWelcomeView::CLASS_NAME, PassNewWelcomeView::PREFAB_PATH,
+                                     PassGallery::ShowRound);
+    registry.AddMediator<PassNewWelcomeViewMediator, PassNewWelcomeView>(
+        "Vantorel.UI.PassNewWelcomeViewMediator");
+    registry.Add<PassNewHelpView>(PassNewHelpView::CLASS_NAME, PassNewHelpView::PREFAB_PATH);
+    registry.AddMediator<PassNewHelpViewMediator, PassNewHelpView>("Vantorel.UI.PassNewHelpViewMediator");
+
+    // Profile window (opens empty until the home screen's profile comes).
+    registry.Add<ProfileView>(ProfileView::CLASS_NAME, WindowPath("ProfileView"));
 }
 
 } // namespace merrowin

@@ -2,15 +2,28 @@
 
 #include "shell/ActivityVo.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace merrowin {
 
-// The season pass cycle record, saved inside the player record. Its other fields come with the feature.
+// The season pass round record, saved inside the player record. A new round clears every field below.
 struct PassActivityVo : ActivityVo {
-    bool goldPassUnlocked = false; // the gold track was bought
+    int32_t collectedCount = 0;       // pass points of this round
+    std::vector<int32_t> freeClaimed; // task ids whose free reward is claimed, in claim order
+    std::vector<int32_t> goldClaimed; // task ids whose gold reward is claimed
+    bool goldPassUnlocked = false;    // the gold track was bought this round
+    bool welcomePopup = false;        // the welcome window was shown this round
+    int32_t loopClaimedCount = 0;     // loop rewards claimed this round
 
     template <class Self, class Visit> static void VisitFields(Self& self, Visit&& visit) {
         ActivityVo::VisitFields(self, visit);
+        visit("collectedCount", self.collectedCount);
+        visit("freeClaimed", self.freeClaimed);
+        visit("goldClaimed", self.goldClaimed);
         visit("goldPassUnlocked", self.goldPassUnlocked);
+        visit("welcomePopup", self.welcomePopup);
+        visit("loopClaimedCount", self.loopClaimedCount);
     }
 };
 
