@@ -299,9 +299,6 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
         "Vantorel.UI.PassNewWelcomeViewMediator");
     registry.Add<PassNewHelpView>(PassNewHelpView::CLASS_NAME, PassNewHelpView::PREFAB_PATH);
     registry.AddMediator<PassNewHelpViewMediator, PassNewHelpView>("Vantorel.UI.PassNewHelpViewMediator");
-
-    // Profile window (opens empty until the home screen's profile comes).
-    registry.Add<ProfileView>(ProfileView::CLASS_NAME, WindowPath("ProfileView"));
 }
 
 } // namespace merrowin
