@@ -261,7 +261,7 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
     registry.AddMediator<UIBalloonRaceHelpViewMediator, UIBalloonRaceHelpView>(
         "Vantorel.UI.UIBalloonRaceHelpViewMediator");
 
-    // Daily challenge: the calendar page and its help and lock pages. The calendar's gallery shows
+    // Daily challenge: the calendar page and its help, collection and lock pages. The calendar's gallery shows
     // {"month": yyyymm (default today's), "finished": [days won], "started": [days started, not won],
     // "claimed": [box thresholds], "won": a day just won (plays the finish animation)}; --now sets today.
     registry.Add<UIDailyChallengeView>(UIDailyChallengeView::CLASS_NAME, UIDailyChallengeView::PREFAB_PATH,
@@ -272,6 +272,10 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
                                            UIDailyChallengeHelpView::PREFAB_PATH);
     registry.AddMediator<UIDailyChallengeHelpViewMediator, UIDailyChallengeHelpView>(
         "Vantorel.UI.UIDailyChallengeHelpViewMediator");
+    registry.Add<UIDailyChallengeCollectionView>(UIDailyChallengeCollectionView::CLASS_NAME,
+                                                 UIDailyChallengeCollectionView::PREFAB_PATH);
+    registry.AddMediator<UIDailyChallengeCollectionViewMediator, UIDailyChallengeCollectionView>(
+        "Vantorel.UI.UIDailyChallengeCollectionViewMediator");
     registry.Add<UIDailyChallengeLockView>(UIDailyChallengeLockView::CLASS_NAME,
                                            UIDailyChallengeLockView::PREFAB_PATH);
     registry.AddMediator<UIDailyChallengeLockViewMediator, UIDailyChallengeLockView>(

@@ -1,5 +1,8 @@
 #include "DailyChallengeFixture.h"
 
+#include "engine/GameObject.h"
+#include "engine/ui/Image.h"
+#include "framework/PointerClickTrigger.h"
 #include "framework/TimeTool.h"
 
 namespace merrowin::test {
@@ -64,6 +67,16 @@ int64_t DailyChallengeFixture::LocalStamp(int y, int m, int d, int hour, int min
     const int64_t local = DaysFromCivil(y, static_cast<unsigned>(m), static_cast<unsigned>(d)) * 86400 +
                           hour * 3600 + minute * 60 + second;
     return local - clock->UtcOffsetSeconds(0);
+}
+
+void DailyChallengeFixture::Press(engine::Image* button) {
+    ASSERT_NE(button, nullptr);
+    button->GetGameObject().GetComponent<PointerClickTrigger>()->OnPointerClick();
+}
+
+void DailyChallengeFixture::CloseWindows(std::initializer_list<const char*> classNames) {
+    for (const char* name : classNames) ui().CloseUIWindow(std::string_view(name), false);
+    ui().ForceUnlockTouch();
 }
 
 void DailyChallengeFixture::Finish(int y, int m, int from, int to) {

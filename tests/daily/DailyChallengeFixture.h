@@ -8,7 +8,12 @@
 #include "shell/PlayerFixture.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
+
+namespace merrowin::engine {
+class Image;
+}
 
 namespace merrowin::test {
 
@@ -35,6 +40,15 @@ protected:
     // Days `from`..`to` of a month finished (won), as the level flow would record them.
     void Finish(int y, int m, int from, int to);
     void Claim(int y, int m, int threshold) { daily->SetRewardFlag(y, m, threshold); }
+
+    static UIManager& ui() { return UIManager::Instance(); }
+    // A tap on a button, as the player's finger makes it.
+    static void Press(engine::Image* button);
+    void Frames(float seconds) {
+        for (float t = 0; t < seconds; t += engine.FrameStep()) engine.Frame();
+    }
+    // Closes the windows a test may have left open and gives touch back.
+    static void CloseWindows(std::initializer_list<const char*> classNames);
 
     UserProxy* user = nullptr;
     DailyChallengeProxy* daily = nullptr;

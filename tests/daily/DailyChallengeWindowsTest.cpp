@@ -7,7 +7,6 @@
 #include "engine/ui/Text.h"
 #include "features/daily/UIDailyChallengeSideViews.h"
 #include "features/daily/UIDailyChallengeView.h"
-#include "framework/PointerClickTrigger.h"
 #include "gameplay/GamePlayVehicle.h"
 #include "shell/Commands.h"
 #include "shell/NotiName.h"
@@ -23,17 +22,12 @@ namespace {
 
 class DailyChallengeWindowsTest : public ShippedAssets, public DailyChallengeFixture {
 protected:
-    explicit DailyChallengeWindowsTest(int32_t first = 202506) : DailyChallengeFixture(first, 202512) {}
+    explicit DailyChallengeWindowsTest(int32_t first = 202506, int32_t last = 202512)
+        : DailyChallengeFixture(first, last) {}
     ~DailyChallengeWindowsTest() override {
-        for (const char* name : {UIDailyChallengeView::CLASS_NAME, UIDailyChallengeHelpView::CLASS_NAME,
-                                 ChapRewardUI::CLASS_NAME})
-            ui().CloseUIWindow(std::string_view(name), false);
-        ui().ForceUnlockTouch();
-    }
-    static UIManager& ui() { return UIManager::Instance(); }
-    static void Press(engine::Image* button) {
-        ASSERT_NE(button, nullptr);
-        button->GetGameObject().GetComponent<PointerClickTrigger>()->OnPointerClick();
+        CloseWindows({UIDailyChallengeView::CLASS_NAME, UIDailyChallengeHelpView::CLASS_NAME,
+                      UIDailyChallengeCollectionView::CLASS_NAME,
+                                 ChapRewardUI::CLASS_NAME});
     }
     static bool Shown(engine::GameObject* object) { return object && object->ActiveSelf(); }
     template <class C> static bool Shown(const engine::WeakRef<C>& c) {
@@ -41,9 +35,6 @@ protected:
             return Shown(c.Get());
         else
             return c && c->GetGameObject().ActiveSelf();
-    }
-    void Frames(float seconds) {
-        for (float t = 0; t < seconds; t += engine.FrameStep()) engine.Frame();
     }
     UIDailyChallengeView* Open() {
         UIDailyChallengeView* view = ui().OpenChromeUIWindow<UIDailyChallengeView>();
@@ -318,4 +309,77 @@ TEST_F(DailyChallengeWindowsTest, TheHelpButtonOpensTheRules) {
     Press(help->btnClose.Get());
     Frames(1.0f);
     EXPECT_EQ(ui().GetUI<UIDailyChallengeHelpView>(), nullptr);
+}
+
+TEST_F(DailyChallengeWindowsTest, ADayPlayedFromThePageAndWonShowsDoneWhenThePageOpensAgain) {
+    GameFacade::Instance().RemoveCommand(Commands::START_DAILY_CHALLENGE_LEVEL);
+    SetLocal(2025, 8, 10);
+    UIDailyChallengeView* view = Open();
+    Press(view->btnLevel.Get());
+    ASSERT_EQ(ui().GetUI<UIDailyChallengeView>(), nullptr);
+    // The level flow's part: the start, then the win through the completion command.
+    daily->OnLevelStart();
+    auto param = std::make_shared<GamePlayParam>();
+    param->Mode = GamePlayMode::DailyChallengeLevel;
+    param->LevelType = static_cast<int32_t>(LevelType::Challenge);
+    param->LevelId = daily->GetLevelID();
+    GameFacade::Instance().SendNotification(Commands::LEVEL_COMPLETED, param);
+    EXPECT_TRUE(daily->IsDayFinish(2025, 8, 10));
+    view = Open();
+    Frames(2.0f);
+    EXPECT_TRUE(Shown(view->CellOfDay(10)->pass));
+    EXPECT_FALSE(view->CellOfDay(10)->IsOpen());
+    EXPECT_EQ(view->score->GetText(), "1");
+    EXPECT_EQ(Selected(*view), 9); // the latest day still to win
+    EXPECT_FALSE(ui().IsTouchLocked());
+}
+
+class DailyChallengeCollectionTest : public DailyChallengeWindowsTest {
+protected:
+    DailyChallengeCollectionTest() : DailyChallengeWindowsTest(202506, 202612) {}
+    // The content's rows in order: "2025" for a header, "4" for a row with four medals shown.
+    static std::vector<std::string> Rows(const UIDailyChallengeCollectionView& view) {
+        std::vector<std::string> rows;
+        const engine::Transform& content = view.scrollViewContent->GetTransform();
+        for (std::size_t i = 0; i < content.ChildCount(); ++i) {
+            engine::GameObject& child = content.GetChild(i)->GetGameObject();
+            if (!child.ActiveSelf()) continue;
+            if (auto* year = child.GetComponent<UIDailyChallengeCollectionViewYear>()) {
+                rows.push_back(year->yearText->GetText());
+                continue;
+            }
+            int shown = 0;
+            for (const auto& award : child.GetComponent<UIDailyChallengeCollectionViewAwardLine>()->Awards)
+                shown += award->GetGameObject().ActiveSelf() ? 1 : 0;
+            rows.push_back(std::to_string(shown));
+        }
+        return rows;
+    }
+};
+
+TEST_F(DailyChallengeCollectionTest, MonthsFillRowsOfFourAndEveryYearStartsItsOwn) {
+    SetLocal(2026, 2, 10);
+    Finish(2025, 7, 1, 31);
+    Press(Open()->btnCollection.Get());
+    auto* view = ui().GetUI<UIDailyChallengeCollectionView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(Rows(*view), (std::vector<std::string>{"2025", "4", "3", "2026", "2"}));
+    const UIDailyChallengeCollectionViewAward& june = *view->lineObjs[0]->Awards[0].Get();
+    const UIDailyChallengeCollectionViewAward& july = *view->lineObjs[0]->Awards[1].Get();
+    EXPECT_EQ(june.yearText->GetText(), "2025.06");
+    EXPECT_FALSE(june.awardIcon->GetGameObject().ActiveSelf()); // only its background
+    EXPECT_TRUE(july.awardIcon->GetGameObject().ActiveSelf());
+    // Closing gives the rows back; opening again builds the same rows, no more.
+    ui().CloseUIWindow(view, false);
+    EXPECT_TRUE(view->yearObjs.empty());
+    Frames(0.05f); // what a full pool could not keep is destroyed at the frame's end
+    view = ui().OpenUIWindow<UIDailyChallengeCollectionView>({}, false);
+    EXPECT_EQ(Rows(*view), (std::vector<std::string>{"2025", "4", "3", "2026", "2"}));
+}
+
+TEST_F(DailyChallengeCollectionTest, BeforeTheFirstMonthOnlyTheFirstYearsHeaderShows) {
+    SetLocal(2025, 5, 10);
+    auto* view = ui().OpenUIWindow<UIDailyChallengeCollectionView>({}, false);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(Rows(*view), (std::vector<std::string>{"2025"}));
 }

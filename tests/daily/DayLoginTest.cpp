@@ -6,7 +6,6 @@
 #include "engine/ui/RectTransform.h"
 #include "features/daily/DayLoginManager.h"
 #include "features/daily/DayLoginView.h"
-#include "framework/PointerClickTrigger.h"
 #include "support/ShippedAssets.h"
 #include "ui/framework/ChapRewardUI.h"
 #include "ui/framework/CommonItem1.h"
@@ -28,17 +27,7 @@ protected:
         LoadTables(tables);
     }
     ~DayLoginTest() override {
-        for (const char* name : {DayLoginView::CLASS_NAME, ChapRewardUI::CLASS_NAME})
-            ui().CloseUIWindow(std::string_view(name), false);
-        ui().ForceUnlockTouch();
-    }
-    static UIManager& ui() { return UIManager::Instance(); }
-    static void Press(engine::Image* button) {
-        ASSERT_NE(button, nullptr);
-        button->GetGameObject().GetComponent<PointerClickTrigger>()->OnPointerClick();
-    }
-    void Frames(float seconds) {
-        for (float t = 0; t < seconds; t += engine.FrameStep()) engine.Frame();
+        CloseWindows({DayLoginView::CLASS_NAME, ChapRewardUI::CLASS_NAME});
     }
     static bool Due() { return DayLoginManager::Instance().CheckDayLogin(); }
     DayLoginView* Open() {

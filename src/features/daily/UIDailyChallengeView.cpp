@@ -544,7 +544,7 @@ void UIDailyChallengeViewMediator::OnRegister() {
         UIManager::Instance().OpenUIWindow<UIDailyChallengeHelpView>();
     });
     VantorelAPIExtension::BindClickWithSound(view->btnCollection.Get(), owner, [] {
-        UIManager::Instance().OpenUIWindow(DAILY_CHALLENGE_COLLECTION_VIEW, true, false, {}, {});
+        UIManager::Instance().OpenUIWindow<UIDailyChallengeCollectionView>();
     });
 }
 
