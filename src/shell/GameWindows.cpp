@@ -272,8 +272,10 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
                                            UIDailyChallengeHelpView::PREFAB_PATH);
     registry.AddMediator<UIDailyChallengeHelpViewMediator, UIDailyChallengeHelpView>(
         "Vantorel.UI.UIDailyChallengeHelpViewMediator");
+    // The collection's gallery: {"finished": [yyyymm, ...]} months won whole.
     registry.Add<UIDailyChallengeCollectionView>(UIDailyChallengeCollectionView::CLASS_NAME,
-                                                 UIDailyChallengeCollectionView::PREFAB_PATH);
+                                                 UIDailyChallengeCollectionView::PREFAB_PATH,
+                                                 DailyChallengeGallery::ShowCollection);
     registry.AddMediator<UIDailyChallengeCollectionViewMediator, UIDailyChallengeCollectionView>(
         "Vantorel.UI.UIDailyChallengeCollectionViewMediator");
     registry.Add<UIDailyChallengeLockView>(UIDailyChallengeLockView::CLASS_NAME,
@@ -283,7 +285,8 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
 
     // Daily login. Gallery: {"day": the day to claim (1-7), "claimed": true for a day already claimed
     // today}.
-    registry.Add<DayLoginView>(DayLoginView::CLASS_NAME, DayLoginView::PREFAB_PATH, DailyChallengeGallery::ShowDayLogin);
+    registry.Add<DayLoginView>(DayLoginView::CLASS_NAME, DayLoginView::PREFAB_PATH,
+                               DailyChallengeGallery::ShowDayLogin);
     registry.AddMediator<DayLoginViewMediator, DayLoginView>("Vantorel.UI.DayLoginViewMediator");
 
     // Profile window (opens empty until the home screen's profile comes).

@@ -75,7 +75,8 @@ void DailyChallengeFixture::Press(engine::Image* button) {
 }
 
 void DailyChallengeFixture::CloseWindows(std::initializer_list<const char*> classNames) {
-    for (const char* name : classNames) ui().CloseUIWindow(std::string_view(name), false);
+    for (const char* name : classNames)
+        ui().CloseUIWindow(std::string_view(name), false);
     ui().ForceUnlockTouch();
 }
 

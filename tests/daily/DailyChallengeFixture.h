@@ -45,7 +45,8 @@ protected:
     // A tap on a button, as the player's finger makes it.
     static void Press(engine::Image* button);
     void Frames(float seconds) {
-        for (float t = 0; t < seconds; t += engine.FrameStep()) engine.Frame();
+        for (float t = 0; t < seconds; t += engine.FrameStep())
+            engine.Frame();
     }
     // Closes the windows a test may have left open and gives touch back.
     static void CloseWindows(std::initializer_list<const char*> classNames);

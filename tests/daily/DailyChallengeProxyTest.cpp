@@ -35,7 +35,8 @@ TEST_F(DailyChallengeProxyTest, WithoutRecordsNothingIsFinishedAndTodaysLevelIsF
     SetLocal(2025, 8, 10);
     EXPECT_EQ(daily->GetMonthFinish(2025, 8), 0);
     EXPECT_FALSE(daily->IsMonthFinish(2025, 8));
-    for (int threshold : {7, 14, 21, 31}) EXPECT_EQ(daily->GetRewardFlag(2025, 8, threshold), nullptr);
+    for (int threshold : {7, 14, 21, 31})
+        EXPECT_EQ(daily->GetRewardFlag(2025, 8, threshold), nullptr);
     EXPECT_TRUE(daily->IsHaveFreeLevel());
     EXPECT_EQ(daily->GetDueBox(2025, 8), 0);
 }
@@ -82,7 +83,8 @@ TEST_F(DailyChallengeProxyTest, RecordsAreSavedWithThePlayerRecord) {
 TEST_F(DailyChallengeProxyTest, MonthRangeStartsFromJuneTwentyTwentyFive) {
     struct Case {
         int32_t first, last, min, max;
-    } cases[] = {{202508, 202509, 202506, 202509}, {202503, 202504, 202503, 202506}, {202506, 202701, 202506, 202701}};
+    } cases[] = {
+        {202508, 202509, 202506, 202509}, {202503, 202504, 202503, 202506}, {202506, 202701, 202506, 202701}};
     for (const Case& c : cases) {
         LoadCalendar(CalendarRows(c.first, c.last));
         EXPECT_EQ(daily->GetMinYearMonth(), c.min) << c.first;
@@ -141,16 +143,26 @@ TEST_F(DailyChallengeProxyTest, BoxesFallDueInOrderAndTheMonthBoxLast) {
         std::vector<int> claimed;
         int due;
     } cases[] = {
-        {6, {}, 0},          {7, {}, 1},          {14, {}, 1},          {14, {7}, 2},
-        {21, {7}, 2},        {21, {7, 14}, 3},    {30, {7}, 2},         {30, {7, 14, 21}, 4},
-        {30, {}, 1},         {29, {7, 14, 21}, 0}, {30, {7, 14, 21, 30}, 0},
+        {6, {}, 0},
+        {7, {}, 1},
+        {14, {}, 1},
+        {14, {7}, 2},
+        {21, {7}, 2},
+        {21, {7, 14}, 3},
+        {30, {7}, 2},
+        {30, {7, 14, 21}, 4},
+        {30, {}, 1},
+        {29, {7, 14, 21}, 0},
+        {30, {7, 14, 21, 30}, 0},
     };
     for (const Case& c : cases) {
         daily->WeeklyVo()->challengeDayInfos.clear();
         daily->WeeklyVo()->challengeRewardInfos.clear();
         Finish(2025, 9, 1, c.finished); // September: 30 days
-        for (int threshold : c.claimed) Claim(2025, 9, threshold);
-        EXPECT_EQ(daily->GetDueBox(2025, 9), c.due) << c.finished << " days, " << c.claimed.size() << " claimed";
+        for (int threshold : c.claimed)
+            Claim(2025, 9, threshold);
+        EXPECT_EQ(daily->GetDueBox(2025, 9), c.due)
+            << c.finished << " days, " << c.claimed.size() << " claimed";
     }
     EXPECT_TRUE(daily->IsMonthFinish(2025, 9));
 }

@@ -26,8 +26,7 @@ protected:
         : DailyChallengeFixture(first, last) {}
     ~DailyChallengeWindowsTest() override {
         CloseWindows({UIDailyChallengeView::CLASS_NAME, UIDailyChallengeHelpView::CLASS_NAME,
-                      UIDailyChallengeCollectionView::CLASS_NAME,
-                                 ChapRewardUI::CLASS_NAME});
+                      UIDailyChallengeCollectionView::CLASS_NAME, ChapRewardUI::CLASS_NAME});
     }
     static bool Shown(engine::GameObject* object) { return object && object->ActiveSelf(); }
     template <class C> static bool Shown(const engine::WeakRef<C>& c) {
@@ -108,7 +107,8 @@ TEST_F(DailyChallengeWindowsTest, TheSelectionFollowsTodaysRecord) {
             Choose(2025, 8, d);
             daily->OnLevelStart();
         }
-        for (int d : c.finished) Finish(2025, 8, d, d);
+        for (int d : c.finished)
+            Finish(2025, 8, d, d);
         UIDailyChallengeView* view = Open();
         EXPECT_EQ(Selected(*view), c.selected) << c.what;
         EXPECT_EQ(Shown(view->btnLevel), c.free) << c.what;
@@ -256,7 +256,8 @@ TEST_F(DailyChallengeWindowsTest, OneBoxAClaimTheRestByTappingAnyBox) {
 TEST_F(DailyChallengeWindowsTest, TheLastDayOfAMonthGivesTheFramesThenTheMonthBox) {
     SetLocal(2025, 10, 2);
     Finish(2025, 9, 1, 29);
-    for (int threshold : {7, 14, 21}) Claim(2025, 9, threshold);
+    for (int threshold : {7, 14, 21})
+        Claim(2025, 9, threshold);
     Choose(2025, 9, 30);
     daily->OnLevelCompleted();
     const int32_t coins = user->Coins();

@@ -20,22 +20,25 @@ class DayLoginTest : public ShippedAssets, public DailyChallengeFixture {
 protected:
     DayLoginTest() {
         nlohmann::json tables = Tables(202506, 202512);
-        tables["dailyreward"] = {{{"Id", 1}, {"Reward", "[[1,50]]"}},  {{"Id", 2}, {"Reward", "[[2,1]]"}},
-                                 {{"Id", 3}, {"Reward", "[[1,100]]"}}, {{"Id", 4}, {"Reward", "[[3,1]]"}},
-                                 {{"Id", 5}, {"Reward", "[[1,150]]"}}, {{"Id", 6}, {"Reward", "[[4,1]]"}},
+        tables["dailyreward"] = {{{"Id", 1}, {"Reward", "[[1,50]]"}},
+                                 {{"Id", 2}, {"Reward", "[[2,1]]"}},
+                                 {{"Id", 3}, {"Reward", "[[1,100]]"}},
+                                 {{"Id", 4}, {"Reward", "[[3,1]]"}},
+                                 {{"Id", 5}, {"Reward", "[[1,150]]"}},
+                                 {{"Id", 6}, {"Reward", "[[4,1]]"}},
                                  {{"Id", 7}, {"Reward", "[[1,300],[5,1],[9,30]]"}}};
         LoadTables(tables);
     }
-    ~DayLoginTest() override {
-        CloseWindows({DayLoginView::CLASS_NAME, ChapRewardUI::CLASS_NAME});
-    }
+    ~DayLoginTest() override { CloseWindows({DayLoginView::CLASS_NAME, ChapRewardUI::CLASS_NAME}); }
     static bool Due() { return DayLoginManager::Instance().CheckDayLogin(); }
     DayLoginView* Open() {
         DayLoginView* view = ui().OpenUIWindow<DayLoginView>({}, false);
         Frames(0.05f);
         return view;
     }
-    DayLoginDateItem& Cell(DayLoginView& view, int day) { return *view.dateItems[static_cast<std::size_t>(day - 1)].Get(); }
+    DayLoginDateItem& Cell(DayLoginView& view, int day) {
+        return *view.dateItems[static_cast<std::size_t>(day - 1)].Get();
+    }
     static glm::vec2 Anchored(engine::GameObject* object) {
         return object->GetComponent<engine::RectTransform>()->AnchoredPosition();
     }
@@ -108,8 +111,8 @@ TEST_F(DayLoginTest, TheBubbleStandsOverTheNextDay) {
     struct Case {
         int next;
         glm::vec2 bubble, arrow;
-    } cases[] = {{1, {0, 573}, {-304, -99}}, {2, {0, 573}, {0, -99}},    {3, {0, 573}, {310, -99}},
-                 {4, {0, 181}, {-304, -99}}, {5, {0, 181}, {0, -99}},    {6, {0, 181}, {310, -99}},
+    } cases[] = {{1, {0, 573}, {-304, -99}}, {2, {0, 573}, {0, -99}}, {3, {0, 573}, {310, -99}},
+                 {4, {0, 181}, {-304, -99}}, {5, {0, 181}, {0, -99}}, {6, {0, 181}, {310, -99}},
                  {7, {0, -181}, {0, -99}}};
     for (const Case& c : cases) {
         EXPECT_EQ(DayLoginView::BubblePosition(c.next), c.bubble) << c.next;

@@ -3,6 +3,7 @@
 #include "features/daily/DailyChallengeProxy.h"
 #include "features/daily/DayLoginView.h"
 #include "features/daily/UIDailyChallengeLevelInfoView.h"
+#include "features/daily/UIDailyChallengeSideViews.h"
 #include "features/daily/UIDailyChallengeView.h"
 #include "framework/TimeTool.h"
 #include "shell/UserProxy.h"
@@ -43,7 +44,8 @@ void DailyChallengeGallery::ShowCalendar(engine::UIView& view, const nlohmann::j
             model->day = d;
             model->OnLevelCompleted();
         }
-    for (int32_t threshold : Days(args, "claimed")) model->SetRewardFlag(y, m, threshold);
+    for (int32_t threshold : Days(args, "claimed"))
+        model->SetRewardFlag(y, m, threshold);
     model->startLevel = false;
     model->finishLevel = false;
     const int32_t won = args.value("won", 0);
@@ -75,6 +77,22 @@ void DailyChallengeGallery::ShowLevelInfo(engine::UIView& view, const nlohmann::
     model->month = date / 100 % 100;
     model->day = date % 100;
     static_cast<UIDailyChallengeLevelInfoView&>(view).OnOpen();
+}
+
+void DailyChallengeGallery::ShowCollection(engine::UIView& view, const nlohmann::json& args) {
+    DailyChallengeProxy* model = DailyChallengeProxy::Instance();
+    if (!model) return;
+    for (int32_t yearMonth : Days(args, "finished")) {
+        const int32_t y = yearMonth / 100, m = yearMonth % 100;
+        if (m < 1 || m > 12) continue;
+        model->year = y;
+        model->month = m;
+        model->FinishMonth(TimeTool::GetDays(y, m));
+    }
+    model->finishLevel = false;
+    auto& window = static_cast<UIDailyChallengeCollectionView&>(view);
+    window.OnClose();
+    window.OnOpen();
 }
 
 } // namespace merrowin

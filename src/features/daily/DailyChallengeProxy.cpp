@@ -171,14 +171,16 @@ const ChallengeRewardInfo* DailyChallengeProxy::GetRewardFlag(int32_t inYear, in
 int32_t DailyChallengeProxy::GetMinYearMonth() const {
     int32_t result = BASE_YEAR_MONTH;
     if (const auto* rows = TableManager::GetLevelconfigChallengeDate())
-        for (const Tab_LevelconfigChallengeDate& row : *rows) result = std::min(result, row.Date / 100);
+        for (const Tab_LevelconfigChallengeDate& row : *rows)
+            result = std::min(result, row.Date / 100);
     return result;
 }
 
 int32_t DailyChallengeProxy::GetMaxYearMonth() const {
     int32_t result = BASE_YEAR_MONTH;
     if (const auto* rows = TableManager::GetLevelconfigChallengeDate())
-        for (const Tab_LevelconfigChallengeDate& row : *rows) result = std::max(result, row.Date / 100);
+        for (const Tab_LevelconfigChallengeDate& row : *rows)
+            result = std::max(result, row.Date / 100);
     return result;
 }
 
@@ -262,7 +264,8 @@ ItemList DailyChallengeProxy::GetFrameRewards(int32_t inYear, int32_t inMonth) {
     ItemList frames;
     for (const std::vector<int32_t>& row : ParseReward(config->ChallengeFramreward, "ChallengeFramreward")) {
         if (row.size() < 3 || row[0] != inYear * 100 + inMonth) continue;
-        for (std::size_t i = 1; i < row.size(); ++i) frames.push_back({row[i], 1});
+        for (std::size_t i = 1; i < row.size(); ++i)
+            frames.push_back({row[i], 1});
     }
     return frames;
 }

@@ -73,7 +73,8 @@ void DayLoginDateItem::OnBind() {
 }
 
 void DayLoginDateItem::UpdateTitle(int32_t num) {
-    if (engine::FontText* t = title.Get()) t->SetText(I18N::T("UI_DAILY_REWARDS_DAY", {{"n1", std::to_string(num)}}));
+    if (engine::FontText* t = title.Get())
+        t->SetText(I18N::T("UI_DAILY_REWARDS_DAY", {{"n1", std::to_string(num)}}));
 }
 
 std::vector<std::vector<int32_t>> DayLoginDateItem::GetRewardList(int32_t day) {
@@ -88,7 +89,8 @@ std::vector<std::vector<int32_t>> DayLoginDateItem::GetRewardList(int32_t day) {
 
 void DayLoginDateItem::SetRewardShow(int32_t day) {
     mRewards = GetRewardList(day);
-    const std::size_t shown = day == 7 ? std::min<std::size_t>(3, mRewards.size()) : std::min<std::size_t>(1, mRewards.size());
+    const std::size_t shown =
+        day == 7 ? std::min<std::size_t>(3, mRewards.size()) : std::min<std::size_t>(1, mRewards.size());
     for (std::size_t i = 0; i < commonItems.size(); ++i) {
         CommonItem1* item = commonItems[i].Get();
         if (!item) continue;
@@ -104,7 +106,8 @@ void DayLoginDateItem::SetRewardShow(int32_t day) {
 void DayLoginDateItem::SetCountColor(bool white) {
     for (const auto& ref : commonItems)
         if (CommonItem1* item = ref.Get())
-            if (engine::FontText* count = item->txtCount.Get()) count->SetColor(white ? engine::Color{1, 1, 1, 1} : COUNT_BLUE);
+            if (engine::FontText* count = item->txtCount.Get())
+                count->SetColor(white ? engine::Color{1, 1, 1, 1} : COUNT_BLUE);
 }
 
 void DayLoginDateItem::SetItemGotten() {
@@ -147,9 +150,8 @@ void DayLoginDateItem::HandleClick() {
     UserProxy* user = UserProxy::Instance();
     if (!mIsCurDay || !user || !DayLoginManager::IsNewDay()) return;
     const int32_t k = user->CurDayLoginIndex();
-    ChapRewardUI::Show(RewardDataWrapper(mRewards, true), DayLoginView::REWARD_POS, [] {
-        GameFacade::Instance().SendNotification(CLOSE_DAILY_LOGIN_VIEW);
-    });
+    ChapRewardUI::Show(RewardDataWrapper(mRewards, true), DayLoginView::REWARD_POS,
+                       [] { GameFacade::Instance().SendNotification(CLOSE_DAILY_LOGIN_VIEW); });
     GameLogManager::Instance().SendDayLoginLog(k);
     GameFacade::Instance().SendNotification(UPDATE_DAILY_LOGIN_VIEW);
     user->SetLastOpenDayLoginTime(TimeTool::GetCurTimeStamp());
@@ -172,8 +174,9 @@ void DayLoginView::OnBind() {
     hand = &Child("uiRoot/hand");
     dateItems.clear();
     for (int i = 1; i <= 7; ++i)
-        dateItems.emplace_back(&BindWidget<DayLoginDateItem>(Child("uiRoot/dailyLoginNode/day" + std::to_string(i)),
-                                                             PREFAB_PATH + std::string(":day") + std::to_string(i)));
+        dateItems.emplace_back(
+            &BindWidget<DayLoginDateItem>(Child("uiRoot/dailyLoginNode/day" + std::to_string(i)),
+                                          PREFAB_PATH + std::string(":day") + std::to_string(i)));
 }
 
 void DayLoginView::OnOpen() {
@@ -300,7 +303,8 @@ void DayLoginView::ShowNextDayRewardBubble() {
     engine::GameObject* bubble = nextDayRewardBubble.Get();
     if (!bubble) return CloseAndDestroy();
     if (engine::RectTransform* rect = RectOf(bubble)) rect->SetAnchoredPosition(BubblePosition(next));
-    if (engine::RectTransform* rect = RectOf(nextDayRewardBubbleArrow.Get())) rect->SetAnchoredPosition(ArrowPosition(next));
+    if (engine::RectTransform* rect = RectOf(nextDayRewardBubbleArrow.Get()))
+        rect->SetAnchoredPosition(ArrowPosition(next));
     bubble->GetTransform().SetLocalScale(glm::vec3(0.0f));
     VantorelAPIExtension::OpaqueChildren(*bubble);
     bubble->SetActive(true);
@@ -325,16 +329,15 @@ void DayLoginView::OnClaimClosed() {
 }
 
 void DayLoginView::CloseAndDestroy() {
-    UIManager::Instance().CloseUIWindow(this, true, [](UIWindowBase* window, const UIArgs&) {
-        UIManager::Instance().DestroyUI(window);
-    });
+    UIManager::Instance().CloseUIWindow(
+        this, true, [](UIWindowBase* window, const UIArgs&) { UIManager::Instance().DestroyUI(window); });
 }
 
 // ---- mediator ----
 
 std::vector<std::string> DayLoginViewMediator::ListNotificationInterests() const {
-    return {UPDATE_BUY_PASS_NODE, HIDE_DAILY_LOGIN_HAND, CLOSE_DAILY_LOGIN_VIEW,
-            UPDATE_DAILY_LOGIN_VIEW, HIDE_DAYLOGIN_HAND, SHOW_DAYLOGIN_HAND};
+    return {UPDATE_BUY_PASS_NODE,    HIDE_DAILY_LOGIN_HAND, CLOSE_DAILY_LOGIN_VIEW,
+            UPDATE_DAILY_LOGIN_VIEW, HIDE_DAYLOGIN_HAND,    SHOW_DAYLOGIN_HAND};
 }
 
 void DayLoginViewMediator::HandleNotification(const engine::INotification& notification) {

@@ -58,8 +58,8 @@ public:
 
     engine::WeakRef<engine::Image> close, buyPassBtn;
     std::vector<engine::WeakRef<DayLoginDateItem>> dateItems;
-    engine::WeakRef<engine::GameObject> nextDayRewardBubble, nextDayRewardBubbleArrow, dailyLoginNode, buyPassNode,
-        hand;
+    engine::WeakRef<engine::GameObject> nextDayRewardBubble, nextDayRewardBubbleArrow, dailyLoginNode,
+        buyPassNode, hand;
     bool hasShownNextDayBubble = false;
     bool mShowHand = true;
 

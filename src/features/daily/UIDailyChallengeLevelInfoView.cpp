@@ -12,9 +12,9 @@
 #include "gameplay/GameManager.h"
 #include "gameplay/GamePlayVehicle.h"
 #include "level/GamePlayPorvantaPlatform.h"
-#include "shell/LevelType.h"
 #include "level/GamePlayVehicleObj.h"
 #include "shell/GameFacade.h"
+#include "shell/LevelType.h"
 #include "shell/NotiName.h"
 #include "ui/framework/CommonBubbleItems.h"
 #include "ui/framework/I18N.h"
@@ -44,7 +44,8 @@ void UIDailyChallengeLevelInfoltem::init(int32_t data, int32_t) {
         icon->SetSprite(AssetLoader::LoadSprite("ui_daily_challenge_item" + std::to_string(data), ATLAS));
     if (engine::FontText* text = describe.Get())
         text->SetText(I18N::T("UI_EVENT_CHALLENGE_LEVEL" + std::to_string(data + 1)));
-    if (engine::Image* bg = itemBG.Get()) bg->SetSprite(AssetLoader::LoadSprite("ui_daily_challenge_timebg0", ATLAS));
+    if (engine::Image* bg = itemBG.Get())
+        bg->SetSprite(AssetLoader::LoadSprite("ui_daily_challenge_timebg0", ATLAS));
 }
 
 void UIDailyChallengeLevelInfoView::OnBind() {
@@ -82,7 +83,8 @@ float UIDailyChallengeLevelInfoView::ContentHeight() const {
     return content ? content->SizeDelta().y : 0.0f;
 }
 
-engine::GameObject* UIDailyChallengeLevelInfoView::OnGetItemByIndex(engine::LoopListView& loopList, int32_t index) {
+engine::GameObject* UIDailyChallengeLevelInfoView::OnGetItemByIndex(engine::LoopListView& loopList,
+                                                                    int32_t index) {
     if (index < 0 || index >= static_cast<int32_t>(mLevelInfo.size())) return nullptr;
     engine::GameObject& row = loopList.NewListViewItem(ITEM_TEMPLATE);
     auto* item = row.GetComponent<UIDailyChallengeLevelInfoltem>();
@@ -114,8 +116,9 @@ void UIDailyChallengeLevelInfoView::OnCloseButton() {
         const glm::vec3 projected = board->mapCamera->WorldToScreenPoint(world);
         screen = {projected.x, projected.y};
     }
-    GameFacade::Instance().SendNotification(NotiName::SHOW_ITEM_BUBBLES_DOWN,
-                                            CommonBubbleItemsVo(I18N::T("UI_PARKING_TIPS"), screen, false, 2.0f, true));
+    GameFacade::Instance().SendNotification(
+        NotiName::SHOW_ITEM_BUBBLES_DOWN,
+        CommonBubbleItemsVo(I18N::T("UI_PARKING_TIPS"), screen, false, 2.0f, true));
 }
 
 void UIDailyChallengeLevelInfoViewMediator::OnRegister() {

@@ -16,7 +16,8 @@ namespace {
 constexpr const char* ATLAS = "Assets/Game/GameRes/Atlas/atlas_daily_challenge.spriteatlas";
 
 template <class V> V* TakeWidget(const char* path, engine::GameObject* parent) {
-    engine::GameObject* object = parent ? PoolManager::Instance()->Take(path, UIDailyChallengeCollectionView::POOL_CAPACITY) : nullptr;
+    engine::GameObject* object =
+        parent ? PoolManager::Instance()->Take(path, UIDailyChallengeCollectionView::POOL_CAPACITY) : nullptr;
     if (!object) return nullptr;
     engine::Transform& t = object->GetTransform();
     t.SetParent(&parent->GetTransform(), false);
@@ -76,7 +77,8 @@ void UIDailyChallengeCollectionViewAward::Init(int32_t currentYear, int32_t curr
     if (engine::Image* bg = awardIcoBG.Get())
         bg->SetSprite(AssetLoader::LoadSprite("ui_daily_challenge_collection_bg_" + key, ATLAS));
     if (engine::FontText* text = yearText.Get())
-        text->SetText(std::to_string(currentYear) + "." + (currentMonth < 10 ? "0" : "") + std::to_string(currentMonth));
+        text->SetText(std::to_string(currentYear) + "." + (currentMonth < 10 ? "0" : "") +
+                      std::to_string(currentMonth));
 }
 
 void UIDailyChallengeCollectionViewAwardLine::OnBind() {
@@ -100,7 +102,8 @@ void UIDailyChallengeCollectionViewAwardLine::Init() {
         if (UIDailyChallengeCollectionViewAward* a = award.Get()) a->GetGameObject().SetActive(false);
 }
 
-void UIDailyChallengeCollectionViewAwardLine::InitAward(int32_t index, int32_t currentYear, int32_t currentMonth) {
+void UIDailyChallengeCollectionViewAwardLine::InitAward(int32_t index, int32_t currentYear,
+                                                        int32_t currentMonth) {
     if (index < 0 || index >= static_cast<int32_t>(Awards.size())) return;
     UIDailyChallengeCollectionViewAward* award = Awards[static_cast<std::size_t>(index)].Get();
     if (!award) return;
@@ -135,8 +138,8 @@ int32_t UIDailyChallengeCollectionView::MonthsShown() {
 }
 
 UIDailyChallengeCollectionViewYear* UIDailyChallengeCollectionView::AddYear(int32_t year) {
-    auto* header = TakeWidget<UIDailyChallengeCollectionViewYear>(UIDailyChallengeCollectionViewYear::PREFAB_PATH,
-                                                                  scrollViewContent.Get());
+    auto* header = TakeWidget<UIDailyChallengeCollectionViewYear>(
+        UIDailyChallengeCollectionViewYear::PREFAB_PATH, scrollViewContent.Get());
     if (!header) return nullptr;
     header->Init(year);
     yearObjs.emplace_back(header);
@@ -181,9 +184,13 @@ void UIDailyChallengeCollectionView::OnOpen() {
 
 void UIDailyChallengeCollectionView::OnClose() {
     for (const auto& header : yearObjs)
-        if (auto* h = header.Get()) PoolManager::Instance()->Return(UIDailyChallengeCollectionViewYear::PREFAB_PATH, h->GetGameObject());
+        if (auto* h = header.Get())
+            PoolManager::Instance()->Return(UIDailyChallengeCollectionViewYear::PREFAB_PATH,
+                                            h->GetGameObject());
     for (const auto& row : lineObjs)
-        if (auto* r = row.Get()) PoolManager::Instance()->Return(UIDailyChallengeCollectionViewAwardLine::PREFAB_PATH, r->GetGameObject());
+        if (auto* r = row.Get())
+            PoolManager::Instance()->Return(UIDailyChallengeCollectionViewAwardLine::PREFAB_PATH,
+                                            r->GetGameObject());
     yearObjs.clear();
     lineObjs.clear();
 }

@@ -33,7 +33,8 @@ protected:
 class UIDailyChallengeHelpViewMediator final : public engine::Mediator {
 public:
     static constexpr const char* NAME = "UIDailyChallengeHelpViewMediator";
-    explicit UIDailyChallengeHelpViewMediator(UIDailyChallengeHelpView& view) : engine::Mediator(NAME, &view) {}
+    explicit UIDailyChallengeHelpViewMediator(UIDailyChallengeHelpView& view)
+        : engine::Mediator(NAME, &view) {}
     void OnRegister() override;
 };
 
@@ -54,7 +55,8 @@ protected:
 class UIDailyChallengeLockViewMediator final : public engine::Mediator {
 public:
     static constexpr const char* NAME = "UIDailyChallengeLockViewMediator";
-    explicit UIDailyChallengeLockViewMediator(UIDailyChallengeLockView& view) : engine::Mediator(NAME, &view) {}
+    explicit UIDailyChallengeLockViewMediator(UIDailyChallengeLockView& view)
+        : engine::Mediator(NAME, &view) {}
     std::vector<std::string> ListNotificationInterests() const override;
     void HandleNotification(const engine::INotification&) override {}
 };
@@ -73,8 +75,8 @@ protected:
 // A row of medal slots; how many comes with its layout.
 class UIDailyChallengeCollectionViewAwardLine final : public engine::UIView {
 public:
-    static constexpr const char* PREFAB_PATH =
-        "Assets/Game/GameRes/Prefabs/UI/DailyChallenge/prefab_daily_challenge_collection_view_awardline.prefab";
+    static constexpr const char* PREFAB_PATH = "Assets/Game/GameRes/Prefabs/UI/DailyChallenge/"
+                                               "prefab_daily_challenge_collection_view_awardline.prefab";
     std::vector<engine::WeakRef<UIDailyChallengeCollectionViewAward>> Awards;
 
     // Every slot hidden.

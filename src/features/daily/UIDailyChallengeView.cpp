@@ -170,8 +170,8 @@ void UIDailyChallengeView::CreateCells() {
     engine::GameObject* parentObject = dateParent.Get();
     if (!parentObject) return;
     while (static_cast<int32_t>(dateCells.size()) < ConstDefine::DAILY_CHALLENGE_CELL_NUM) {
-        engine::GameObject* cell =
-            PoolManager::Instance()->Take(UIDailyChallengeDateCell::PREFAB_PATH, ConstDefine::DAILY_CHALLENGE_CELL_NUM);
+        engine::GameObject* cell = PoolManager::Instance()->Take(UIDailyChallengeDateCell::PREFAB_PATH,
+                                                                 ConstDefine::DAILY_CHALLENGE_CELL_NUM);
         if (!cell) return;
         cell->SetName("DateCell" + std::to_string(dateCells.size()));
         cell->GetTransform().SetParent(&parentObject->GetTransform(), false);
@@ -286,7 +286,8 @@ void UIDailyChallengeView::UpdateLevelInfo() {
     const int32_t l = model ? model->GetMaxYearMonth() : shown;
     SetActive(btnLeft, f < shown);
     SetActive(btnRight, shown < l && shown < DailyChallengeTodayYearMonth());
-    for (auto* hidden : {&btnLevel, &btnRvLevel}) SetActive(*hidden, false);
+    for (auto* hidden : {&btnLevel, &btnRvLevel})
+        SetActive(*hidden, false);
     SetActive(levelName, false);
     SetActive(noSelectText, false);
     SetActive(noSelectText1, false);
@@ -298,7 +299,8 @@ void UIDailyChallengeView::UpdateProgressInfo() {
     const int32_t n = model ? model->GetMonthFinish(year, month) : 0;
     const int32_t days = TimeTool::GetDays(year, month);
     SetText(score, std::to_string(n));
-    if (engine::Image* bar = levelProgress.Get()) bar->SetFillAmount(static_cast<float>(n) / static_cast<float>(days));
+    if (engine::Image* bar = levelProgress.Get())
+        bar->SetFillAmount(static_cast<float>(n) / static_cast<float>(days));
     SetText(box4Num, std::to_string(days));
     const engine::WeakRef<engine::Image> images[] = {BoxImage1, BoxImage2, BoxImage3, BoxImage4};
     const engine::WeakRef<engine::GameObject> marks[] = {BoxGetIcon1, BoxGetIcon2, BoxGetIcon3, BoxGetIcon4};
@@ -364,7 +366,8 @@ void UIDailyChallengeView::OnPlayFree() {
     if (!model || model->IsDayFinish(year, month, day)) return;
     // Free only while the button says so: today without a record. A day that turned while the page
     // was open is redrawn first (OnSecond); this guards the frame in between.
-    if (model->GetChallengeDayInfo(year, month, day) || year * 10000 + month * 100 + day != TodayDate()) return;
+    if (model->GetChallengeDayInfo(year, month, day) || year * 10000 + month * 100 + day != TodayDate())
+        return;
     StartLevel();
 }
 
@@ -388,7 +391,8 @@ void UIDailyChallengeView::StartLevel() {
     model->year = y;
     model->month = m;
     model->day = d;
-    GameFacade::Instance().SendNotification(Commands::START_DAILY_CHALLENGE_LEVEL, GameStartChannel::HomePage);
+    GameFacade::Instance().SendNotification(Commands::START_DAILY_CHALLENGE_LEVEL,
+                                            GameStartChannel::HomePage);
 }
 
 void UIDailyChallengeView::OnAddScore() {
@@ -404,22 +408,24 @@ void UIDailyChallengeView::OnAddScore() {
     mAnimating = true;
     mTouchLocked = true;
     UIManager::Instance().LockTouch();
-    if (UIDailyChallengeDateCell* cell = CellOfDay(model->day)) cell->playFinishEffect(addScoreMoveTime, addScoreDelay);
+    if (UIDailyChallengeDateCell* cell = CellOfDay(model->day))
+        cell->playFinishEffect(addScoreMoveTime, addScoreDelay);
     const engine::WeakRef<UIDailyChallengeView> self(this);
-    mMove = engine::Tweens::LocalMoveY(t, -95.0f, addScoreMoveTime).SetDelay(addScoreDelay).OnComplete([self, n] {
-        UIDailyChallengeView* view = self.Get();
-        if (!view) return;
-        SetActive(view->addScoreEffect, true);
-        SetText(view->score, std::to_string(n));
-        engine::FontText* text = view->addScore.Get();
-        if (!text) return view->EndAnimation();
-        view->mFade = engine::Tweens::Fade(*text, 0.0f, view->addScoreFadeTime).OnComplete([self] {
-            UIDailyChallengeView* v = self.Get();
-            if (!v) return;
-            if (v->GetFinishLevelReward()) v->UpdateProgressInfo();
-            v->EndAnimation();
+    mMove =
+        engine::Tweens::LocalMoveY(t, -95.0f, addScoreMoveTime).SetDelay(addScoreDelay).OnComplete([self, n] {
+            UIDailyChallengeView* view = self.Get();
+            if (!view) return;
+            SetActive(view->addScoreEffect, true);
+            SetText(view->score, std::to_string(n));
+            engine::FontText* text = view->addScore.Get();
+            if (!text) return view->EndAnimation();
+            view->mFade = engine::Tweens::Fade(*text, 0.0f, view->addScoreFadeTime).OnComplete([self] {
+                UIDailyChallengeView* v = self.Get();
+                if (!v) return;
+                if (v->GetFinishLevelReward()) v->UpdateProgressInfo();
+                v->EndAnimation();
+            });
         });
-    });
 }
 
 void UIDailyChallengeView::EndAnimation() {
@@ -526,7 +532,8 @@ void UIDailyChallengeViewMediator::OnRegister() {
     if (!view) return;
     const engine::WeakRef<UIDailyChallengeView> ref(view);
     engine::GameObject& owner = view->GetGameObject();
-    const auto bind = [&](const engine::WeakRef<engine::Image>& button, void (UIDailyChallengeView::*action)()) {
+    const auto bind = [&](const engine::WeakRef<engine::Image>& button,
+                          void (UIDailyChallengeView::*action)()) {
         VantorelAPIExtension::BindClickWithSound(button.Get(), owner, [ref, action] {
             if (UIDailyChallengeView* v = ref.Get()) (v->*action)();
         });
@@ -535,14 +542,14 @@ void UIDailyChallengeViewMediator::OnRegister() {
     bind(view->btnRight, &UIDailyChallengeView::OnRight);
     bind(view->btnLevel, &UIDailyChallengeView::OnPlayFree);
     bind(view->btnRvLevel, &UIDailyChallengeView::OnPlayVideo);
-    const engine::WeakRef<engine::Image> boxes[] = {view->btnBox1, view->btnBox2, view->btnBox3, view->btnBox4};
+    const engine::WeakRef<engine::Image> boxes[] = {view->btnBox1, view->btnBox2, view->btnBox3,
+                                                    view->btnBox4};
     for (int32_t box = 1; box <= 4; ++box)
         VantorelAPIExtension::BindClickWithSound(boxes[box - 1].Get(), owner, [ref, box] {
             if (UIDailyChallengeView* v = ref.Get()) v->OnBox(box);
         });
-    VantorelAPIExtension::BindClickWithSound(view->btnTip.Get(), owner, [] {
-        UIManager::Instance().OpenUIWindow<UIDailyChallengeHelpView>();
-    });
+    VantorelAPIExtension::BindClickWithSound(
+        view->btnTip.Get(), owner, [] { UIManager::Instance().OpenUIWindow<UIDailyChallengeHelpView>(); });
     VantorelAPIExtension::BindClickWithSound(view->btnCollection.Get(), owner, [] {
         UIManager::Instance().OpenUIWindow<UIDailyChallengeCollectionView>();
     });

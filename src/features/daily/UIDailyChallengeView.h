@@ -65,7 +65,8 @@ public:
     engine::WeakRef<engine::Image> BoxImage1, BoxImage2, BoxImage3, BoxImage4;
     engine::WeakRef<engine::GameObject> BoxGetIcon1, BoxGetIcon2, BoxGetIcon3, BoxGetIcon4;
     engine::WeakRef<engine::Image> btnLevel, btnRvLevel, btnLeft, btnRight, btnTip, btnCollection;
-    engine::WeakRef<engine::GameObject> rvTicket, rvIcon, noSelectText, noSelectText1, addScoreEffect, dateParent;
+    engine::WeakRef<engine::GameObject> rvTicket, rvIcon, noSelectText, noSelectText1, addScoreEffect,
+        dateParent;
 
     void OnOpen() override;
     void OnClose() override;
