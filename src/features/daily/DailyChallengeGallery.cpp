@@ -90,9 +90,10 @@ void DailyChallengeGallery::ShowCollection(engine::UIView& view, const nlohmann:
         model->FinishMonth(TimeTool::GetDays(y, m));
     }
     model->finishLevel = false;
+    // Built again from the new records once the rows given back have left, a frame later.
     auto& window = static_cast<UIDailyChallengeCollectionView&>(view);
     window.OnClose();
-    window.OnOpen();
+    window.Delay(0.05f, [&window] { window.OnOpen(); });
 }
 
 } // namespace merrowin
