@@ -1,9 +1,13 @@
 // The game's composition of windows: every window class with the asset path of its template, and every
 // window mediator. A window joins the game here, in one place.
+#include "features/daily/DailyChallengeGallery.h"
+#include "features/daily/DayLoginView.h"
 #include "features/daily/PassGallery.h"
 #include "features/daily/PassNewBuyView.h"
 #include "features/daily/PassNewMainView.h"
 #include "features/daily/UIDailyChallengeLevelInfoView.h"
+#include "features/daily/UIDailyChallengeSideViews.h"
+#include "features/daily/UIDailyChallengeView.h"
 #include "features/daily/WatchRvView.h"
 #include "features/daily/WheelView.h"
 #include "features/events/HiddenTreasureBuy.h"
@@ -87,8 +91,12 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
                                      });
     registry.AddMediator<GameViewPorvantaUIMediator, GameViewPorvantaUI>(
         "Vantorel.UI.GameViewPorvantaUIMediator");
-    registry.Add<UIDailyChallengeLevelInfoView>("Vantorel.UI.UIDailyChallengeLevelInfoView",
-                                                WindowPath("UIDailyChallengeLevelInfoView"));
+    // The challenge level's feature list; the gallery shows the chosen day {"date": yyyymmdd}.
+    registry.Add<UIDailyChallengeLevelInfoView>(UIDailyChallengeLevelInfoView::CLASS_NAME,
+                                                UIDailyChallengeLevelInfoView::PREFAB_PATH,
+                                                DailyChallengeGallery::ShowLevelInfo);
+    registry.AddMediator<UIDailyChallengeLevelInfoViewMediator, UIDailyChallengeLevelInfoView>(
+        "Vantorel.UI.UIDailyChallengeLevelInfoViewMediator");
     registry.Add<PowerInfoView>("Vantorel.UI.PowerInfoView", WindowPath("PowerInfoView"));
     registry.Add<WatchRvView>("Vantorel.UI.WatchRvView", WindowPath("WatchRvView"));
     registry.Add<HiddenTreasureBuy>("Vantorel.UI.HiddenTreasureBuy", WindowPath("HiddenTreasureBuy"));
@@ -299,6 +307,33 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
         "Vantorel.UI.PassNewWelcomeViewMediator");
     registry.Add<PassNewHelpView>(PassNewHelpView::CLASS_NAME, PassNewHelpView::PREFAB_PATH);
     registry.AddMediator<PassNewHelpViewMediator, PassNewHelpView>("Vantorel.UI.PassNewHelpViewMediator");
+    // Daily challenge: the calendar page and its help, collection and lock pages. The calendar's gallery shows
+    // {"month": yyyymm (default today's), "finished": [days won], "started": [days started, not won],
+    // "claimed": [box thresholds], "won": a day just won (plays the finish animation)}; --now sets today.
+    registry.Add<UIDailyChallengeView>(UIDailyChallengeView::CLASS_NAME, UIDailyChallengeView::PREFAB_PATH,
+                                       DailyChallengeGallery::ShowCalendar);
+    registry.AddMediator<UIDailyChallengeViewMediator, UIDailyChallengeView>(
+        "Vantorel.UI.UIDailyChallengeViewMediator");
+    registry.Add<UIDailyChallengeHelpView>(UIDailyChallengeHelpView::CLASS_NAME,
+                                           UIDailyChallengeHelpView::PREFAB_PATH);
+    registry.AddMediator<UIDailyChallengeHelpViewMediator, UIDailyChallengeHelpView>(
+        "Vantorel.UI.UIDailyChallengeHelpViewMediator");
+    // The collection's gallery: {"finished": [yyyymm, ...]} months won whole.
+    registry.Add<UIDailyChallengeCollectionView>(UIDailyChallengeCollectionView::CLASS_NAME,
+                                                 UIDailyChallengeCollectionView::PREFAB_PATH,
+                                                 DailyChallengeGallery::ShowCollection);
+    registry.AddMediator<UIDailyChallengeCollectionViewMediator, UIDailyChallengeCollectionView>(
+        "Vantorel.UI.UIDailyChallengeCollectionViewMediator");
+    registry.Add<UIDailyChallengeLockView>(UIDailyChallengeLockView::CLASS_NAME,
+                                           UIDailyChallengeLockView::PREFAB_PATH);
+    registry.AddMediator<UIDailyChallengeLockViewMediator, UIDailyChallengeLockView>(
+        "Vantorel.UI.UIDailyChallengeLockViewMediator");
+
+    // Daily login. Gallery: {"day": the day to claim (1-7), "claimed": true for a day already claimed
+    // today}.
+    registry.Add<DayLoginView>(DayLoginView::CLASS_NAME, DayLoginView::PREFAB_PATH,
+                               DailyChallengeGallery::ShowDayLogin);
+    registry.AddMediator<DayLoginViewMediator, DayLoginView>("Vantorel.UI.DayLoginViewMediator");
 }
 
 } // namespace merrowin

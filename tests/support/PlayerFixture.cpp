@@ -48,6 +48,8 @@ PlayerFixture::PlayerFixture() {
     RegisterShippedLayout(engine.GetPrefabs(), "Assets/Game/GameRes/Prefabs/UI/Windows/GameLose2View.prefab");
     // The level screen's settings button and back key open the pause window.
     RegisterShippedLayout(engine.GetPrefabs(), "Assets/Game/GameRes/Prefabs/UI/Windows/PauseViewUI.prefab");
+    // A challenge level opens its feature list as it starts.
+    RegisterShippedLayout(engine.GetPrefabs(), "Assets/Game/GameRes/Prefabs/UI/DailyChallenge/UIDailyChallengeLevelInfoView.prefab");
     auto manual = std::make_unique<ManualDeviceClock>(NOW * 1000, ZONE);
     clock = manual.get();
     mPreviousClock = TimeTool::SetDeviceClock(std::move(manual));

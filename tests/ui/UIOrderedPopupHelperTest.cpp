@@ -91,10 +91,12 @@ TEST_F(PopupQueueTest, TheRegistryHasTheFiftyEightIdsWithTheirWindows) {
 }
 
 TEST_F(PopupQueueTest, FeaturesThatAreNotBuiltAnswerNotToShow) {
-    // The real triggers: every proxy says "not due" (or is absent); nothing opens. The privilege, which
-    // is built, is locked below level 30 here.
+    // The real triggers: every proxy says "not due" (or is absent); nothing opens. The privilege and
+    // the daily login, which are built, are locked below level 30 here.
     tables["unlock"].push_back(
         {{"Id", "zelko_vip"}, {"UnlockType", 1}, {"UnlockValue", 30}, {"ShowValue", 30}});
+    tables["unlock"].push_back(
+        {{"Id", "daily_bonus"}, {"UnlockType", 1}, {"UnlockValue", 30}, {"ShowValue", 30}});
     helper().Init();
     tables["popups_id"] = nlohmann::json::array();
     std::vector<int> all;

@@ -4,12 +4,13 @@
 
 namespace merrowin {
 
-// The daily login calendar's rules. The calendar comes with the daily features; until then it is never
-// due.
+// The daily login calendar's rule: one claim per local calendar day.
 class DayLoginManager : public Singleton<DayLoginManager> {
 public:
-    // The login is unlocked and its calendar was last claimed before the current game day.
-    bool CheckDayLogin() const { return false; }
+    // The login is unlocked and a new local day has begun since the last claim.
+    bool CheckDayLogin() const;
+    // A new local day has begun since the last claim (the lock aside).
+    static bool IsNewDay();
 
 private:
     friend class Singleton<DayLoginManager>;
