@@ -1,5 +1,7 @@
 #pragma once
 
+#include "features/races/RaceRobot.h"
+
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -7,9 +9,7 @@
 
 namespace merrowin {
 
-// What a robot of the balloon race does at its stage of the climb. Bit 0: follows the player; bit 1:
-// climbs on a timer.
-enum class BalloonRaceAIBehavior : int32_t { None = 0, FollowPlayer = 1, TimeDt = 2, FollowAndDt = 3 };
+using BalloonRaceAIBehavior = RaceAIBehavior;
 
 // One participant of a balloon race season: the player (aiId 0) or a robot.
 struct BalloonRacePlayer {
@@ -59,7 +59,9 @@ struct BalloonRacePlayer {
     }
 
 private:
-    void ParseParams();
+    RaceRobotCar Car() {
+        return {aiId, progress, lastUpdateTimeStamp, behaviorValueEasyParam, behaviorValueHardParam};
+    }
 };
 
 // Body of "balloon_progress_update".

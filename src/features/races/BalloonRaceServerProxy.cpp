@@ -114,27 +114,13 @@ void BalloonRaceServerProxy::SignUp(const std::string& userId, const std::string
         engine::Log::Error("balloon race: no stage row " + std::to_string(vo.seasonRaceId) +
                            "; a season without robots");
     } else {
-        std::vector<int32_t> package;
-        const int32_t pick = VantorelAPIExtension::GetRandomWithWeight(row->Weight);
-        if (pick >= 0 && static_cast<size_t>(pick) < row->Ai.size())
-            if (const Tab_Aipackage* ai = TableManager::GetAipackageByID(row->Ai[static_cast<size_t>(pick)]))
-                package = ai->AiPackage;
-        const std::vector<int32_t> full = package;
+        RobotPackageDraw package(row->Ai, row->Weight);
         for (int32_t i = 2; i <= row->PlayerNum; ++i) {
             BalloonRacePlayer robot;
-            std::string name = ServerProxy::RandomName(i - 2, row->PlayerNum - 1);
-            const int32_t avatar = CommonUtils::GetRandom(1, 9);
-            const int32_t frame = CommonUtils::GetRandom(1, 4);
-            robot.Init("Player" + std::to_string(i), std::move(name), avatar, i, frame, 1);
-            // A package shorter than the field repeats its rows rather than making robots without one.
-            if (package.empty()) package = full;
-            int32_t aiId = 0;
-            if (!package.empty()) {
-                const auto index =
-                    static_cast<size_t>(CommonUtils::GetRandom(0, static_cast<int32_t>(package.size())));
-                aiId = package[index];
-                package.erase(package.begin() + static_cast<std::ptrdiff_t>(index));
-            }
+            RobotIdentity looks = RobotIdentity::Draw(i - 2, row->PlayerNum - 1);
+            robot.Init("Player" + std::to_string(i), std::move(looks.name), looks.avatarId, i,
+                       looks.avatarFrameId, looks.avatarBadgeId);
+            const int32_t aiId = package.Next();
             robot.SetAiId(aiId);
             vo.AddPlayer(std::move(robot));
         }

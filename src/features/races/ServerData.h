@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/races/BalloonRaceServerVo.h"
+#include "features/races/LevelRaceServerVo.h"
 #include "shell/ActivityVo.h"
 
 namespace merrowin {
@@ -8,7 +9,6 @@ namespace merrowin {
 // The round records of the other simulated race servers. Their opponents and boards come with those
 // races; until then a record is its round alone.
 struct TrophyRushServerVo : ActivityVo {};
-struct LevelRaceServerVo : ActivityVo {};
 struct SuperMoverServerVo : ActivityVo {};
 struct LeaderboardServerVo {
     template <class Self, class Visit> static void VisitFields(Self&, Visit&&) {}
