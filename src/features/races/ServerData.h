@@ -2,13 +2,13 @@
 
 #include "features/races/BalloonRaceServerVo.h"
 #include "features/races/LevelRaceServerVo.h"
+#include "features/races/TrophyRushServerVo.h"
 #include "shell/ActivityVo.h"
 
 namespace merrowin {
 
 // The round records of the other simulated race servers. Their opponents and boards come with those
 // races; until then a record is its round alone.
-struct TrophyRushServerVo : ActivityVo {};
 struct SuperMoverServerVo : ActivityVo {};
 struct LeaderboardServerVo {
     template <class Self, class Visit> static void VisitFields(Self&, Visit&&) {}
