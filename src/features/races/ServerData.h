@@ -2,6 +2,7 @@
 
 #include "features/races/BalloonRaceServerVo.h"
 #include "features/races/LevelRaceServerVo.h"
+#include "features/races/SuperMoverServerVo.h"
 #include "features/races/TrophyRushServerVo.h"
 #include "shell/ActivityVo.h"
 
@@ -9,7 +10,6 @@ namespace merrowin {
 
 // The round records of the other simulated race servers. Their opponents and boards come with those
 // races; until then a record is its round alone.
-struct SuperMoverServerVo : ActivityVo {};
 struct LeaderboardServerVo {
     template <class Self, class Visit> static void VisitFields(Self&, Visit&&) {}
 };
