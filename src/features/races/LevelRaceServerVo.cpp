@@ -30,7 +30,8 @@ int32_t LevelRaceServerVo::GetNextRaceId(const std::string& userId) const {
 }
 
 void LevelRaceServerVo::Sort() {
-    std::stable_sort(players.begin(), players.end(), [](const LevelRacePlayer& a, const LevelRacePlayer& b) {
+    // The order is total (rows are distinct), so the sort needs no buffer.
+    std::sort(players.begin(), players.end(), [](const LevelRacePlayer& a, const LevelRacePlayer& b) {
         if (a.progress != b.progress) return a.progress > b.progress;
         if (a.lastUpdateTimeStamp != b.lastUpdateTimeStamp)
             return a.lastUpdateTimeStamp < b.lastUpdateTimeStamp;

@@ -4,9 +4,9 @@
 
 namespace merrowin {
 
-int32_t DrawFromRange(const std::vector<int32_t>& range, int32_t fallback) {
-    if (range.size() < 2) return fallback;
-    return CommonUtils::GetRandom(range[0], range[1]);
+int32_t DrawFromRange(const std::vector<int32_t>* range, int32_t fallback) {
+    if (range == nullptr || range->size() < 2) return fallback;
+    return CommonUtils::GetRandom((*range)[0], (*range)[1]);
 }
 
 } // namespace merrowin

@@ -38,9 +38,10 @@ template <class Player> struct RankingRoundVo : ActivityVo {
 };
 
 // By score, highest first; equal scores by the lower aiId, so the player (0) leads every tie. Sets the
-// rankings from 1.
+// rankings from 1. Rows are distinct within a field, so the order is total and the sort needs no buffer
+// (it runs on the one-second tick).
 template <class Player> void SortByScore(std::vector<Player>& players) {
-    std::stable_sort(players.begin(), players.end(), [](const Player& a, const Player& b) {
+    std::sort(players.begin(), players.end(), [](const Player& a, const Player& b) {
         if (a.score != b.score) return a.score > b.score;
         return a.aiId < b.aiId;
     });
@@ -54,7 +55,7 @@ inline int64_t HalfHourMark(int64_t now, int64_t start) {
 }
 
 // Draws from [range[0], range[1]) of a table row's range, or `fallback` without one.
-int32_t DrawFromRange(const std::vector<int32_t>& range, int32_t fallback);
+int32_t DrawFromRange(const std::vector<int32_t>* range, int32_t fallback);
 
 // Shared by the timed rankings: the round clock of the activity, the closing of a round with a last
 // robot step and ranking, the periodic sort and save while the player takes part, the ranking

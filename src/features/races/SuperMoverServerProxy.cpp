@@ -40,10 +40,9 @@ void SuperMoverServerProxy::SignUp(SuperMoverPlayer player, int32_t diffLevel) {
         const Tab_SupermoverAiconfig* row = TableManager::GetSupermoverAiconfigByID(robot.aiId);
         if (row == nullptr) engine::Log::Error("super mover: no robot row " + std::to_string(robot.aiId));
         // A step takes at least a second, so a catch-up always comes to an end.
-        robot.nextSpeed =
-            std::max(1, DrawFromRange(row != nullptr ? row->AddScoreTime : std::vector<int32_t>(), 1));
+        robot.nextSpeed = std::max(1, DrawFromRange(row != nullptr ? &row->AddScoreTime : nullptr, 1));
         robot.lastPlayLevelStamp = HalfHourMark(now, start);
-        robot.scoreLimit = DrawFromRange(row != nullptr ? row->ScoreTarget : std::vector<int32_t>(), 0);
+        robot.scoreLimit = DrawFromRange(row != nullptr ? &row->ScoreTarget : nullptr, 0);
         vo.players.push_back(std::move(robot));
     }
     TickAi();
@@ -68,7 +67,7 @@ void SuperMoverServerProxy::TickAi() {
                                                    row->AddScoreList[static_cast<size_t>(idx)] / 100);
             robot.score = std::min(robot.score + gain, robot.scoreLimit);
             robot.addScoreIndex = std::clamp(idx + 1, 0, last);
-            robot.nextSpeed = std::max(1, DrawFromRange(row->AddScoreTime, 1));
+            robot.nextSpeed = std::max(1, DrawFromRange(&row->AddScoreTime, 1));
         }
         // The next step would not come before the end: the robot stands at its final score.
         if (mState == ActivityState::Closed || now + robot.nextSpeed >= vo.endAt)

@@ -70,9 +70,9 @@ void TrophyRushServerProxy::InitRobots(int32_t diff) {
         const Tab_TrophyRushAiconfig* row = TableManager::GetTrophyRushAiconfigByID(robot.aiId);
         if (row == nullptr) engine::Log::Error("trophy rush: no robot row " + std::to_string(robot.aiId));
         // A level takes at least a second, so a catch-up always comes to an end.
-        robot.nextSpeed = std::max(1, DrawFromRange(row != nullptr ? row->Speed : std::vector<int32_t>(), 1));
+        robot.nextSpeed = std::max(1, DrawFromRange(row != nullptr ? &row->Speed : nullptr, 1));
         robot.lastPlayLevelStamp = HalfHourMark(now, start);
-        robot.scoreLimit = DrawFromRange(row != nullptr ? row->TrophyNum : std::vector<int32_t>(), 1);
+        robot.scoreLimit = DrawFromRange(row != nullptr ? &row->TrophyNum : nullptr, 1);
         vo.players.push_back(std::move(robot));
     }
 }
@@ -94,8 +94,7 @@ void TrophyRushServerProxy::TickAi() {
             ++robot.rushCount;
             robot.winStreak = result == '1' ? robot.winStreak + 1 : 0;
             if (const int32_t t = GetScoreByWinStreak(robot.winStreak); t > 0) robot.AddScore(t);
-            robot.nextSpeed =
-                std::max(1, DrawFromRange(row != nullptr ? row->Speed : std::vector<int32_t>(), 1));
+            robot.nextSpeed = std::max(1, DrawFromRange(row != nullptr ? &row->Speed : nullptr, 1));
         }
     }
 }
