@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "features/races/BalloonRaceActivityProxy.h"
+#include "features/races/RaceFields.h"
 #include "framework/CommonUtilsRandom.h"
 #include "framework/TimeTool.h"
 #include "framework/VantorelAPIExtensionRandom.h"
@@ -21,11 +22,6 @@ namespace {
 
 ActivityExclusiveProxy& Exclusive() {
     return RegisteredProxy<ActivityExclusiveProxy>();
-}
-
-const BalloonRacePlayer* Find(const std::vector<BalloonRacePlayer>& list, const std::string& userId) {
-    auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.userId == userId; });
-    return it == list.end() ? nullptr : &*it;
 }
 
 } // namespace
@@ -134,8 +130,8 @@ int32_t BalloonRaceServerProxy::SubmitProgress(const std::string& userId, int32_
     if (!vo.signup || vo.seasonCompleted || vo.GetPlayerInfoByUserId(userId) == nullptr) return 0;
     AddUserProgress(userId, progress);
     Save();
-    const BalloonRacePlayer* entry = Find(vo.players, userId);
-    if (entry == nullptr) entry = Find(vo.lastVersionPlayers, userId);
+    const BalloonRacePlayer* entry = FindByUserId(vo.players, userId);
+    if (entry == nullptr) entry = FindByUserId(vo.lastVersionPlayers, userId);
     return entry != nullptr ? entry->progress : 0;
 }
 
@@ -203,8 +199,8 @@ void BalloonRaceServerProxy::AnnounceRises() {
     BalloonRaceServerVo& vo = Record();
     vo.Sort();
     for (const std::string& id : mRecordProgressChangedUserId) {
-        const BalloonRacePlayer* entry = Find(vo.players, id);
-        if (entry == nullptr) entry = Find(vo.lastVersionPlayers, id);
+        const BalloonRacePlayer* entry = FindByUserId(vo.players, id);
+        if (entry == nullptr) entry = FindByUserId(vo.lastVersionPlayers, id);
         if (entry != nullptr)
             SendNotification(NotiName::BALLOON_PROGRESS_UPDATE,
                              BalloonRacePlayerProgressUpdate{id, entry->progress});
@@ -237,21 +233,17 @@ const std::vector<BalloonRacePlayer>& BalloonRaceServerProxy::GetRacePlayers(int
 
 const BalloonRacePlayer* BalloonRaceServerProxy::GetRacePlayer(int32_t sVersion,
                                                                const std::string& userId) const {
-    return Find(GetRacePlayers(sVersion), userId);
+    return FindByUserId(GetRacePlayers(sVersion), userId);
 }
 
 const BalloonRacePlayer* BalloonRaceServerProxy::GetRacePlayerByPosition(int32_t sVersion,
                                                                          int32_t position) const {
-    const auto& list = GetRacePlayers(sVersion);
-    auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.position == position; });
-    return it == list.end() ? nullptr : &*it;
+    return FindByPosition(GetRacePlayers(sVersion), position);
 }
 
 const BalloonRacePlayer* BalloonRaceServerProxy::GetRacePlayerByRanking(int32_t sVersion,
                                                                         int32_t ranking) const {
-    const auto& list = GetRacePlayers(sVersion);
-    if (ranking < 1 || static_cast<size_t>(ranking) > list.size()) return nullptr;
-    return &list[static_cast<size_t>(ranking) - 1];
+    return AtRanking(GetRacePlayers(sVersion), ranking);
 }
 
 void BalloonRaceServerProxy::ResetProgressInUI(int32_t sVersion, const std::string& userId, bool save) {
@@ -281,11 +273,8 @@ void BalloonRaceServerProxy::UpdateUserName(const std::string& userId, const std
 
 void BalloonRaceServerProxy::UpdateAvatarId(const std::string& userId, int32_t avatarId,
                                             int32_t avatarFrameId, int32_t avatarBadgeId) {
-    UpdateEntries(userId, [&](BalloonRacePlayer& entry) {
-        entry.avatarId = avatarId;
-        entry.avatarFrameId = avatarFrameId;
-        entry.avatarBadgeId = avatarBadgeId;
-    });
+    UpdateEntries(userId,
+                  [&](BalloonRacePlayer& entry) { entry.SetAvatar(avatarId, avatarFrameId, avatarBadgeId); });
 }
 
 void BalloonRaceServerProxy::Save() {

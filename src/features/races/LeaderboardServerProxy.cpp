@@ -63,10 +63,8 @@ void LeaderboardServerProxy::SignUpWeekly(const std::string& userId, const std::
     LeaderboardPlayer me;
     me.userId = userId;
     me.userName = userName;
-    me.avatarId = avatarId;
+    me.SetAvatar(avatarId, avatarFrameId, avatarBadgeId);
     me.score = score;
-    me.avatarFrameId = avatarFrameId;
-    me.avatarBadgeId = avatarBadgeId;
     WeeklyData().players.push_back(std::move(me));
     Save();
 }

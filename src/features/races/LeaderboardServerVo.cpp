@@ -168,24 +168,15 @@ void LeaderboardServerVo::InitWeeklyRobots() {
     for (int32_t i = 1; i <= WEEKLY_ROBOTS; ++i) {
         LeaderboardPlayer robot;
         robot.userId = "player" + std::to_string(i);
-        RobotIdentity looks = RobotIdentity::Draw(i - 1, WEEKLY_ROBOTS);
-        robot.userName = std::move(looks.name);
-        robot.avatarId = looks.avatarId;
-        robot.avatarFrameId = looks.avatarFrameId;
-        robot.avatarBadgeId = looks.avatarBadgeId;
+        robot.SetLooks(RobotIdentity::Draw(i - 1, WEEKLY_ROBOTS));
         robot.aiId = diffLevel * 100 + i;
         robot.Init();
         players.push_back(std::move(robot));
     }
     // Only the very first week takes the player in at once; later weeks through the settlement.
     if (version == 1) {
-        UserProxy& user = User();
         LeaderboardPlayer me;
-        me.userId = user.UserId();
-        me.userName = user.UserName();
-        me.avatarId = user.AvatarId();
-        me.avatarFrameId = user.AvatarFrameId();
-        me.avatarBadgeId = user.AvatarBadgeId();
+        me.SetFromUser();
         players.push_back(std::move(me));
     }
 }
@@ -209,23 +200,14 @@ void LeaderboardServerVo::InitTotalRobots() {
         LeaderboardPlayer robot;
         robot.score = UsableTotalRow(row) ? CommonUtils::GetRandom(row->PreScore[0], row->PreScore[1]) : 0;
         robot.userId = "player" + std::to_string(id);
-        RobotIdentity looks = RobotIdentity::Draw(id - 1, MAX_TOTAL_RANK);
-        robot.userName = std::move(looks.name);
-        robot.avatarId = looks.avatarId;
-        robot.avatarFrameId = looks.avatarFrameId;
-        robot.avatarBadgeId = looks.avatarBadgeId;
+        robot.SetLooks(RobotIdentity::Draw(id - 1, MAX_TOTAL_RANK));
         robot.aiId = id;
         robot.curDayIndex = today - 1;
         players.push_back(std::move(robot));
     }
-    UserProxy& user = User();
     LeaderboardPlayer me;
-    me.score = user.CurLevelIndex();
-    me.userId = user.UserId();
-    me.userName = user.UserName();
-    me.avatarId = user.AvatarId();
-    me.avatarFrameId = user.AvatarFrameId();
-    me.avatarBadgeId = user.AvatarBadgeId();
+    me.score = User().CurLevelIndex();
+    me.SetFromUser();
     players.push_back(std::move(me));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "features/races/RaceRobot.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -7,14 +9,9 @@
 namespace merrowin {
 
 // One participant of a leaderboard: the player (aiId 0) or a robot.
-struct LeaderboardPlayer {
+struct LeaderboardPlayer : RaceParticipant {
     static constexpr size_t DAYS = 7;
 
-    std::string userId;
-    std::string userName;
-    int32_t avatarId = 0;
-    int32_t avatarFrameId = 0;
-    int32_t avatarBadgeId = 0;
     int32_t score = 0;
     int32_t ranking = 0;
     int32_t aiId = 0;
@@ -32,11 +29,7 @@ struct LeaderboardPlayer {
     void TickTotal(int64_t today, int32_t hour);
 
     template <class Self, class Visit> static void VisitFields(Self& self, Visit&& visit) {
-        visit("userId", self.userId);
-        visit("userName", self.userName);
-        visit("avatarId", self.avatarId);
-        visit("avatarFrameId", self.avatarFrameId);
-        visit("avatarBadgeId", self.avatarBadgeId);
+        RaceParticipant::VisitFields(self, visit);
         visit("score", self.score);
         visit("ranking", self.ranking);
         visit("aiId", self.aiId);

@@ -11,12 +11,7 @@ namespace merrowin {
 using LevelRaceAIBehavior = RaceAIBehavior;
 
 // One car of a level race: the player (aiId 0) or an opponent.
-struct LevelRacePlayer {
-    std::string userId;
-    std::string userName;
-    int32_t avatarId = 0;
-    int32_t avatarFrameId = 0;
-    int32_t avatarBadgeId = 0;
+struct LevelRacePlayer : RaceParticipant {
     int32_t position = 0; // lane 1..5
     int32_t progress = 0;
     int32_t progressInUI = 0; // what the race window last showed
@@ -31,11 +26,7 @@ struct LevelRacePlayer {
     RaceRobotCar Car() { return {aiId, progress, lastUpdateTimeStamp, mEasy, mHard}; }
 
     template <class Self, class Visit> static void VisitFields(Self& self, Visit&& visit) {
-        visit("userId", self.userId);
-        visit("userName", self.userName);
-        visit("avatarId", self.avatarId);
-        visit("avatarFrameId", self.avatarFrameId);
-        visit("avatarBadgeId", self.avatarBadgeId);
+        RaceParticipant::VisitFields(self, visit);
         visit("position", self.position);
         visit("progress", self.progress);
         visit("progressInUI", self.progressInUI);

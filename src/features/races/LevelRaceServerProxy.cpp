@@ -73,9 +73,7 @@ void LevelRaceServerProxy::SignUp(const std::string& userId, const std::string& 
     LevelRacePlayer me;
     me.userId = userId;
     me.userName = userName;
-    me.avatarId = avatarId;
-    me.avatarFrameId = avatarFrameId;
-    me.avatarBadgeId = avatarBadgeId;
+    me.SetAvatar(avatarId, avatarFrameId, avatarBadgeId);
     me.position = drawLane();
     vo.players.push_back(std::move(me));
 
@@ -89,11 +87,7 @@ void LevelRaceServerProxy::SignUp(const std::string& userId, const std::string& 
         LevelRacePlayer car;
         car.position = drawLane();
         car.userId = "Player" + std::to_string(car.position);
-        RobotIdentity looks = RobotIdentity::Draw(i, LevelRaceServerVo::CARS - 1);
-        car.userName = std::move(looks.name);
-        car.avatarId = looks.avatarId;
-        car.avatarFrameId = looks.avatarFrameId;
-        car.avatarBadgeId = looks.avatarBadgeId;
+        car.SetLooks(RobotIdentity::Draw(i, LevelRaceServerVo::CARS - 1));
         car.SetAiId(package.Next());
         vo.players.push_back(std::move(car));
     }
@@ -214,15 +208,11 @@ const LevelRacePlayer* LevelRaceServerProxy::GetRacePlayer(int32_t version, cons
 
 const LevelRacePlayer* LevelRaceServerProxy::GetRacePlayerByPosition(int32_t version,
                                                                      int32_t position) const {
-    const auto& list = GetRacePlayers(version);
-    auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.position == position; });
-    return it == list.end() ? nullptr : &*it;
+    return FindByPosition(GetRacePlayers(version), position);
 }
 
 const LevelRacePlayer* LevelRaceServerProxy::GetRacePlayerByRanking(int32_t version, int32_t ranking) const {
-    const auto& list = GetRacePlayers(version);
-    if (ranking < 1 || static_cast<size_t>(ranking) > list.size()) return nullptr;
-    return &list[static_cast<size_t>(ranking) - 1];
+    return AtRanking(GetRacePlayers(version), ranking);
 }
 
 void LevelRaceServerProxy::ResetProgressInUI(int32_t version, const std::string& userId, bool save) {
@@ -259,11 +249,8 @@ void LevelRaceServerProxy::UpdateUserName(const std::string& userId, const std::
 
 void LevelRaceServerProxy::UpdateAvatarId(const std::string& userId, int32_t avatarId, int32_t avatarFrameId,
                                           int32_t avatarBadgeId) {
-    UpdateEntries(userId, [&](LevelRacePlayer& car) {
-        car.avatarId = avatarId;
-        car.avatarFrameId = avatarFrameId;
-        car.avatarBadgeId = avatarBadgeId;
-    });
+    UpdateEntries(userId,
+                  [&](LevelRacePlayer& car) { car.SetAvatar(avatarId, avatarFrameId, avatarBadgeId); });
 }
 
 void LevelRaceServerProxy::Save() {

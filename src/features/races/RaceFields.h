@@ -16,6 +16,18 @@ template <class List> auto FindByUserId(List& list, const std::string& userId) -
     return it == list.end() ? nullptr : &*it;
 }
 
+// The first entry of a race field in that lane or column, or null.
+template <class List> auto FindByPosition(List& list, int32_t position) -> decltype(&list.front()) {
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.position == position; });
+    return it == list.end() ? nullptr : &*it;
+}
+
+// The entry at a 1-based place of a ranked field, or null past its end.
+template <class List> auto AtRanking(List& list, int32_t ranking) -> decltype(&list.front()) {
+    if (ranking < 1 || static_cast<size_t>(ranking) > list.size()) return nullptr;
+    return &list[static_cast<size_t>(ranking) - 1];
+}
+
 // No bound: a list held only to the bounds of any stage.
 inline constexpr int32_t ANY_BOUND = 1 << 30;
 

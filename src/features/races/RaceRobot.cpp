@@ -7,6 +7,7 @@
 #include "framework/VantorelAPIExtensionRandom.h"
 #include "gameplay/GamePlayVehicle.h"
 #include "shell/ConstDefine.h"
+#include "shell/UserProxy.h"
 #include "tables/TableManager.h"
 
 #include <algorithm>
@@ -27,6 +28,24 @@ RobotIdentity RobotIdentity::Draw(int32_t slot, int32_t robotCount) {
     identity.avatarFrameId = CommonUtils::GetRandom(1, 4);
     identity.avatarBadgeId = 1;
     return identity;
+}
+
+void RaceParticipant::SetLooks(RobotIdentity looks) {
+    userName = std::move(looks.name);
+    SetAvatar(looks.avatarId, looks.avatarFrameId, looks.avatarBadgeId);
+}
+
+void RaceParticipant::SetAvatar(int32_t avatar, int32_t frame, int32_t badge) {
+    avatarId = avatar;
+    avatarFrameId = frame;
+    avatarBadgeId = badge;
+}
+
+void RaceParticipant::SetFromUser() {
+    const UserProxy& user = RegisteredProxy<UserProxy>();
+    userId = user.UserId();
+    userName = user.UserName();
+    SetAvatar(user.AvatarId(), user.AvatarFrameId(), user.AvatarBadgeId());
 }
 
 RobotPackageDraw::RobotPackageDraw(const std::vector<int32_t>& packages,

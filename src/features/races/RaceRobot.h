@@ -22,6 +22,28 @@ struct RobotIdentity {
     static RobotIdentity Draw(int32_t slot, int32_t robotCount);
 };
 
+// Who a participant of a race or board is, as every race's record starts.
+struct RaceParticipant {
+    std::string userId;
+    std::string userName;
+    int32_t avatarId = 0;
+    int32_t avatarFrameId = 0;
+    int32_t avatarBadgeId = 0;
+
+    void SetLooks(RobotIdentity looks);
+    void SetAvatar(int32_t avatar, int32_t frame, int32_t badge);
+    // The player's id, name and avatar from the player's record.
+    void SetFromUser();
+
+    template <class Self, class Visit> static void VisitFields(Self& self, Visit&& visit) {
+        visit("userId", self.userId);
+        visit("userName", self.userName);
+        visit("avatarId", self.avatarId);
+        visit("avatarFrameId", self.avatarFrameId);
+        visit("avatarBadgeId", self.avatarBadgeId);
+    }
+};
+
 // Behaviour rows of one robot package, drawn without repeating: the package is chosen by weight among
 // `packages`; when the field is larger than the package its rows come round again rather than leaving
 // robots without one. 0 when there is nothing to draw from.

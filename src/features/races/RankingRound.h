@@ -155,11 +155,7 @@ public:
     }
     void UpdateAvatarId(const std::string& userId, int32_t avatarId, int32_t avatarFrameId,
                         int32_t avatarBadgeId) {
-        UpdateEntry(userId, [&](Player& p) {
-            p.avatarId = avatarId;
-            p.avatarFrameId = avatarFrameId;
-            p.avatarBadgeId = avatarBadgeId;
-        });
+        UpdateEntry(userId, [&](Player& p) { p.SetAvatar(avatarId, avatarFrameId, avatarBadgeId); });
     }
 
 protected:

@@ -31,11 +31,7 @@ void SuperMoverServerProxy::SignUp(SuperMoverPlayer player, int32_t diffLevel) {
     for (int32_t i = 1; i <= ROBOTS; ++i) {
         SuperMoverPlayer robot;
         robot.userId = "player" + std::to_string(i);
-        RobotIdentity looks = RobotIdentity::Draw(i - 1, ROBOTS);
-        robot.userName = std::move(looks.name);
-        robot.avatarId = looks.avatarId;
-        robot.avatarFrameId = looks.avatarFrameId;
-        robot.avatarBadgeId = looks.avatarBadgeId;
+        robot.SetLooks(RobotIdentity::Draw(i - 1, ROBOTS));
         robot.aiId = diffLevel * 100 + i;
         const Tab_SupermoverAiconfig* row = TableManager::GetSupermoverAiconfigByID(robot.aiId);
         if (row == nullptr) engine::Log::Error("super mover: no robot row " + std::to_string(robot.aiId));

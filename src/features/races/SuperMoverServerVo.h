@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/races/RaceRobot.h"
 #include "features/races/RankingRound.h"
 
 #include <cstdint>
@@ -8,12 +9,7 @@
 namespace merrowin {
 
 // One participant of a super mover round: the player (aiId 0) or a robot.
-struct SuperMoverPlayer {
-    std::string userId;
-    std::string userName;
-    int32_t avatarId = 0;
-    int32_t avatarFrameId = 0;
-    int32_t avatarBadgeId = 0;
+struct SuperMoverPlayer : RaceParticipant {
     int32_t score = 0;
     int32_t aiId = 0;       // robot: difficulty * 100 + slot
     int32_t scoreLimit = 0; // robot: its final score
@@ -23,11 +19,7 @@ struct SuperMoverPlayer {
     int32_t addScoreIndex = 0;      // robot: its next entry of the score plan
 
     template <class Self, class Visit> static void VisitFields(Self& self, Visit&& visit) {
-        visit("userId", self.userId);
-        visit("userName", self.userName);
-        visit("avatarId", self.avatarId);
-        visit("avatarFrameId", self.avatarFrameId);
-        visit("avatarBadgeId", self.avatarBadgeId);
+        RaceParticipant::VisitFields(self, visit);
         visit("score", self.score);
         visit("aiId", self.aiId);
         visit("scoreLimit", self.scoreLimit);

@@ -58,11 +58,7 @@ void TrophyRushServerProxy::InitRobots(int32_t diff) {
     for (int32_t i = 1; i <= ROBOTS; ++i) {
         TrophyRushPlayer robot;
         robot.userId = "player" + std::to_string(i);
-        RobotIdentity looks = RobotIdentity::Draw(i - 1, ROBOTS);
-        robot.userName = std::move(looks.name);
-        robot.avatarId = looks.avatarId;
-        robot.avatarFrameId = looks.avatarFrameId;
-        robot.avatarBadgeId = looks.avatarBadgeId;
+        robot.SetLooks(RobotIdentity::Draw(i - 1, ROBOTS));
         robot.score = 1;
         robot.winStreak = 1;
         robot.rushCount = 1;

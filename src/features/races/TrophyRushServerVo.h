@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/races/RaceRobot.h"
 #include "features/races/RankingRound.h"
 
 #include <cstdint>
@@ -8,12 +9,7 @@
 namespace merrowin {
 
 // One participant of a trophy rush round: the player (aiId 0) or a robot.
-struct TrophyRushPlayer {
-    std::string userId;
-    std::string userName;
-    int32_t avatarId = 0;
-    int32_t avatarFrameId = 0;
-    int32_t avatarBadgeId = 0;
+struct TrophyRushPlayer : RaceParticipant {
     int32_t score = 0;     // trophies held
     int32_t rushCount = 0; // levels played in the round
     int32_t aiId = 0;      // robot: difficulty * 100 + number
@@ -38,11 +34,7 @@ struct TrophyRushPlayer {
     }
 
     template <class Self, class Visit> static void VisitFields(Self& self, Visit&& visit) {
-        visit("userId", self.userId);
-        visit("userName", self.userName);
-        visit("avatarId", self.avatarId);
-        visit("avatarFrameId", self.avatarFrameId);
-        visit("avatarBadgeId", self.avatarBadgeId);
+        RaceParticipant::VisitFields(self, visit);
         visit("score", self.score);
         visit("rushCount", self.rushCount);
         visit("aiId", self.aiId);
