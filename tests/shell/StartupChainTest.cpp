@@ -506,8 +506,10 @@ TEST_F(StartupChainTest, TheStartUpWritesEachFileOnceAtItsEnd) {
     engine::SaveFile::SetWriteFault(nullptr);
     std::vector<std::string> files = written;
     std::ranges::sort(files);
-    // The A/B-test groups file: the shipped table gives a new player its experiments.
-    EXPECT_EQ(files, (std::vector<std::string>{"GameSnapData", "SaveFile", "TestData"}));
+    // The A/B-test groups file: the shipped table gives a new player its experiments. The all-time
+    // leaderboard is built at the first start, before its unlock.
+    EXPECT_EQ(files,
+              (std::vector<std::string>{"GameSnapData", "LeaderboardTotal", "SaveFile", "TestData"}));
     EXPECT_EQ(std::ranges::adjacent_find(files), files.end());
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "features/races/RaceRobot.h"
+
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -7,17 +9,10 @@
 
 namespace merrowin {
 
-// What a robot of the balloon race does at its stage of the climb. Bit 0: follows the player; bit 1:
-// climbs on a timer.
-enum class BalloonRaceAIBehavior : int32_t { None = 0, FollowPlayer = 1, TimeDt = 2, FollowAndDt = 3 };
+using BalloonRaceAIBehavior = RaceAIBehavior;
 
 // One participant of a balloon race season: the player (aiId 0) or a robot.
-struct BalloonRacePlayer {
-    std::string userId;
-    std::string userName;
-    int32_t avatarId = 0;
-    int32_t avatarFrameId = 0;
-    int32_t avatarBadgeId = 0;
+struct BalloonRacePlayer : RaceParticipant {
     int32_t position = 0; // fixed column in the race window: 1 the player, then the robots
     int32_t progress = 0;
     int32_t progressInUI = 0;        // what the race window last showed
@@ -43,11 +38,7 @@ struct BalloonRacePlayer {
     void TickAIBehaviorDt(int32_t levelStart, int32_t maxProgress, int32_t tickCount);
 
     template <class Self, class Visit> static void VisitFields(Self& self, Visit&& visit) {
-        visit("userId", self.userId);
-        visit("userName", self.userName);
-        visit("avatarId", self.avatarId);
-        visit("avatarFrameId", self.avatarFrameId);
-        visit("avatarBadgeId", self.avatarBadgeId);
+        RaceParticipant::VisitFields(self, visit);
         visit("position", self.position);
         visit("progress", self.progress);
         visit("progressInUI", self.progressInUI);
@@ -59,7 +50,9 @@ struct BalloonRacePlayer {
     }
 
 private:
-    void ParseParams();
+    RaceRobotCar Car() {
+        return {aiId, progress, lastUpdateTimeStamp, behaviorValueEasyParam, behaviorValueHardParam};
+    }
 };
 
 // Body of "balloon_progress_update".

@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "features/races/BalloonRaceActivityProxy.h"
+#include "features/races/RaceFields.h"
 #include "framework/CommonUtilsRandom.h"
 #include "framework/TimeTool.h"
 #include "framework/VantorelAPIExtensionRandom.h"
@@ -21,11 +22,6 @@ namespace {
 
 ActivityExclusiveProxy& Exclusive() {
     return RegisteredProxy<ActivityExclusiveProxy>();
-}
-
-const BalloonRacePlayer* Find(const std::vector<BalloonRacePlayer>& list, const std::string& userId) {
-    auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.userId == userId; });
-    return it == list.end() ? nullptr : &*it;
 }
 
 } // namespace
@@ -114,27 +110,13 @@ void BalloonRaceServerProxy::SignUp(const std::string& userId, const std::string
         engine::Log::Error("balloon race: no stage row " + std::to_string(vo.seasonRaceId) +
                            "; a season without robots");
     } else {
-        std::vector<int32_t> package;
-        const int32_t pick = VantorelAPIExtension::GetRandomWithWeight(row->Weight);
-        if (pick >= 0 && static_cast<size_t>(pick) < row->Ai.size())
-            if (const Tab_Aipackage* ai = TableManager::GetAipackageByID(row->Ai[static_cast<size_t>(pick)]))
-                package = ai->AiPackage;
-        const std::vector<int32_t> full = package;
+        RobotPackageDraw package(row->Ai, row->Weight);
         for (int32_t i = 2; i <= row->PlayerNum; ++i) {
             BalloonRacePlayer robot;
-            std::string name = ServerProxy::RandomName(i - 2, row->PlayerNum - 1);
-            const int32_t avatar = CommonUtils::GetRandom(1, 9);
-            const int32_t frame = CommonUtils::GetRandom(1, 4);
-            robot.Init("Player" + std::to_string(i), std::move(name), avatar, i, frame, 1);
-            // A package shorter than the field repeats its rows rather than making robots without one.
-            if (package.empty()) package = full;
-            int32_t aiId = 0;
-            if (!package.empty()) {
-                const auto index =
-                    static_cast<size_t>(CommonUtils::GetRandom(0, static_cast<int32_t>(package.size())));
-                aiId = package[index];
-                package.erase(package.begin() + static_cast<std::ptrdiff_t>(index));
-            }
+            RobotIdentity looks = RobotIdentity::Draw(i - 2, row->PlayerNum - 1);
+            robot.Init("Player" + std::to_string(i), std::move(looks.name), looks.avatarId, i,
+                       looks.avatarFrameId, looks.avatarBadgeId);
+            const int32_t aiId = package.Next();
             robot.SetAiId(aiId);
             vo.AddPlayer(std::move(robot));
         }
@@ -148,8 +130,8 @@ int32_t BalloonRaceServerProxy::SubmitProgress(const std::string& userId, int32_
     if (!vo.signup || vo.seasonCompleted || vo.GetPlayerInfoByUserId(userId) == nullptr) return 0;
     AddUserProgress(userId, progress);
     Save();
-    const BalloonRacePlayer* entry = Find(vo.players, userId);
-    if (entry == nullptr) entry = Find(vo.lastVersionPlayers, userId);
+    const BalloonRacePlayer* entry = FindByUserId(vo.players, userId);
+    if (entry == nullptr) entry = FindByUserId(vo.lastVersionPlayers, userId);
     return entry != nullptr ? entry->progress : 0;
 }
 
@@ -217,8 +199,8 @@ void BalloonRaceServerProxy::AnnounceRises() {
     BalloonRaceServerVo& vo = Record();
     vo.Sort();
     for (const std::string& id : mRecordProgressChangedUserId) {
-        const BalloonRacePlayer* entry = Find(vo.players, id);
-        if (entry == nullptr) entry = Find(vo.lastVersionPlayers, id);
+        const BalloonRacePlayer* entry = FindByUserId(vo.players, id);
+        if (entry == nullptr) entry = FindByUserId(vo.lastVersionPlayers, id);
         if (entry != nullptr)
             SendNotification(NotiName::BALLOON_PROGRESS_UPDATE,
                              BalloonRacePlayerProgressUpdate{id, entry->progress});
@@ -251,21 +233,17 @@ const std::vector<BalloonRacePlayer>& BalloonRaceServerProxy::GetRacePlayers(int
 
 const BalloonRacePlayer* BalloonRaceServerProxy::GetRacePlayer(int32_t sVersion,
                                                                const std::string& userId) const {
-    return Find(GetRacePlayers(sVersion), userId);
+    return FindByUserId(GetRacePlayers(sVersion), userId);
 }
 
 const BalloonRacePlayer* BalloonRaceServerProxy::GetRacePlayerByPosition(int32_t sVersion,
                                                                          int32_t position) const {
-    const auto& list = GetRacePlayers(sVersion);
-    auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.position == position; });
-    return it == list.end() ? nullptr : &*it;
+    return FindByPosition(GetRacePlayers(sVersion), position);
 }
 
 const BalloonRacePlayer* BalloonRaceServerProxy::GetRacePlayerByRanking(int32_t sVersion,
                                                                         int32_t ranking) const {
-    const auto& list = GetRacePlayers(sVersion);
-    if (ranking < 1 || static_cast<size_t>(ranking) > list.size()) return nullptr;
-    return &list[static_cast<size_t>(ranking) - 1];
+    return AtRanking(GetRacePlayers(sVersion), ranking);
 }
 
 void BalloonRaceServerProxy::ResetProgressInUI(int32_t sVersion, const std::string& userId, bool save) {
@@ -295,11 +273,8 @@ void BalloonRaceServerProxy::UpdateUserName(const std::string& userId, const std
 
 void BalloonRaceServerProxy::UpdateAvatarId(const std::string& userId, int32_t avatarId,
                                             int32_t avatarFrameId, int32_t avatarBadgeId) {
-    UpdateEntries(userId, [&](BalloonRacePlayer& entry) {
-        entry.avatarId = avatarId;
-        entry.avatarFrameId = avatarFrameId;
-        entry.avatarBadgeId = avatarBadgeId;
-    });
+    UpdateEntries(userId,
+                  [&](BalloonRacePlayer& entry) { entry.SetAvatar(avatarId, avatarFrameId, avatarBadgeId); });
 }
 
 void BalloonRaceServerProxy::Save() {

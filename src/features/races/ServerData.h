@@ -1,18 +1,12 @@
 #pragma once
 
 #include "features/races/BalloonRaceServerVo.h"
-#include "shell/ActivityVo.h"
+#include "features/races/LeaderboardServerVo.h"
+#include "features/races/LevelRaceServerVo.h"
+#include "features/races/SuperMoverServerVo.h"
+#include "features/races/TrophyRushServerVo.h"
 
 namespace merrowin {
-
-// The round records of the other simulated race servers. Their opponents and boards come with those
-// races; until then a record is its round alone.
-struct TrophyRushServerVo : ActivityVo {};
-struct LevelRaceServerVo : ActivityVo {};
-struct SuperMoverServerVo : ActivityVo {};
-struct LeaderboardServerVo {
-    template <class Self, class Visit> static void VisitFields(Self&, Visit&&) {}
-};
 
 // What a real game server would hold for the races and leaderboards, computed on the device; each
 // record is stored in a file of its own.
