@@ -5,6 +5,8 @@
 #include "features/daily/WheelView.h"
 #include "features/events/HiddenTreasureBuy.h"
 #include "features/events/UICollectionCardPackView.h"
+#include "features/events/WinStreakGallery.h"
+#include "features/events/WinStreakView.h"
 #include "features/races/BalloonRaceGallery.h"
 #include "features/races/UIBalloonRaceSignupView.h"
 #include "features/races/UIBalloonRaceView.h"
@@ -252,6 +254,15 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
     registry.Add<UIBalloonRaceHelpView>(UIBalloonRaceHelpView::CLASS_NAME, UIBalloonRaceHelpView::PREFAB_PATH);
     registry.AddMediator<UIBalloonRaceHelpViewMediator, UIBalloonRaceHelpView>(
         "Vantorel.UI.UIBalloonRaceHelpViewMediator");
+
+    // Win streak: the ladder and its top-stage window. The gallery sets the round first:
+    // {"streak": n, "shown": n, "claimed": [ids], "difficulty": d}.
+    registry.Add<WinStreakView>(WinStreakView::CLASS_NAME, WinStreakView::PREFAB_PATH,
+                                WinStreakGallery::ShowLadder);
+    registry.AddMediator<WinStreakViewMediator, WinStreakView>("Vantorel.UI.WinStreakViewMediator");
+    registry.Add<WinStreakWellDone>(WinStreakWellDone::CLASS_NAME, WinStreakWellDone::PREFAB_PATH);
+    registry.AddMediator<WinStreakWellDoneMediator, WinStreakWellDone>(
+        "Vantorel.UI.WinStreakWellDoneMediator");
 
     // Profile window (opens empty until the home screen's profile comes).
     registry.Add<ProfileView>(ProfileView::CLASS_NAME, WindowPath("ProfileView"));

@@ -75,7 +75,7 @@ TEST_F(WinStreakProxyTest, EachStageIsReportedOnceAndTheTopStreakStaysPut) {
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].name, "EventReached");
     const std::vector<platform::AnalyticsParameter> own(events[0].parameters.begin(),
-                                                         events[0].parameters.begin() + 6);
+                                                        events[0].parameters.begin() + 6);
     EXPECT_EQ(own[0], (platform::AnalyticsParameter{"pos", std::string("win_streak")}));
     EXPECT_EQ(own[1], (platform::AnalyticsParameter{"stage", int64_t{2}}));
     EXPECT_EQ(own[4], (platform::AnalyticsParameter{"step", int64_t{1}}));

@@ -168,8 +168,8 @@ void WinStreakProxy::ClaimRewardById(int32_t taskId) {
 std::vector<std::vector<int32_t>> WinStreakProxy::GetRewardsById(int32_t taskId) const {
     const Tab_Winstreak* row = TableManager::GetWinstreakByID(taskId);
     if (row == nullptr || !Record()) return {};
-    return StringTool::ParseItemList(Record()->rewardGroup == ActivityRewardGroup::GroupNew ? row->RewardControl1
-                                                                                            : row->RewardList);
+    return StringTool::ParseItemList(
+        Record()->rewardGroup == ActivityRewardGroup::GroupNew ? row->RewardControl1 : row->RewardList);
 }
 
 bool WinStreakProxy::HasRewardsToClaim() const {
