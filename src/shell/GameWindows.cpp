@@ -256,7 +256,7 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
         "Vantorel.UI.UIBalloonRaceHelpViewMediator");
 
     // Win streak: the ladder and its top-stage window. The gallery sets the round first:
-    // {"streak": n, "shown": n, "claimed": [ids], "difficulty": d}.
+    // {"streak": n, "shown": n, "claimed": [ids], "difficulty": d, "play": true}.
     registry.Add<WinStreakView>(WinStreakView::CLASS_NAME, WinStreakView::PREFAB_PATH,
                                 WinStreakGallery::ShowLadder);
     registry.AddMediator<WinStreakViewMediator, WinStreakView>("Vantorel.UI.WinStreakViewMediator");

@@ -19,10 +19,10 @@ void WinStreakGallery::ShowLadder(engine::UIView& view, const nlohmann::json& ar
         if (auto* groups = ActivityGroupDiffControllerProxy::Instance()) {
             const Tab_Activity* row = TableManager::GetActivityByID(WinStreakProxy::ACTIVITY_ID);
             if (row) groups->SyncDiffLevel(row->Group, args["difficulty"].get<int32_t>());
-            // A new round picks the ladder of that difficulty.
-            proxy->GetActivityVo()->endAt = 0;
-            proxy->GetActivityVo()->closed = true;
         }
+    // A fresh round every time, whatever the player folder held: the ladder of the group's difficulty.
+    proxy->GetActivityVo()->endAt = 0;
+    proxy->GetActivityVo()->closed = true;
     if (!proxy->IsUnlock()) {
         // The gallery's fresh player is below the event's level: lift it there, as play would.
         user->SetCurLevel(std::max(user->CurLevel(), UnlockHelper::GetWinStreakUnlockLevel()));
@@ -39,7 +39,10 @@ void WinStreakGallery::ShowLadder(engine::UIView& view, const nlohmann::json& ar
         for (int32_t id = proxy->MinTaskId(); id <= proxy->MaxTaskId(); ++id)
             if (proxy->IsTaskCompleted(id)) vo.claimedIds.push_back(id);
     }
-    static_cast<WinStreakView&>(view).OnOpen();
+    auto& window = static_cast<WinStreakView&>(view);
+    window.OnOpen();
+    // What the end of the game's entry sets off: the climb, drop or payment.
+    if (args.value("play", false)) window.AfterEntry();
 }
 
 } // namespace merrowin

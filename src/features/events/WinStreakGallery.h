@@ -12,7 +12,8 @@ class UIView;
 // afresh.
 namespace WinStreakGallery {
 // {"streak": current streak, "shown": the streak the window last showed (default: streak),
-//  "claimed": [stage ids already paid] (default: every completed stage), "difficulty": 1..3}.
+//  "claimed": [stage ids already paid] (default: every completed stage), "difficulty": 1..3,
+//  "play": true (opens it as the game does, so the climb, drop or payment plays)}.
 void ShowLadder(engine::UIView& view, const nlohmann::json& args);
 } // namespace WinStreakGallery
 

@@ -394,6 +394,10 @@ void WinStreakView::OnCompleteEnterAnim() {
     if (!mEntering) return;
     mEntering = false;
     Unlock();
+    AfterEntry();
+}
+
+void WinStreakView::AfterEntry() {
     Jump();
     WinStreakProxy* proxy = Proxy();
     if (proxy == nullptr) return;

@@ -91,6 +91,8 @@ public:
     void OnClose() override;
     void Update() override;
 
+    // What the end of the entry sets off: the climb, the drop, or the payment of what is due.
+    void AfterEntry();
     // From the streak shown to the current one: up, or along the bars down after a loss.
     void Climb(int32_t cur);
     void Drop(int32_t cur);
