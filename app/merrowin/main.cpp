@@ -31,6 +31,10 @@
 #include "engine/backend/sdl/SdlBackend.h"
 #endif
 
+#if MERROWIN_DEBUG_CONSOLE
+#include "platform/console/DebugConsole.h"
+#include "services/console/GMCommand.h"
+#endif
 #include <algorithm>
 #include <chrono>
 #include <csignal>
@@ -118,9 +122,27 @@ public:
             throw std::runtime_error(merrowin::LevelStartCommand::LastStartFailure());
         if (opener) opener->AfterFrame(page == nullptr);
         if (play) play->AfterFrame(page == nullptr);
+#if MERROWIN_DEBUG_CONSOLE
+        if (page == nullptr && !mConsoleStarted) {
+            mConsoleStarted = true;
+            StartConsole();
+        }
+#endif
     }
 
 private:
+#if MERROWIN_DEBUG_CONSOLE
+    // Only a run with the console setting on reaches the commands; its command file runs once the
+    // start-up is done.
+    static void StartConsole() {
+        if (!merrowin::platform::DebugConsole::IsEnabledBySetting()) return;
+        auto& console = merrowin::platform::DebugConsole::Instance();
+        merrowin::GMCommand::Register(console);
+        if (const auto file = merrowin::platform::DebugConsole::CommandFileSetting())
+            console.ExecuteFile(*file);
+    }
+    bool mConsoleStarted = false;
+#endif
     std::optional<PinnedClock> mClock;
     bool mEndOnFailedStart;
     merrowin::engine::WeakRef<merrowin::LoadingPage> mPage; // gone once the main scene has taken over
@@ -311,6 +333,12 @@ int main(int argc, char** argv) {
     }
     if (options.help) {
         std::cout << merrowin::app::USAGE;
+#if MERROWIN_DEBUG_CONSOLE
+        std::cout
+            << "\nDevelopment build: with MERROWIN_DEBUG_CONSOLE=on the debug console is reachable, and\n"
+               "MERROWIN_DEBUG_CONSOLE_FILE=FILE runs FILE's console commands (one a line, # comments)\n"
+               "once the start-up is done.\n";
+#endif
         return 0;
     }
 

@@ -12,6 +12,8 @@
 #include "features/daily/WheelView.h"
 #include "features/events/HiddenTreasureBuy.h"
 #include "features/events/UICollectionCardPackView.h"
+#include "features/events/WinStreakGallery.h"
+#include "features/events/WinStreakView.h"
 #include "features/races/BalloonRaceGallery.h"
 #include "features/races/UIBalloonRaceSignupView.h"
 #include "features/races/UIBalloonRaceView.h"
@@ -334,6 +336,15 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
     registry.Add<DayLoginView>(DayLoginView::CLASS_NAME, DayLoginView::PREFAB_PATH,
                                DailyChallengeGallery::ShowDayLogin);
     registry.AddMediator<DayLoginViewMediator, DayLoginView>("Vantorel.UI.DayLoginViewMediator");
+    // Win streak: the ladder and its top-stage window. The gallery sets the round first:
+    // {"streak": n, "shown": n, "claimed": [ids], "difficulty": d, "play": true}.
+    registry.Add<WinStreakView>(WinStreakView::CLASS_NAME, WinStreakView::PREFAB_PATH,
+                                WinStreakGallery::ShowLadder);
+    registry.AddMediator<WinStreakViewMediator, WinStreakView>("Vantorel.UI.WinStreakViewMediator");
+    registry.Add<WinStreakWellDone>(WinStreakWellDone::CLASS_NAME, WinStreakWellDone::PREFAB_PATH);
+    registry.AddMediator<WinStreakWellDoneMediator, WinStreakWellDone>(
+        "Vantorel.UI.WinStreakWellDoneMediator");
+
 }
 
 } // namespace merrowin

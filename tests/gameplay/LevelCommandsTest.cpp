@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/assets/AssetBundleManager.h"
 #include "engine/save/SaveCodec.h"
+#include "features/events/WinStreakProxy.h"
 #include "features/races/SuperMoverServerProxy.h"
 #include "features/races/TrophyRushServerProxy.h"
 #include "framework/EventManager.h"
@@ -15,6 +16,8 @@
 #include "gameplay/LevelLoseParam.h"
 #include "gameplay/LevelStartCommand.h"
 #include "level/LevelCodec.h"
+#include "shell/ActivityExclusiveProxy.h"
+#include "shell/ActivityGroupDiffControllerProxy.h"
 #include "shell/Commands.h"
 #include "shell/DifficultyProxy.h"
 #include "shell/SaveGameProxy.h"
@@ -454,3 +457,43 @@ TEST_F(LevelCommandsTest, ABonusOrChallengeLevelThatCannotBeSetUpIsRolledBackAnd
 }
 
 } // namespace
+
+// The real win streak through the real level commands: wins carry the streak over each start, and a
+// level left unfinished (lost or quit) has already broken it on disk.
+TEST_F(LevelCommandsTest, TheWinStreakCountsStraightWinsAndALevelLeftUnwonBreaksIt) {
+    tables["activity"] = {{{"Id", 3}, {"Period", 259200}, {"Gap", 3600}, {"Loop", 1}, {"Group", 1}}};
+    tables["winstreak"] = {
+        {{"Id", 201}, {"WinStreak", 3}, {"RewardList", "[[1,50]]"}, {"RewardControl1", "[[1,50]]"}},
+        {{"Id", 202}, {"WinStreak", 6}, {"RewardList", "[[1,90]]"}, {"RewardControl1", "[[1,90]]"}}};
+    LoadTables(tables);
+    auto& facade = GameFacade::Instance();
+    facade.RegisterProxy(std::make_unique<ActivityExclusiveProxy>());
+    facade.RegisterProxy(std::make_unique<ActivityGroupDiffControllerProxy>());
+    facade.RegisterProxy(std::make_unique<WinStreakProxy>());
+    WinStreakProxy& streak = *WinStreakProxy::Instance();
+    streak.Init();
+    ASSERT_TRUE(streak.IsRunning());
+    WriteLevel();
+    user->UpdateItemCount(7, 5);
+    const auto start = [&] {
+        facade.SendNotification(Commands::START_MAIN_LEVEL, GameStartChannel::HomePage);
+        return GameManager::Instance().CurrentGamePlay();
+    };
+    for (int win = 1; win <= 2; ++win) {
+        GamePlayVehicle* level = start();
+        ASSERT_NE(level, nullptr);
+        facade.SendNotification(Commands::LEVEL_COMPLETED,
+                                std::make_shared<GamePlayParam>(level->PlayParam()));
+        level->ReleaseLevel();
+        user->SetCurLevel(LEVEL);
+        EXPECT_EQ(streak.CurWinStreakCount(), win);
+    }
+    GamePlayVehicle* level = start();
+    ASSERT_NE(level, nullptr);
+    EXPECT_TRUE(streak.NeedWarningWhenExitGame());
+    UserProxy saved;
+    saved.Init();
+    EXPECT_EQ(saved.GetUserData().winStreakVo.winStreak, 0);
+    EXPECT_EQ(saved.GetUserData().winStreakVo.lastWinStreak, 2);
+    level->ReleaseLevel();
+}
