@@ -37,6 +37,7 @@
 #include "ui/level/GameLoseUI.h"
 #include "ui/level/GameViewPorvantaUI.h"
 #include "ui/level/GameViewPorvantaUIMediator.h"
+#include "ui/level/GameWinBannerView.h"
 #include "ui/level/GameWinPorvantaUI.h"
 #include "ui/level/GameWinPorvantaUIMediator.h"
 #include "ui/level/GuideInfoView.h"
@@ -90,7 +91,8 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
                                        WindowPath("DecorateGetMoreStars"));
 
     // The win window. The gallery shows the content of a win whose next level is {"level": 5}, the
-    // box taking its step after {"boxSteps": 1} steps; {"logo": true} shows the logo instead.
+    // box taking its step after {"boxSteps": 1} steps; {"logo": true} shows the logo instead, {"spin":
+    // true} the coin spin of a hard level.
     registry.Add<GameWinPorvantaUI>(GameWinPorvantaUI::CLASS_NAME, GameWinPorvantaUI::PREFAB_PATH,
                                     [](engine::UIView& view, const nlohmann::json& args) {
                                         if (args.value("logo", false)) return;
@@ -98,10 +100,20 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
                                         user.SetCurLevel(std::max(1, args.value("level", 5)));
                                         user.GetUserData().levelWinReward =
                                             std::max(0, args.value("boxSteps", 1));
-                                        static_cast<GameWinPorvantaUI&>(view).OnDoubleTap();
+                                        auto& window = static_cast<GameWinPorvantaUI&>(view);
+                                        window.OnDoubleTap();
+                                        if (args.value("spin", false))
+                                            window.ShowOffer(GameWinPorvantaUI::Offer::Spin);
                                     });
     registry.AddMediator<GameWinPorvantaUIMediator, GameWinPorvantaUI>(
         "Vantorel.UI.GameWinPorvantaUIMediator");
+    // The win banner. The gallery shows it grown in, as it holds.
+    registry.Add<GameWinBannerView>(GameWinBannerView::CLASS_NAME, GameWinBannerView::PREFAB_PATH,
+                                    [](engine::UIView& view, const nlohmann::json&) {
+                                        static_cast<GameWinBannerView&>(view).ShowHeld();
+                                    });
+    registry.AddMediator<GameWinBannerViewMediator, GameWinBannerView>(
+        "Vantorel.UI.GameWinBannerViewMediator");
     registry.Add<PauseViewUI>("Vantorel.UI.PauseViewUI", WindowPath("PauseViewUI"));
     registry.Add<GuideInfoView>("Vantorel.UI.GuideInfoView", WindowPath("GuideInfoView"));
     registry.Add<GameItemExpansionUseView>("Vantorel.UI.GameItemExpansionUseView",

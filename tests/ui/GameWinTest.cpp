@@ -18,6 +18,9 @@
 #include "ui/framework/ChapRewardUI.h"
 #include "ui/framework/I18N.h"
 #include "ui/framework/UIManager.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/level/GameEndSpin.h"
+#include "ui/level/GameWinBannerView.h"
 #include "ui/level/GameWinPorvantaUI.h"
 #include "ui/level/GameWinPorvantaUIMediator.h"
 #include "ui/level/LevelWinBox.h"
@@ -434,6 +437,204 @@ TEST_F(GameWinTest, EveryBoxStepIsSavedAtOnce) {
     UIManager::Instance().CloseUIWindow<GameWinPorvantaUI>(false);
     StartUser();
     EXPECT_EQ(Steps(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// ---- the coin spin ----
+
+TEST(GameEndSpinTest, TheSlotUnderTheArrowOwnsItsRightBorderAndOutsideCountsAsTheFirst) {
+    const std::vector<float> borders{0.0f, 100.0f, 200.0f};
+    const struct {
+        float x;
+        int32_t index;
+    } cases[] = {{100.0f, 0}, {150.0f, 1}, {200.0f, 1}, {0.0f, 0}, {-1.0f, 0}, {201.0f, 0}, {0.5f, 0}};
+    for (const auto& c : cases) EXPECT_EQ(GameEndSpin::SpinIndexAt(borders, c.x, 2), c.index) << "x " << c.x;
+    EXPECT_EQ(GameEndSpin::SpinIndexAt(borders, 150.0f, 1), 0) << "limited to the slots with a reward";
+    EXPECT_EQ(GameEndSpin::SpinIndexAt(borders, 150.0f, 0), 0);
+}
+
+TEST(GameEndSpinTest, TheFirstLegTakesLongerTheFurtherTheStartIsFromTheFirstBorder) {
+    const std::vector<float> borders{0.0f, 200.0f};
+    const struct {
+        float start, seconds;
+    } cases[] = {{10.0f, 0.05f}, {190.0f, 0.95f}, {-2.0f, 0.01f}, {0.0f, 0.0f}};
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(GameEndSpin::FirstLegDuration(borders, c.start, 1.0f), c.seconds) << "start " << c.start;
+    EXPECT_FLOAT_EQ(GameEndSpin::FirstLegDuration({5.0f}, 3.0f, 1.0f), 0.0f) << "no row, no leg";
+}
+
+class GameEndSpinWindowTest : public GameWinTest {
+protected:
+    GameEndSpinWindowTest() {
+        tables["globalconfig"][0]["RvGoldReward"] = nlohmann::json::array({40, 60, 80, 150, 80, 60, 40});
+        LoadTables(tables);
+        GameEndSpin::SetStartSource([this](double min, double) { return min + startOffset; });
+    }
+    ~GameEndSpinWindowTest() override { GameEndSpin::SetStartSource({}); }
+
+    // A won challenge-type level: the offer is the spin, started on the frame after the content.
+    GameWinPorvantaUI& ChallengeWin() {
+        UserProxy::Instance()->SetCurLevel(4);
+        Play({{}});
+        gamePlay->PlayParam().LevelType = static_cast<int32_t>(LevelType::Challenge);
+        GameWinPorvantaUI* win = UIManager::Instance().OpenUIWindow<GameWinPorvantaUI>({}, false);
+        EXPECT_NE(win, nullptr);
+        win->OnDoubleTap();
+        engine.Frame();
+        return *win;
+    }
+    static float ArrowX(const GameEndSpin& spin) { return spin.spinArrowParent->GetTransform().LocalPosition().x; }
+    double startOffset = 2.0;
+};
+
+TEST_F(GameEndSpinWindowTest, AChallengeWinOffersTheSpinWhoseArrowSweepsAndShowsTheSlotUnderIt) {
+    GameWinPorvantaUI& win = ChallengeWin();
+    ASSERT_TRUE(Shown(win.endSpin));
+    EXPECT_FALSE(Shown(win.btnRv));
+    GameEndSpin& spin = *win.endSpin.Get();
+    ASSERT_EQ(spin.spineElementXPos.size(), 8u);
+    // A start on the first border crosses the row at once; then the arrow sweeps back and forth.
+    engine.Frame();
+    EXPECT_GT(ArrowX(spin), spin.spineElementXPos[6]);
+    EXPECT_TRUE(spin.IsSweeping());
+    EXPECT_EQ(TextOf(spin.txtCoinInRvButton), "x40");
+    float lowest = 1e9f, highest = -1e9f;
+    for (int i = 0; i < 120; ++i) {
+        Seconds(1.0f / 30.0f);
+        lowest = std::min(lowest, ArrowX(spin));
+        highest = std::max(highest, ArrowX(spin));
+        EXPECT_EQ(TextOf(spin.txtCoinInRvButton), "x" + std::to_string(spin.GetReward()));
+    }
+    EXPECT_LT(lowest, spin.spineElementXPos[1]);
+    EXPECT_GT(highest, spin.spineElementXPos[6]);
+}
+
+TEST_F(GameEndSpinWindowTest, ATicketStopsTheArrowAndPaysTheSlotUnderItThroughTheRewardWindow) {
+    SetItems(ConstDefine::ItemId::RVTicket, 1);
+    GameWinPorvantaUI& win = ChallengeWin();
+    GameEndSpin& spin = *win.endSpin.Get();
+    Seconds(0.37f);
+    Tap(spin.btnRv.Get());
+    EXPECT_FALSE(spin.IsSweeping());
+    const float stopped = ArrowX(spin);
+    const int32_t reward = spin.GetReward();
+    Seconds(0.6f);
+    EXPECT_FLOAT_EQ(ArrowX(spin), stopped);
+    ChapRewardUI* rewardWindow = UIManager::Instance().GetUI<ChapRewardUI>();
+    ASSERT_NE(rewardWindow, nullptr);
+    EXPECT_FALSE(Shown(win.endSpin));
+    EXPECT_FLOAT_EQ(engine::RectTransform::Of(win.middleNode->GetTransform())->AnchoredPosition().y, -120.0f);
+    EXPECT_EQ(Items(ConstDefine::ItemId::RVTicket), 0);
+    EXPECT_GT(reward, 0);
+}
+
+TEST_F(GameEndSpinWindowTest, WithNoAdAndNoTicketTheArrowKeepsSweeping) {
+    GameWinPorvantaUI& win = ChallengeWin();
+    GameEndSpin& spin = *win.endSpin.Get();
+    spin.OnRvPressed();
+    EXPECT_TRUE(spin.IsSweeping());
+    Seconds(1.0f);
+    EXPECT_TRUE(Shown(win.endSpin));
+    EXPECT_EQ(UIManager::Instance().GetUI<ChapRewardUI>(), nullptr);
+}
+
+TEST_F(GameEndSpinWindowTest, OverTheLimitTheSpinShowsTheLimitToastAndPlaysNoAd) {
+    SetItems(ConstDefine::ItemId::RVTicket, 1);
+    tables["rewardvideo_limit_control"][0]["FreeRewardRvLimit"] = "[[-1,3]]";
+    LoadTables(tables);
+    GameWinPorvantaUI& win = ChallengeWin();
+    UserProxy::Instance()->SetRvTodayWatchedControl(3);
+    const size_t toasts = ToastCount();
+    Tap(win.endSpin->btnRv.Get());
+    EXPECT_EQ(ToastCount(), toasts + 1);
+    EXPECT_EQ(LastToast(), I18N::T("UI_RV_LIMIT_TIPS", {{"n", "3"}, {"n", "3"}}));
+    EXPECT_TRUE(win.endSpin->IsSweeping());
+    EXPECT_EQ(Items(ConstDefine::ItemId::RVTicket), 1);
+}
+
+TEST_F(GameEndSpinWindowTest, ClosingTheWindowStopsTheSweep) {
+    GameWinPorvantaUI& win = ChallengeWin();
+    engine::WeakRef<GameEndSpin> spin = win.endSpin;
+    ASSERT_TRUE(spin->IsSweeping());
+    UIManager::Instance().CloseUIWindow<GameWinPorvantaUI>(false);
+    EXPECT_FALSE(spin.Get() && spin->IsSweeping());
+    Seconds(2.0f);
+}
+
+TEST_F(GameEndSpinWindowTest, AnOrdinaryLevelOffersThePlainButtonAndNoSpin) {
+    GameWinPorvantaUI& win = Content(4);
+    engine.Frame();
+    EXPECT_TRUE(Shown(win.btnRv));
+    EXPECT_FALSE(Shown(win.endSpin));
+}
+
+// ---- the win banner ----
+
+class GameWinBannerTest : public GameWinTest {
+protected:
+    GameWinBannerTest() { RegisterShippedLayout(engine.GetPrefabs(), GameWinBannerView::PREFAB_PATH); }
+    ~GameWinBannerTest() override { UIManager::Instance().CloseUIWindow<GameWinBannerView>(false); }
+    GameWinBannerView* Banner(const UIArgs& args) {
+        GameWinBannerView* banner = UIManager::Instance().OpenUIWindow<GameWinBannerView>({}, false);
+        EXPECT_NE(banner, nullptr);
+        if (banner) banner->Refresh(args);
+        return banner;
+    }
+};
+
+TEST_F(GameWinBannerTest, TheBannerSoundsGrowsHoldsThenClosesCallsBackAndOnlyThenUnlocks) {
+    std::vector<std::string> order;
+    std::function<void()> callback = [&] {
+        order.push_back(UIManager::Instance().GetUI<GameWinBannerView>() ? "open" : "closed");
+        order.push_back(Locks() > 0 ? "locked" : "unlocked");
+    };
+    sent.clear();
+    GameWinBannerView* banner = Banner({callback});
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(Locks(), 1);
+    EXPECT_FLOAT_EQ(banner->bg->GetTransform().LocalScale().x, 0.0f);
+    Seconds(0.35f);
+    EXPECT_EQ(Count(NotiName::PLAY_SOUND), 0u);
+    Seconds(0.1f);
+    ASSERT_EQ(Count(NotiName::PLAY_SOUND), 1u);
+    EXPECT_EQ(std::any_cast<std::string>(Sent(NotiName::PLAY_SOUND).at(0)), GameWinBannerView::SOUND);
+    Seconds(0.4f);
+    EXPECT_TRUE(banner->BurstPlayed());
+    Seconds(0.65f);
+    EXPECT_NEAR(banner->bg->GetTransform().LocalScale().x, 1.0f, 1e-3f);
+    Seconds(0.8f);
+    EXPECT_TRUE(order.empty()) << "held until 2.4 s";
+    Seconds(0.2f);
+    EXPECT_EQ(order, (std::vector<std::string>{"closed", "locked"}));
+    EXPECT_EQ(Locks(), 0);
+}
+
+TEST_F(GameWinBannerTest, WithoutArgumentsNothingRunsAndANonActionCallsNobody) {
+    GameWinBannerView* banner = Banner({});
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(Locks(), 0);
+    Seconds(3.0f);
+    EXPECT_NE(UIManager::Instance().GetUI<GameWinBannerView>(), nullptr) << "open until someone closes it";
+
+    Banner({std::string("not an action")});
+    EXPECT_EQ(Locks(), 1);
+    Seconds(2.5f);
+    EXPECT_EQ(UIManager::Instance().GetUI<GameWinBannerView>(), nullptr);
+    EXPECT_EQ(Locks(), 0);
+}
+
+TEST_F(GameWinBannerTest, ClosingMidRunGivesTheTouchBackAndCallsNobody) {
+    int calls = 0;
+    Banner({std::function<void()>([&calls] { ++calls; })});
+    Seconds(1.0f);
+    UIManager::Instance().CloseUIWindow<GameWinBannerView>(false);
+    EXPECT_EQ(Locks(), 0);
+    Seconds(2.0f);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(Locks(), 0);
 }
 
 } // namespace

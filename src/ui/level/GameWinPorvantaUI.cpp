@@ -30,6 +30,7 @@
 #include "ui/framework/UIAnimationHelper.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIOrderedPopupHelper.h"
+#include "ui/level/GameEndSpin.h"
 #include "ui/home/widgets/RvTicketBarUI.h"
 
 #include <algorithm>
@@ -131,6 +132,8 @@ void GameWinPorvantaUI::OnBind() {
     RvTicketBarUI& bar = ticketBar.AddComponent<RvTicketBarUI>();
     bar.Bind(PrefabPath() + "#uiRoot/contentRoot/rvTicketBar");
     rvTicketBar = &bar;
+    endSpin = &engine::UIView::AttachTo<GameEndSpin>(Child("uiRoot/contentRoot/endSpin"),
+                                                     PrefabPath() + "#uiRoot/contentRoot/endSpin");
     btnParentRoot = &Child("uiRoot/contentRoot/btnParentRoot");
     nextLevelBtn = &Child<engine::Button>("uiRoot/contentRoot/btnParentRoot/nextLevelBtn");
     nextLevelBtnGreenBg = &Child<engine::Image>("uiRoot/contentRoot/btnParentRoot/nextLevelBtn/greenBg");
@@ -158,6 +161,7 @@ void GameWinPorvantaUI::OnOpen() {
     }
     SetActive(contentRoot, false);
     mCurrentLevel = user.CurLevel() - 1;
+    SetActive(endSpin, false);
     SetActive(rvTicketBar, false);
     SetActive(btnParentRoot, false);
     SetActive(moneyGrp, false);
@@ -184,6 +188,14 @@ void GameWinPorvantaUI::RefreshRvIcons() {
     const bool ticket = user && user->RvTicketItemNum() > 0;
     SetActive(rvTicket, ticket);
     SetActive(rvIcon, !ticket);
+    if (GameEndSpin* spin = endSpin.Get()) spin->RefreshRvIcons();
+}
+
+void GameWinPorvantaUI::ShowRvLimitTips() {
+    const UserProxy* user = UserProxy::Instance();
+    UIManager::Instance().PushMessage(
+        I18N::T("UI_RV_LIMIT_TIPS", {{"n", std::to_string(user ? user->RvTodayWatchedControl() : 0)},
+                                     {"n", std::to_string(TableHelper::GetFreeRewardRvLimit())}}));
 }
 
 void GameWinPorvantaUI::Lock(float seconds, std::function<void()> then) {
@@ -251,6 +263,7 @@ void GameWinPorvantaUI::OnDoubleTap() {
 
 void GameWinPorvantaUI::HandleLogic() {
     SetActive(contentRoot, true);
+    SetActive(endSpin, false);
     SetActive(btnRv, false);
     SetActive(rvTicketBar, true);
     SetActive(btnParentRoot, true);
@@ -301,22 +314,40 @@ void GameWinPorvantaUI::HandleLogic() {
     Lock(1.4f);
     mOpenScope.Add(CommonUtils::DelayExec(0.5f, [this] { OnCollectStarAnimation(); }));
 
-    // The free-coins offer. The coin spin of hard levels is not here yet: every allowed win offers
-    // the plain button.
+    // The rewarded-ad offer: the coin spin after a hard or challenge level, else the plain button.
     const bool allowed = ChapRewardUI::IsVideoAllowed() && UnlockHelper::IsGoldRvUnlock();
-    if (!allowed) {
-        SetActive(rvTicketBar, false);
-        UpdateAnchoredPositionY(middleNode.Get(), MIDDLE_Y_WITHOUT_OFFER);
+    const GamePlayVehicle* play = CurrentPlay();
+    const Tab_Levelconfig* played = play ? &play->LevelConfig() : nullptr;
+    const bool spin = (played && played->HighDiffLevel != 0) || levelType == LevelType::Challenge;
+    ShowOffer(!allowed ? Offer::None : spin ? Offer::Spin : Offer::FreeCoins);
+    ShowPreview(mainLevel);
+}
+
+void GameWinPorvantaUI::ShowOffer(Offer offer) {
+    SetActive(endSpin, offer == Offer::Spin);
+    SetActive(btnRv, offer == Offer::FreeCoins);
+    SetActive(rvTicketBar, offer != Offer::None);
+    UpdateAnchoredPositionY(middleNode.Get(), offer == Offer::None ? MIDDLE_Y_WITHOUT_OFFER : 0.0f);
+    switch (offer) {
+    case Offer::None:
         Place(btnParentRoot.Get(), buttonPos);
-    } else {
-        SetActive(btnRv, true);
-        UpdateAnchoredPositionY(middleNode.Get(), 0.0f);
+        break;
+    case Offer::Spin:
+        Place(nextFeatureShow.Get(), newFeatureSpinPos);
+        Place(winBoxGrp.Get(), boxIconSpinPos);
+        Place(moneyGrp.Get(), boxCoinSpinPos);
+        Place(btnParentRoot.Get(), buttonSpinPos);
+        mOpenScope.Add(CommonUtils::DelayFrame(1, [this] {
+            if (GameEndSpin* spin = endSpin.Get()) spin->Init([this] { RvCompleted(); });
+        }));
+        break;
+    case Offer::FreeCoins:
         Place(nextFeatureShow.Get(), newFeaturePos);
         Place(btnParentRoot.Get(), buttonPos);
         Place(winBoxGrp.Get(), boxIconFeaturePos);
         Place(moneyGrp.Get(), boxCoinFeaturePos);
+        break;
     }
-    ShowPreview(mainLevel);
 }
 
 void GameWinPorvantaUI::ShowPreview(bool mainLevel) {

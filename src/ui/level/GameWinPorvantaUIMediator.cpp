@@ -95,10 +95,7 @@ void GameWinPorvantaUIMediator::OnHome() {
 
 void GameWinPorvantaUIMediator::OnFreeCoins() {
     if (!ChapRewardUI::IsVideoAllowed()) {
-        const UserProxy* user = UserProxy::Instance();
-        UIManager::Instance().PushMessage(
-            I18N::T("UI_RV_LIMIT_TIPS", {{"n", std::to_string(user ? user->RvTodayWatchedControl() : 0)},
-                                         {"n", std::to_string(TableHelper::GetFreeRewardRvLimit())}}));
+        GameWinPorvantaUI::ShowRvLimitTips();
         return;
     }
     engine::WeakRef<GameWinPorvantaUI> target(Window());
