@@ -1,5 +1,6 @@
 // The game's composition of windows: every window class with the asset path of its template, and every
 // window mediator. A window joins the game here, in one place.
+#include "engine/ui/Text.h"
 #include "features/daily/UIDailyChallengeLevelInfoView.h"
 #include "features/daily/WatchRvView.h"
 #include "features/daily/WheelView.h"
@@ -38,6 +39,8 @@
 #include "ui/level/GameViewPorvantaUI.h"
 #include "ui/level/GameViewPorvantaUIMediator.h"
 #include "ui/level/GameWinBannerView.h"
+#include "ui/level/GameWinBonusUI.h"
+#include "ui/level/GameWinDecorateUI.h"
 #include "ui/level/GameWinPorvantaUI.h"
 #include "ui/level/GameWinPorvantaUIMediator.h"
 #include "ui/level/GuideInfoView.h"
@@ -114,6 +117,31 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
                                     });
     registry.AddMediator<GameWinBannerViewMediator, GameWinBannerView>(
         "Vantorel.UI.GameWinBannerViewMediator");
+    // The bonus and decoration win windows. The gallery shows their content for a next level of
+    // {"level": 5} (the logo is skipped); the bonus window with {"coins": 120} collected.
+    registry.Add<GameWinBonusUI>(GameWinBonusUI::CLASS_NAME, GameWinBonusUI::PREFAB_PATH,
+                                 [](engine::UIView& view, const nlohmann::json& args) {
+                                     auto& window = static_cast<GameWinBonusUI&>(view);
+                                     RegisteredProxy<UserProxy>().SetCurLevel(
+                                         std::max(1, args.value("level", 5)));
+                                     window.mLogoObj->SetActive(false);
+                                     window.fireWorksRoot->SetActive(false);
+                                     window.HandleLogic();
+                                     if (engine::TextGraphic* gold = window.txtBonusGold.Get())
+                                         gold->SetText("x" + std::to_string(args.value("coins", 120)));
+                                 });
+    registry.AddMediator<GameWinBonusUIMediator, GameWinBonusUI>("Vantorel.UI.GameWinBonusUIMediator");
+    registry.Add<GameWinDecorateUI>(GameWinDecorateUI::CLASS_NAME, GameWinDecorateUI::PREFAB_PATH,
+                                    [](engine::UIView& view, const nlohmann::json& args) {
+                                        RegisteredProxy<UserProxy>().SetCurLevel(
+                                            std::max(1, args.value("level", 5)));
+                                        auto& window = static_cast<GameWinDecorateUI&>(view);
+                                        window.mLogoObj->SetActive(false);
+                                        window.fireWorksRoot->SetActive(false);
+                                        window.HandleLogic();
+                                    });
+    registry.AddMediator<GameWinDecorateUIMediator, GameWinDecorateUI>(
+        "Vantorel.UI.GameWinDecorateUIMediator");
     registry.Add<PauseViewUI>("Vantorel.UI.PauseViewUI", WindowPath("PauseViewUI"));
     registry.Add<GuideInfoView>("Vantorel.UI.GuideInfoView", WindowPath("GuideInfoView"));
     registry.Add<GameItemExpansionUseView>("Vantorel.UI.GameItemExpansionUseView",

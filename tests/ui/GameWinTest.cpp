@@ -6,6 +6,7 @@
 #include "engine/input/PointerClickHandler.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "services/AnalyticsManager.h"
 #include "services/GameLogManager.h"
@@ -18,9 +19,12 @@
 #include "ui/framework/ChapRewardUI.h"
 #include "ui/framework/I18N.h"
 #include "ui/framework/UIManager.h"
-#include "engine/ui/RectTransform.h"
 #include "ui/level/GameEndSpin.h"
 #include "ui/level/GameWinBannerView.h"
+#include "ui/level/GameWinBonusUI.h"
+#include "ui/level/GameWinCommon.h"
+#include "ui/level/GameWinDecorateUI.h"
+#include "ui/level/GameWinPiggyBankIcon.h"
 #include "ui/level/GameWinPorvantaUI.h"
 #include "ui/level/GameWinPorvantaUIMediator.h"
 #include "ui/level/LevelWinBox.h"
@@ -451,7 +455,8 @@ TEST(GameEndSpinTest, TheSlotUnderTheArrowOwnsItsRightBorderAndOutsideCountsAsTh
         float x;
         int32_t index;
     } cases[] = {{100.0f, 0}, {150.0f, 1}, {200.0f, 1}, {0.0f, 0}, {-1.0f, 0}, {201.0f, 0}, {0.5f, 0}};
-    for (const auto& c : cases) EXPECT_EQ(GameEndSpin::SpinIndexAt(borders, c.x, 2), c.index) << "x " << c.x;
+    for (const auto& c : cases)
+        EXPECT_EQ(GameEndSpin::SpinIndexAt(borders, c.x, 2), c.index) << "x " << c.x;
     EXPECT_EQ(GameEndSpin::SpinIndexAt(borders, 150.0f, 1), 0) << "limited to the slots with a reward";
     EXPECT_EQ(GameEndSpin::SpinIndexAt(borders, 150.0f, 0), 0);
 }
@@ -462,7 +467,8 @@ TEST(GameEndSpinTest, TheFirstLegTakesLongerTheFurtherTheStartIsFromTheFirstBord
         float start, seconds;
     } cases[] = {{10.0f, 0.05f}, {190.0f, 0.95f}, {-2.0f, 0.01f}, {0.0f, 0.0f}};
     for (const auto& c : cases)
-        EXPECT_FLOAT_EQ(GameEndSpin::FirstLegDuration(borders, c.start, 1.0f), c.seconds) << "start " << c.start;
+        EXPECT_FLOAT_EQ(GameEndSpin::FirstLegDuration(borders, c.start, 1.0f), c.seconds)
+            << "start " << c.start;
     EXPECT_FLOAT_EQ(GameEndSpin::FirstLegDuration({5.0f}, 3.0f, 1.0f), 0.0f) << "no row, no leg";
 }
 
@@ -486,7 +492,9 @@ protected:
         engine.Frame();
         return *win;
     }
-    static float ArrowX(const GameEndSpin& spin) { return spin.spinArrowParent->GetTransform().LocalPosition().x; }
+    static float ArrowX(const GameEndSpin& spin) {
+        return spin.spinArrowParent->GetTransform().LocalPosition().x;
+    }
     double startOffset = 2.0;
 };
 
@@ -634,6 +642,138 @@ TEST_F(GameWinBannerTest, ClosingMidRunGivesTheTouchBackAndCallsNobody) {
     EXPECT_EQ(Locks(), 0);
     Seconds(2.0f);
     EXPECT_EQ(calls, 0);
+    EXPECT_EQ(Locks(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// ---- the bonus and decoration win windows ----
+
+class OtherWinWindowsTest : public GameWinTest {
+protected:
+    OtherWinWindowsTest() {
+        RegisterShippedLayout(engine.GetPrefabs(), GameWinBonusUI::PREFAB_PATH);
+        RegisterShippedLayout(engine.GetPrefabs(), GameWinDecorateUI::PREFAB_PATH);
+        tables["unlock"].push_back({{"Id", "decorate"},
+                                    {"UnlockType", 1},
+                                    {"UnlockValue", 8},
+                                    {"ShowValue", 8},
+                                    {"UnlockValue1", 8},
+                                    {"ShowValue1", 8},
+                                    {"UnlockValue2", 8},
+                                    {"ShowValue2", 8},
+                                    {"UnlockValue3", 8},
+                                    {"ShowValue3", 8}});
+        LoadTables(tables);
+    }
+    ~OtherWinWindowsTest() override {
+        UIManager::Instance().CloseUIWindow<GameWinBonusUI>(false);
+        UIManager::Instance().CloseUIWindow<GameWinDecorateUI>(false);
+    }
+    // The window over a won level whose next level is `nextLevel`, its content shown.
+    template <class W> W& Open(int32_t nextLevel, GamePlayMode mode, int32_t collected = 0) {
+        UserProxy::Instance()->SetCurLevel(nextLevel);
+        Play({{}}, mode);
+        gamePlay->PlayParam().CollectedCoin = collected;
+        W* window = UIManager::Instance().OpenUIWindow<W>({}, false);
+        EXPECT_NE(window, nullptr);
+        Seconds(GameWinCommon::LOGO_DURATION + window->delayShowContent + 0.02f);
+        EXPECT_TRUE(Shown(window->contentRoot));
+        return *window;
+    }
+};
+
+TEST_F(OtherWinWindowsTest, TheBonusWindowShowsTheCoinsThenGoesOnOrHomeWithThem) {
+    UserProxy& user = *UserProxy::Instance();
+    user.AddCoinsToPool(30);
+    SetItems(PowerProxy::POWER_ITEM_ID, 0);
+    GameWinBonusUI& win = Open<GameWinBonusUI>(4, GamePlayMode::BonusLevel, 30);
+    EXPECT_EQ(TextOf(win.txtBonusGold), "x30");
+    EXPECT_TRUE(Shown(win.nextLevelBtn));
+    EXPECT_TRUE(Shown(win.btnHome));
+    EXPECT_FALSE(Shown(win.piggyBankIcon)) << "the bank's icon waits for the bank";
+    Seconds(1.4f);
+    EXPECT_EQ(GameAdsManager::Instance().InterPos(), "gamewin") << "the collection step's interstitial";
+    EXPECT_EQ(Locks(), 0);
+    sent.clear();
+    Tap(win.btnHome.Get());
+    ASSERT_EQ(Count(NotiName::START_BONUS_GOLD_FLY), 1u);
+    EXPECT_NO_THROW(std::any_cast<glm::vec3>(Sent(NotiName::START_BONUS_GOLD_FLY).at(0)));
+    EXPECT_EQ(UIManager::Instance().GetUI<GameWinBonusUI>(), nullptr);
+
+    GameWinBonusUI& again = Open<GameWinBonusUI>(4, GamePlayMode::BonusLevel, 30);
+    Seconds(1.4f);
+    sent.clear();
+    Tap(again.nextLevelBtn.Get());
+    EXPECT_EQ(Count(Commands::START_BONUS_LEVEL), 1u) << "no heart test after a bonus level";
+    EXPECT_EQ(user.CoinInPool(), 0);
+    EXPECT_EQ(Count(NotiName::START_BONUS_GOLD_FLY), 0u);
+}
+
+TEST_F(OtherWinWindowsTest, TheFirstWinReachingLevelTwoAsksForNotificationsOnce) {
+    UserProxy& user = *UserProxy::Instance();
+    user.SetPopNoti(false);
+    Open<GameWinBonusUI>(3, GamePlayMode::BonusLevel);
+    EXPECT_FALSE(user.PopNoti()) << "level 3 does not ask";
+    UIManager::Instance().CloseUIWindow<GameWinBonusUI>(false);
+    Open<GameWinDecorateUI>(2, GamePlayMode::MainLevel);
+    EXPECT_TRUE(user.PopNoti());
+}
+
+TEST_F(OtherWinWindowsTest, FromTheContinueLevelTheBonusWindowShowsOnlyContinue) {
+    GameWinBonusUI& win = Open<GameWinBonusUI>(30, GamePlayMode::BonusLevel);
+    EXPECT_FALSE(Shown(win.nextLevelBtn));
+    EXPECT_FALSE(Shown(win.btnHome));
+    EXPECT_TRUE(Shown(win.btnContinue));
+    Seconds(1.4f);
+    sent.clear();
+    Tap(win.btnContinue.Get());
+    EXPECT_EQ(Count(NotiName::START_BONUS_GOLD_FLY), 1u);
+}
+
+TEST_F(OtherWinWindowsTest, TheDecorationWindowCountsTowardsItsUnlockAndFliesStarsOnlyAfterIt) {
+    const struct {
+        int32_t level;
+        bool progress;
+        const char* before;
+        const char* after;
+        bool nextAndHome;
+        bool flight;
+    } cases[] = {{5, true, "3/7", "4/7", true, false},
+                 {8, true, "6/7", "7/7", false, false},
+                 {9, false, "", "", false, true}};
+    for (const auto& c : cases) {
+        GameAdsManager::Instance().ShowInterAds("other");
+        GameWinDecorateUI& win = Open<GameWinDecorateUI>(c.level, GamePlayMode::MainLevel);
+        EXPECT_EQ(Shown(win.unlockRoot), c.progress) << "level " << c.level;
+        EXPECT_EQ(Shown(win.nextLevelBtn), c.nextAndHome) << "level " << c.level;
+        EXPECT_EQ(Shown(win.btnContinue), !c.nextAndHome) << "level " << c.level;
+        if (c.progress) {
+            EXPECT_EQ(TextOf(win.txtUnlockProgress), c.before) << "level " << c.level;
+            Seconds(GameWinDecorateUI::PROGRESS_DURATION + 0.02f);
+            EXPECT_EQ(TextOf(win.txtUnlockProgress), c.after) << "level " << c.level;
+        }
+        EXPECT_TRUE(win.mDoAnimationCompleted) << "the collection follows the progress";
+        Seconds(0.55f);
+        EXPECT_EQ(GameAdsManager::Instance().InterPos(), "gamewin") << "level " << c.level;
+        Seconds(1.0f);
+        EXPECT_EQ(Locks(), 0) << "level " << c.level;
+        sent.clear();
+        Tap(c.nextAndHome ? win.btnHome.Get() : win.btnContinue.Get());
+        EXPECT_EQ(Count(NotiName::START_FLY_WIN_STAR), c.flight ? 1u : 0u) << "level " << c.level;
+        EXPECT_EQ(UIManager::Instance().GetUI<GameWinDecorateUI>(), nullptr);
+    }
+}
+
+TEST_F(OtherWinWindowsTest, ClosingTheDecorationWindowMidProgressEndsItsStepsAndLocks) {
+    GameWinDecorateUI& win = Open<GameWinDecorateUI>(5, GamePlayMode::MainLevel);
+    ASSERT_GT(Locks(), 0);
+    UIManager::Instance().CloseUIWindow<GameWinDecorateUI>(false);
+    EXPECT_EQ(Locks(), 0);
+    Seconds(2.0f);
+    EXPECT_FALSE(win.mDoAnimationCompleted) << "the fill was stopped, so no collection followed";
     EXPECT_EQ(Locks(), 0);
 }
 

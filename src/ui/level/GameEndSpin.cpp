@@ -125,16 +125,17 @@ void GameEndSpin::Init(std::function<void()> rvCompletedCallback) {
     const float first = spineElementXPos.front();
     const float last = spineElementXPos.back();
     const double from = first - 2.0, to = last + 2.0;
-    const float start = static_cast<float>(mStartSource ? mStartSource(from, to) : CommonUtils::GetRandom(from, to));
+    const float start =
+        static_cast<float>(mStartSource ? mStartSource(from, to) : CommonUtils::GetRandom(from, to));
     engine::Transform& transform = arrow->GetTransform();
     transform.SetLocalPosition(glm::vec3(start, 0.0f, 0.0f));
     ShowRewardUnderArrow();
     mSweep = engine::Tweens::LocalMoveX(transform, last, FirstLegDuration(spineElementXPos, start, d));
     mSweep.OnUpdate([this] { ShowRewardUnderArrow(); }).OnComplete([this, &transform, first, d] {
         mSweep = engine::Tweens::LocalMoveX(transform, first, d);
-        mSweep.SetEase(animParam.AnimationCurve)
-            .SetLoops(-1, engine::LoopType::Yoyo)
-            .OnUpdate([this] { ShowRewardUnderArrow(); });
+        mSweep.SetEase(animParam.AnimationCurve).SetLoops(-1, engine::LoopType::Yoyo).OnUpdate([this] {
+            ShowRewardUnderArrow();
+        });
     });
     RefreshRvIcons();
 }

@@ -30,7 +30,8 @@ public:
     engine::WeakRef<engine::TextGraphic> txtCoinInRvButton;
     std::vector<engine::WeakRef<engine::GameObject>> spinElements;
     engine::WeakRef<engine::GameObject> spinArrowParent;
-    AnimationParam animParam{engine::AnimationCurve({{0.0f, 0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}}), 1.2f};
+    AnimationParam animParam{engine::AnimationCurve({{0.0f, 0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}}),
+                             1.2f};
     engine::WeakRef<engine::GameObject> rvTicket, rvIcon;
     std::vector<int32_t> mRewards;
     // Ascending local x borders: slot i spans (border i, border i + 1].

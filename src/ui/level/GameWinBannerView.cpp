@@ -35,9 +35,8 @@ void GameWinBannerView::OnRefresh(const UIArgs& args) {
     if (engine::GameObject* burst = particle.Get()) burst->SetActive(false);
     engine::GameObject* banner = bg.Get();
     if (banner) banner->GetTransform().SetLocalScale(glm::vec3(0.0f, 0.0f, 1.0f));
-    mRunScope.Add(CommonUtils::DelayExec(SOUND_AT, [this] {
-        SendNotification(NotiName::PLAY_SOUND, std::string(SOUND));
-    }));
+    mRunScope.Add(CommonUtils::DelayExec(
+        SOUND_AT, [this] { SendNotification(NotiName::PLAY_SOUND, std::string(SOUND)); }));
     mRunScope.Add(CommonUtils::DelayExec(GROW_AT, [this] {
         if (engine::GameObject* target = bg.Get())
             engine::Tweens::Scale(target->GetTransform(), 1.0f, GROW_TIME)

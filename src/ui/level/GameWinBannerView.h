@@ -24,7 +24,8 @@ public:
     static constexpr const char* PREFAB_PATH =
         "Assets/Game/GameRes/Prefabs/UI/Windows/GameWinBannerView.prefab";
     static constexpr const char* SOUND = "Assets/Game/GameRes/Audios/sound_ui_banner_win.mp3";
-    static constexpr float SOUND_AT = 0.4f, GROW_AT = 0.6f, BURST_AT = 0.8f, GROW_TIME = 0.8f, CLOSE_AT = 2.4f;
+    static constexpr float SOUND_AT = 0.4f, GROW_AT = 0.6f, BURST_AT = 0.8f, GROW_TIME = 0.8f,
+                           CLOSE_AT = 2.4f;
 
     GameWinBannerView();
     ~GameWinBannerView() override;

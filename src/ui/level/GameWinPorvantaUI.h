@@ -3,6 +3,7 @@
 #include "engine/Lifetime.h"
 #include "engine/tween/Tween.h"
 #include "ui/framework/UIWindowBase.h"
+#include "ui/level/GameWinCommon.h"
 #include "ui/level/LevelWinBox.h"
 
 #include <cstdint>
@@ -34,8 +35,7 @@ public:
     static constexpr const char* PREFAB_PATH =
         "Assets/Game/GameRes/Prefabs/UI/Windows/GameWinPorvantaUI.prefab";
     static constexpr const char* BOX_POS = "prefab_window_porvanta_win";
-    // How long the logo plays before it reports its end.
-    static constexpr float LOGO_DURATION = 1.2f;
+    static constexpr float LOGO_DURATION = GameWinCommon::LOGO_DURATION;
     // From this level on two taps during the logo skip it.
     static constexpr int32_t DOUBLE_TAP_MIN_LEVEL = 20;
 
@@ -124,7 +124,7 @@ private:
     // What one opening starts (logo, steps, tweens, locks) ends with the closing or the next opening.
     engine::LifetimeScope mOpenScope;
     engine::Tween mFeatureFill;
-    std::vector<std::shared_ptr<ScopedTouchLock>> mLocks;
+    GameWinCommon::TouchLocks mLocks;
 };
 
 } // namespace merrowin
