@@ -3,6 +3,7 @@
 // it mid-sequence ends.
 #include "../gameplay/BoosterLevel.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/input/PointerClickHandler.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -27,7 +28,7 @@
 #include "ui/level/GameWinPiggyBankIcon.h"
 #include "ui/level/GameWinPorvantaUI.h"
 #include "ui/level/GameWinPorvantaUIMediator.h"
-#include "ui/level/LevelWinBox.h"
+#include "shell/LevelWinBox.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -76,6 +77,25 @@ TEST(LevelWinBoxTest, BadEntriesAreReportedAndLeftOutSoNoneDividesByZero) {
     std::vector<std::string> none;
     EXPECT_EQ(LevelWinBox::ParseLadder("[[3,1,50]]", &none).size(), 1u);
     EXPECT_TRUE(none.empty());
+}
+
+TEST(LevelWinBoxTest, TheLoadTimeCheckReportsEachProblemUnderTheSettingsName) {
+    const struct {
+        const char* text;
+        bool valid;
+        const char* report;
+    } cases[] = {{"[]", false, "globalconfig LevelWinReward: no entry with a need of at least 1"},
+                 {"[[0,1,50]]", false, "globalconfig LevelWinReward: entry 0 needs 0 steps"},
+                 {"[[3,1]]", false, "globalconfig LevelWinReward: entry 0 has 2 numbers"},
+                 {"[[3,1,50],[2,1]]", true, "globalconfig LevelWinReward: entry 1 has 2 numbers"}};
+    for (const auto& c : cases) {
+        engine::ScopedLogCapture log;
+        EXPECT_EQ(LevelWinBox::CheckConfig(c.text), c.valid) << c.text;
+        EXPECT_TRUE(log.Contains(c.report)) << c.text;
+    }
+    engine::ScopedLogCapture log;
+    EXPECT_TRUE(LevelWinBox::CheckConfig("[[3,1,50],[5,1,100]]"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
 TEST(LevelWinBoxTest, PreviewCountsFromThePreviousPairsLevel) {

@@ -20,7 +20,7 @@
 #include "ui/home/DecorateProxy.h"
 #include "ui/home/widgets/StarBarUI.h"
 #include "ui/level/GameWinPiggyBankIcon.h"
-#include "ui/level/LevelWinBox.h"
+#include "shell/LevelWinBox.h"
 
 #include <algorithm>
 #include <any>

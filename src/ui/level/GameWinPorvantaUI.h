@@ -4,7 +4,7 @@
 #include "engine/tween/Tween.h"
 #include "ui/framework/UIWindowBase.h"
 #include "ui/level/GameWinCommon.h"
-#include "ui/level/LevelWinBox.h"
+#include "shell/LevelWinBox.h"
 
 #include <cstdint>
 #include <functional>
