@@ -106,19 +106,10 @@ void GameWinBonusUI::HandleLogic() {
 void GameWinBonusUI::OnCollectStarAnimation() {
     if (mDoAnimationCompleted) return;
     mDoAnimationCompleted = true;
-    const PiggyBankProxy* bank = PiggyBankProxy::Instance();
     const int32_t curLevel = RegisteredProxy<UserProxy>().CurLevel();
-    GameWinPiggyBankIcon* piggy = piggyBankIcon.Get();
-    if (piggy && bank && bank->IsShowIcon() && curLevel < GameWinCommon::WinPrefabNextLevel()) {
-        const std::function<void()> release = mLocks.Hold();
-        const engine::LivenessToken alive = mOpenScope.Token();
-        piggy->DoAnimation(bank->PreFull(), bank->IsFull(), [this, release, alive] {
-            if (!alive.IsAlive()) return;
-            release();
-            FinishCollection();
-        });
+    if (GameWinCommon::PlayPiggyBank(piggyBankIcon.Get(), curLevel, GameWinCommon::WinPrefabNextLevel(),
+                                     mLocks, mOpenScope, [this] { FinishCollection(); }))
         return;
-    }
     mLocks.Lock(mOpenScope, 0.8f, [this] { FinishCollection(); });
 }
 
@@ -136,10 +127,9 @@ void GameWinBonusUI::ShowInterAds() {
 void GameWinBonusUIMediator::OnRegister() {
     GameWinBonusUI* window = Window();
     if (!window) return;
-    engine::GameObject& owner = window->GetGameObject();
-    VantorelAPIExtension::BindClickWithSound(window->nextLevelBtn.Get(), owner, [this] { OnNext(); });
-    VantorelAPIExtension::BindClickWithSound(window->btnHome.Get(), owner, [this] { OnHome(); });
-    VantorelAPIExtension::BindClickWithSound(window->btnContinue.Get(), owner, [this] { OnHome(); });
+    GameWinCommon::BindButtons(
+        window->GetGameObject(), window->nextLevelBtn.Get(), window->btnHome.Get(), window->btnContinue.Get(),
+        [this] { OnNext(); }, [this] { OnHome(); });
 }
 
 std::vector<std::string> GameWinBonusUIMediator::ListNotificationInterests() const {
@@ -150,9 +140,7 @@ void GameWinBonusUIMediator::HandleNotification(const engine::INotification& not
     engine::Mediator::HandleNotification(notification);
     GameWinBonusUI* window = Window();
     if (!window || !window->GetGameObject().ActiveInHierarchy()) return;
-    const auto* closed = std::any_cast<std::string>(&notification.GetBody());
-    if (notification.GetName() == NotiName::CLOSED_UI && closed && *closed == ChapRewardUI::CLASS_NAME)
-        window->OnCollectStarAnimation();
+    if (GameWinCommon::IsRewardWindowClosed(notification)) window->OnCollectStarAnimation();
 }
 
 void GameWinBonusUIMediator::OnNext() {

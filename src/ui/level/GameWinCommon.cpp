@@ -1,12 +1,14 @@
 #include "ui/level/GameWinCommon.h"
 
 #include "engine/GameObject.h"
+#include "engine/Notification.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/CommonUtils.h"
 #include "framework/EventManager.h"
+#include "framework/VantorelAPIExtension.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/GamePlayEvent.h"
 #include "gameplay/GamePlayVehicle.h"
@@ -19,11 +21,15 @@
 #include "shell/NotiName.h"
 #include "shell/PowerProxy.h"
 #include "shell/UserProxy.h"
+#include "shop/PiggyBankProxy.h"
 #include "shop/PowerInfoView.h"
 #include "tables/TableHelper.h"
+#include "ui/framework/ChapRewardUI.h"
 #include "ui/framework/I18N.h"
 #include "ui/framework/UIManager.h"
+#include "ui/level/GameWinPiggyBankIcon.h"
 
+#include <any>
 #include <glm/vec3.hpp>
 #include <string>
 
@@ -123,6 +129,33 @@ void Next(const std::function<void()>& closeWindow) {
     GameFacade::Instance().SendNotification(next);
     UIManager::Instance().CloseUIWindow(UIManager::MAIN_BG_VIEW, false);
     closeWindow();
+}
+
+void BindButtons(engine::GameObject& window, engine::Button* next, engine::Button* home, engine::Button* go,
+                 std::function<void()> onNext, std::function<void()> onHome) {
+    VantorelAPIExtension::BindClickWithSound(next, window, onNext);
+    VantorelAPIExtension::BindClickWithSound(home, window, onHome);
+    VantorelAPIExtension::BindClickWithSound(go, window, onHome);
+}
+
+bool IsRewardWindowClosed(const engine::INotification& notification) {
+    const auto* closed = std::any_cast<std::string>(&notification.GetBody());
+    return notification.GetName() == NotiName::CLOSED_UI && closed && *closed == ChapRewardUI::CLASS_NAME;
+}
+
+bool PlayPiggyBank(GameWinPiggyBankIcon* icon, int32_t curLevel, int32_t belowLevel, TouchLocks& locks,
+                   const engine::LifetimeScope& scope, std::function<void()> then) {
+    const PiggyBankProxy* bank = PiggyBankProxy::Instance();
+    if (!icon || !bank || !bank->IsShowIcon() || curLevel >= belowLevel) return false;
+    const std::function<void()> release = locks.Hold();
+    const engine::LivenessToken alive = scope.Token();
+    icon->DoAnimation(bank->PreFull(), bank->IsFull(), [release, alive, then = std::move(then)] {
+        // A closing meanwhile has given the lock back and ended the step.
+        if (!alive.IsAlive()) return;
+        release();
+        if (then) then();
+    });
+    return true;
 }
 
 glm::vec3 WorldPosition(const engine::GameObject* object) {

@@ -13,11 +13,13 @@ namespace merrowin {
 
 namespace engine {
 class Button;
+class INotification;
 class GameObject;
 class Image;
 class TextGraphic;
 } // namespace engine
 
+class GameWinPiggyBankIcon;
 class ScopedTouchLock;
 
 // What the win windows (main, bonus, decoration) do alike: the logo with its fireworks, the analytics of
@@ -68,6 +70,18 @@ bool ShowNextLevel(engine::TextGraphic* label, engine::Image* green, engine::Ima
 // else the next main level when a heart is there (else the heart window, and the win window stays).
 // `closeWindow` closes the win window without animation.
 void Next(const std::function<void()>& closeWindow);
+
+// Binds Next to `onNext` and Home and Continue to `onHome`, with the click sound, for the window's life.
+void BindButtons(engine::GameObject& window, engine::Button* next, engine::Button* home, engine::Button* go,
+                 std::function<void()> onNext, std::function<void()> onHome);
+
+// Whether a notification is the shared reward window's closing (the collection step's other cue).
+bool IsRewardWindowClosed(const engine::INotification& notification);
+
+// The piggy bank's drop on the icon, under a touch lock, when its icon shows and `curLevel` is below
+// `belowLevel`: `then` follows the animation. Returns false (and runs nothing) otherwise.
+bool PlayPiggyBank(GameWinPiggyBankIcon* icon, int32_t curLevel, int32_t belowLevel, TouchLocks& locks,
+                   const engine::LifetimeScope& scope, std::function<void()> then);
 
 // Where an object of the window stands in the world (the start of a flight home); zero without one.
 glm::vec3 WorldPosition(const engine::GameObject* object);

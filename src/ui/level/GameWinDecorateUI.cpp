@@ -9,6 +9,7 @@
 #include "framework/EventManager.h"
 #include "framework/VantorelAPIExtension.h"
 #include "gameplay/GamePlayEvent.h"
+#include "shell/LevelWinBox.h"
 #include "shell/NotiName.h"
 #include "shell/UnlockHelper.h"
 #include "shell/UserProxy.h"
@@ -20,7 +21,6 @@
 #include "ui/home/DecorateProxy.h"
 #include "ui/home/widgets/StarBarUI.h"
 #include "ui/level/GameWinPiggyBankIcon.h"
-#include "shell/LevelWinBox.h"
 
 #include <algorithm>
 #include <any>
@@ -150,18 +150,9 @@ void GameWinDecorateUI::DoUnlockProgressAnimation(std::function<void()> complete
 void GameWinDecorateUI::OnCollectStarAnimation() {
     if (mDoAnimationCompleted) return;
     mDoAnimationCompleted = true;
-    const PiggyBankProxy* bank = PiggyBankProxy::Instance();
-    GameWinPiggyBankIcon* piggy = piggyBankIcon.Get();
-    if (piggy && bank && bank->IsShowIcon() && CurLevel() < UnlockHelper::GetDecorateUnlockLevel()) {
-        const std::function<void()> release = mLocks.Hold();
-        const engine::LivenessToken alive = mOpenScope.Token();
-        piggy->DoAnimation(bank->PreFull(), bank->IsFull(), [this, release, alive] {
-            if (!alive.IsAlive()) return;
-            release();
-            DoAfterAnimationDone();
-        });
+    if (GameWinCommon::PlayPiggyBank(piggyBankIcon.Get(), CurLevel(), UnlockHelper::GetDecorateUnlockLevel(),
+                                     mLocks, mOpenScope, [this] { DoAfterAnimationDone(); }))
         return;
-    }
     DoAfterAnimationDone();
 }
 
@@ -179,10 +170,9 @@ void GameWinDecorateUI::ShowInterAds() {
 void GameWinDecorateUIMediator::OnRegister() {
     GameWinDecorateUI* window = Window();
     if (!window) return;
-    engine::GameObject& owner = window->GetGameObject();
-    VantorelAPIExtension::BindClickWithSound(window->nextLevelBtn.Get(), owner, [this] { OnNext(); });
-    VantorelAPIExtension::BindClickWithSound(window->btnHome.Get(), owner, [this] { OnHome(); });
-    VantorelAPIExtension::BindClickWithSound(window->btnContinue.Get(), owner, [this] { OnHome(); });
+    GameWinCommon::BindButtons(
+        window->GetGameObject(), window->nextLevelBtn.Get(), window->btnHome.Get(), window->btnContinue.Get(),
+        [this] { OnNext(); }, [this] { OnHome(); });
 }
 
 std::vector<std::string> GameWinDecorateUIMediator::ListNotificationInterests() const {
@@ -193,9 +183,7 @@ void GameWinDecorateUIMediator::HandleNotification(const engine::INotification& 
     engine::Mediator::HandleNotification(notification);
     GameWinDecorateUI* window = Window();
     if (!window || !window->GetGameObject().ActiveInHierarchy()) return;
-    const auto* closed = std::any_cast<std::string>(&notification.GetBody());
-    if (notification.GetName() == NotiName::CLOSED_UI && closed && *closed == ChapRewardUI::CLASS_NAME)
-        window->OnCollectStarAnimation();
+    if (GameWinCommon::IsRewardWindowClosed(notification)) window->OnCollectStarAnimation();
 }
 
 void GameWinDecorateUIMediator::OnNext() {
