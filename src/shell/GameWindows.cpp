@@ -1,5 +1,6 @@
 // The game's composition of windows: every window class with the asset path of its template, and every
 // window mediator. A window joins the game here, in one place.
+#include "engine/ui/Text.h"
 #include "features/daily/DailyChallengeGallery.h"
 #include "features/daily/DayLoginView.h"
 #include "features/daily/PassGallery.h"
@@ -49,6 +50,9 @@
 #include "ui/level/GameLoseUI.h"
 #include "ui/level/GameViewPorvantaUI.h"
 #include "ui/level/GameViewPorvantaUIMediator.h"
+#include "ui/level/GameWinBannerView.h"
+#include "ui/level/GameWinBonusUI.h"
+#include "ui/level/GameWinDecorateUI.h"
 #include "ui/level/GameWinPorvantaUI.h"
 #include "ui/level/GameWinPorvantaUIMediator.h"
 #include "ui/level/GuideInfoView.h"
@@ -106,7 +110,8 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
                                        WindowPath("DecorateGetMoreStars"));
 
     // The win window. The gallery shows the content of a win whose next level is {"level": 5}, the
-    // box taking its step after {"boxSteps": 1} steps; {"logo": true} shows the logo instead.
+    // box taking its step after {"boxSteps": 1} steps; {"logo": true} shows the logo instead, {"spin":
+    // true} the coin spin of a hard level.
     registry.Add<GameWinPorvantaUI>(GameWinPorvantaUI::CLASS_NAME, GameWinPorvantaUI::PREFAB_PATH,
                                     [](engine::UIView& view, const nlohmann::json& args) {
                                         if (args.value("logo", false)) return;
@@ -114,13 +119,48 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
                                         user.SetCurLevel(std::max(1, args.value("level", 5)));
                                         user.GetUserData().levelWinReward =
                                             std::max(0, args.value("boxSteps", 1));
-                                        static_cast<GameWinPorvantaUI&>(view).OnDoubleTap();
+                                        auto& window = static_cast<GameWinPorvantaUI&>(view);
+                                        window.OnDoubleTap();
+                                        if (args.value("spin", false))
+                                            window.ShowOffer(GameWinPorvantaUI::Offer::Spin);
                                     });
     registry.AddMediator<GameWinPorvantaUIMediator, GameWinPorvantaUI>(
         "Vantorel.UI.GameWinPorvantaUIMediator");
     // Pause window of a level, opened by the HUD's settings button and the back key.
     registry.Add<PauseViewUI>(PauseViewUI::CLASS_NAME, PauseViewUI::PREFAB_PATH);
     registry.AddMediator<PauseViewUIMediator, PauseViewUI>("Vantorel.UI.PauseViewUIMediator");
+    // The win banner. The gallery shows it grown in, as it holds.
+    registry.Add<GameWinBannerView>(GameWinBannerView::CLASS_NAME, GameWinBannerView::PREFAB_PATH,
+                                    [](engine::UIView& view, const nlohmann::json&) {
+                                        static_cast<GameWinBannerView&>(view).ShowHeld();
+                                    });
+    registry.AddMediator<GameWinBannerViewMediator, GameWinBannerView>(
+        "Vantorel.UI.GameWinBannerViewMediator");
+    // The bonus and decoration win windows. The gallery shows their content for a next level of
+    // {"level": 5} (the logo is skipped); the bonus window with {"coins": 120} collected.
+    registry.Add<GameWinBonusUI>(GameWinBonusUI::CLASS_NAME, GameWinBonusUI::PREFAB_PATH,
+                                 [](engine::UIView& view, const nlohmann::json& args) {
+                                     auto& window = static_cast<GameWinBonusUI&>(view);
+                                     RegisteredProxy<UserProxy>().SetCurLevel(
+                                         std::max(1, args.value("level", 5)));
+                                     window.mLogoObj->SetActive(false);
+                                     window.fireWorksRoot->SetActive(false);
+                                     window.HandleLogic();
+                                     if (engine::TextGraphic* gold = window.txtBonusGold.Get())
+                                         gold->SetText("x" + std::to_string(args.value("coins", 120)));
+                                 });
+    registry.AddMediator<GameWinBonusUIMediator, GameWinBonusUI>("Vantorel.UI.GameWinBonusUIMediator");
+    registry.Add<GameWinDecorateUI>(GameWinDecorateUI::CLASS_NAME, GameWinDecorateUI::PREFAB_PATH,
+                                    [](engine::UIView& view, const nlohmann::json& args) {
+                                        RegisteredProxy<UserProxy>().SetCurLevel(
+                                            std::max(1, args.value("level", 5)));
+                                        auto& window = static_cast<GameWinDecorateUI&>(view);
+                                        window.mLogoObj->SetActive(false);
+                                        window.fireWorksRoot->SetActive(false);
+                                        window.HandleLogic();
+                                    });
+    registry.AddMediator<GameWinDecorateUIMediator, GameWinDecorateUI>(
+        "Vantorel.UI.GameWinDecorateUIMediator");
     registry.Add<GuideInfoView>("Vantorel.UI.GuideInfoView", WindowPath("GuideInfoView"));
     registry.Add<GameItemExpansionUseView>("Vantorel.UI.GameItemExpansionUseView",
                                            WindowPath("GameItemExpansionUseView"));

@@ -10,6 +10,7 @@
 #include "shell/DifficultyProxy.h"
 #include "shell/GameFacade.h"
 #include "shell/GameProxy.h"
+#include "shell/LevelWinBox.h"
 #include "shell/LoadingPage.h"
 #include "shell/LoadingPageMediator.h"
 #include "shell/NotiName.h"
@@ -107,6 +108,8 @@ void StartupCommand::TablesLoaded() {
     DifficultyConfig::Check(*TableManager::GetTableInstance());
     const Tab_Globalconfig* config = TableHelper::GetKeyValueGlobalconfig();
     if (config == nullptr) throw std::runtime_error("the table file has no global configuration");
+    // A bad level-box ladder is only reported: the win window then shows its stars instead.
+    LevelWinBox::CheckConfig(config->LevelWinReward);
     ConstDefine::CUR_MAX_LEVEL = config->MainLineMaxLevel;
     ConstDefine::CUR_MAX_BONUS_LEVEL = config->BonusLevelMaxLevel;
 

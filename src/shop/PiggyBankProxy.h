@@ -22,6 +22,9 @@ public:
     // The pop-up queue's questions; the piggy bank comes with the shop, so it is locked.
     bool IsUnlock() const { return false; }
     bool IsFull() const { return false; }
+    // The win windows' questions: whether the bank's icon shows, and whether it was full before this win.
+    bool IsShowIcon() const { return false; }
+    bool PreFull() const { return false; }
     void RefreshPreFull() {}
     // The bank's coins; it collects none until its rules come.
     int32_t GetCollectedCoinCount() const { return 0; }

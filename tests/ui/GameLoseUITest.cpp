@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/input/PointerClickHandler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "features/daily/DailyChallengeProxy.h"
 #include "framework/EventManager.h"
@@ -380,6 +381,44 @@ TEST_F(GameLose2ViewTest, CloseGoesHome) {
     Tap(Failed().btnClose);
     EXPECT_EQ(exitCount, 1);
     EXPECT_TRUE(IsOpen("Vantorel.UI.MainChromeView"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GameLoseUITest, TheNextPageSlidesInFromTheRightUnderATouchLockThatTheClosingGivesBack) {
+    dailyProxy->limit = true;
+    GameLoseUI& window = Lose(LevelLoseType::Normal, 3, GamePlayMode::DailyChallengeLevel);
+    ASSERT_TRUE(window.CurrentPage().has_value());
+    engine::GameObject* outgoing = window.PageObject(*window.CurrentPage());
+    ASSERT_NE(outgoing, nullptr);
+    Tap(window.btnClose);
+    ASSERT_EQ(window.CurrentPage(), GameLosePage::AskLeaveDailyChallenge);
+    engine::GameObject* incoming = window.PageObject(GameLosePage::AskLeaveDailyChallenge);
+    const auto x = [](engine::GameObject* page) {
+        return engine::RectTransform::Of(page->GetTransform())->AnchoredPosition().x;
+    };
+    EXPECT_TRUE(window.Sliding());
+    EXPECT_EQ(UIManager::Instance().TouchLockCount(), 1);
+    EXPECT_FLOAT_EQ(x(incoming), GameLoseUI::SLIDE_X);
+    engine.Seconds(window.fade.Duration / 2.0f);
+    EXPECT_GT(x(incoming), 0.0f);
+    EXPECT_LT(x(incoming), GameLoseUI::SLIDE_X);
+    EXPECT_LT(x(outgoing), 0.0f);
+    engine.Seconds(window.fade.Duration);
+    EXPECT_FLOAT_EQ(x(incoming), 0.0f);
+    EXPECT_FLOAT_EQ(x(outgoing), -GameLoseUI::SLIDE_X);
+    EXPECT_FALSE(window.Sliding());
+    EXPECT_EQ(UIManager::Instance().TouchLockCount(), 0);
+
+    GameLoseUI& again = Lose(LevelLoseType::Normal, 3, GamePlayMode::DailyChallengeLevel);
+    Tap(again.btnClose);
+    ASSERT_TRUE(again.Sliding());
+    UIManager::Instance().CloseUIWindow<GameLoseUI>(false);
+    EXPECT_EQ(UIManager::Instance().TouchLockCount(), 0);
+    engine.Seconds(1.0f);
+    EXPECT_EQ(UIManager::Instance().TouchLockCount(), 0);
 }
 
 } // namespace

@@ -3,9 +3,11 @@
 // it mid-sequence ends.
 #include "../gameplay/BoosterLevel.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/input/PointerClickHandler.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "services/AnalyticsManager.h"
 #include "services/GameLogManager.h"
@@ -18,9 +20,15 @@
 #include "ui/framework/ChapRewardUI.h"
 #include "ui/framework/I18N.h"
 #include "ui/framework/UIManager.h"
+#include "ui/level/GameEndSpin.h"
+#include "ui/level/GameWinBannerView.h"
+#include "ui/level/GameWinBonusUI.h"
+#include "ui/level/GameWinCommon.h"
+#include "ui/level/GameWinDecorateUI.h"
+#include "ui/level/GameWinPiggyBankIcon.h"
 #include "ui/level/GameWinPorvantaUI.h"
 #include "ui/level/GameWinPorvantaUIMediator.h"
-#include "ui/level/LevelWinBox.h"
+#include "shell/LevelWinBox.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -69,6 +77,25 @@ TEST(LevelWinBoxTest, BadEntriesAreReportedAndLeftOutSoNoneDividesByZero) {
     std::vector<std::string> none;
     EXPECT_EQ(LevelWinBox::ParseLadder("[[3,1,50]]", &none).size(), 1u);
     EXPECT_TRUE(none.empty());
+}
+
+TEST(LevelWinBoxTest, TheLoadTimeCheckReportsEachProblemUnderTheSettingsName) {
+    const struct {
+        const char* text;
+        bool valid;
+        const char* report;
+    } cases[] = {{"[]", false, "globalconfig LevelWinReward: no entry with a need of at least 1"},
+                 {"[[0,1,50]]", false, "globalconfig LevelWinReward: entry 0 needs 0 steps"},
+                 {"[[3,1]]", false, "globalconfig LevelWinReward: entry 0 has 2 numbers"},
+                 {"[[3,1,50],[2,1]]", true, "globalconfig LevelWinReward: entry 1 has 2 numbers"}};
+    for (const auto& c : cases) {
+        engine::ScopedLogCapture log;
+        EXPECT_EQ(LevelWinBox::CheckConfig(c.text), c.valid) << c.text;
+        EXPECT_TRUE(log.Contains(c.report)) << c.text;
+    }
+    engine::ScopedLogCapture log;
+    EXPECT_TRUE(LevelWinBox::CheckConfig("[[3,1,50],[5,1,100]]"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
 TEST(LevelWinBoxTest, PreviewCountsFromThePreviousPairsLevel) {
@@ -434,6 +461,340 @@ TEST_F(GameWinTest, EveryBoxStepIsSavedAtOnce) {
     UIManager::Instance().CloseUIWindow<GameWinPorvantaUI>(false);
     StartUser();
     EXPECT_EQ(Steps(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// ---- the coin spin ----
+
+TEST(GameEndSpinTest, TheSlotUnderTheArrowOwnsItsRightBorderAndOutsideCountsAsTheFirst) {
+    const std::vector<float> borders{0.0f, 100.0f, 200.0f};
+    const struct {
+        float x;
+        int32_t index;
+    } cases[] = {{100.0f, 0}, {150.0f, 1}, {200.0f, 1}, {0.0f, 0}, {-1.0f, 0}, {201.0f, 0}, {0.5f, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(GameEndSpin::SpinIndexAt(borders, c.x, 2), c.index) << "x " << c.x;
+    EXPECT_EQ(GameEndSpin::SpinIndexAt(borders, 150.0f, 1), 0) << "limited to the slots with a reward";
+    EXPECT_EQ(GameEndSpin::SpinIndexAt(borders, 150.0f, 0), 0);
+}
+
+TEST(GameEndSpinTest, TheFirstLegTakesLongerTheFurtherTheStartIsFromTheFirstBorder) {
+    const std::vector<float> borders{0.0f, 200.0f};
+    const struct {
+        float start, seconds;
+    } cases[] = {{10.0f, 0.05f}, {190.0f, 0.95f}, {-2.0f, 0.01f}, {0.0f, 0.0f}};
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(GameEndSpin::FirstLegDuration(borders, c.start, 1.0f), c.seconds)
+            << "start " << c.start;
+    EXPECT_FLOAT_EQ(GameEndSpin::FirstLegDuration({5.0f}, 3.0f, 1.0f), 0.0f) << "no row, no leg";
+}
+
+class GameEndSpinWindowTest : public GameWinTest {
+protected:
+    GameEndSpinWindowTest() {
+        tables["globalconfig"][0]["RvGoldReward"] = nlohmann::json::array({40, 60, 80, 150, 80, 60, 40});
+        LoadTables(tables);
+        GameEndSpin::SetStartSource([this](double min, double) { return min + startOffset; });
+    }
+    ~GameEndSpinWindowTest() override { GameEndSpin::SetStartSource({}); }
+
+    // A won challenge-type level: the offer is the spin, started on the frame after the content.
+    GameWinPorvantaUI& ChallengeWin() {
+        UserProxy::Instance()->SetCurLevel(4);
+        Play({{}});
+        gamePlay->PlayParam().LevelType = static_cast<int32_t>(LevelType::Challenge);
+        GameWinPorvantaUI* win = UIManager::Instance().OpenUIWindow<GameWinPorvantaUI>({}, false);
+        EXPECT_NE(win, nullptr);
+        win->OnDoubleTap();
+        engine.Frame();
+        return *win;
+    }
+    static float ArrowX(const GameEndSpin& spin) {
+        return spin.spinArrowParent->GetTransform().LocalPosition().x;
+    }
+    double startOffset = 2.0;
+};
+
+TEST_F(GameEndSpinWindowTest, AChallengeWinOffersTheSpinWhoseArrowSweepsAndShowsTheSlotUnderIt) {
+    GameWinPorvantaUI& win = ChallengeWin();
+    ASSERT_TRUE(Shown(win.endSpin));
+    EXPECT_FALSE(Shown(win.btnRv));
+    GameEndSpin& spin = *win.endSpin.Get();
+    ASSERT_EQ(spin.spineElementXPos.size(), 8u);
+    // A start on the first border crosses the row at once; then the arrow sweeps back and forth.
+    engine.Frame();
+    EXPECT_GT(ArrowX(spin), spin.spineElementXPos[6]);
+    EXPECT_TRUE(spin.IsSweeping());
+    EXPECT_EQ(TextOf(spin.txtCoinInRvButton), "x40");
+    float lowest = 1e9f, highest = -1e9f;
+    for (int i = 0; i < 120; ++i) {
+        Seconds(1.0f / 30.0f);
+        lowest = std::min(lowest, ArrowX(spin));
+        highest = std::max(highest, ArrowX(spin));
+        EXPECT_EQ(TextOf(spin.txtCoinInRvButton), "x" + std::to_string(spin.GetReward()));
+    }
+    EXPECT_LT(lowest, spin.spineElementXPos[1]);
+    EXPECT_GT(highest, spin.spineElementXPos[6]);
+}
+
+TEST_F(GameEndSpinWindowTest, ATicketStopsTheArrowAndPaysTheSlotUnderItThroughTheRewardWindow) {
+    SetItems(ConstDefine::ItemId::RVTicket, 1);
+    GameWinPorvantaUI& win = ChallengeWin();
+    GameEndSpin& spin = *win.endSpin.Get();
+    Seconds(0.37f);
+    Tap(spin.btnRv.Get());
+    EXPECT_FALSE(spin.IsSweeping());
+    const float stopped = ArrowX(spin);
+    const int32_t reward = spin.GetReward();
+    Seconds(0.6f);
+    EXPECT_FLOAT_EQ(ArrowX(spin), stopped);
+    ChapRewardUI* rewardWindow = UIManager::Instance().GetUI<ChapRewardUI>();
+    ASSERT_NE(rewardWindow, nullptr);
+    EXPECT_FALSE(Shown(win.endSpin));
+    EXPECT_FLOAT_EQ(engine::RectTransform::Of(win.middleNode->GetTransform())->AnchoredPosition().y, -120.0f);
+    EXPECT_EQ(Items(ConstDefine::ItemId::RVTicket), 0);
+    EXPECT_GT(reward, 0);
+}
+
+TEST_F(GameEndSpinWindowTest, WithNoAdAndNoTicketTheArrowKeepsSweeping) {
+    GameWinPorvantaUI& win = ChallengeWin();
+    GameEndSpin& spin = *win.endSpin.Get();
+    spin.OnRvPressed();
+    EXPECT_TRUE(spin.IsSweeping());
+    Seconds(1.0f);
+    EXPECT_TRUE(Shown(win.endSpin));
+    EXPECT_EQ(UIManager::Instance().GetUI<ChapRewardUI>(), nullptr);
+}
+
+TEST_F(GameEndSpinWindowTest, OverTheLimitTheSpinShowsTheLimitToastAndPlaysNoAd) {
+    SetItems(ConstDefine::ItemId::RVTicket, 1);
+    tables["rewardvideo_limit_control"][0]["FreeRewardRvLimit"] = "[[-1,3]]";
+    LoadTables(tables);
+    GameWinPorvantaUI& win = ChallengeWin();
+    UserProxy::Instance()->SetRvTodayWatchedControl(3);
+    const size_t toasts = ToastCount();
+    Tap(win.endSpin->btnRv.Get());
+    EXPECT_EQ(ToastCount(), toasts + 1);
+    EXPECT_EQ(LastToast(), I18N::T("UI_RV_LIMIT_TIPS", {{"n", "3"}, {"n", "3"}}));
+    EXPECT_TRUE(win.endSpin->IsSweeping());
+    EXPECT_EQ(Items(ConstDefine::ItemId::RVTicket), 1);
+}
+
+TEST_F(GameEndSpinWindowTest, ClosingTheWindowStopsTheSweep) {
+    GameWinPorvantaUI& win = ChallengeWin();
+    engine::WeakRef<GameEndSpin> spin = win.endSpin;
+    ASSERT_TRUE(spin->IsSweeping());
+    UIManager::Instance().CloseUIWindow<GameWinPorvantaUI>(false);
+    EXPECT_FALSE(spin.Get() && spin->IsSweeping());
+    Seconds(2.0f);
+}
+
+TEST_F(GameEndSpinWindowTest, AnOrdinaryLevelOffersThePlainButtonAndNoSpin) {
+    GameWinPorvantaUI& win = Content(4);
+    engine.Frame();
+    EXPECT_TRUE(Shown(win.btnRv));
+    EXPECT_FALSE(Shown(win.endSpin));
+}
+
+// ---- the win banner ----
+
+class GameWinBannerTest : public GameWinTest {
+protected:
+    GameWinBannerTest() { RegisterShippedLayout(engine.GetPrefabs(), GameWinBannerView::PREFAB_PATH); }
+    ~GameWinBannerTest() override { UIManager::Instance().CloseUIWindow<GameWinBannerView>(false); }
+    GameWinBannerView* Banner(const UIArgs& args) {
+        GameWinBannerView* banner = UIManager::Instance().OpenUIWindow<GameWinBannerView>({}, false);
+        EXPECT_NE(banner, nullptr);
+        if (banner) banner->Refresh(args);
+        return banner;
+    }
+};
+
+TEST_F(GameWinBannerTest, TheBannerSoundsGrowsHoldsThenClosesCallsBackAndOnlyThenUnlocks) {
+    std::vector<std::string> order;
+    std::function<void()> callback = [&] {
+        order.push_back(UIManager::Instance().GetUI<GameWinBannerView>() ? "open" : "closed");
+        order.push_back(Locks() > 0 ? "locked" : "unlocked");
+    };
+    sent.clear();
+    GameWinBannerView* banner = Banner({callback});
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(Locks(), 1);
+    EXPECT_FLOAT_EQ(banner->bg->GetTransform().LocalScale().x, 0.0f);
+    Seconds(0.35f);
+    EXPECT_EQ(Count(NotiName::PLAY_SOUND), 0u);
+    Seconds(0.1f);
+    ASSERT_EQ(Count(NotiName::PLAY_SOUND), 1u);
+    EXPECT_EQ(std::any_cast<std::string>(Sent(NotiName::PLAY_SOUND).at(0)), GameWinBannerView::SOUND);
+    Seconds(0.4f);
+    EXPECT_TRUE(banner->BurstPlayed());
+    Seconds(0.65f);
+    EXPECT_NEAR(banner->bg->GetTransform().LocalScale().x, 1.0f, 1e-3f);
+    Seconds(0.8f);
+    EXPECT_TRUE(order.empty()) << "held until 2.4 s";
+    Seconds(0.2f);
+    EXPECT_EQ(order, (std::vector<std::string>{"closed", "locked"}));
+    EXPECT_EQ(Locks(), 0);
+}
+
+TEST_F(GameWinBannerTest, WithoutArgumentsNothingRunsAndANonActionCallsNobody) {
+    GameWinBannerView* banner = Banner({});
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(Locks(), 0);
+    Seconds(3.0f);
+    EXPECT_NE(UIManager::Instance().GetUI<GameWinBannerView>(), nullptr) << "open until someone closes it";
+
+    Banner({std::string("not an action")});
+    EXPECT_EQ(Locks(), 1);
+    Seconds(2.5f);
+    EXPECT_EQ(UIManager::Instance().GetUI<GameWinBannerView>(), nullptr);
+    EXPECT_EQ(Locks(), 0);
+}
+
+TEST_F(GameWinBannerTest, ClosingMidRunGivesTheTouchBackAndCallsNobody) {
+    int calls = 0;
+    Banner({std::function<void()>([&calls] { ++calls; })});
+    Seconds(1.0f);
+    UIManager::Instance().CloseUIWindow<GameWinBannerView>(false);
+    EXPECT_EQ(Locks(), 0);
+    Seconds(2.0f);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(Locks(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// ---- the bonus and decoration win windows ----
+
+class OtherWinWindowsTest : public GameWinTest {
+protected:
+    OtherWinWindowsTest() {
+        RegisterShippedLayout(engine.GetPrefabs(), GameWinBonusUI::PREFAB_PATH);
+        RegisterShippedLayout(engine.GetPrefabs(), GameWinDecorateUI::PREFAB_PATH);
+        tables["unlock"].push_back({{"Id", "decorate"},
+                                    {"UnlockType", 1},
+                                    {"UnlockValue", 8},
+                                    {"ShowValue", 8},
+                                    {"UnlockValue1", 8},
+                                    {"ShowValue1", 8},
+                                    {"UnlockValue2", 8},
+                                    {"ShowValue2", 8},
+                                    {"UnlockValue3", 8},
+                                    {"ShowValue3", 8}});
+        LoadTables(tables);
+    }
+    ~OtherWinWindowsTest() override {
+        UIManager::Instance().CloseUIWindow<GameWinBonusUI>(false);
+        UIManager::Instance().CloseUIWindow<GameWinDecorateUI>(false);
+    }
+    // The window over a won level whose next level is `nextLevel`, its content shown.
+    template <class W> W& Open(int32_t nextLevel, GamePlayMode mode, int32_t collected = 0) {
+        UserProxy::Instance()->SetCurLevel(nextLevel);
+        Play({{}}, mode);
+        gamePlay->PlayParam().CollectedCoin = collected;
+        W* window = UIManager::Instance().OpenUIWindow<W>({}, false);
+        EXPECT_NE(window, nullptr);
+        Seconds(GameWinCommon::LOGO_DURATION + window->delayShowContent + 0.02f);
+        EXPECT_TRUE(Shown(window->contentRoot));
+        return *window;
+    }
+};
+
+TEST_F(OtherWinWindowsTest, TheBonusWindowShowsTheCoinsThenGoesOnOrHomeWithThem) {
+    UserProxy& user = *UserProxy::Instance();
+    user.AddCoinsToPool(30);
+    SetItems(PowerProxy::POWER_ITEM_ID, 0);
+    GameWinBonusUI& win = Open<GameWinBonusUI>(4, GamePlayMode::BonusLevel, 30);
+    EXPECT_EQ(TextOf(win.txtBonusGold), "x30");
+    EXPECT_TRUE(Shown(win.nextLevelBtn));
+    EXPECT_TRUE(Shown(win.btnHome));
+    EXPECT_FALSE(Shown(win.piggyBankIcon)) << "the bank's icon waits for the bank";
+    Seconds(1.4f);
+    EXPECT_EQ(GameAdsManager::Instance().InterPos(), "gamewin") << "the collection step's interstitial";
+    EXPECT_EQ(Locks(), 0);
+    sent.clear();
+    Tap(win.btnHome.Get());
+    ASSERT_EQ(Count(NotiName::START_BONUS_GOLD_FLY), 1u);
+    EXPECT_NO_THROW(std::any_cast<glm::vec3>(Sent(NotiName::START_BONUS_GOLD_FLY).at(0)));
+    EXPECT_EQ(UIManager::Instance().GetUI<GameWinBonusUI>(), nullptr);
+
+    GameWinBonusUI& again = Open<GameWinBonusUI>(4, GamePlayMode::BonusLevel, 30);
+    Seconds(1.4f);
+    sent.clear();
+    Tap(again.nextLevelBtn.Get());
+    EXPECT_EQ(Count(Commands::START_BONUS_LEVEL), 1u) << "no heart test after a bonus level";
+    EXPECT_EQ(user.CoinInPool(), 0);
+    EXPECT_EQ(Count(NotiName::START_BONUS_GOLD_FLY), 0u);
+}
+
+TEST_F(OtherWinWindowsTest, TheFirstWinReachingLevelTwoAsksForNotificationsOnce) {
+    UserProxy& user = *UserProxy::Instance();
+    user.SetPopNoti(false);
+    Open<GameWinBonusUI>(3, GamePlayMode::BonusLevel);
+    EXPECT_FALSE(user.PopNoti()) << "level 3 does not ask";
+    UIManager::Instance().CloseUIWindow<GameWinBonusUI>(false);
+    Open<GameWinDecorateUI>(2, GamePlayMode::MainLevel);
+    EXPECT_TRUE(user.PopNoti());
+}
+
+TEST_F(OtherWinWindowsTest, FromTheContinueLevelTheBonusWindowShowsOnlyContinue) {
+    GameWinBonusUI& win = Open<GameWinBonusUI>(30, GamePlayMode::BonusLevel);
+    EXPECT_FALSE(Shown(win.nextLevelBtn));
+    EXPECT_FALSE(Shown(win.btnHome));
+    EXPECT_TRUE(Shown(win.btnContinue));
+    Seconds(1.4f);
+    sent.clear();
+    Tap(win.btnContinue.Get());
+    EXPECT_EQ(Count(NotiName::START_BONUS_GOLD_FLY), 1u);
+}
+
+TEST_F(OtherWinWindowsTest, TheDecorationWindowCountsTowardsItsUnlockAndFliesStarsOnlyAfterIt) {
+    const struct {
+        int32_t level;
+        bool progress;
+        const char* before;
+        const char* after;
+        bool nextAndHome;
+        bool flight;
+    } cases[] = {{5, true, "3/7", "4/7", true, false},
+                 {8, true, "6/7", "7/7", false, false},
+                 {9, false, "", "", false, true}};
+    for (const auto& c : cases) {
+        GameAdsManager::Instance().ShowInterAds("other");
+        GameWinDecorateUI& win = Open<GameWinDecorateUI>(c.level, GamePlayMode::MainLevel);
+        EXPECT_EQ(Shown(win.unlockRoot), c.progress) << "level " << c.level;
+        EXPECT_EQ(Shown(win.nextLevelBtn), c.nextAndHome) << "level " << c.level;
+        EXPECT_EQ(Shown(win.btnContinue), !c.nextAndHome) << "level " << c.level;
+        if (c.progress) {
+            EXPECT_EQ(TextOf(win.txtUnlockProgress), c.before) << "level " << c.level;
+            Seconds(GameWinDecorateUI::PROGRESS_DURATION + 0.02f);
+            EXPECT_EQ(TextOf(win.txtUnlockProgress), c.after) << "level " << c.level;
+        }
+        EXPECT_TRUE(win.mDoAnimationCompleted) << "the collection follows the progress";
+        Seconds(0.55f);
+        EXPECT_EQ(GameAdsManager::Instance().InterPos(), "gamewin") << "level " << c.level;
+        Seconds(1.0f);
+        EXPECT_EQ(Locks(), 0) << "level " << c.level;
+        sent.clear();
+        Tap(c.nextAndHome ? win.btnHome.Get() : win.btnContinue.Get());
+        EXPECT_EQ(Count(NotiName::START_FLY_WIN_STAR), c.flight ? 1u : 0u) << "level " << c.level;
+        EXPECT_EQ(UIManager::Instance().GetUI<GameWinDecorateUI>(), nullptr);
+    }
+}
+
+TEST_F(OtherWinWindowsTest, ClosingTheDecorationWindowMidProgressEndsItsStepsAndLocks) {
+    GameWinDecorateUI& win = Open<GameWinDecorateUI>(5, GamePlayMode::MainLevel);
+    ASSERT_GT(Locks(), 0);
+    UIManager::Instance().CloseUIWindow<GameWinDecorateUI>(false);
+    EXPECT_EQ(Locks(), 0);
+    Seconds(2.0f);
+    EXPECT_FALSE(win.mDoAnimationCompleted) << "the fill was stopped, so no collection followed";
+    EXPECT_EQ(Locks(), 0);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Notification.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -161,6 +162,8 @@ void GameLoseUI::OnOpen() {
 
 void GameLoseUI::OnClose() {
     UIWindowBase::OnClose();
+    // Closed mid-slide: the slide ends here and gives the touch back.
+    StopSlide();
     GameFacade& facade = GameFacade::Instance();
     if (target == GameLoseUITarget::Fail) facade.SendNotification(NotiName::NORMAL_RENDER_COIN_BAR);
     facade.SendNotification(NotiName::REFRESH_BANNER);
@@ -187,6 +190,7 @@ bool GameLoseUI::DailyReviveSpent() const {
 }
 
 void GameLoseUI::HideAll() {
+    StopSlide();
     for (const auto& [page, path] : PAGE_PATHS) {
         engine::GameObject* object = PageObject(page);
         SetShown(object, false);
@@ -493,8 +497,38 @@ void GameLoseUI::DoContinueClose(const std::function<void()>& finalAction) {
     }
     const GameLosePage next = mWarningQueue.front();
     mWarningQueue.pop_front();
-    if (mCurrent) SetShown(PageObject(*mCurrent), false);
+    StopSlide();
+    engine::GameObject* outgoing = mCurrent ? PageObject(*mCurrent) : nullptr;
+    engine::GameObject* incoming = PageObject(next);
+    mSlideLock = std::make_shared<ScopedTouchLock>();
+    const auto slide = [this](engine::GameObject* page, float to) -> engine::Tween {
+        engine::RectTransform* rect = page ? engine::RectTransform::Of(page->GetTransform()) : nullptr;
+        if (!rect) return {};
+        engine::Tween tween = engine::Tweens::To<float>(
+            mSlideScope.Token(), [rect] { return rect->AnchoredPosition().x; },
+            [rect](const float& x) {
+                rect->SetAnchoredPosition({x, rect->AnchoredPosition().y});
+            },
+            to, fade.Duration);
+        tween.SetEase(fade.AnimationCurve).SetLink(page->Token());
+        return tween;
+    };
+    // The page that slides out stays where it ends until the next refresh places the pages again.
+    slide(outgoing, -SLIDE_X);
+    if (incoming)
+        if (auto* rect = engine::RectTransform::Of(incoming->GetTransform()))
+            rect->SetAnchoredPosition({SLIDE_X, -50.0f});
     ShowWarning(next);
+    engine::Tween in = slide(incoming, 0.0f);
+    if (in.IsNone())
+        mSlideLock.reset();
+    else
+        in.OnComplete([this] { mSlideLock.reset(); });
+}
+
+void GameLoseUI::StopSlide() {
+    mSlideScope.Cancel();
+    mSlideLock.reset();
 }
 
 void GameLoseUI::GoHome() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/Lifetime.h"
 #include "engine/Mediator.h"
+#include "framework/AnimationParam.h"
 #include "gameplay/LevelLoseParam.h"
 #include "ui/framework/UIWindowBase.h"
 
@@ -13,6 +15,8 @@
 #include <vector>
 
 namespace merrowin {
+
+class ScopedTouchLock;
 
 namespace engine {
 class FontText;
@@ -66,6 +70,11 @@ public:
     int32_t RveivePrice() const { return mRevivePrice; }
     const std::vector<int32_t>& RevivePriceList() const { return mRevivePriceList; }
     std::optional<GameLosePage> CurrentPage() const { return mCurrent; }
+    // A page is sliding in: the old one out to the left, the new one in from the right, touch locked.
+    bool Sliding() const { return mSlideLock != nullptr; }
+    // The slide between two pages of the queue.
+    AnimationParam fade{engine::AnimationCurve({{0.0f, 0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}}), 0.3f};
+    static constexpr float SLIDE_X = 1080.0f;
     const std::deque<GameLosePage>& WarningQueue() const { return mWarningQueue; }
     engine::GameObject* PageObject(GameLosePage page) const;
 
@@ -130,6 +139,10 @@ private:
     std::vector<int32_t> mRevivePriceList;
     int32_t mRevivePrice = 0;
     const Tab_RewardvideoLimitControl* rvControlTable = nullptr;
+    // The running page slide and its touch lock; a closing or a new refresh ends both.
+    engine::LifetimeScope mSlideScope;
+    std::shared_ptr<ScopedTouchLock> mSlideLock;
+    void StopSlide();
 };
 
 // Binds the lose window's buttons and takes the tick, "lose_ui_next" and the bundle revive to it.

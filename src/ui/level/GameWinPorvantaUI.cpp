@@ -31,6 +31,8 @@
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIOrderedPopupHelper.h"
 #include "ui/home/widgets/RvTicketBarUI.h"
+#include "ui/level/GameEndSpin.h"
+#include "ui/level/GameWinCommon.h"
 
 #include <algorithm>
 #include <cctype>
@@ -39,8 +41,6 @@
 namespace merrowin {
 namespace {
 
-constexpr const char* WIN_SOUND = "Assets/Game/GameRes/Audios/sound_level_win.wav";
-constexpr const char* BOX_SOUND = "Assets/Game/GameRes/Audios/sound_open_level_box.mp3";
 constexpr const char* FEATURE_ATLAS = "Assets/Game/GameRes/Atlas/atlas_new_feature.spriteatlas";
 constexpr int32_t COIN_ITEM = 1;
 constexpr float MIDDLE_Y_WITHOUT_OFFER = -120.0f;
@@ -77,15 +77,8 @@ bool ContainsNoCase(const std::string& text, std::string_view part) {
 const GamePlayVehicle* CurrentPlay() {
     return GameManager::Instance().CurrentGamePlay();
 }
-LevelType PlayedLevelType() {
-    const GamePlayVehicle* play = CurrentPlay();
-    return play ? play->GetLevelType() : LevelType::Main;
-}
-
-int32_t WinPrefabNextLevel() {
-    const Tab_Globalconfig* config = TableHelper::GetKeyValueGlobalconfig();
-    return config ? config->WinLayoutNextLevel : 0;
-}
+using GameWinCommon::PlayedLevelType;
+using GameWinCommon::WinPrefabNextLevel;
 
 } // namespace
 
@@ -131,6 +124,8 @@ void GameWinPorvantaUI::OnBind() {
     RvTicketBarUI& bar = ticketBar.AddComponent<RvTicketBarUI>();
     bar.Bind(PrefabPath() + "#uiRoot/contentRoot/rvTicketBar");
     rvTicketBar = &bar;
+    endSpin = &engine::UIView::AttachTo<GameEndSpin>(Child("uiRoot/contentRoot/endSpin"),
+                                                     PrefabPath() + "#uiRoot/contentRoot/endSpin");
     btnParentRoot = &Child("uiRoot/contentRoot/btnParentRoot");
     nextLevelBtn = &Child<engine::Button>("uiRoot/contentRoot/btnParentRoot/nextLevelBtn");
     nextLevelBtnGreenBg = &Child<engine::Image>("uiRoot/contentRoot/btnParentRoot/nextLevelBtn/greenBg");
@@ -145,19 +140,14 @@ void GameWinPorvantaUI::OnBind() {
 void GameWinPorvantaUI::OnOpen() {
     UIWindowBase::OnOpen();
     mOpenScope.Cancel();
-    mLocks.clear();
+    mLocks.Clear();
     GameVibration::Vibrate(4);
     GameAdsManager::Instance().ShowBanner();
     const UserProxy& user = RegisteredProxy<UserProxy>();
-    // Only a main or timer win moves CurLevel on; the other modes would report a level not won.
-    const GamePlayVehicle* play = CurrentPlay();
-    const GamePlayMode mode = play ? play->Mode() : GamePlayMode::MainLevel;
-    if (mode == GamePlayMode::MainLevel || mode == GamePlayMode::TimerLevel) {
-        GameLogManager::Instance().SendWinGameLevel(user.CurLevel() - 1);
-        GameLogManager::Instance().SendWinGameLevelInSeven(user.CurLevel());
-    }
+    GameWinCommon::ReportWin(user.CurLevel());
     SetActive(contentRoot, false);
     mCurrentLevel = user.CurLevel() - 1;
+    SetActive(endSpin, false);
     SetActive(rvTicketBar, false);
     SetActive(btnParentRoot, false);
     SetActive(moneyGrp, false);
@@ -172,7 +162,7 @@ void GameWinPorvantaUI::OnOpen() {
 void GameWinPorvantaUI::OnClose() {
     UIWindowBase::OnClose();
     mOpenScope.Cancel();
-    mLocks.clear();
+    mLocks.Clear();
     mFeatureFill.Kill();
     mPlayingLogoAnimation = false;
     SendNotification(NotiName::REFRESH_BANNER);
@@ -184,35 +174,25 @@ void GameWinPorvantaUI::RefreshRvIcons() {
     const bool ticket = user && user->RvTicketItemNum() > 0;
     SetActive(rvTicket, ticket);
     SetActive(rvIcon, !ticket);
+    if (GameEndSpin* spin = endSpin.Get()) spin->RefreshRvIcons();
+}
+
+void GameWinPorvantaUI::ShowRvLimitTips() {
+    const UserProxy* user = UserProxy::Instance();
+    UIManager::Instance().PushMessage(
+        I18N::T("UI_RV_LIMIT_TIPS", {{"n", std::to_string(user ? user->RvTodayWatchedControl() : 0)},
+                                     {"n", std::to_string(TableHelper::GetFreeRewardRvLimit())}}));
 }
 
 void GameWinPorvantaUI::Lock(float seconds, std::function<void()> then) {
-    auto lock = std::make_shared<ScopedTouchLock>();
-    mLocks.push_back(lock);
-    std::weak_ptr<ScopedTouchLock> held = lock;
-    mOpenScope.Add(CommonUtils::DelayExec(seconds, [this, held, then = std::move(then)] {
-        // The lock is given back here, or by the closing when it comes first.
-        if (const auto shared = held.lock()) std::erase(mLocks, shared);
-        if (then) then();
-    }));
+    mLocks.Lock(mOpenScope, seconds, std::move(then));
 }
 
 // ---- the logo ----
 
 void GameWinPorvantaUI::PlayLogoAnimation() {
     mPlayingLogoAnimation = true;
-    SetActive(fireWorksRoot, true);
-    SetActive(mLogoObj, true);
-    if (engine::GameObject* logo = mLogoObj.Get()) {
-        engine::Transform& transform = logo->GetTransform();
-        transform.SetLocalScale(glm::vec3(0.3f, 0.3f, 1.0f));
-        engine::Tween grow = engine::Tweens::To<float>(
-            mOpenScope.Token(), [&transform] { return transform.LocalScale().x; },
-            [&transform](const float& s) { transform.SetLocalScale(glm::vec3(s, s, 1.0f)); }, 1.0f, 0.35f);
-        grow.SetLink(logo->Token()).SetEase(engine::Ease::OutBack);
-    }
-    mOpenScope.Add(CommonUtils::DelayExec(LOGO_DURATION, [this] { OnLogoComplete(); }));
-    SendNotification(NotiName::PLAY_SOUND, std::string(WIN_SOUND));
+    GameWinCommon::PlayLogo(mOpenScope, mLogoObj.Get(), fireWorksRoot.Get(), [this] { OnLogoComplete(); });
 }
 
 void GameWinPorvantaUI::OnLogoComplete() {
@@ -241,7 +221,7 @@ void GameWinPorvantaUI::Update() {
 void GameWinPorvantaUI::OnDoubleTap() {
     // The logo's own end is dropped with the scope: no second content step follows.
     mOpenScope.Cancel();
-    mLocks.clear();
+    mLocks.Clear();
     SetActive(mLogoObj, false);
     SetActive(fireWorksRoot, false);
     HandleLogic();
@@ -251,6 +231,7 @@ void GameWinPorvantaUI::OnDoubleTap() {
 
 void GameWinPorvantaUI::HandleLogic() {
     SetActive(contentRoot, true);
+    SetActive(endSpin, false);
     SetActive(btnRv, false);
     SetActive(rvTicketBar, true);
     SetActive(btnParentRoot, true);
@@ -282,41 +263,49 @@ void GameWinPorvantaUI::HandleLogic() {
     SetActive(btnHome, nextAndHome);
     SetActive(btnContinue, !nextAndHome);
 
-    bool red = false;
-    if (curLevel > ConstDefine::CUR_MAX_LEVEL) {
-        SetText(nextLevelText, I18N::T("UI_ENDLESS_LEVEL"));
-    } else {
-        SetText(nextLevelText, I18N::T("UI_LEVEL_NUMBER", {{"n", std::to_string(curLevel)}}));
-        DifficultyProxy* difficulty = DifficultyProxy::Instance();
-        const Tab_Levelconfig* row = GamePlayVehicle::GetLevelConfigByID(
-            levelType, curLevel, difficulty ? difficulty->GetDifficultyLevel(curLevel) : 0);
-        red = row && row->HighDiffLevel == 1;
-    }
-    SetActive(nextLevelBtnRedBg, red);
-    SetActive(nextLevelBtnGreenBg, !red);
+    const bool red = GameWinCommon::ShowNextLevel(nextLevelText.Get(), nextLevelBtnGreenBg.Get(),
+                                                  nextLevelBtnRedBg.Get(), levelType, curLevel);
     if (engine::Button* next = nextLevelBtn.Get())
         next->SetTargetGraphic(red ? nextLevelBtnRedBg.Get() : nextLevelBtnGreenBg.Get());
 
-    SendNotification(NotiName::PLAY_SOUND, std::string(BOX_SOUND));
+    SendNotification(NotiName::PLAY_SOUND, std::string(GameWinCommon::BOX_SOUND));
     Lock(1.4f);
     mOpenScope.Add(CommonUtils::DelayExec(0.5f, [this] { OnCollectStarAnimation(); }));
 
-    // The free-coins offer. The coin spin of hard levels is not here yet: every allowed win offers
-    // the plain button.
+    // The rewarded-ad offer: the coin spin after a hard or challenge level, else the plain button.
     const bool allowed = ChapRewardUI::IsVideoAllowed() && UnlockHelper::IsGoldRvUnlock();
-    if (!allowed) {
-        SetActive(rvTicketBar, false);
-        UpdateAnchoredPositionY(middleNode.Get(), MIDDLE_Y_WITHOUT_OFFER);
+    const GamePlayVehicle* play = CurrentPlay();
+    const Tab_Levelconfig* played = play ? &play->LevelConfig() : nullptr;
+    const bool spin = (played && played->HighDiffLevel != 0) || levelType == LevelType::Challenge;
+    ShowOffer(!allowed ? Offer::None : spin ? Offer::Spin : Offer::FreeCoins);
+    ShowPreview(mainLevel);
+}
+
+void GameWinPorvantaUI::ShowOffer(Offer offer) {
+    SetActive(endSpin, offer == Offer::Spin);
+    SetActive(btnRv, offer == Offer::FreeCoins);
+    SetActive(rvTicketBar, offer != Offer::None);
+    UpdateAnchoredPositionY(middleNode.Get(), offer == Offer::None ? MIDDLE_Y_WITHOUT_OFFER : 0.0f);
+    switch (offer) {
+    case Offer::None:
         Place(btnParentRoot.Get(), buttonPos);
-    } else {
-        SetActive(btnRv, true);
-        UpdateAnchoredPositionY(middleNode.Get(), 0.0f);
+        break;
+    case Offer::Spin:
+        Place(nextFeatureShow.Get(), newFeatureSpinPos);
+        Place(winBoxGrp.Get(), boxIconSpinPos);
+        Place(moneyGrp.Get(), boxCoinSpinPos);
+        Place(btnParentRoot.Get(), buttonSpinPos);
+        mOpenScope.Add(CommonUtils::DelayFrame(1, [this] {
+            if (GameEndSpin* spin = endSpin.Get()) spin->Init([this] { RvCompleted(); });
+        }));
+        break;
+    case Offer::FreeCoins:
         Place(nextFeatureShow.Get(), newFeaturePos);
         Place(btnParentRoot.Get(), buttonPos);
         Place(winBoxGrp.Get(), boxIconFeaturePos);
         Place(moneyGrp.Get(), boxCoinFeaturePos);
+        break;
     }
-    ShowPreview(mainLevel);
 }
 
 void GameWinPorvantaUI::ShowPreview(bool mainLevel) {

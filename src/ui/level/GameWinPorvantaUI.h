@@ -3,7 +3,8 @@
 #include "engine/Lifetime.h"
 #include "engine/tween/Tween.h"
 #include "ui/framework/UIWindowBase.h"
-#include "ui/level/LevelWinBox.h"
+#include "ui/level/GameWinCommon.h"
+#include "shell/LevelWinBox.h"
 
 #include <cstdint>
 #include <functional>
@@ -20,6 +21,7 @@ class Image;
 class TextGraphic;
 } // namespace engine
 
+class GameEndSpin;
 class RvTicketBarUI;
 class ScopedTouchLock;
 
@@ -33,8 +35,7 @@ public:
     static constexpr const char* PREFAB_PATH =
         "Assets/Game/GameRes/Prefabs/UI/Windows/GameWinPorvantaUI.prefab";
     static constexpr const char* BOX_POS = "prefab_window_porvanta_win";
-    // How long the logo plays before it reports its end.
-    static constexpr float LOGO_DURATION = 1.2f;
+    static constexpr float LOGO_DURATION = GameWinCommon::LOGO_DURATION;
     // From this level on two taps during the logo skip it.
     static constexpr int32_t DOUBLE_TAP_MIN_LEVEL = 20;
 
@@ -50,6 +51,7 @@ public:
     engine::WeakRef<engine::GameObject> contentRoot;
     bool mDoAnimationCompleted = false;
     float delayShowContent = 0.2f;
+    engine::WeakRef<GameEndSpin> endSpin;
     engine::WeakRef<engine::GameObject> btnParentRoot;
     engine::WeakRef<engine::GameObject> starIcon, starBlueIcon, starFX;
     engine::WeakRef<engine::TextGraphic> moneyNum;
@@ -74,6 +76,8 @@ public:
     engine::WeakRef<engine::GameObject> nextFeatureUnlock;
     float featureFullDelay = 0.5f;
     int32_t featureID = -1;
+    glm::vec2 newFeatureSpinPos{0, -170}, boxIconSpinPos{0, 150}, boxCoinSpinPos{0, 150},
+        buttonSpinPos{0, -800};
     glm::vec2 newFeaturePos{0, -260}, boxIconFeaturePos{0, 150}, boxIconPos{0, 60}, boxCoinFeaturePos{0, 150},
         boxCoinPos{0, 60}, buttonPos{0, -700}, boxCoinEffectPos{0, 60}, boxCoinEffectFeaturePos{0, 150};
     float boxIconScale = 1.3f, boxIconFeatureScale = 1.15f, boxCoinScale = 1.3f, boxCoinFeatureScale = 1.15f;
@@ -93,9 +97,15 @@ public:
     // One box step: the player's step count moves on by one (and is saved).
     LevelWinBoxStep GetCurLevelReward();
     void RvCompleted();
+    // The rewarded-ad offer of the content step and the layout that goes with it; the spin starts on
+    // the next frame.
+    enum class Offer { None, Spin, FreeCoins };
+    void ShowOffer(Offer offer);
     static void UpdateAnchoredPositionY(engine::GameObject* rect, float y);
-    // Shows the ticket or the video icon on the free-coins button by the tickets held.
+    // Shows the ticket or the video icon on the free-coins button and the spin by the tickets held.
     void RefreshRvIcons();
+    // The toast of a player over today's rewarded-ad limit.
+    static void ShowRvLimitTips();
 
     void OnBackPressed() override {}
     void OnOpen() override;
@@ -114,7 +124,7 @@ private:
     // What one opening starts (logo, steps, tweens, locks) ends with the closing or the next opening.
     engine::LifetimeScope mOpenScope;
     engine::Tween mFeatureFill;
-    std::vector<std::shared_ptr<ScopedTouchLock>> mLocks;
+    GameWinCommon::TouchLocks mLocks;
 };
 
 } // namespace merrowin

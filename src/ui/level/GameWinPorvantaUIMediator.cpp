@@ -20,6 +20,7 @@
 #include "ui/framework/ChapRewardUI.h"
 #include "ui/framework/I18N.h"
 #include "ui/framework/UIManager.h"
+#include "ui/level/GameWinCommon.h"
 #include "ui/level/GameWinPorvantaUI.h"
 
 #include <any>
@@ -62,22 +63,7 @@ void GameWinPorvantaUIMediator::HandleNotification(const engine::INotification& 
 }
 
 void GameWinPorvantaUIMediator::OnNext() {
-    const GamePlayVehicle* play = GameManager::Instance().CurrentGamePlay();
-    const char* next = Commands::START_MAIN_LEVEL;
-    if (play && play->Mode() == GamePlayMode::BonusLevel) {
-        next = Commands::START_BONUS_LEVEL;
-    } else if (PowerProxy* power = PowerProxy::Instance(); !power || !power->IsPowerEnough(1)) {
-        UIManager::Instance().OpenUIWindow<PowerInfoView>({}, true);
-        return;
-    }
-    // The bonus coins still in the pool fly only on the way home; going on, they are the balance's.
-    if (next == Commands::START_BONUS_LEVEL)
-        if (UserProxy* user = UserProxy::Instance()) user->ResetCoinInPool();
-    EventManager::Send(GamePlayEvent::Exit{});
-    SendNotification(next);
-    UIManager& ui = UIManager::Instance();
-    ui.CloseUIWindow(UIManager::MAIN_BG_VIEW, false);
-    ui.CloseUIWindow<GameWinPorvantaUI>(false);
+    GameWinCommon::Next([] { UIManager::Instance().CloseUIWindow<GameWinPorvantaUI>(false); });
 }
 
 void GameWinPorvantaUIMediator::OnHome() {
@@ -95,10 +81,7 @@ void GameWinPorvantaUIMediator::OnHome() {
 
 void GameWinPorvantaUIMediator::OnFreeCoins() {
     if (!ChapRewardUI::IsVideoAllowed()) {
-        const UserProxy* user = UserProxy::Instance();
-        UIManager::Instance().PushMessage(
-            I18N::T("UI_RV_LIMIT_TIPS", {{"n", std::to_string(user ? user->RvTodayWatchedControl() : 0)},
-                                         {"n", std::to_string(TableHelper::GetFreeRewardRvLimit())}}));
+        GameWinPorvantaUI::ShowRvLimitTips();
         return;
     }
     engine::WeakRef<GameWinPorvantaUI> target(Window());

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/ParticleSystem.h"
 #include "engine/assets/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -93,6 +94,21 @@ TEST(PrefabBuilderTest, BuildsRectsComponentsAndTheirReferences) {
     // A sprite the atlases lack leaves a plain image.
     EXPECT_EQ(win.GetTransform().Find("bottom/bar/fill")->GetGameObject().GetComponent<Image>()->GetSprite(),
               nullptr);
+}
+
+TEST(PrefabBuilderTest, AnEffectCarriesItsParticleSystemsPlaySettingsIntoEachCopy) {
+    Engine engine;
+    auto root = GameObject::CreateDetached("Burst");
+    BuildFromText(R"({"components": [{"type": "particleSystem", "duration": 0.8, "loop": false,
+                                      "playOnAwake": true, "startLifetime": 0.6}]})",
+                  "Assets/Burst.prefab", *root, {});
+    GameObject& burst = GameObject::Instantiate(*root);
+    const auto* particles = burst.GetComponent<ParticleSystem>();
+    ASSERT_NE(particles, nullptr);
+    EXPECT_FLOAT_EQ(particles->duration, 0.8f);
+    EXPECT_FALSE(particles->loop);
+    EXPECT_FLOAT_EQ(particles->startLifetime, 0.6f);
+    EXPECT_TRUE(particles->IsPlaying()) << "played on becoming active";
 }
 
 TEST(PrefabBuilderTest, ABadSourceBuildsNothingAndNamesFileAndNode) {

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/ParticleSystem.h"
 #include "engine/assets/AssetBundleManager.h"
 #include "engine/assets/Sprite.h"
 #include "engine/ui/Button.h"
@@ -257,6 +258,12 @@ private:
             group.SetIgnoreParentGroups(Field(source, "ignoreParentGroups", false));
         } else if (type == "mask") {
             object.AddComponent<RectMask>();
+        } else if (type == "particleSystem") {
+            auto& particles = object.AddComponent<ParticleSystem>();
+            particles.duration = Field(source, "duration", 1.0f);
+            particles.loop = Field(source, "loop", false);
+            particles.playOnAwake = Field(source, "playOnAwake", true);
+            particles.startLifetime = Field(source, "startLifetime", 1.0f);
         } else if (type == "canvas") {
             auto& canvas = object.AddComponent<Canvas>();
             canvas.overrideSorting = Field(source, "overrideSorting", false);

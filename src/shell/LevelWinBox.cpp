@@ -1,5 +1,6 @@
-#include "ui/level/LevelWinBox.h"
+#include "shell/LevelWinBox.h"
 
+#include "engine/Log.h"
 #include "framework/StringTool.h"
 
 #include <exception>
@@ -34,6 +35,13 @@ std::vector<LevelWinEntry> ParseLadder(std::string_view text, std::vector<std::s
     }
     if (ladder.empty()) report("no entry with a need of at least 1");
     return ladder;
+}
+
+bool CheckConfig(std::string_view text) {
+    std::vector<std::string> problems;
+    const bool valid = !ParseLadder(text, &problems).empty();
+    for (const std::string& problem : problems) engine::Log::Error("globalconfig LevelWinReward: " + problem);
+    return valid;
 }
 
 LevelWinBoxStep StepAt(const std::vector<LevelWinEntry>& ladder, int32_t steps) {

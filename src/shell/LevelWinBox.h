@@ -41,6 +41,10 @@ namespace LevelWinBox {
 // by zero; no valid entry leaves the ladder empty, and the window then shows its stars.
 std::vector<LevelWinEntry> ParseLadder(std::string_view text, std::vector<std::string>* problems = nullptr);
 
+// Reports each problem of the configured ladder as an error naming its setting; at load, so a bad
+// setting is seen before any win. Returns whether the ladder has a valid entry.
+bool CheckConfig(std::string_view text);
+
 // The box after `steps` steps (steps >= 1) on a non-empty ladder.
 LevelWinBoxStep StepAt(const std::vector<LevelWinEntry>& ladder, int32_t steps);
 
