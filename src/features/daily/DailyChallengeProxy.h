@@ -34,7 +34,11 @@ public:
     int32_t GetLevelReviveNum() const { return mLevelReviveNum; }
     void SetLevelReviveNum(int32_t num) { mLevelReviveNum = num; }
 
-    bool startLevel = false; // a daily-challenge level is being started
+    // Today's challenge is still to play; the calendar's records come with the feature.
+    virtual bool IsHaveFreeLevel() const { return false; }
+
+    bool startLevel = false;  // a daily-challenge level is being started
+    bool finishLevel = false; // the last finished level was a daily-challenge level
 
 private:
     int32_t mLevelReviveNum = 0;

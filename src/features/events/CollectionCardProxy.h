@@ -40,6 +40,9 @@ public:
     // Owned cards by star, 1 to 6; the cards come with the album.
     std::array<int32_t, 6> GetCardStarNum() const { return {}; }
 
+    // An owned card of the current album is still marked new; the cards come with the album.
+    bool IsHaveNewCard() const { return false; }
+
     // The level flow reports here; the unlock time comes with the album.
     void UpdateUnlockTime() {}
 
