@@ -46,6 +46,9 @@ PlayerFixture::PlayerFixture() {
     // A lost level opens the lose window, and declining it the level-failed screen.
     RegisterShippedLayout(engine.GetPrefabs(), "Assets/Game/GameRes/Prefabs/UI/Windows/GameLoseUI.prefab");
     RegisterShippedLayout(engine.GetPrefabs(), "Assets/Game/GameRes/Prefabs/UI/Windows/GameLose2View.prefab");
+    // Every way home opens the tab bar, which opens the home page over its background.
+    for (const char* home : {"MainChromeView", "HomePageUI", "MainBgView"})
+        RegisterShippedLayout(engine.GetPrefabs(), std::string("Assets/Game/GameRes/Prefabs/UI/Windows/") + home + ".prefab");
     auto manual = std::make_unique<ManualDeviceClock>(NOW * 1000, ZONE);
     clock = manual.get();
     mPreviousClock = TimeTool::SetDeviceClock(std::move(manual));

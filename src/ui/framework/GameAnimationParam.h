@@ -46,7 +46,7 @@ struct DecorateWinBigStarFlyParam {
 // A bonus level's coins flying into the home page's coin counter: at most `maxGoldCount` coins, each
 // `delay` after the one before, from around the start (raised by `offsetY`, spread by `radius`).
 struct BonusCoinFlyParam {
-    int maxGoldCount = 6;
+    int maxGoldCount = 5;
     float scale = 1.0f;
     AnimationParamXY flyAnim{{}, {}, 0.6f};
     float delay = 0.08f;

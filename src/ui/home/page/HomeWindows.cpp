@@ -4,6 +4,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIWindowRegistry.h"
 
+#include <exception>
 #include <set>
 #include <string>
 
@@ -18,19 +19,31 @@ bool Known(std::string_view className) {
     return false;
 }
 
+// One window that cannot be made (its template missing) is logged and leaves the home screen working.
+template <class F> UIWindowBase* Guarded(std::string_view className, F&& open) {
+    if (!Known(className)) return nullptr;
+    try {
+        return open();
+    } catch (const std::exception& failure) {
+        engine::Log::Error("cannot open " + std::string(className) + ": " + failure.what());
+    }
+    return nullptr;
+}
+
 } // namespace
 
 UIWindowBase* OpenHomeWindow(std::string_view className, bool isPlayAnim, bool refresh,
                              const UIArgs& refreshArgs) {
-    if (!Known(className)) return nullptr;
-    UIWindowBase* window = UIManager::Instance().OpenUIWindow(std::string(className), isPlayAnim, false);
-    if (window && refresh) window->Refresh(refreshArgs);
-    return window;
+    return Guarded(className, [&] {
+        UIWindowBase* window = UIManager::Instance().OpenUIWindow(std::string(className), isPlayAnim, false);
+        if (window && refresh) window->Refresh(refreshArgs);
+        return window;
+    });
 }
 
 UIWindowBase* OpenHomeChromePage(std::string_view className) {
-    if (!Known(className)) return nullptr;
-    return UIManager::Instance().OpenUIWindow(std::string(className), false, true);
+    return Guarded(className,
+                   [&] { return UIManager::Instance().OpenUIWindow(std::string(className), false, true); });
 }
 
 engine::Tween& Eased(engine::Tween& tween, const engine::AnimationCurve& curve, engine::Ease fallback) {
