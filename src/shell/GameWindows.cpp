@@ -76,8 +76,9 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
     // Gallery: the bar on {"tab": 0..4} (default Home); the home page for {"level": N} with its bar.
     registry.Add<MainChromeView>(MainChromeView::CLASS_NAME, MainChromeView::PREFAB_PATH,
                                  [](engine::UIView& view, const nlohmann::json& args) {
-                                     const int tab = std::clamp(args.value("tab", 1), 0, 4);
-                                     static_cast<MainChromeView&>(view).Refresh({static_cast<ChromeType>(tab)});
+                                     auto& bar = static_cast<MainChromeView&>(view);
+                                     bar.Refresh({ChromeType::Home});
+                                     bar.OnSelect(static_cast<ChromeType>(std::clamp(args.value("tab", 1), 0, 4)));
                                  });
     registry.AddMediator<MainChromeViewMediator, MainChromeView>("Vantorel.UI.MainChromeViewMediator");
     registry.Add<HomePageUI>(HomePageUI::CLASS_NAME, HomePageUI::PREFAB_PATH,

@@ -98,8 +98,8 @@ TEST_F(HomeScreenTest, ComingHomeOpensTheBarOnHomeOverTheBackgroundWithHomeSelec
     EXPECT_EQ(bar.mCurrentType, ChromeType::Home);
     EXPECT_EQ(Background()->LinedUI(), HomePageUI::CLASS_NAME);
     // Only the selected tab is wide and named; no red point is due.
-    for (ChromeType type : {ChromeType::Shop, ChromeType::Home, ChromeType::Leaderboard, ChromeType::DailyChallenge,
-                            ChromeType::CollectionCard}) {
+    for (ChromeType type : {ChromeType::Shop, ChromeType::Home, ChromeType::Leaderboard,
+                            ChromeType::DailyChallenge, ChromeType::CollectionCard}) {
         const MainChromeTab* tab = bar.TabOf(type);
         ASSERT_NE(tab, nullptr);
         const bool selected = type == ChromeType::Home;
@@ -173,8 +173,8 @@ TEST_F(HomeScreenTest, TabLooksFollowTheSelection) {
         EXPECT_EQ(tab.mLayoutElement->PreferredSize().x, c.width) << c.selected;
         EXPECT_FLOAT_EQ(tab.iconRectTransform->GetTransform().LocalScale().x, c.iconScale) << c.selected;
         EXPECT_FLOAT_EQ(tab.redPoint->GetTransform().LocalScale().x, c.pointScale) << c.selected;
-        EXPECT_FLOAT_EQ(engine::RectTransform::Of(tab.iconRectTransform->GetTransform())->AnchoredPosition().y,
-                        c.iconY)
+        EXPECT_FLOAT_EQ(
+            engine::RectTransform::Of(tab.iconRectTransform->GetTransform())->AnchoredPosition().y, c.iconY)
             << c.selected;
         EXPECT_EQ(tab.txtName->GetColor().a, c.nameAlpha) << c.selected;
         EXPECT_EQ(tab.selectBg->GetColor().a, c.highlight) << c.selected;
@@ -339,7 +339,9 @@ TEST_F(HomeScreenTest, TheBackgroundsLookFollowsTheWindowItStandsBehind) {
 
 TEST_F(HomeScreenTest, ClosingTheWinWindowFadesTheMaskThenOpensTheBarOnHome) {
     for (bool challenge : {false, true}) {
-        UIManager::Instance().OpenUIWindow(std::string(MainBgView::CLASS_NAME), false, false)->Refresh({std::string(WIN)});
+        UIManager::Instance()
+            .OpenUIWindow(std::string(MainBgView::CLASS_NAME), false, false)
+            ->Refresh({std::string(WIN)});
         MainBgView& bg = *Background();
         bg.maskFadeParam.Duration = 0.2f;
         bg.delayToShowHomePage = 0.3f;
@@ -382,7 +384,9 @@ TEST_F(HomeScreenTest, BonusCoinsFlyInEvenSharesEachLandingLoweringThePool) {
 }
 
 TEST_F(HomeScreenTest, FlightsWithoutAHomePageOrCutShortLeaveNothingPendingOrLocked) {
-    UIManager::Instance().OpenUIWindow(std::string(MainBgView::CLASS_NAME), false, false)->Refresh({std::string(WIN)});
+    UIManager::Instance()
+        .OpenUIWindow(std::string(MainBgView::CLASS_NAME), false, false)
+        ->Refresh({std::string(WIN)});
     User().AddCoinsToPool(7);
     sent.clear();
     GameFacade::Instance().SendNotification(NotiName::START_BONUS_GOLD_FLY, glm::vec3(0.0f));

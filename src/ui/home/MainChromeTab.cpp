@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/VantorelAPIExtension.h"
+#include "ui/framework/RectTransformExtersion.h"
 
 namespace merrowin {
 namespace {
@@ -39,7 +40,8 @@ void MainChromeTab::OnBind() {
     });
 }
 
-void MainChromeTab::Init(ChromeType tab, bool selected, bool unlocked, std::function<void(ChromeType)> onSelect) {
+void MainChromeTab::Init(ChromeType tab, bool selected, bool unlocked,
+                         std::function<void(ChromeType)> onSelect) {
     ChromeTab = tab;
     OnSelect = std::move(onSelect);
     if (selected)
@@ -63,7 +65,8 @@ void MainChromeTab::SetLook(bool selected) {
         if (engine::RectTransform* rect = engine::RectTransform::Of(moved->GetTransform()))
             rect->SetAnchoredPosition({0.0f, selected ? static_cast<float>(iconOffsetY) : 0.0f});
     }
-    if (engine::GameObject* point = redPoint.Get()) point->GetTransform().SetLocalScale({pointScale, pointScale, 1.0f});
+    if (engine::GameObject* point = redPoint.Get())
+        point->GetTransform().SetLocalScale({pointScale, pointScale, 1.0f});
     if (engine::TextGraphic* name = txtName.Get()) name->SetColor({1.0f, 1.0f, 1.0f, selected ? 1.0f : 0.0f});
     SetAlpha(selectBg.Get(), selected ? 1.0f : 0.0f);
 }
@@ -85,7 +88,11 @@ void MainChromeTab::UpdateLockedState(bool unlocked) {
 }
 
 void MainChromeTab::StopTweens() {
-    if (engine::GameObject* moved = iconRectTransform.Get()) engine::Tweens::Kill(&moved->GetTransform());
+    if (engine::GameObject* moved = iconRectTransform.Get()) {
+        engine::Tweens::Kill(&moved->GetTransform());
+        if (engine::RectTransform* rect = engine::RectTransform::Of(moved->GetTransform()))
+            engine::Tweens::Kill(rect);
+    }
     if (engine::GameObject* point = redPoint.Get()) engine::Tweens::Kill(&point->GetTransform());
     if (engine::TextGraphic* name = txtName.Get()) engine::Tweens::Kill(name);
     if (engine::LayoutElement* layout = mLayoutElement.Get()) engine::Tweens::Kill(layout);
@@ -95,15 +102,12 @@ void MainChromeTab::DoSelectAnimation() {
     StopTweens();
     if (engine::GameObject* moved = iconRectTransform.Get()) {
         engine::Tweens::Scale(moved->GetTransform(), 1.0f, MOVE_TIME);
-        if (engine::RectTransform* rect = engine::RectTransform::Of(moved->GetTransform())) {
-            engine::Tween lift = engine::Tweens::To<float>(
-                rect->Token(), [rect] { return rect->AnchoredPosition().y; },
-                [rect](const float& y) { rect->SetAnchoredPosition({rect->AnchoredPosition().x, y}); },
-                static_cast<float>(iconOffsetY), MOVE_TIME);
-            lift.SetTarget(&moved->GetTransform());
-        }
+        if (engine::RectTransform* rect = engine::RectTransform::Of(moved->GetTransform()))
+            RectTransformExtersion::TweenAnchoredAxis(*rect, 1, static_cast<float>(iconOffsetY), MOVE_TIME,
+                                                      rect->Token());
     }
-    if (engine::GameObject* point = redPoint.Get()) engine::Tweens::Scale(point->GetTransform(), 1.0f, MOVE_TIME);
+    if (engine::GameObject* point = redPoint.Get())
+        engine::Tweens::Scale(point->GetTransform(), 1.0f, MOVE_TIME);
     if (engine::TextGraphic* name = txtName.Get()) engine::Tweens::Fade(*name, 1.0f, NAME_FADE_TIME);
     if (engine::LayoutElement* layout = mLayoutElement.Get()) {
         engine::Tween widen = engine::Tweens::To<glm::vec2>(
@@ -126,14 +130,11 @@ void MainChromeTab::DoNormalAnimation() {
     }
     if (engine::GameObject* moved = iconRectTransform.Get()) {
         engine::Tweens::Kill(&moved->GetTransform());
+        if (engine::RectTransform* rect = engine::RectTransform::Of(moved->GetTransform()))
+            engine::Tweens::Kill(rect);
         engine::Tweens::Scale(moved->GetTransform(), {NORMAL_ICON_SCALE, NORMAL_ICON_SCALE, 1.0f}, MOVE_TIME);
-        if (engine::RectTransform* rect = engine::RectTransform::Of(moved->GetTransform())) {
-            engine::Tween drop = engine::Tweens::To<float>(
-                rect->Token(), [rect] { return rect->AnchoredPosition().y; },
-                [rect](const float& y) { rect->SetAnchoredPosition({rect->AnchoredPosition().x, y}); }, 0.0f,
-                MOVE_TIME);
-            drop.SetTarget(&moved->GetTransform());
-        }
+        if (engine::RectTransform* rect = engine::RectTransform::Of(moved->GetTransform()))
+            RectTransformExtersion::TweenAnchoredAxis(*rect, 1, 0.0f, MOVE_TIME, rect->Token());
     }
     if (engine::GameObject* point = redPoint.Get()) {
         engine::Tweens::Kill(&point->GetTransform());

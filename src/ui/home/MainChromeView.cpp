@@ -37,11 +37,16 @@ void MainChromeView::OnBind() {
 
 MainChromeTab* MainChromeView::TabOf(ChromeType type) const {
     switch (type) {
-    case ChromeType::Shop: return shopTab.Get();
-    case ChromeType::Home: return homeTab.Get();
-    case ChromeType::Leaderboard: return leaderboardTab.Get();
-    case ChromeType::DailyChallenge: return dailyChallengeTab.Get();
-    case ChromeType::CollectionCard: return collectionCardTab.Get();
+    case ChromeType::Shop:
+        return shopTab.Get();
+    case ChromeType::Home:
+        return homeTab.Get();
+    case ChromeType::Leaderboard:
+        return leaderboardTab.Get();
+    case ChromeType::DailyChallenge:
+        return dailyChallengeTab.Get();
+    case ChromeType::CollectionCard:
+        return collectionCardTab.Get();
     }
     return nullptr;
 }
@@ -57,7 +62,8 @@ void MainChromeView::OnRefresh(const std::vector<std::any>& args) {
     const auto select = [this](ChromeType chrome) { OnSelect(chrome); };
     for (ChromeType type : {ChromeType::Shop, ChromeType::Leaderboard, ChromeType::DailyChallenge,
                             ChromeType::CollectionCard, ChromeType::Home})
-        if (MainChromeTab* each = TabOf(type)) each->Init(type, type == ChromeType::Home, IsUnlocked(type), select);
+        if (MainChromeTab* each = TabOf(type))
+            each->Init(type, type == ChromeType::Home, IsUnlocked(type), select);
     DailyChallengeProxy* daily = DailyChallengeProxy::Instance();
     if (daily && daily->startLevel) {
         // Back from a challenge level: to its calendar.
@@ -76,7 +82,8 @@ void MainChromeView::OnSelect(ChromeType chromeType) {
     if (MainChromeTab* current = GetCurrentTab()) {
         current->DoNormalAnimation();
         UIManager& ui = UIManager::Instance();
-        for (const std::string& page : PagesClosedOnLeaving(mCurrentType)) ui.CloseUIWindow(page, false);
+        for (const std::string& page : PagesClosedOnLeaving(mCurrentType))
+            ui.CloseUIWindow(page, false);
     }
     mCurrentType = chromeType;
     if (MainChromeTab* next = GetCurrentTab()) next->DoSelectAnimation();
@@ -85,23 +92,32 @@ void MainChromeView::OnSelect(ChromeType chromeType) {
 
 std::string MainChromeView::PageOf(ChromeType type) {
     switch (type) {
-    case ChromeType::Shop: return SHOP_PAGE;
-    case ChromeType::Home: return HOME_PAGE;
-    case ChromeType::Leaderboard: return LEADERBOARD_PAGE;
+    case ChromeType::Shop:
+        return SHOP_PAGE;
+    case ChromeType::Home:
+        return HOME_PAGE;
+    case ChromeType::Leaderboard:
+        return LEADERBOARD_PAGE;
     case ChromeType::DailyChallenge:
         return UnlockHelper::IsDailyChallengeUnlocked() ? DAILY_PAGE : DAILY_LOCK_PAGE;
-    case ChromeType::CollectionCard: return COLLECTION_PAGE;
+    case ChromeType::CollectionCard:
+        return COLLECTION_PAGE;
     }
     return {};
 }
 
 std::vector<std::string> MainChromeView::PagesClosedOnLeaving(ChromeType type) {
     switch (type) {
-    case ChromeType::Shop: return {SHOP_PAGE};
-    case ChromeType::Home: return {HOME_PAGE};
-    case ChromeType::Leaderboard: return {LEADERBOARD_PAGE, LEADERBOARD_LOCK_PAGE};
-    case ChromeType::DailyChallenge: return {DAILY_PAGE, DAILY_LOCK_PAGE};
-    case ChromeType::CollectionCard: return {COLLECTION_PAGE};
+    case ChromeType::Shop:
+        return {SHOP_PAGE};
+    case ChromeType::Home:
+        return {HOME_PAGE};
+    case ChromeType::Leaderboard:
+        return {LEADERBOARD_PAGE, LEADERBOARD_LOCK_PAGE};
+    case ChromeType::DailyChallenge:
+        return {DAILY_PAGE, DAILY_LOCK_PAGE};
+    case ChromeType::CollectionCard:
+        return {COLLECTION_PAGE};
     }
     return {};
 }
@@ -115,11 +131,13 @@ void MainChromeView::ShowRedPoint() {
     if (MainChromeTab* shop = shopTab.Get()) shop->ShowRedPoint(false);
     if (MainChromeTab* home = homeTab.Get()) home->ShowRedPoint(false);
     const LeaderboardProxy* leaderboard = LeaderboardProxy::Instance();
-    if (MainChromeTab* tab = leaderboardTab.Get()) tab->ShowRedPoint(leaderboard && leaderboard->IsNeedSettlement());
+    if (MainChromeTab* tab = leaderboardTab.Get())
+        tab->ShowRedPoint(leaderboard && leaderboard->IsNeedSettlement());
     const DailyChallengeProxy* daily = DailyChallengeProxy::Instance();
     if (MainChromeTab* tab = dailyChallengeTab.Get()) tab->ShowRedPoint(daily && daily->IsHaveFreeLevel());
     const CollectionCardProxy* collection = CollectionCardProxy::Instance();
-    if (MainChromeTab* tab = collectionCardTab.Get()) tab->ShowRedPoint(collection && collection->IsHaveNewCard());
+    if (MainChromeTab* tab = collectionCardTab.Get())
+        tab->ShowRedPoint(collection && collection->IsHaveNewCard());
 }
 
 } // namespace merrowin

@@ -18,8 +18,7 @@ class MainChromeTab;
 class MainChromeView : public UIWindowBase {
 public:
     static constexpr const char* CLASS_NAME = "Vantorel.UI.MainChromeView";
-    static constexpr const char* PREFAB_PATH =
-        "Assets/Game/GameRes/Prefabs/UI/Windows/MainChromeView.prefab";
+    static constexpr const char* PREFAB_PATH = "Assets/Game/GameRes/Prefabs/UI/Windows/MainChromeView.prefab";
 
     MainChromeView() { fullScreen = true; }
 

@@ -11,7 +11,8 @@ namespace merrowin {
 MainChromeViewMediator::MainChromeViewMediator(MainChromeView& window) : engine::Mediator(NAME, &window) {}
 
 std::vector<std::string> MainChromeViewMediator::ListNotificationInterests() const {
-    return {NotiName::UPDATE_CHROME_RED_POINT, NotiName::LEADERBOARD_NEW_WEEKLY_START, NotiName::CHANGE_CHROME_VIEW};
+    return {NotiName::UPDATE_CHROME_RED_POINT, NotiName::LEADERBOARD_NEW_WEEKLY_START,
+            NotiName::CHANGE_CHROME_VIEW};
 }
 
 void MainChromeViewMediator::HandleNotification(const engine::INotification& notification) {

@@ -23,6 +23,7 @@
 #include "shop/GameAdsManager.h"
 #include "shop/LimitGiftActivityProxy.h"
 #include "ui/framework/I18N.h"
+#include "ui/framework/RectTransformExtersion.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIOrderedPopupHelper.h"
 #include "ui/home/DecorateProxy.h"
@@ -48,19 +49,32 @@ struct IconHost {
     const char* column;
 };
 constexpr IconHost ICON_SLOTS[] = {
-    {"pickOneIcon", LEFT},          {"onePlusOneIcon", LEFT},
-    {"bonanzaGiftIcon", LEFT},      {"removeAdsGiftIcon", LEFT},
-    {"iceBreakNoAdsGiftIcon", LEFT}, {"dailyOfferIcon", LEFT},
-    {"gameWinEndlessSaleIcon", LEFT}, {"gameWinFestivalSaleIcon", LEFT},
-    {"piggyBankIcon", LEFT},        {"doubleRewardIcon", LEFT},
-    {"flowerCrazeIcon", LEFT},      {"everyRvIcon", LEFT},
-    {"luckyWheelIcon", LEFT},       {"winStreakIcon", RIGHT},
-    {"riseUpIcon", RIGHT},          {"balloonRaceIcon", RIGHT},
-    {"levelRaceIcon", RIGHT},       {"trophyRushIcon", RIGHT},
-    {"superMoverIcon", RIGHT},      {"passNewIcon", RIGHT},
-    {"keyChallengeIcon", RIGHT},    {"passengerClubIcon", RIGHT},
-    {"templeGoldIcon", RIGHT},      {"jungleAdventureIcon", RIGHT},
-    {"decorateIcon", RIGHT},        {"gameWinHiddenTreasureIcon", RIGHT},
+    {"pickOneIcon", LEFT},
+    {"onePlusOneIcon", LEFT},
+    {"bonanzaGiftIcon", LEFT},
+    {"removeAdsGiftIcon", LEFT},
+    {"iceBreakNoAdsGiftIcon", LEFT},
+    {"dailyOfferIcon", LEFT},
+    {"gameWinEndlessSaleIcon", LEFT},
+    {"gameWinFestivalSaleIcon", LEFT},
+    {"piggyBankIcon", LEFT},
+    {"doubleRewardIcon", LEFT},
+    {"flowerCrazeIcon", LEFT},
+    {"everyRvIcon", LEFT},
+    {"luckyWheelIcon", LEFT},
+    {"winStreakIcon", RIGHT},
+    {"riseUpIcon", RIGHT},
+    {"balloonRaceIcon", RIGHT},
+    {"levelRaceIcon", RIGHT},
+    {"trophyRushIcon", RIGHT},
+    {"superMoverIcon", RIGHT},
+    {"passNewIcon", RIGHT},
+    {"keyChallengeIcon", RIGHT},
+    {"passengerClubIcon", RIGHT},
+    {"templeGoldIcon", RIGHT},
+    {"jungleAdventureIcon", RIGHT},
+    {"decorateIcon", RIGHT},
+    {"gameWinHiddenTreasureIcon", RIGHT},
     {"gameWinSpaceTreasureIcon", RIGHT},
 };
 
@@ -93,17 +107,9 @@ const Tab_Levelconfig* MainLevelRow(int32_t level) {
 }
 
 // A slide of one anchored axis of the rectangle, owned by `owner`.
-engine::Tween AnchoredTo(engine::RectTransform& rect, int axis, float end, const HomePageNodeAnimationParam& param,
-                         const engine::LivenessToken& owner) {
-    engine::Tween tween = engine::Tweens::To<float>(
-        owner, [&rect, axis] { return rect.AnchoredPosition()[axis]; },
-        [&rect, axis](const float& value) {
-            glm::vec2 position = rect.AnchoredPosition();
-            position[axis] = value;
-            rect.SetAnchoredPosition(position);
-        },
-        end, param.duration);
-    tween.SetLink(rect.Token());
+engine::Tween AnchoredTo(engine::RectTransform& rect, int axis, float end,
+                         const HomePageNodeAnimationParam& param, const engine::LivenessToken& owner) {
+    engine::Tween tween = RectTransformExtersion::TweenAnchoredAxis(rect, axis, end, param.duration, owner);
     return Eased(tween, param.cure, engine::Ease::OutQuad);
 }
 
@@ -119,7 +125,8 @@ void PlaceAxis(engine::RectTransform* rect, int axis, float value) {
 const std::vector<std::string>& HomePageUI::IconSlotNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> all;
-        for (const IconHost& slot : ICON_SLOTS) all.emplace_back(slot.name);
+        for (const IconHost& slot : ICON_SLOTS)
+            all.emplace_back(slot.name);
         return all;
     }();
     return names;
@@ -180,7 +187,8 @@ void HomePageUI::OnBind() {
     txtLimitGiftTimer = &Child<engine::FontText>("uiRoot/left/btnLimitGift/txtLimitGiftTimer");
     limitGiftRedPoint = &Child("uiRoot/left/btnLimitGift/limitGiftRedPoint");
     iconSlots.clear();
-    for (const IconHost& slot : ICON_SLOTS) iconSlots.emplace_back(&Child(std::string(slot.column) + slot.name));
+    for (const IconHost& slot : ICON_SLOTS)
+        iconSlots.emplace_back(&Child(std::string(slot.column) + slot.name));
     emptyLeftPos = &Child("uiRoot/left/emptyLeftPos");
     emptyRightPos = &Child("uiRoot/right/emptyRightPos");
     WinningStreakProgress = &Child("uiRoot/right/WinningStreakProgress");
@@ -242,7 +250,8 @@ void HomePageUI::OpenNotices() {
         user->SaveUserData2Local();
         OpenHomeWindow("Vantorel.UI.CommonPurchasedTimeOutView", true, true, {shopId});
     };
-    if (user->IsPrivilegeExpired() && data.privilegeVo.buyLimit) expired(data.privilegeVo.buyLimit, VIP_SHOP_ID);
+    if (user->IsPrivilegeExpired() && data.privilegeVo.buyLimit)
+        expired(data.privilegeVo.buyLimit, VIP_SHOP_ID);
     if (!user->IsInIceBreakNoAdsTime() && data.giftIceBreakNoAdsVo.buyLimit)
         expired(data.giftIceBreakNoAdsVo.buyLimit, ICE_BREAK_SHOP_ID);
     const CollectionCardProxy* collection = CollectionCardProxy::Instance();
@@ -264,15 +273,18 @@ void HomePageUI::OnClose() {
 void HomePageUI::OnBackPressed() {
     // The background and the tab bar stand under the page: alone means nothing else is open.
     const UIManager& ui = UIManager::Instance();
-    const int others = ui.GetOpenedUICountExclude({std::string(UIManager::MAIN_BG_VIEW), "Vantorel.UI.MainChromeView"});
+    const int others =
+        ui.GetOpenedUICountExclude({std::string(UIManager::MAIN_BG_VIEW), "Vantorel.UI.MainChromeView"});
     if (others == 1 && GetGameObject().ActiveInHierarchy()) OpenHomeWindow("Vantorel.UI.ExitGameView", true);
 }
 
-void HomePageUI::EnterAnim(const UIAnimCallBack& animComplete, const UICallBack& callBack, const UIArgs& objs) {
+void HomePageUI::EnterAnim(const UIAnimCallBack& animComplete, const UICallBack& callBack,
+                           const UIArgs& objs) {
     if (animComplete) animComplete(this, callBack, objs);
 }
 
-void HomePageUI::ExitAnim(const UIAnimCallBack& animComplete, const UICallBack& callBack, const UIArgs& objs) {
+void HomePageUI::ExitAnim(const UIAnimCallBack& animComplete, const UICallBack& callBack,
+                          const UIArgs& objs) {
     if (animComplete) animComplete(this, callBack, objs);
 }
 
@@ -309,8 +321,8 @@ void HomePageUI::UpdateNormalLevelText() {
     const Tab_Levelconfig* row = MainLevelRow(user.NextLevel());
     // A level without its row plays as a normal untimed level; say so rather than show nothing.
     if (!row)
-        engine::Log::Error("home page: no level configuration row for level " + std::to_string(user.NextLevel()) +
-                           "; its button shows a normal level");
+        engine::Log::Error("home page: no level configuration row for level " +
+                           std::to_string(user.NextLevel()) + "; its button shows a normal level");
     const bool timed = row && row->TimerLeveltime > 0;
     const bool hard = row && row->HighDiffLevel == 1;
     SetActive(startGameButtonEasy, !timed && !hard);
@@ -397,7 +409,8 @@ void HomePageUI::DoOpenAnimation() {
 void HomePageUI::StartDecorateGuide() {
     DecorateProxy* decorate = DecorateProxy::Instance();
     const UserProxy* user = UserProxy::Instance();
-    if (!decorate || !user || !decorate->IsInDecorate() || !UnlockHelper::IsDecorateUnlock() || decorate->IsClosed())
+    if (!decorate || !user || !decorate->IsInDecorate() || !UnlockHelper::IsDecorateUnlock() ||
+        decorate->IsClosed())
         return;
     if (user->CurLevel() != UnlockHelper::GetDecorateUnlockLevel()) return;
     EventManager::Send(GameEvents::GuideStep{DECORATE_BUILDING_HOME, false});

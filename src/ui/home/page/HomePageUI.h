@@ -119,8 +119,10 @@ public:
     void OnBackPressed() override;
     void OnOpen() override;
     void OnClose() override;
-    void EnterAnim(const UIAnimCallBack& animComplete, const UICallBack& callBack, const UIArgs& objs) override;
-    void ExitAnim(const UIAnimCallBack& animComplete, const UICallBack& callBack, const UIArgs& objs) override;
+    void EnterAnim(const UIAnimCallBack& animComplete, const UICallBack& callBack,
+                   const UIArgs& objs) override;
+    void ExitAnim(const UIAnimCallBack& animComplete, const UICallBack& callBack,
+                  const UIArgs& objs) override;
 
 protected:
     void OnBind() override;

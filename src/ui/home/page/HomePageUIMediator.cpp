@@ -43,9 +43,8 @@ void HomePageUIMediator::OnRegister() {
         VantorelAPIExtension::BindClickWithSound(button->Get(), owner, [this] { StartMainLevel(); });
     VantorelAPIExtension::BindClickWithSound(page->btnBonusLevel.Get(), owner, [this] { StartBonusLevel(); });
     VantorelAPIExtension::BindClickWithSound(page->btnDecorate.Get(), owner, [this] { OnDecorate(); });
-    VantorelAPIExtension::BindClickWithSound(page->settingButton.Get(), owner, [] {
-        OpenHomeWindow("Vantorel.UI.SettingViewUI", true, true);
-    });
+    VantorelAPIExtension::BindClickWithSound(page->settingButton.Get(), owner,
+                                             [] { OpenHomeWindow("Vantorel.UI.SettingViewUI", true, true); });
     VantorelAPIExtension::BindClickWithSound(page->btnLimitGift.Get(), owner,
                                              [] { OpenHomeWindow("Vantorel.UI.LimitGiftView", true); });
     VantorelAPIExtension::BindClickWithSound(page->btnWinningStreak.Get(), owner,
@@ -53,9 +52,9 @@ void HomePageUIMediator::OnRegister() {
 }
 
 std::vector<std::string> HomePageUIMediator::ListNotificationInterests() const {
-    return {NotiName::UPDATE_COIN_VIEW,  NotiName::UPDATE_LEVEL_TEXT,  NotiName::REFRESH_BANNER,
+    return {NotiName::UPDATE_COIN_VIEW,    NotiName::UPDATE_LEVEL_TEXT, NotiName::REFRESH_BANNER,
             NotiName::ONE_SECOND_INTERVAL, NotiName::GUIDE_START_BY_ID, NotiName::UPDATE_STAR_BAR,
-            NotiName::CLOSED_UI,         NotiName::OPEN_UI,            NotiName::CLOSE_HOME_TO_DECORATE,
+            NotiName::CLOSED_UI,           NotiName::OPEN_UI,           NotiName::CLOSE_HOME_TO_DECORATE,
             NotiName::WELCOME_BACK_CLOSE};
 }
 
@@ -78,7 +77,8 @@ void HomePageUIMediator::HandleNotification(const engine::INotification& notific
         if (id && *id == HomePageUI::DECORATE_BUILDING_HOME) HighlightDecorateIcon();
     } else if (name == NotiName::UPDATE_STAR_BAR) {
         const DecorateProxy* decorate = DecorateProxy::Instance();
-        if (StarBarUI* stars = page->starBarUI.Get()) stars->SetCount(decorate ? decorate->RemainingStarCount() : 0);
+        if (StarBarUI* stars = page->starBarUI.Get())
+            stars->SetCount(decorate ? decorate->RemainingStarCount() : 0);
     } else if (name == NotiName::CLOSED_UI) {
         const auto* closed = std::any_cast<std::string>(&notification.GetBody());
         if (closed && *closed == "Vantorel.UI.DecorateEndView") page->Init();
@@ -153,7 +153,8 @@ void HomePageUIMediator::HighlightDecorateIcon() {
     GuideManager& guide = GuideManager::Instance();
     guide.ShowGuideHandOnUIAtPosition(p);
     float h = 0.0f;
-    if (const engine::RectTransform* rect = engine::RectTransform::Of(icon->GetTransform())) h = rect->Size().y;
+    if (const engine::RectTransform* rect = engine::RectTransform::Of(icon->GetTransform()))
+        h = rect->Size().y;
     glm::vec2 screen(p.x, p.y + h * 0.5f * 0.01f);
     if (engine::Camera* camera = UIManager::Instance().UICamera()) {
         const glm::vec3 point = camera->WorldToScreenPoint({p.x, p.y + h * 0.5f * 0.01f, p.z});

@@ -199,13 +199,15 @@ void MainBgView::FlyBonusCoins(const glm::vec3& start, const glm::vec3& target, 
         flight.Append(MoveAxis(transform, 0, target.x, param.flyAnim.Duration, param.flyAnim.AnimationCurveX))
             .Join(MoveAxis(transform, 1, target.y, param.flyAnim.Duration, param.flyAnim.AnimationCurveY))
             .SetDelay(param.delay * static_cast<float>(i));
-        flight.OnComplete(owner.Guard([landed, weak = engine::WeakRef<engine::GameObject>(coin)] { landed(weak.Get()); }));
+        flight.OnComplete(
+            owner.Guard([landed, weak = engine::WeakRef<engine::GameObject>(coin)] { landed(weak.Get()); }));
     }
 }
 
 void MainBgView::FlyWinStar(const glm::vec3& start, const glm::vec3& target, std::function<void()> done) {
     const GameAnimationParam* settings = GameAnimationParam::Instance();
-    const DecorateWinBigStarFlyParam param = settings ? settings->winBigStarFlyParam : DecorateWinBigStarFlyParam{};
+    const DecorateWinBigStarFlyParam param =
+        settings ? settings->winBigStarFlyParam : DecorateWinBigStarFlyParam{};
     engine::GameObject* star = PoolManager::Instance()->Take(STAR_PATH, 1);
     auto lock = std::make_shared<ScopedTouchLock>();
     if (!star) {
@@ -214,7 +216,8 @@ void MainBgView::FlyWinStar(const glm::vec3& start, const glm::vec3& target, std
     }
     star->SetActive(true);
     engine::Transform& transform = star->GetTransform();
-    if (engine::Transform* layer = UIManager::Instance().GetUILayerManager().GetParentTransform(UIType::Normal))
+    if (engine::Transform* layer =
+            UIManager::Instance().GetUILayerManager().GetParentTransform(UIType::Normal))
         transform.SetParent(layer, false);
     transform.SetLocalScale({1.0f, 1.0f, 1.0f});
     transform.SetPosition(start);
@@ -224,14 +227,16 @@ void MainBgView::FlyWinStar(const glm::vec3& start, const glm::vec3& target, std
         .Join(MoveAxis(transform, 1, target.y, param.flyParam.Duration, param.flyParam.AnimationCurveY));
     engine::Tween grow = engine::Tweens::Scale(transform, param.starTargetScale, param.scaleParam.Duration);
     flight.Join(Eased(grow, param.scaleParam.AnimationCurve, engine::Ease::OutQuad));
-    engine::Tween spin = engine::Tweens::LocalRotate(transform, {0.0f, 0.0f, param.rotateCircle * 360.0f},
-                                                     param.rotateParam.Duration, engine::RotateMode::LocalAxisAdd);
+    engine::Tween spin =
+        engine::Tweens::LocalRotate(transform, {0.0f, 0.0f, param.rotateCircle * 360.0f},
+                                    param.rotateParam.Duration, engine::RotateMode::LocalAxisAdd);
     flight.Join(Eased(spin, param.rotateParam.AnimationCurve, engine::Ease::OutQuad));
-    flight.OnComplete(owner.Guard([lock, done = std::move(done), weak = engine::WeakRef<engine::GameObject>(star)]() mutable {
-        if (engine::GameObject* flown = weak.Get()) flown->SetActive(false);
-        lock.reset();
-        if (done) done();
-    }));
+    flight.OnComplete(owner.Guard(
+        [lock, done = std::move(done), weak = engine::WeakRef<engine::GameObject>(star)]() mutable {
+            if (engine::GameObject* flown = weak.Get()) flown->SetActive(false);
+            lock.reset();
+            if (done) done();
+        }));
 }
 
 } // namespace merrowin

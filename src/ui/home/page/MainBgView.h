@@ -46,7 +46,8 @@ public:
     static constexpr const char* PREFAB_PATH = "Assets/Game/GameRes/Prefabs/UI/Windows/MainBgView.prefab";
     static constexpr const char* GOLD_PATH = "Assets/Game/GameRes/Prefabs/UI/prefab_gold.prefab";
     static constexpr int GOLD_CAPACITY = 3;
-    static constexpr const char* STAR_PATH = "Assets/Game/GameRes/Prefabs/UI/Decorate/prefab_decorate_star.prefab";
+    static constexpr const char* STAR_PATH =
+        "Assets/Game/GameRes/Prefabs/UI/Decorate/prefab_decorate_star.prefab";
     static constexpr const char* COIN_SOUND = "Assets/Game/GameRes/Audios/sound_ui_getcoin.mp3";
     static constexpr float WIN_MASK_ALPHA = 0.8f;
 
@@ -72,7 +73,8 @@ public:
 
     // `pool` coins flying from `start` to `target` in up to maxGoldCount coins; each landing takes its
     // share out of the player's coin pool. `done` runs after the last landing.
-    void FlyBonusCoins(const glm::vec3& start, const glm::vec3& target, int32_t pool, std::function<void()> done);
+    void FlyBonusCoins(const glm::vec3& start, const glm::vec3& target, int32_t pool,
+                       std::function<void()> done);
     // The big star flying from `start` to `target`; `done` runs at its end.
     void FlyWinStar(const glm::vec3& start, const glm::vec3& target, std::function<void()> done);
     // Coins still flying (their shares not yet out of the pool).

@@ -18,8 +18,8 @@ namespace merrowin {
 namespace {
 
 HomePageUI* HomePage() {
-    auto* mediator = dynamic_cast<HomePageUIMediator*>(
-        GameFacade::Instance().RetrieveMediator(HomePageUIMediator::NAME));
+    auto* mediator =
+        dynamic_cast<HomePageUIMediator*>(GameFacade::Instance().RetrieveMediator(HomePageUIMediator::NAME));
     return mediator ? mediator->homePage() : nullptr;
 }
 
@@ -46,7 +46,8 @@ void MainBgViewMediator::HandleNotification(const engine::INotification& notific
         if (*closed == "Vantorel.UI.GameWinPorvantaUI" || *closed == "Vantorel.UI.GameWinBonusUI" ||
             *closed == "Vantorel.UI.DecorateUnlockView")
             view->DoMaskFade(*closed);
-        else if (*closed == "Vantorel.UI.GameWinDecorateUI" && !UIManager::Instance().GetUI("Vantorel.UI.DecorateUnlockView"))
+        else if (*closed == "Vantorel.UI.GameWinDecorateUI" &&
+                 !UIManager::Instance().GetUI("Vantorel.UI.DecorateUnlockView"))
             view->DoMaskFade(*closed);
         else if (*closed == "Vantorel.UI.DecorateEndView")
             view->SetShowWhenCloseUI(*closed);
