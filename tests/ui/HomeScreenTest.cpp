@@ -383,6 +383,20 @@ TEST_F(HomeScreenTest, BonusCoinsFlyInEvenSharesEachLandingLoweringThePool) {
     EXPECT_EQ(Locks(), 0);
 }
 
+TEST_F(HomeScreenTest, TheWinStarFliesToTheStarCounterThenTheCountIsShown) {
+    RegisterShippedLayout(engine.GetPrefabs(), MainBgView::STAR_PATH);
+    RegisterShippedLayout(engine.GetPrefabs(), MainBgView::COLLECT_VFX_PATH);
+    Home();
+    engine.Seconds(0.5f);
+    sent.clear();
+    GameFacade::Instance().SendNotification(NotiName::START_FLY_WIN_STAR, glm::vec3(0.0f));
+    EXPECT_EQ(Locks(), 2) << "the flight's lock and the background's";
+    EXPECT_TRUE(Sent(NotiName::UPDATE_STAR_BAR).empty());
+    engine.Seconds(1.2f);
+    EXPECT_EQ(Sent(NotiName::UPDATE_STAR_BAR).size(), 1u);
+    EXPECT_EQ(Locks(), 0);
+}
+
 TEST_F(HomeScreenTest, FlightsWithoutAHomePageOrCutShortLeaveNothingPendingOrLocked) {
     UIManager::Instance()
         .OpenUIWindow(std::string(MainBgView::CLASS_NAME), false, false)

@@ -156,6 +156,23 @@ void MainBgView::DoMaskFade(const std::string& closedUI) {
 
 // ---- reward flights ----
 
+void MainBgView::PlayCollectEffect(const glm::vec3& position) {
+    engine::GameObject* effect = PoolManager::Instance()->Take(COLLECT_VFX_PATH, COLLECT_VFX_CAPACITY);
+    if (!effect) return;
+    if (engine::Transform* layer = UIManager::Instance().GetUILayerManager().GetParentTransform(UIType::Normal))
+        effect->GetTransform().SetParent(layer, false);
+    effect->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    effect->GetTransform().SetPosition(position);
+    effect->GetTransform().SetLocalRotation(glm::identity<glm::quat>());
+    effect->SetActive(true);
+    mOpenScope.Add(CommonUtils::DelayExec(COLLECT_VFX_TIME, [weak = engine::WeakRef<engine::GameObject>(effect)] {
+        if (engine::GameObject* played = weak.Get()) {
+            played->SetActive(false);
+            PoolManager::Instance()->Return(COLLECT_VFX_PATH, *played);
+        }
+    }));
+}
+
 void MainBgView::Land(int32_t share) {
     mFlyingShares -= share;
     if (UserProxy* user = UserProxy::Instance()) user->DelCoinsToPool(share);
@@ -231,12 +248,13 @@ void MainBgView::FlyWinStar(const glm::vec3& start, const glm::vec3& target, std
         engine::Tweens::LocalRotate(transform, {0.0f, 0.0f, param.rotateCircle * 360.0f},
                                     param.rotateParam.Duration, engine::RotateMode::LocalAxisAdd);
     flight.Join(Eased(spin, param.rotateParam.AnimationCurve, engine::Ease::OutQuad));
-    flight.OnComplete(owner.Guard(
-        [lock, done = std::move(done), weak = engine::WeakRef<engine::GameObject>(star)]() mutable {
-            if (engine::GameObject* flown = weak.Get()) flown->SetActive(false);
-            lock.reset();
-            if (done) done();
-        }));
+    flight.OnComplete(owner.Guard([this, lock, done = std::move(done), target,
+                                   weak = engine::WeakRef<engine::GameObject>(star)]() mutable {
+        if (engine::GameObject* flown = weak.Get()) flown->SetActive(false);
+        lock.reset();
+        if (done) done();
+        PlayCollectEffect(target);
+    }));
 }
 
 } // namespace merrowin

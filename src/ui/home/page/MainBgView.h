@@ -48,6 +48,10 @@ public:
     static constexpr int GOLD_CAPACITY = 3;
     static constexpr const char* STAR_PATH =
         "Assets/Game/GameRes/Prefabs/UI/Decorate/prefab_decorate_star.prefab";
+    static constexpr const char* COLLECT_VFX_PATH =
+        "Assets/Game/GameRes/Prefabs/Particle/prefab_decorate_collect_vfx.prefab";
+    static constexpr int COLLECT_VFX_CAPACITY = 5;
+    static constexpr float COLLECT_VFX_TIME = 0.6f;
     static constexpr const char* COIN_SOUND = "Assets/Game/GameRes/Audios/sound_ui_getcoin.mp3";
     static constexpr float WIN_MASK_ALPHA = 0.8f;
 
@@ -92,6 +96,8 @@ protected:
 private:
     void FadeMask(float alpha, const AnimationParam& param);
     void Land(int32_t share);
+    // The burst at a landed star, back in its pool when it has played.
+    void PlayCollectEffect(const glm::vec3& position);
 
     engine::LifetimeScope mOpenScope;
     engine::Tween mMaskFade;
