@@ -22,6 +22,7 @@
 #include "ui/home/MainChromeView.h"
 #include "ui/home/page/HomePageUI.h"
 #include "ui/home/page/HomePageUIMediator.h"
+#include "ui/home/page/HomeShowControler.h"
 #include "ui/home/page/MainBgView.h"
 #include "ui/home/widgets/CoinAndTicketBarUI.h"
 
@@ -300,6 +301,21 @@ TEST_F(HomeScreenTest, TheIconsWaitForBonusCoinsThenThePendingBoxCoinsAreShown) 
     EXPECT_TRUE(User().winFlyCoins.empty());
     EXPECT_FALSE(Sent(NotiName::UPDATE_COIN_VIEW).empty());
     EXPECT_EQ(Locks(), 0);
+}
+
+TEST_F(HomeScreenTest, TheLevelPathShowIsHeldWhileThePageIsOpenAndGivenBackAfter) {
+    RegisterShippedLayout(engine.GetPrefabs(), HomeShowControler::PREFAB_PATH);
+    Home();
+    engine::GameObject* show = Page()->homeShow.Get();
+    ASSERT_NE(show, nullptr);
+    EXPECT_FALSE(show->ActiveSelf()) << "the page leaves it inactive";
+    ASSERT_NE(show->GetComponent<HomeShowControler>(), nullptr);
+    EXPECT_EQ(show->GetComponent<HomeShowControler>()->inits, 1);
+    HomePageUI* page = Page();
+    UIManager::Instance().CloseUIWindow<HomePageUI>(false);
+    EXPECT_EQ(page->homeShow.Get(), nullptr);
+    Home();
+    EXPECT_EQ(Page()->homeShow.Get(), show) << "the one show of its pool comes back";
 }
 
 TEST_F(HomeScreenTest, ClosingThePageMidSlideGivesTheTouchLockBack) {

@@ -12,6 +12,7 @@
 #include "features/events/PassengerClubProxy.h"
 #include "framework/CommonUtils.h"
 #include "framework/EventManager.h"
+#include "framework/PoolManager.h"
 #include "framework/TimeTool.h"
 #include "gameplay/GamePlayVehicle.h"
 #include "shell/ConstDefine.h"
@@ -27,6 +28,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIOrderedPopupHelper.h"
 #include "ui/home/DecorateProxy.h"
+#include "ui/home/page/HomeShowControler.h"
 #include "ui/home/page/HomeWindows.h"
 #include "ui/home/widgets/CoinAndTicketBarUI.h"
 #include "ui/home/widgets/PowerBarUI.h"
@@ -238,6 +240,28 @@ void HomePageUI::OnOpen() {
         DoOpenAnimation();
     }
     OpenNotices();
+    TakeHomeShow();
+}
+
+void HomePageUI::TakeHomeShow() {
+    ReturnHomeShow();
+    engine::GameObject* show = PoolManager::Instance()->Take(HomeShowControler::PREFAB_PATH, 1);
+    if (!show) return;
+    show->SetActive(false);
+    show->GetTransform().SetParent(nullptr);
+    show->GetTransform().SetPosition({0.0f, 0.0f, 0.0f});
+    HomeShowControler* controler = show->GetComponent<HomeShowControler>();
+    if (!controler) controler = &show->AddComponent<HomeShowControler>();
+    controler->Init();
+    homeShow = show;
+}
+
+void HomePageUI::ReturnHomeShow() {
+    if (engine::GameObject* show = homeShow.Get()) {
+        show->SetActive(false);
+        PoolManager::Instance()->Return(HomeShowControler::PREFAB_PATH, *show);
+    }
+    homeShow = nullptr;
 }
 
 void HomePageUI::OpenNotices() {
@@ -268,6 +292,7 @@ void HomePageUI::OnClose() {
     mSlideLock.reset();
     UIOrderedPopupHelper::Instance().Clear();
     GuideManager::Instance().HideGuideHandleOnUI();
+    ReturnHomeShow();
 }
 
 void HomePageUI::OnBackPressed() {

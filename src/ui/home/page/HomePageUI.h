@@ -86,6 +86,8 @@ public:
     float coinTextCallBackTime = 0.6f;
     float homeShowCallBackTime = 1.0f;
     float homeShowDelayTime = 0.6f;
+    // The level-path show, taken from its pool while the page is open; none otherwise.
+    engine::WeakRef<engine::GameObject> homeShow;
     engine::WeakRef<engine::GameObject> leftRoot, rightRoot, topRoot, bottomRoot;
     HomePageNodeAnimationParam leftParam, rightParam, topParam, bottomParam;
 
@@ -131,6 +133,8 @@ private:
     void UpdateNormalLevelText();
     void UpdateDecorateLevelText();
     void OpenNotices();
+    void TakeHomeShow();
+    void ReturnHomeShow();
     void Slide(bool in, std::function<void()> completedCallback);
 
     // What one opening starts (slides, waits) ends with the closing or the next opening.
