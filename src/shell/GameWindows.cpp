@@ -37,14 +37,20 @@
 #include "ui/framework/LoadingCircleView.h"
 #include "ui/framework/LockViews.h"
 #include "ui/framework/ScreenTransitionCircle.h"
+#include "ui/framework/UIManager.h"
 #include "ui/framework/UIWindowRegistry.h"
 #include "ui/framework/WaitLoadingView.h"
 #include "ui/home/DecorateGetMoreStars.h"
 #include "ui/home/ExitGameView.h"
 #include "ui/home/MainChromeView.h"
+#include "ui/home/MainChromeViewMediator.h"
 #include "ui/home/MenuView.h"
 #include "ui/home/ProfileView.h"
 #include "ui/home/SettingViewUI.h"
+#include "ui/home/page/HomePageUI.h"
+#include "ui/home/page/HomePageUIMediator.h"
+#include "ui/home/page/MainBgView.h"
+#include "ui/home/page/MainBgViewMediator.h"
 #include "ui/level/GameItemExpansionUseView.h"
 #include "ui/level/GameLose2View.h"
 #include "ui/level/GameLoseUI.h"
@@ -82,7 +88,25 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
         });
     registry.AddMediator<CommonTipsDialogMediator, CommonTipsDialog>("Vantorel.UI.CommonTipsDialogMediator");
 
-    registry.Add<MainChromeView>("Vantorel.UI.MainChromeView", WindowPath("MainChromeView"));
+    // Home screen: the tab bar, the home page and the background behind it and the win windows.
+    // Gallery: the bar on {"tab": 0..4} (default Home); the home page for {"level": N} with its bar.
+    registry.Add<MainChromeView>(MainChromeView::CLASS_NAME, MainChromeView::PREFAB_PATH,
+                                 [](engine::UIView& view, const nlohmann::json& args) {
+                                     auto& bar = static_cast<MainChromeView&>(view);
+                                     bar.Refresh({ChromeType::Home});
+                                     bar.OnSelect(static_cast<ChromeType>(std::clamp(args.value("tab", 1), 0, 4)));
+                                 });
+    registry.AddMediator<MainChromeViewMediator, MainChromeView>("Vantorel.UI.MainChromeViewMediator");
+    registry.Add<HomePageUI>(HomePageUI::CLASS_NAME, HomePageUI::PREFAB_PATH,
+                             [](engine::UIView&, const nlohmann::json& args) {
+                                 if (args.contains("level"))
+                                     RegisteredProxy<UserProxy>().SetCurLevel(std::max(1, args.value("level", 1)));
+                                 if (MainChromeView* bar = UIManager::Instance().OpenUIWindow<MainChromeView>({}, false))
+                                     bar->Refresh({ChromeType::Home});
+                             });
+    registry.AddMediator<HomePageUIMediator, HomePageUI>("Vantorel.UI.HomePageUIMediator");
+    registry.Add<MainBgView>(MainBgView::CLASS_NAME, MainBgView::PREFAB_PATH);
+    registry.AddMediator<MainBgViewMediator, MainBgView>("Vantorel.UI.MainBgViewMediator");
     // The level screen (HUD) and the windows it and its counters open.
     // Gallery: {"loseBanner": 0 or 1} plays a lose banner, {"counters": true} raises the counters.
     registry.Add<GameViewPorvantaUI>("Vantorel.UI.GameViewPorvantaUI", WindowPath("GameViewPorvantaUI"),

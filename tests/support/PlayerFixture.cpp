@@ -50,6 +50,9 @@ PlayerFixture::PlayerFixture() {
     RegisterShippedLayout(engine.GetPrefabs(), "Assets/Game/GameRes/Prefabs/UI/Windows/PauseViewUI.prefab");
     // A challenge level opens its feature list as it starts.
     RegisterShippedLayout(engine.GetPrefabs(), "Assets/Game/GameRes/Prefabs/UI/DailyChallenge/UIDailyChallengeLevelInfoView.prefab");
+    // Every way home opens the tab bar, which opens the home page over its background.
+    for (const char* home : {"MainChromeView", "HomePageUI", "MainBgView"})
+        RegisterShippedLayout(engine.GetPrefabs(), std::string("Assets/Game/GameRes/Prefabs/UI/Windows/") + home + ".prefab");
     auto manual = std::make_unique<ManualDeviceClock>(NOW * 1000, ZONE);
     clock = manual.get();
     mPreviousClock = TimeTool::SetDeviceClock(std::move(manual));

@@ -296,7 +296,7 @@ TEST_F(GameWinTest, LeavingABonusWinHomeFliesThePoolsCoinsAndGoingOnEmptiesThePo
     Tap(win.btnHome.Get());
     ASSERT_EQ(Count(NotiName::START_BONUS_GOLD_FLY), 1u);
     EXPECT_NO_THROW(std::any_cast<glm::vec3>(Sent(NotiName::START_BONUS_GOLD_FLY).at(0)));
-    EXPECT_EQ(user.CoinInPool(), 30) << "the flight empties it";
+    EXPECT_EQ(user.CoinInPool(), 0) << "no home page to fly to: the background credits the pool at once";
 
     GameWinPorvantaUI& again = Content(4, GamePlayMode::BonusLevel);
     Seconds(1.5f);

@@ -47,23 +47,6 @@ TEST_F(UIWindowTest, AHiddenWindowIsReusedWithItsMediator) {
     EXPECT_EQ(UIManager::Instance().GetHideUI("Vantorel.UI.PopA"), nullptr) << "an open window is not hidden";
 }
 
-TEST_F(UIWindowTest, TheHomePageOpensItsBackgroundFirst) {
-    Open<HomeView>();
-    const std::vector<std::string> expected = {"Vantorel.UI.MainBgView:OnInit",
-                                               "Vantorel.UI.MainBgView:OnOpen",
-                                               "open.ui",
-                                               "Vantorel.UI.MainBgView:OnRefresh1",
-                                               "Vantorel.UI.HomePageUI:OnInit",
-                                               "Vantorel.UI.HomePageUI:OnOpen",
-                                               "open.ui"};
-    EXPECT_EQ(journal, expected);
-    journal.clear();
-    UIManager::Instance().CloseUIWindow<HomeView>(false);
-    Open<HomeView>();
-    EXPECT_EQ(std::count(journal.begin(), journal.end(), "Vantorel.UI.MainBgView:OnOpen"), 0)
-        << "an open background is left alone";
-}
-
 TEST_F(UIWindowTest, AnOpenWithoutAnimationCallsBackBeforeOpenUi) {
     Open<PopA>(false, [&](UIWindowBase* ui, const UIArgs&) {
         journal.push_back("callback");

@@ -75,7 +75,6 @@ class FullF : public RecordingWindow {
 public:
     FullF() { fullScreen = true; }
 };
-class BgView : public RecordingWindow {};
 // Names its parts that a notch moves.
 class NotchN : public RecordingWindow {
 protected:
@@ -85,7 +84,6 @@ protected:
         rootRectTrans = &GetTransform().Find("root")->GetGameObject();
     }
 };
-class HomeView : public RecordingWindow {};
 
 // Counts its registrations, so a test sees whether a second one was made.
 class PopAMediator : public engine::Mediator {
@@ -110,8 +108,6 @@ inline void RegisterTestWindows() {
         registry.Add<NormalN>("Vantorel.UI.NormalN", TestPath("NormalN"));
         registry.Add<PlainP>("Vantorel.UI.PlainP", TestPath("PlainP"));
         registry.Add<FullF>("Vantorel.UI.FullF", TestPath("FullF"));
-        registry.Add<BgView>("Vantorel.UI.MainBgView", TestPath("MainBgView"));
-        registry.Add<HomeView>("Vantorel.UI.HomePageUI", TestPath("HomePageUI"));
         registry.Add<NotchN>("Vantorel.UI.NotchN", TestPath("NotchN"));
         return true;
     }();
@@ -124,7 +120,7 @@ protected:
         RegisterTestWindows();
         RegisterSharedLayouts(engine.GetPrefabs());
         for (const char* name :
-             {"PopA", "PopB", "BarT", "UpperU", "NormalN", "FullF", "MainBgView", "HomePageUI"})
+             {"PopA", "PopB", "BarT", "UpperU", "NormalN", "FullF"})
             engine.GetPrefabs().Register(TestPath(name), [](engine::GameObject& root) {
                 engine::GameObject& mask = engine::GameObject::Create("bgMask", &root.GetTransform());
                 mask.AddComponent<engine::Image>();

@@ -60,7 +60,7 @@ public:
     // ---- months, tab and profile ----
     virtual int32_t GetMinYearMonth() const;
     virtual int32_t GetMaxYearMonth() const;
-    bool IsHaveFreeLevel() const;
+    virtual bool IsHaveFreeLevel() const;
     virtual int32_t GetMonthAvatarFrameOpenNum() const;
 
     // ---- reward boxes of a month ----

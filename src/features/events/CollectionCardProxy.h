@@ -48,6 +48,9 @@ public:
         return false;
     }
 
+    // An owned card of the current album is still marked new; the cards come with the album.
+    bool IsHaveNewCard() const { return false; }
+
     // The level flow reports here; the unlock time comes with the album.
     void UpdateUnlockTime() {}
 

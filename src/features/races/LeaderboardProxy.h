@@ -21,6 +21,8 @@ public:
     void RequestLeaderboardInfo() {}
     virtual void SubmitWeeklyScore(int32_t score) { (void)score; }
     virtual void SubmitTotalScore(int32_t score) { (void)score; }
+    // A finished week awaits its reward; the weeks come with the leaderboards.
+    virtual bool IsNeedSettlement() const { return false; }
 };
 
 } // namespace merrowin

@@ -33,6 +33,28 @@ struct ShowRewardsFloatParam {
     float delay = 0.15f;
 };
 
+// The big star of a decoration win flying into the home page's star counter: the move (one curve an
+// axis), the scale to `starTargetScale`, and `rotateCircle` whole turns.
+struct DecorateWinBigStarFlyParam {
+    AnimationParamXY flyParam{{}, {}, 0.8f};
+    AnimationParam scaleParam{{}, 0.8f};
+    float starTargetScale = 0.6f;
+    AnimationParam rotateParam{{}, 0.8f};
+    float rotateCircle = 1.0f;
+};
+
+// A bonus level's coins flying into the home page's coin counter: at most `maxGoldCount` coins, each
+// `delay` after the one before, from around the start (raised by `offsetY`, spread by `radius`).
+struct BonusCoinFlyParam {
+    int maxGoldCount = 5;
+    float scale = 1.0f;
+    AnimationParamXY flyAnim{{}, {}, 0.6f};
+    float delay = 0.08f;
+    float animationSpeed = 1.0f;
+    float offsetY = 0.0f;
+    float radius = 0.0f;
+};
+
 // The shared animation settings of the windows, a configuration asset at
 // "Assets/Game/GameRes/Configs/GameAnimationParam.asset" whose values are set on the asset. Its
 // records come with the windows that read them.
@@ -52,6 +74,8 @@ public:
     AnimationParam balloonRiseUp{{}, 600.0f};
     AnimationParam balloonRankingFadeOut{{}, 0.25f};
     AnimationParam balloonRewardFadeIn{{}, 0.3f};
+    DecorateWinBigStarFlyParam winBigStarFlyParam;
+    BonusCoinFlyParam bonusCoinFlyParam;
 
 private:
     static inline std::shared_ptr<GameAnimationParam> mInstance;

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 
 #include <glm/common.hpp>
@@ -24,6 +25,21 @@ engine::Bounds CalculateRelativeRectTransformBounds(const engine::Transform& roo
         any = true;
     }
     return any ? engine::Bounds::FromMinMax(min, max) : engine::Bounds{};
+}
+
+engine::Tween TweenAnchoredAxis(engine::RectTransform& rect, int axis, float end, float duration,
+                                const engine::LivenessToken& owner) {
+    engine::Tween tween = engine::Tweens::To<float>(
+        owner, [&rect, axis] { return rect.AnchoredPosition()[axis]; },
+        [&rect, axis](const float& value) {
+            glm::vec2 position = rect.AnchoredPosition();
+            position[axis] = value;
+            rect.SetAnchoredPosition(position);
+        },
+        end, duration);
+    tween.SetLink(rect.Token());
+    tween.SetTarget(&rect);
+    return tween;
 }
 
 } // namespace merrowin::RectTransformExtersion

@@ -1,14 +1,17 @@
 #pragma once
 
 #include "engine/Bounds.h"
+#include "engine/Lifetime.h"
+#include "engine/tween/Tween.h"
 
 #include <string_view>
 
 namespace merrowin {
 
 namespace engine {
+class RectTransform;
 class Transform;
-}
+} // namespace engine
 
 // Bounds of laid-out pieces measured in another piece's space.
 namespace RectTransformExtersion {
@@ -20,6 +23,11 @@ inline constexpr std::string_view INGORE_TAG = "BoundsIngore";
 // under `child` but those tagged INGORE_TAG; a box of size 0 at the origin when there is none.
 engine::Bounds CalculateRelativeRectTransformBounds(const engine::Transform& root,
                                                     const engine::Transform& child);
+
+// A tween of one axis (0 x, 1 y) of the rectangle's anchored position to `end`, owned by `owner` and
+// ending with the rectangle; the rectangle is its target for Kill.
+engine::Tween TweenAnchoredAxis(engine::RectTransform& rect, int axis, float end, float duration,
+                                const engine::LivenessToken& owner);
 
 } // namespace RectTransformExtersion
 } // namespace merrowin

@@ -29,6 +29,7 @@
 #include "shop/GameAdsManager.h"
 #include "ui/framework/GameAnimationParam.h"
 #include "ui/framework/I18N.h"
+#include "ui/framework/RectTransformExtersion.h"
 #include "ui/framework/UIManager.h"
 #include "ui/home/widgets/CoinAndTicketBarUI.h"
 #include "ui/home/widgets/PowerBarUI.h"
@@ -90,15 +91,7 @@ void SetFillOrigin(const engine::WeakRef<engine::Image>& image, int origin) {
 // The anchored x / y of a rectangle as a tween.
 engine::Tween AnchoredTo(engine::RectTransform& rect, int axis, float end, const AnimationParam& param,
                          const engine::LivenessToken& owner) {
-    engine::Tween tween = engine::Tweens::To<float>(
-        owner, [&rect, axis] { return rect.AnchoredPosition()[axis]; },
-        [&rect, axis](const float& value) {
-            glm::vec2 position = rect.AnchoredPosition();
-            position[axis] = value;
-            rect.SetAnchoredPosition(position);
-        },
-        end, param.Duration);
-    tween.SetLink(rect.Token());
+    engine::Tween tween = RectTransformExtersion::TweenAnchoredAxis(rect, axis, end, param.Duration, owner);
     Curve(tween, param.AnimationCurve, engine::Ease::OutQuad);
     return tween;
 }

@@ -1,0 +1,441 @@
+// The home screen headless on the manual clock: the tab bar and its tabs, the home page's level button
+// and start buttons, its opening (welcome back, notices, the column slide, the post-win wait), and the
+// background's mask and reward flights, with what closing mid-way gives back.
+#include "../shell/PlayerFixture.h"
+#include "engine/GameObject.h"
+#include "engine/input/PointerClickHandler.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "features/daily/DailyChallengeProxy.h"
+#include "framework/CommonUtils.h"
+#include "gameplay/GamePlayVehicle.h"
+#include "shell/Commands.h"
+#include "shell/NotiName.h"
+#include "shop/CommonPurchasedView.h"
+#include "support/SharedLayouts.h"
+#include "ui/framework/GameAnimationParam.h"
+#include "ui/framework/UISystemEvent.h"
+#include "ui/home/MainChromeTab.h"
+#include "ui/home/MainChromeView.h"
+#include "ui/home/page/HomePageUI.h"
+#include "ui/home/page/HomePageUIMediator.h"
+#include "ui/home/page/HomeShowControler.h"
+#include "ui/home/page/MainBgView.h"
+#include "ui/home/widgets/CoinAndTicketBarUI.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+using namespace merrowin;
+using namespace merrowin::test;
+
+namespace {
+
+constexpr const char* WIN = "Vantorel.UI.GameWinPorvantaUI";
+
+class HomeScreenTest : public PlayerFixture {
+protected:
+    HomeScreenTest() {
+        tables = BaseTables();
+        tables["levelconfig"] = nlohmann::json::array({
+            {{"Id", 100}, {"HighDiffLevel", 0}, {"TimerLeveltime", 0}},
+            {{"Id", 300}, {"HighDiffLevel", 0}, {"TimerLeveltime", 0}},
+            {{"Id", 400}, {"HighDiffLevel", 1}, {"TimerLeveltime", 0}},
+            {{"Id", 500}, {"HighDiffLevel", 1}, {"TimerLeveltime", 120}},
+        });
+        tables["i18n"] = {{{"Id", "UI_LEVEL_NUMBER"}, {"En", "Level %n%"}},
+                          {{"Id", "UI_ENDLESS_LEVEL"}, {"En", "Endless Level"}}};
+        LoadTables(tables);
+        StartUser();
+        GameFacade& facade = GameFacade::Instance();
+        facade.RegisterProxy(std::make_unique<PowerProxy>());
+        facade.RegisterProxy(std::make_unique<DailyChallengeProxy>());
+        RegisterShippedLayout(engine.GetPrefabs(), CommonPurchasedTimeOutView::PREFAB_PATH);
+        RegisterShippedLayout(engine.GetPrefabs(), MainBgView::GOLD_PATH);
+        // The level itself is the level commands' business: here only what is asked for.
+        for (const char* command : {Commands::START_MAIN_LEVEL, Commands::START_BONUS_LEVEL})
+            facade.RemoveCommand(command);
+        UIManager::Instance().Init();
+    }
+    ~HomeScreenTest() override {
+        UIManager& ui = UIManager::Instance();
+        for (const char* name : {HomePageUI::CLASS_NAME, MainChromeView::CLASS_NAME, MainBgView::CLASS_NAME,
+                                 CommonPurchasedTimeOutView::CLASS_NAME, "Vantorel.UI.PowerInfoView", WIN})
+            ui.CloseUIWindow(std::string_view(name), false);
+        ui.ForceUnlockTouch();
+    }
+
+    // The way back home: the bar opened on Home, as every opener does.
+    MainChromeView& Home() {
+        MainChromeView* bar = UIManager::Instance().OpenUIWindow<MainChromeView>({}, false);
+        EXPECT_NE(bar, nullptr);
+        bar->Refresh({ChromeType::Home});
+        return *bar;
+    }
+    static HomePageUI* Page() { return UIManager::Instance().GetUI<HomePageUI>(); }
+    static MainBgView* Background() { return UIManager::Instance().GetUI<MainBgView>(); }
+    static bool Open(const char* name) { return UIManager::Instance().GetUI(name) != nullptr; }
+    static bool Shown(engine::GameObject* object) { return object && object->ActiveInHierarchy(); }
+    template <class C> static bool Shown(const engine::WeakRef<C>& component) {
+        return component.Get() && component->GetGameObject().ActiveInHierarchy();
+    }
+    static bool Shown(const engine::WeakRef<engine::GameObject>& object) { return Shown(object.Get()); }
+    int Locks() const { return UIManager::Instance().TouchLockCount(); }
+    UserProxy& User() { return *UserProxy::Instance(); }
+    void Tap(engine::Component* button) { ASSERT_TRUE(engine::SendPointerClick(button->GetGameObject())); }
+
+    nlohmann::json tables;
+};
+
+// ---- the tab bar ----
+
+TEST_F(HomeScreenTest, ComingHomeOpensTheBarOnHomeOverTheBackgroundWithHomeSelected) {
+    MainChromeView& bar = Home();
+    ASSERT_NE(Page(), nullptr);
+    EXPECT_NE(Background(), nullptr) << "the home page opens its background first";
+    EXPECT_EQ(bar.mCurrentType, ChromeType::Home);
+    EXPECT_EQ(Background()->LinedUI(), HomePageUI::CLASS_NAME);
+    // Only the selected tab is wide and named; no red point is due.
+    for (ChromeType type : {ChromeType::Shop, ChromeType::Home, ChromeType::Leaderboard,
+                            ChromeType::DailyChallenge, ChromeType::CollectionCard}) {
+        const MainChromeTab* tab = bar.TabOf(type);
+        ASSERT_NE(tab, nullptr);
+        const bool selected = type == ChromeType::Home;
+        EXPECT_EQ(tab->mLayoutElement->PreferredSize().x, selected ? 480.0f : 300.0f);
+        EXPECT_EQ(tab->txtName->GetColor().a, selected ? 1.0f : 0.0f);
+        EXPECT_FALSE(Shown(tab->redPoint));
+    }
+}
+
+TEST_F(HomeScreenTest, TheHomePageOpensItsBackgroundFirstAndLeavesAnOpenOneAlone) {
+    std::vector<std::string> opened;
+    const auto id = UISystemEvent::RegisterAllUIEvent(
+        UIEvent::OnOpen, [&](UIWindowBase* ui, const UIArgs&) { opened.push_back(ui->UIClassName); });
+    UIManager::Instance().OpenUIWindow<HomePageUI>({}, false);
+    EXPECT_EQ(opened, (std::vector<std::string>{MainBgView::CLASS_NAME, HomePageUI::CLASS_NAME}));
+    UIManager::Instance().CloseUIWindow<HomePageUI>(false);
+    opened.clear();
+    UIManager::Instance().OpenUIWindow<HomePageUI>({}, false);
+    EXPECT_EQ(opened, (std::vector<std::string>{HomePageUI::CLASS_NAME}));
+    UISystemEvent::RemoveAllUIEvent(UIEvent::OnOpen, id);
+}
+
+TEST_F(HomeScreenTest, BackFromAChallengeLevelTheBarOpensOnTheDailyTabAndClearsTheFlag) {
+    DailyChallengeProxy::Instance()->startLevel = true;
+    MainChromeView& bar = Home();
+    EXPECT_EQ(bar.mCurrentType, ChromeType::DailyChallenge);
+    EXPECT_FALSE(DailyChallengeProxy::Instance()->startLevel);
+    EXPECT_EQ(Page(), nullptr) << "the home page stays closed";
+    EXPECT_EQ(bar.dailyChallengeTab->mLayoutElement->PreferredSize().x, 480.0f);
+    EXPECT_EQ(bar.homeTab->mLayoutElement->PreferredSize().x, 300.0f);
+}
+
+TEST_F(HomeScreenTest, SelectingTheCurrentTabReopensNothingAndAnotherTabSwapsThePages) {
+    MainChromeView& bar = Home();
+    HomePageUI* page = Page();
+    sent.clear();
+    Tap(bar.homeTab->button.Get());
+    EXPECT_TRUE(Sent(NotiName::OPEN_UI).empty());
+    EXPECT_TRUE(Sent(NotiName::CLOSED_UI).empty());
+    EXPECT_EQ(Page(), page);
+
+    bar.OnSelect(ChromeType::Leaderboard);
+    EXPECT_EQ(Page(), nullptr) << "leaving Home closes the home page";
+    EXPECT_EQ(bar.mCurrentType, ChromeType::Leaderboard);
+    engine.Seconds(0.3f);
+    EXPECT_EQ(bar.leaderboardTab->mLayoutElement->PreferredSize().x, 480.0f);
+    EXPECT_EQ(bar.homeTab->mLayoutElement->PreferredSize().x, 300.0f);
+    EXPECT_FLOAT_EQ(bar.homeTab->iconRectTransform->GetTransform().LocalScale().x, 0.8f);
+    EXPECT_FLOAT_EQ(bar.leaderboardTab->iconRectTransform->GetTransform().LocalScale().x, 1.0f);
+    const auto* lifted = engine::RectTransform::Of(bar.leaderboardTab->iconRectTransform->GetTransform());
+    EXPECT_FLOAT_EQ(lifted->AnchoredPosition().y, 50.0f);
+
+    GameFacade::Instance().SendNotification(NotiName::CHANGE_CHROME_VIEW, ChromeType::Home);
+    EXPECT_NE(Page(), nullptr);
+    bar.GetGameObject().SetActive(false);
+    GameFacade::Instance().SendNotification(NotiName::CHANGE_CHROME_VIEW, ChromeType::Shop);
+    EXPECT_EQ(bar.mCurrentType, ChromeType::Home) << "a hidden bar ignores the request";
+}
+
+TEST_F(HomeScreenTest, TabLooksFollowTheSelection) {
+    MainChromeTab& tab = *Home().shopTab.Get();
+    const struct {
+        bool selected;
+        float width, iconScale, pointScale, iconY, nameAlpha, highlight;
+    } cases[] = {{true, 480, 1, 1, 50, 1, 1}, {false, 300, 0.8f, 1.25f, 0, 0, 0}};
+    for (const auto& c : cases) {
+        if (c.selected)
+            tab.SetToSelect(true);
+        else
+            tab.SetToNormal(true);
+        EXPECT_EQ(tab.mLayoutElement->PreferredSize().x, c.width) << c.selected;
+        EXPECT_FLOAT_EQ(tab.iconRectTransform->GetTransform().LocalScale().x, c.iconScale) << c.selected;
+        EXPECT_FLOAT_EQ(tab.redPoint->GetTransform().LocalScale().x, c.pointScale) << c.selected;
+        EXPECT_FLOAT_EQ(
+            engine::RectTransform::Of(tab.iconRectTransform->GetTransform())->AnchoredPosition().y, c.iconY)
+            << c.selected;
+        EXPECT_EQ(tab.txtName->GetColor().a, c.nameAlpha) << c.selected;
+        EXPECT_EQ(tab.selectBg->GetColor().a, c.highlight) << c.selected;
+        EXPECT_FALSE(Shown(tab.lockedObj));
+    }
+    tab.UpdateLockedState(false);
+    EXPECT_TRUE(Shown(tab.lockedObj));
+    EXPECT_EQ(tab.icon->GetColor().a, 0.0f);
+}
+
+// ---- the home page ----
+
+TEST_F(HomeScreenTest, TheLevelButtonFollowsTheNextLevelsRow) {
+    const struct {
+        int32_t level;
+        bool easy, hard, timer;
+    } cases[] = {
+        {3, true, false, false},
+        {4, false, true, false},
+        {5, false, false, true}, // timed: whatever its hardness
+        {9, true, false, false}, // no row: a normal untimed level
+    };
+    Home();
+    for (const auto& c : cases) {
+        User().SetCurLevel(c.level);
+        HomePageUI& page = *Page();
+        page.UpdateLevelText();
+        EXPECT_EQ(Shown(page.startGameButtonEasy), c.easy) << c.level;
+        EXPECT_EQ(Shown(page.startGameButtonHard), c.hard) << c.level;
+        EXPECT_EQ(Shown(page.levelHardFlag), c.hard) << c.level;
+        EXPECT_EQ(Shown(page.startGameButtonTimer), c.timer) << c.level;
+        EXPECT_EQ(Shown(page.levelTimerFlag), c.timer) << c.level;
+        EXPECT_FALSE(Shown(page.btnBonusLevel)) << c.level;
+        EXPECT_EQ(page.levelText->GetText(), "Level " + std::to_string(c.level));
+    }
+    ConstDefine::CUR_MAX_LEVEL = 4;
+    User().SetCurLevel(5);
+    Page()->UpdateLevelText();
+    EXPECT_EQ(Page()->levelText->GetText(), "Endless Level");
+    ConstDefine::CUR_MAX_LEVEL = 150;
+
+    Page()->normalButtonsRoot->SetActive(false);
+    EXPECT_THROW(Page()->UpdateLevelText(), std::logic_error);
+}
+
+TEST_F(HomeScreenTest, StartButtonsStartTheLevelOnlyWithAHeartOrFreeHearts) {
+    const struct {
+        int32_t hearts;
+        bool free, starts;
+    } cases[] = {{0, false, false}, {0, true, true}, {2, false, true}};
+    for (const auto& c : cases) {
+        User().UpdateItemCount(PowerProxy::POWER_ITEM_ID, c.hearts);
+        if (c.free) User().AddLimitedItem(9, 1);
+        Home();
+        sent.clear();
+        Tap(Page()->startGameButtonEasy.Get());
+        EXPECT_EQ(Sent(Commands::START_MAIN_LEVEL).size(), c.starts ? 1u : 0u) << c.hearts << c.free;
+        EXPECT_EQ(Open("Vantorel.UI.PowerInfoView"), !c.starts) << c.hearts << c.free;
+        EXPECT_EQ(Open(HomePageUI::CLASS_NAME), !c.starts);
+        EXPECT_EQ(Open(MainChromeView::CLASS_NAME), !c.starts);
+        EXPECT_EQ(Open(MainBgView::CLASS_NAME), !c.starts);
+        if (c.starts) {
+            const std::vector<std::any> starts = Sent(Commands::START_MAIN_LEVEL);
+            const auto* channel = std::any_cast<GameStartChannel>(&starts.front());
+            ASSERT_NE(channel, nullptr);
+            EXPECT_EQ(*channel, GameStartChannel::HomePage);
+        }
+        UIManager::Instance().CloseUIWindow(std::string_view("Vantorel.UI.PowerInfoView"), false);
+    }
+}
+
+TEST_F(HomeScreenTest, AReturnAfterMoreThanThirtyDaysHoldsTheSlideUntilTheWelcomeBackCloses) {
+    const struct {
+        int64_t gap;
+        bool waits;
+    } cases[] = {{30 * 86400, false}, {30 * 86400 + 1, true}};
+    for (const auto& c : cases) {
+        UserData& data = User().GetUserData();
+        data.recentlyLoginTimeStamp = NOW;
+        data.lastLogoutTimeStamp = NOW - c.gap;
+        Home();
+        HomePageUI& page = *Page();
+        EXPECT_EQ(page.Sliding(), !c.waits) << c.gap;
+        EXPECT_EQ(page.firstEnter, !c.waits) << c.gap;
+        if (c.waits) {
+            GameFacade::Instance().SendNotification(NotiName::WELCOME_BACK_CLOSE);
+            EXPECT_TRUE(page.Sliding());
+        }
+        engine.Seconds(0.5f);
+        EXPECT_FALSE(page.Sliding());
+        EXPECT_EQ(Locks(), 0);
+        UIManager::Instance().CloseUIWindow<MainChromeView>(false);
+        UIManager::Instance().CloseUIWindow<HomePageUI>(false);
+    }
+    // Once per page: the next opening slides at once.
+    Home();
+    EXPECT_TRUE(Page()->Sliding());
+}
+
+TEST_F(HomeScreenTest, ExpiredNoticesClearTheirFlagFirstAndShowOnce) {
+    UserData& data = User().GetUserData();
+    data.privilegeVo.buyLimit = true;
+    data.giftIceBreakNoAdsVo.buyLimit = true;
+    Home();
+    EXPECT_FALSE(data.privilegeVo.buyLimit);
+    EXPECT_FALSE(data.giftIceBreakNoAdsVo.buyLimit);
+    EXPECT_TRUE(Open(CommonPurchasedTimeOutView::CLASS_NAME));
+    UIManager::Instance().CloseUIWindow(std::string_view(CommonPurchasedTimeOutView::CLASS_NAME), false);
+    UIManager::Instance().CloseUIWindow<HomePageUI>(false);
+    Home();
+    EXPECT_FALSE(Open(CommonPurchasedTimeOutView::CLASS_NAME));
+}
+
+TEST_F(HomeScreenTest, TheIconsWaitForBonusCoinsThenThePendingBoxCoinsAreShown) {
+    User().AddCoinsToPool(5);
+    User().winFlyCoins = {3, 1, 50};
+    Home();
+    engine.Seconds(0.5f);
+    EXPECT_EQ(User().winFlyCoins.size(), 3u) << "bonus coins still fly";
+    sent.clear();
+    User().DelCoinsToPool(5);
+    engine.Frames(2);
+    EXPECT_TRUE(User().winFlyCoins.empty());
+    EXPECT_FALSE(Sent(NotiName::UPDATE_COIN_VIEW).empty());
+    EXPECT_EQ(Locks(), 0);
+}
+
+TEST_F(HomeScreenTest, TheLevelPathShowIsHeldWhileThePageIsOpenAndGivenBackAfter) {
+    RegisterShippedLayout(engine.GetPrefabs(), HomeShowControler::PREFAB_PATH);
+    Home();
+    engine::GameObject* show = Page()->homeShow.Get();
+    ASSERT_NE(show, nullptr);
+    EXPECT_FALSE(show->ActiveSelf()) << "the page leaves it inactive";
+    ASSERT_NE(show->GetComponent<HomeShowControler>(), nullptr);
+    EXPECT_EQ(show->GetComponent<HomeShowControler>()->inits, 1);
+    HomePageUI* page = Page();
+    UIManager::Instance().CloseUIWindow<HomePageUI>(false);
+    EXPECT_EQ(page->homeShow.Get(), nullptr);
+    Home();
+    EXPECT_EQ(Page()->homeShow.Get(), show) << "the one show of its pool comes back";
+}
+
+TEST_F(HomeScreenTest, ClosingThePageMidSlideGivesTheTouchLockBack) {
+    Home();
+    ASSERT_TRUE(Page()->Sliding());
+    EXPECT_EQ(Locks(), 1);
+    UIManager::Instance().CloseUIWindow<HomePageUI>(false);
+    EXPECT_EQ(Locks(), 0);
+    engine.Seconds(0.5f);
+    EXPECT_EQ(Locks(), 0);
+}
+
+// ---- the background ----
+
+TEST_F(HomeScreenTest, TheBackgroundsLookFollowsTheWindowItStandsBehind) {
+    Home();
+    MainBgView& bg = *Background();
+    const struct {
+        const char* linked;
+        float maskAtOnce, maskLater;
+        bool logo, normalBg;
+    } cases[] = {
+        {WIN, 0.0f, 0.8f, false, false},
+        {"Vantorel.UI.GameWinBonusUI", 0.0f, 0.8f, false, false},
+        {"Vantorel.UI.GameWinDecorateUI", 0.8f, 0.8f, false, true},
+        {HomePageUI::CLASS_NAME, 0.0f, 0.0f, true, true},
+    };
+    for (const auto& c : cases) {
+        bg.Refresh({std::string(c.linked)});
+        EXPECT_FLOAT_EQ(bg.MaskAlpha(), c.maskAtOnce) << c.linked;
+        engine.Seconds(0.5f);
+        EXPECT_NEAR(bg.MaskAlpha(), c.maskLater, 1e-4) << c.linked;
+        EXPECT_EQ(Shown(bg.logoTrans), c.logo) << c.linked;
+        EXPECT_EQ(Shown(bg.normalBgRoot), c.normalBg) << c.linked;
+    }
+}
+
+TEST_F(HomeScreenTest, ClosingTheWinWindowFadesTheMaskThenOpensTheBarOnHome) {
+    for (bool challenge : {false, true}) {
+        UIManager::Instance()
+            .OpenUIWindow(std::string(MainBgView::CLASS_NAME), false, false)
+            ->Refresh({std::string(WIN)});
+        MainBgView& bg = *Background();
+        bg.maskFadeParam.Duration = 0.2f;
+        bg.delayToShowHomePage = 0.3f;
+        bg.challengeMaskFadeParam.Duration = 0.4f;
+        bg.challengeDelayToShowHomePage = 0.6f;
+        DailyChallengeProxy::Instance()->finishLevel = challenge;
+        engine.Seconds(0.5f);
+        GameFacade::Instance().SendNotification(NotiName::CLOSED_UI, std::string("Vantorel.UI.ShopView"));
+        engine.Seconds(1.5f);
+        EXPECT_FALSE(Open(MainChromeView::CLASS_NAME)) << "another window's closing changes nothing";
+        GameFacade::Instance().SendNotification(NotiName::CLOSED_UI, std::string(WIN));
+        engine.Seconds(challenge ? 0.9f : 0.4f);
+        EXPECT_FALSE(Open(MainChromeView::CLASS_NAME)) << challenge;
+        engine.Seconds(0.25f);
+        EXPECT_TRUE(Open(MainChromeView::CLASS_NAME)) << challenge;
+        EXPECT_TRUE(Open(HomePageUI::CLASS_NAME)) << challenge;
+        EXPECT_NEAR(bg.MaskAlpha(), 0.0f, 1e-4);
+        for (const char* name : {HomePageUI::CLASS_NAME, MainChromeView::CLASS_NAME, MainBgView::CLASS_NAME})
+            UIManager::Instance().CloseUIWindow(std::string_view(name), false);
+    }
+}
+
+TEST_F(HomeScreenTest, BonusCoinsFlyInEvenSharesEachLandingLoweringThePool) {
+    Home();
+    engine.Seconds(0.5f);
+    ASSERT_EQ(BonusCoinFlyParam{}.maxGoldCount, 5);
+    EXPECT_EQ(CommonUtils::DistributeEvenly(7, 5), (std::vector<int>{1, 1, 1, 2, 2}));
+    User().AddCoinsToPool(7);
+    sent.clear();
+    GameFacade::Instance().SendNotification(NotiName::START_BONUS_GOLD_FLY, glm::vec3(0.0f));
+    EXPECT_EQ(Locks(), 1);
+    std::vector<int32_t> pools{User().CoinInPool()};
+    for (int frame = 0; frame < 200 && User().CoinInPool() > 0; ++frame) {
+        engine.Frame();
+        if (User().CoinInPool() != pools.back()) pools.push_back(User().CoinInPool());
+    }
+    EXPECT_EQ(pools, (std::vector<int32_t>{7, 6, 5, 4, 2, 0}));
+    EXPECT_EQ(Sent(NotiName::UPDATE_COIN_VIEW).size(), 5u);
+    EXPECT_EQ(Locks(), 0);
+}
+
+TEST_F(HomeScreenTest, TheWinStarFliesToTheStarCounterThenTheCountIsShown) {
+    RegisterShippedLayout(engine.GetPrefabs(), MainBgView::STAR_PATH);
+    RegisterShippedLayout(engine.GetPrefabs(), MainBgView::COLLECT_VFX_PATH);
+    Home();
+    engine.Seconds(0.5f);
+    sent.clear();
+    GameFacade::Instance().SendNotification(NotiName::START_FLY_WIN_STAR, glm::vec3(0.0f));
+    EXPECT_EQ(Locks(), 2) << "the flight's lock and the background's";
+    EXPECT_TRUE(Sent(NotiName::UPDATE_STAR_BAR).empty());
+    engine.Seconds(1.2f);
+    EXPECT_EQ(Sent(NotiName::UPDATE_STAR_BAR).size(), 1u);
+    EXPECT_EQ(Locks(), 0);
+}
+
+TEST_F(HomeScreenTest, FlightsWithoutAHomePageOrCutShortLeaveNothingPendingOrLocked) {
+    UIManager::Instance()
+        .OpenUIWindow(std::string(MainBgView::CLASS_NAME), false, false)
+        ->Refresh({std::string(WIN)});
+    User().AddCoinsToPool(7);
+    sent.clear();
+    GameFacade::Instance().SendNotification(NotiName::START_BONUS_GOLD_FLY, glm::vec3(0.0f));
+    GameFacade::Instance().SendNotification(NotiName::START_FLY_WIN_STAR, glm::vec3(0.0f));
+    EXPECT_EQ(User().CoinInPool(), 0) << "no home page was ever made: nothing to fly to";
+    EXPECT_EQ(Sent(NotiName::UPDATE_STAR_BAR).size(), 1u);
+    EXPECT_EQ(Locks(), 0);
+
+    // A flight the background's closing cuts short: its coins are the balance's, its lock given back.
+    UIManager::Instance().CloseUIWindow<MainBgView>(false);
+    Home();
+    engine.Seconds(0.5f);
+    User().AddCoinsToPool(7);
+    GameFacade::Instance().SendNotification(NotiName::START_BONUS_GOLD_FLY, glm::vec3(0.0f));
+    EXPECT_EQ(Locks(), 1);
+    UIManager::Instance().CloseUIWindow<MainBgView>(false);
+    engine.Seconds(1.0f);
+    EXPECT_EQ(User().CoinInPool(), 0);
+    EXPECT_EQ(Locks(), 0);
+}
+
+} // namespace
