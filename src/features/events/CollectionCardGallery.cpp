@@ -68,9 +68,27 @@ void Later(engine::UIView& view, float seconds, std::function<void()> action) {
 
 void CollectionCardGallery::ShowAlbum(engine::UIView& view, const nlohmann::json& args) {
     CollectionCardVo* vo = Running(args.value("locked", false));
-    if (!vo) return;
+    CollectionCardProxy* album = CollectionCardProxy::Instance();
+    if (!vo || !album) return;
     OwnFirst(*vo, args.value("owned", 0), true);
-    static_cast<UICollectionCardView&>(view).InitShow();
+    auto& window = static_cast<UICollectionCardView&>(view);
+    if (!args.contains("missing")) {
+        window.InitShow();
+        return;
+    }
+    // Every card but the missing ones, the full chapters already paid, and packs waiting: the page
+    // resumes them as it would after an interrupted sequence.
+    OwnFirst(*vo, 1000, false);
+    for (const auto& id : args["missing"])
+        if (id.is_number_integer()) vo->collectionCard.erase(id.get<int32_t>());
+    for (const int32_t chapter : album->GetChapterFinishConfigID())
+        vo->getReward[chapter] = 1;
+    vo->rewards.clear();
+    for (const auto& entry : args.value("queue", nlohmann::json::array()))
+        if (entry.is_array() && entry.size() == 2 && entry[0].is_number_integer() &&
+            entry[1].is_number_integer())
+            vo->rewards.push_back({entry[0].get<int32_t>(), entry[1].get<int32_t>()});
+    window.OnOpen();
 }
 
 void CollectionCardGallery::ShowDetail(engine::UIView& view, const nlohmann::json& args) {

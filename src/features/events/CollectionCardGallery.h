@@ -11,7 +11,9 @@ class UIView;
 // How the gallery shows the album's windows: it sets the album up on the real proxy (running, the
 // help seen) with the asked cards owned, then shows the window afresh.
 namespace CollectionCardGallery {
-// {"owned": N}: the first N cards of the table owned (default 0); {"locked": true}: below the unlock level.
+// {"owned": N}: the first N cards of the table owned (default 0); {"locked": true}: below the unlock level;
+// {"missing": [card ids], "queue": [[pack id, count], ...]}: every other card owned, and the page resumes
+// the queued packs.
 void ShowAlbum(engine::UIView& view, const nlohmann::json& args);
 // {"chapter": row id (default the first chapter), "cards": owned cards of it (default 3), "new": true}.
 void ShowDetail(engine::UIView& view, const nlohmann::json& args);
