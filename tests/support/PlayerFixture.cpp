@@ -46,6 +46,8 @@ PlayerFixture::PlayerFixture() {
     // A lost level opens the lose window, and declining it the level-failed screen.
     RegisterShippedLayout(engine.GetPrefabs(), "Assets/Game/GameRes/Prefabs/UI/Windows/GameLoseUI.prefab");
     RegisterShippedLayout(engine.GetPrefabs(), "Assets/Game/GameRes/Prefabs/UI/Windows/GameLose2View.prefab");
+    // Card packs granted while the album runs open the pack window.
+    RegisterShippedLayout(engine.GetPrefabs(), UICollectionCardPackView::PREFAB_PATH);
     auto manual = std::make_unique<ManualDeviceClock>(NOW * 1000, ZONE);
     clock = manual.get();
     mPreviousClock = TimeTool::SetDeviceClock(std::move(manual));

@@ -9,6 +9,7 @@
 #include "features/events/CollectionCardVo.h"
 #include "framework/AssetLoader.h"
 #include "framework/CommonUtils.h"
+#include "framework/StringTool.h"
 #include "framework/VantorelAPIExtension.h"
 #include "services/GameLogManager.h"
 #include "shell/GameFacade.h"
@@ -95,6 +96,35 @@ void Grant(const std::vector<int32_t>& entry, const std::string& pos) {
         GameLogManager::Instance().SendGetCoinsLog(entry[1], pos);
     } else if (ItemManager::Instance().AddItem(entry[0], ItemManager::ToCount(entry[1]))) {
         GameLogManager::Instance().SendGetToolsLog(entry[0], entry[1], pos);
+    }
+}
+
+CollectionCardVo* Record() {
+    CollectionCardProxy* album = CollectionCardProxy::Instance();
+    return album ? album->GetActivityVo() : nullptr;
+}
+
+void SaveRecord() {
+    if (UserProxy* user = UserProxy::Instance()) user->SaveUserData2Local();
+}
+
+CardItemList RewardsOf(const Tab_PackChapterConfig* row) {
+    if (!row) return {};
+    try {
+        return StringTool::ParseItemList(row->Reward);
+    } catch (const ItemListFormatError& e) {
+        engine::Log::Error("pack_chapter_config " + std::to_string(row->Id) + ": " + e.what());
+        return {};
+    }
+}
+
+void ShowReward(const engine::WeakRef<engine::Image>& image, const engine::WeakRef<engine::FontText>& num,
+                const CardItemList& rewards, glm::vec2 coinSize, glm::vec2 item6Size, glm::vec2 otherSize) {
+    for (const auto& entry : rewards) {
+        if (entry.size() < 2) continue;
+        SetSprite(image, CollectionCardArt::RewardSprite(entry[0]));
+        SetSize(image, entry[0] == 1 ? coinSize : entry[0] == 6 ? item6Size : otherSize);
+        SetText(num, "x" + std::to_string(entry[1]));
     }
 }
 

@@ -22,6 +22,8 @@ class Sprite;
 } // namespace engine
 
 using CardItemList = std::vector<std::vector<int32_t>>;
+struct CollectionCardVo;
+struct Tab_PackChapterConfig;
 
 // Handed between the album's reward windows in place of a list: "go on with the queue the album
 // record holds". A list handed in instead holds new packs, which join the end of that queue.
@@ -52,6 +54,15 @@ glm::vec2 ScreenPointOf(engine::GameObject& object, float dy);
 void BindClick(engine::Component* button, engine::GameObject& owner, std::function<void()> press);
 // Grants one reward entry and logs it at `pos`.
 void Grant(const std::vector<int32_t>& entry, const std::string& pos);
+// The album record (null without the proxies), and its save with the player record.
+CollectionCardVo* Record();
+void SaveRecord();
+// A chapter-table row's reward list; empty (the fault logged) when the row has none or a bad one.
+CardItemList RewardsOf(const Tab_PackChapterConfig* row);
+// A chapter reward as one icon and count: the last entry decides, at the size for coins, for item 6 or
+// for any other item.
+void ShowReward(const engine::WeakRef<engine::Image>& image, const engine::WeakRef<engine::FontText>& num,
+                const CardItemList& rewards, glm::vec2 coinSize, glm::vec2 item6Size, glm::vec2 otherSize);
 } // namespace CollectionCardUI
 
 // A window of the album. Its delayed steps and tweens belong to the opening (cancelled when the

@@ -7,7 +7,6 @@
 #include "features/events/CollectionCardProxy.h"
 #include "features/events/CollectionCardVo.h"
 #include "features/events/UICollectionCardShowItem.h"
-#include "framework/StringTool.h"
 #include "shell/NotiName.h"
 #include "tables/TableManager.h"
 #include "ui/framework/CommonBubbleItems.h"
@@ -82,19 +81,7 @@ void UICollectionCardDetailView::RefreshShowInfo() {
     }
     SetText(pageNumText, std::to_string(curPageNum + 1) + "/" + std::to_string(groupCardInfo.size()));
 
-    CardItemList rewards;
-    try {
-        rewards = StringTool::ParseItemList(row.Reward);
-    } catch (const ItemListFormatError&) {
-    }
-    for (const auto& entry : rewards) {
-        if (entry.size() < 2) continue;
-        SetSprite(rewardImage, CollectionCardArt::RewardSprite(entry[0]));
-        SetSize(rewardImage, entry[0] == 1   ? glm::vec2(165, 136)
-                             : entry[0] == 6 ? glm::vec2(180, 180)
-                                             : glm::vec2(160, 160));
-        SetText(rewardNum, "x" + std::to_string(entry[1]));
-    }
+    ShowReward(rewardImage, rewardNum, RewardsOf(&row), {165, 136}, {180, 180}, {160, 160});
 
     const std::vector<const Tab_PackItemConfig*> cards = album->GetChapterCardRows(row.RewardValue);
     for (std::size_t k = 0; k < cardItems.size(); ++k) {

@@ -40,15 +40,6 @@ const char* SkinOf(int32_t packId) {
     }
 }
 
-CollectionCardVo* Record() {
-    CollectionCardProxy* album = CollectionCardProxy::Instance();
-    return album ? album->GetActivityVo() : nullptr;
-}
-
-void Save() {
-    if (UserProxy* user = UserProxy::Instance()) user->SaveUserData2Local();
-}
-
 } // namespace
 
 std::vector<glm::vec2> UICollectionCardPackView::SlotsFor(int count) {
@@ -196,7 +187,7 @@ void UICollectionCardPackView::OpenPack() {
             if (album && vo && !vo->rewards.empty() && vo->rewards.front().size() >= 2) {
                 album->OpenCardPack(vo->rewards.front()[0], newGetCardIDs, oldGetCardIDs, starNum);
                 if (--vo->rewards.front()[1] <= 0) vo->rewards.erase(vo->rewards.begin());
-                Save();
+                SaveRecord();
             }
             mShownCards.clear();
             mShownCards.reserve(CARD_SLOTS);

@@ -9,7 +9,6 @@
 #include "features/events/CollectionCardProxy.h"
 #include "features/events/CollectionCardVo.h"
 #include "features/events/UICollectionCardPackView.h"
-#include "framework/StringTool.h"
 #include "framework/TimeTool.h"
 #include "shell/GameFacade.h"
 #include "shell/NotiName.h"
@@ -28,25 +27,6 @@ namespace {
 
 constexpr int32_t BADGE_TYPE = 28;
 constexpr int32_t FREE_PACK = 30003;
-
-CollectionCardVo* Record() {
-    CollectionCardProxy* album = CollectionCardProxy::Instance();
-    return album ? album->GetActivityVo() : nullptr;
-}
-
-void Save() {
-    if (UserProxy* user = UserProxy::Instance()) user->SaveUserData2Local();
-}
-
-CardItemList Rewards(const Tab_PackChapterConfig* row) {
-    if (!row) return {};
-    try {
-        return StringTool::ParseItemList(row->Reward);
-    } catch (const ItemListFormatError& e) {
-        engine::Log::Error("pack_chapter_config " + std::to_string(row->Id) + ": " + e.what());
-        return {};
-    }
-}
 
 bool IsBadge(int32_t itemId) {
     const Tab_Item* item = TableManager::GetItemByID(itemId);
@@ -101,7 +81,7 @@ void UICollectionCardChapterCompletedView::ShowFirstChapter() {
            !(row = TableManager::GetPackChapterConfigByID(vo->finishChapter.front())))
         vo->finishChapter.erase(vo->finishChapter.begin());
     if (!row) {
-        Save();
+        SaveRecord();
         UIManager::Instance().CloseUIWindow(this, true);
         return;
     }
@@ -118,10 +98,10 @@ void UICollectionCardChapterCompletedView::ShowFirstChapter() {
     After(1.7f, [this] { UnlockTouch(); });
 
     vo->finishChapter.erase(vo->finishChapter.begin());
-    Save();
+    SaveRecord();
 
     const std::string pos = "collection_card_chapter_" + std::to_string(row->RewardValue);
-    for (const auto& entry : Rewards(row)) {
+    for (const auto& entry : RewardsOf(row)) {
         if (entry.size() < 2) continue;
         SetText(rewardNum, "x" + std::to_string(entry[1]));
         SetText(flyItemRewardNum, "x" + std::to_string(entry[1]));
@@ -245,7 +225,7 @@ void UICollectionCardAllCompletedView::OnRefresh(const UIArgs& args) {
     mRoundShown = vo->round;
 
     const Tab_PackChapterConfig* row = album->GetAlbumRewardConfig(vo->round);
-    CardItemList rewards = Rewards(row);
+    CardItemList rewards = RewardsOf(row);
     // Paid once per round: the window shown again after the back key shows the chest only.
     if (row && !vo->getReward.contains(row->Id)) {
         album->SetRewardID(row->Id);
@@ -345,7 +325,7 @@ void UICollectionCardAllCompletedView::Collect() {
             // One free pack opens the new round; saved before the introduction shows.
             vo->rewards.insert(vo->rewards.begin(), {FREE_PACK, 1});
             vo->isNewRound = true;
-            Save();
+            SaveRecord();
             std::function<void()> action = mSequence.HandOn();
             const std::vector<int32_t> chapters = vo->finishChapter;
             ui.CloseUIWindow(this, true);
@@ -356,7 +336,7 @@ void UICollectionCardAllCompletedView::Collect() {
         if (vo) {
             vo->rewards.clear();
             vo->finishChapter.clear();
-            Save();
+            SaveRecord();
         }
         ui.CloseUIWindow(this, true);
     });

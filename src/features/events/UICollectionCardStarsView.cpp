@@ -6,7 +6,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "features/events/CollectionCardProxy.h"
-#include "framework/StringTool.h"
 #include "shell/NotiName.h"
 #include "shell/RewardDataWrapper.h"
 #include "tables/TableManager.h"
@@ -23,13 +22,7 @@ namespace {
 
 CardItemList TierReward(int tier) {
     CollectionCardProxy* album = CollectionCardProxy::Instance();
-    const Tab_PackChapterConfig* row = album ? album->GetStarRewardConfig(tier) : nullptr;
-    if (!row) return {};
-    try {
-        return StringTool::ParseItemList(row->Reward);
-    } catch (const ItemListFormatError&) {
-        return {};
-    }
+    return RewardsOf(album ? album->GetStarRewardConfig(tier) : nullptr);
 }
 
 } // namespace

@@ -15,7 +15,6 @@
 #include "features/events/UICollectionCardRewardViews.h"
 #include "features/events/UICollectionCardStarsView.h"
 #include "framework/AssetLoader.h"
-#include "framework/StringTool.h"
 #include "framework/TimeTool.h"
 #include "shell/ConstDefine.h"
 #include "shell/CustomParam.h"
@@ -39,13 +38,7 @@ namespace {
 constexpr int32_t BADGE_TYPE = 28;
 
 CardItemList AlbumReward(const CollectionCardProxy& album) {
-    const Tab_PackChapterConfig* row = album.GetAlbumRewardConfig(album.GetActivityRound());
-    if (!row) return {};
-    try {
-        return StringTool::ParseItemList(row->Reward);
-    } catch (const ItemListFormatError&) {
-        return {};
-    }
+    return RewardsOf(album.GetAlbumRewardConfig(album.GetActivityRound()));
 }
 
 // Stretches a rectangle over its parent's top, less the notch.
@@ -112,19 +105,7 @@ void UICollectionCardGroupItem::initData(int32_t inChapterConfigID) {
     if (engine::Slider* slider = sliderShow.Get())
         slider->SetValueWithoutNotify(size > 0 ? static_cast<float>(cards.size()) / static_cast<float>(size)
                                                : 0.0f);
-    CardItemList rewards;
-    try {
-        rewards = StringTool::ParseItemList(row->Reward);
-    } catch (const ItemListFormatError&) {
-    }
-    for (const auto& entry : rewards) {
-        if (entry.size() < 2) continue;
-        SetSprite(rewardImage, CollectionCardArt::RewardSprite(entry[0]));
-        SetSize(rewardImage, entry[0] == 1   ? glm::vec2(115, 92)
-                             : entry[0] == 6 ? glm::vec2(120, 120)
-                                             : glm::vec2(95, 95));
-        SetText(rewardNum, "x" + std::to_string(entry[1]));
-    }
+    ShowReward(rewardImage, rewardNum, RewardsOf(row), {115, 92}, {120, 120}, {95, 95});
 }
 
 void UICollectionCardGroupItem::OnPress() {
