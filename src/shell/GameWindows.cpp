@@ -11,8 +11,13 @@
 #include "features/daily/UIDailyChallengeView.h"
 #include "features/daily/WatchRvView.h"
 #include "features/daily/WheelView.h"
+#include "features/events/CollectionCardGallery.h"
 #include "features/events/HiddenTreasureBuy.h"
+#include "features/events/UICollectionCardDetailView.h"
 #include "features/events/UICollectionCardPackView.h"
+#include "features/events/UICollectionCardRewardViews.h"
+#include "features/events/UICollectionCardStarsView.h"
+#include "features/events/UICollectionCardView.h"
 #include "features/events/WinStreakGallery.h"
 #include "features/events/WinStreakView.h"
 #include "features/races/BalloonRaceGallery.h"
@@ -191,8 +196,6 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
     registry.Add<WinningStreakBonus>("Vantorel.UI.WinningStreakBonus", WindowPath("WinningStreakBonus"));
     registry.Add<GiftRemoveAdsView>("Vantorel.UI.GiftRemoveAdsView", WindowPath("GiftRemoveAdsView"));
     registry.Add<UIPrivilegeView>("Vantorel.UI.UIPrivilegeView", WindowPath("UIPrivilegeView"));
-    registry.Add<UICollectionCardPackView>("Vantorel.UI.UICollectionCardPackView",
-                                           WindowPath("UICollectionCardPackView"));
 
     // Lose window and level-failed screen. Gallery: {"loseType": 0|1|2} a loss (default a normal one),
     // {"pause": "replay"|"leave"} the pause window's question, {"freeRevive": false} the paid offers
@@ -409,6 +412,51 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
     registry.AddMediator<WinStreakWellDoneMediator, WinStreakWellDone>(
         "Vantorel.UI.WinStreakWellDoneMediator");
 
+
+    // The card album: its page, the chapter pages, the pack window, the reward sequence, the star
+    // exchange, help and lock pages. Gallery arguments in CollectionCardGallery.h.
+    registry.Add<UICollectionCardView>(UICollectionCardView::CLASS_NAME, UICollectionCardView::PREFAB_PATH,
+                                       CollectionCardGallery::ShowAlbum);
+    registry.AddMediator<UICollectionCardViewMediator, UICollectionCardView>(
+        "Vantorel.UI.UICollectionCardViewMediator");
+    registry.Add<UICollectionCardDetailView>(UICollectionCardDetailView::CLASS_NAME,
+                                             UICollectionCardDetailView::PREFAB_PATH,
+                                             CollectionCardGallery::ShowDetail);
+    registry.AddMediator<UICollectionCardDetailViewMediator, UICollectionCardDetailView>(
+        "Vantorel.UI.UICollectionCardDetailViewMediator");
+    registry.Add<UICollectionCardPackView>(UICollectionCardPackView::CLASS_NAME,
+                                           UICollectionCardPackView::PREFAB_PATH,
+                                           CollectionCardGallery::ShowPack);
+    registry.AddMediator<UICollectionCardPackViewMediator, UICollectionCardPackView>(
+        "Vantorel.UI.UICollectionCardPackViewMediator");
+    registry.Add<UICollectionCardChapterCompletedView>(UICollectionCardChapterCompletedView::CLASS_NAME,
+                                                       UICollectionCardChapterCompletedView::PREFAB_PATH,
+                                                       CollectionCardGallery::ShowChapterCompleted);
+    registry.AddMediator<UICollectionCardChapterCompletedViewMediator, UICollectionCardChapterCompletedView>(
+        "Vantorel.UI.UICollectionCardChapterCompletedViewMediator");
+    registry.Add<UICollectionCardAllCompletedView>(UICollectionCardAllCompletedView::CLASS_NAME,
+                                                   UICollectionCardAllCompletedView::PREFAB_PATH,
+                                                   CollectionCardGallery::ShowAllCompleted);
+    registry.AddMediator<UICollectionCardAllCompletedViewMediator, UICollectionCardAllCompletedView>(
+        "Vantorel.UI.UICollectionCardAllCompletedViewMediator");
+    registry.Add<UICollectionCardIntroduceView>(UICollectionCardIntroduceView::CLASS_NAME,
+                                                UICollectionCardIntroduceView::PREFAB_PATH,
+                                                CollectionCardGallery::ShowIntroduce);
+    registry.AddMediator<UICollectionCardIntroduceViewMediator, UICollectionCardIntroduceView>(
+        "Vantorel.UI.UICollectionCardIntroduceViewMediator");
+    registry.Add<UICollectionCardStarsView>(UICollectionCardStarsView::CLASS_NAME,
+                                            UICollectionCardStarsView::PREFAB_PATH,
+                                            CollectionCardGallery::ShowStars);
+    registry.AddMediator<UICollectionCardStarsViewMediator, UICollectionCardStarsView>(
+        "Vantorel.UI.UICollectionCardStarsViewMediator");
+    registry.Add<UICollectionCardHelpView>(UICollectionCardHelpView::CLASS_NAME,
+                                           UICollectionCardHelpView::PREFAB_PATH);
+    registry.AddMediator<UICollectionCardHelpViewMediator, UICollectionCardHelpView>(
+        "Vantorel.UI.UICollectionCardHelpViewMediator");
+    registry.Add<UICollectionCardLockView>(UICollectionCardLockView::CLASS_NAME,
+                                           UICollectionCardLockView::PREFAB_PATH);
+    registry.AddMediator<UICollectionCardLockViewMediator, UICollectionCardLockView>(
+        "Vantorel.UI.UICollectionCardLockViewMediator");
 }
 
 } // namespace merrowin

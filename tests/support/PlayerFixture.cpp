@@ -53,6 +53,8 @@ PlayerFixture::PlayerFixture() {
     // Every way home opens the tab bar, which opens the home page over its background.
     for (const char* home : {"MainChromeView", "HomePageUI", "MainBgView"})
         RegisterShippedLayout(engine.GetPrefabs(), std::string("Assets/Game/GameRes/Prefabs/UI/Windows/") + home + ".prefab");
+    // Card packs granted while the album runs open the pack window.
+    RegisterShippedLayout(engine.GetPrefabs(), UICollectionCardPackView::PREFAB_PATH);
     auto manual = std::make_unique<ManualDeviceClock>(NOW * 1000, ZONE);
     clock = manual.get();
     mPreviousClock = TimeTool::SetDeviceClock(std::move(manual));
