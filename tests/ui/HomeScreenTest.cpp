@@ -98,7 +98,9 @@ TEST_F(HomeScreenTest, ComingHomeOpensTheBarOnHomeOverTheBackgroundWithHomeSelec
     EXPECT_NE(Background(), nullptr) << "the home page opens its background first";
     EXPECT_EQ(bar.mCurrentType, ChromeType::Home);
     EXPECT_EQ(Background()->LinedUI(), HomePageUI::CLASS_NAME);
-    // Only the selected tab is wide and named; no red point is due.
+    // Only the selected tab is wide and named; the only red point due is today's unplayed challenge.
+    const DailyChallengeProxy* daily = DailyChallengeProxy::Instance();
+    ASSERT_NE(daily, nullptr);
     for (ChromeType type : {ChromeType::Shop, ChromeType::Home, ChromeType::Leaderboard,
                             ChromeType::DailyChallenge, ChromeType::CollectionCard}) {
         const MainChromeTab* tab = bar.TabOf(type);
@@ -106,7 +108,8 @@ TEST_F(HomeScreenTest, ComingHomeOpensTheBarOnHomeOverTheBackgroundWithHomeSelec
         const bool selected = type == ChromeType::Home;
         EXPECT_EQ(tab->mLayoutElement->PreferredSize().x, selected ? 480.0f : 300.0f);
         EXPECT_EQ(tab->txtName->GetColor().a, selected ? 1.0f : 0.0f);
-        EXPECT_FALSE(Shown(tab->redPoint));
+        EXPECT_EQ(Shown(tab->redPoint), type == ChromeType::DailyChallenge && daily->IsHaveFreeLevel())
+            << static_cast<int>(type);
     }
 }
 
