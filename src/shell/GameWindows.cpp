@@ -3,6 +3,8 @@
 #include "engine/ui/Text.h"
 #include "features/daily/DailyChallengeGallery.h"
 #include "features/daily/DayLoginView.h"
+#include "features/daily/EveryDayRvProxy.h"
+#include "features/daily/EveryDayRvView.h"
 #include "features/daily/PassGallery.h"
 #include "features/daily/PassNewBuyView.h"
 #include "features/daily/PassNewMainView.h"
@@ -10,6 +12,7 @@
 #include "features/daily/UIDailyChallengeSideViews.h"
 #include "features/daily/UIDailyChallengeView.h"
 #include "features/daily/WatchRvView.h"
+#include "features/daily/WelcomeBack.h"
 #include "features/daily/WheelView.h"
 #include "features/events/CollectionCardGallery.h"
 #include "features/events/HiddenTreasureBuy.h"
@@ -23,6 +26,7 @@
 #include "features/races/BalloonRaceGallery.h"
 #include "features/races/UIBalloonRaceSignupView.h"
 #include "features/races/UIBalloonRaceView.h"
+#include "framework/TimeTool.h"
 #include "gameplay/LevelLoseParam.h"
 #include "services/GDPRView.h"
 #include "services/RateUsView.h"
@@ -133,7 +137,6 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
     registry.AddMediator<UIDailyChallengeLevelInfoViewMediator, UIDailyChallengeLevelInfoView>(
         "Vantorel.UI.UIDailyChallengeLevelInfoViewMediator");
     registry.Add<PowerInfoView>("Vantorel.UI.PowerInfoView", WindowPath("PowerInfoView"));
-    registry.Add<WatchRvView>("Vantorel.UI.WatchRvView", WindowPath("WatchRvView"));
     registry.Add<HiddenTreasureBuy>("Vantorel.UI.HiddenTreasureBuy", WindowPath("HiddenTreasureBuy"));
     registry.Add<DecorateGetMoreStars>("Vantorel.UI.DecorateGetMoreStars",
                                        WindowPath("DecorateGetMoreStars"));
@@ -244,6 +247,29 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
             static_cast<ChapRewardUI&>(view).Refresh({data, args.value("pos", std::string("gallery"))});
         });
     registry.AddMediator<ChapRewardUIMediator, ChapRewardUI>("Vantorel.UI.ChapRewardUIMediator");
+
+    // Daily videos: the video meter, the free-coins offer and the welcome-back greeting. Gallery:
+    // {"watched": n} videos already on the meter of a day's offer with {"hoursLeft": h} to go.
+    registry.Add<EveryDayRvView>(EveryDayRvView::CLASS_NAME, EveryDayRvView::PREFAB_PATH,
+                                 [](engine::UIView& view, const nlohmann::json& args) {
+                                     EveryDayRvProxy* meter = EveryDayRvProxy::Instance();
+                                     if (!meter) return;
+                                     const int64_t hours = std::max(1, args.value("hoursLeft", 5));
+                                     meter->StartOffer(TimeTool::GetTodayKey(),
+                                                       TimeTool::GetCurTimeStamp() + hours * 3600 - 1);
+                                     for (int i = std::max(0, args.value("watched", 0)); i > 0; --i)
+                                         meter->RecordWatched();
+                                     auto& window = static_cast<EveryDayRvView&>(view);
+                                     window.UpdateTimer();
+                                     window.UpdateProgress();
+                                     window.UpdateRewardsShow();
+                                     window.UpdateRvState();
+                                 });
+    registry.AddMediator<EveryDayRvViewMediator, EveryDayRvView>("Vantorel.UI.EveryDayRvViewMediator");
+    registry.Add<WatchRvView>(WatchRvView::CLASS_NAME, WatchRvView::PREFAB_PATH);
+    registry.AddMediator<WatchRvViewMediator, WatchRvView>("Vantorel.UI.WatchRvViewMediator");
+    registry.Add<WelcomeBack>(WelcomeBack::CLASS_NAME, WelcomeBack::PREFAB_PATH);
+    registry.AddMediator<WelcomeBackMediator, WelcomeBack>("Vantorel.UI.WelcomeBackMediator");
 
     // Loading, wait, lock and transition windows.
     // Opened by the pop-up queue at levels 5 and above 20.

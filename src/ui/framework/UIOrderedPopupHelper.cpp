@@ -393,7 +393,7 @@ void UIOrderedPopupHelper::Register() {
     });
     Name(11001, "EveryDayRvView", when("EveryDayRvView", [] {
              const EveryDayRvProxy* rv = EveryDayRvProxy::Instance();
-             return CurLevel() >= 10 && rv && rv->ShowToday && !rv->Completed;
+             return CurLevel() >= 10 && rv && rv->ShowToday() && !rv->Completed();
          }));
     Name(12001, "UIPrivilegeView", when("UIPrivilegeView", [] {
              const UserProxy* user = User();
