@@ -20,6 +20,8 @@ public:
     WinStreakActivityVo* GetActivityVo() override { return &PlayerRecord().winStreakVo; }
     bool IsUnlock() override { return false; }
     bool IsCompleted() override { return false; }
+    // Leaving a level now would cost progress in this event; never, until the event's rules come.
+    virtual bool NeedWarningWhenExitGame() const { return false; }
 
     // Gives an interrupted level's streak back. The streak itself comes with the event, so there is
     // nothing to restore yet.
