@@ -202,7 +202,7 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
 
     // Lose window and level-failed screen. Gallery: {"loseType": 0|1|2} a loss (default a normal one),
     // {"pause": "replay"|"leave"} the pause window's question, {"freeRevive": false} the paid offers
-    // where a new player would see the free one.
+    // where a new player would see the free one, {"page": 7..11} a warning page after it.
     registry.Add<GameLoseUI>(GameLoseUI::CLASS_NAME, GameLoseUI::PREFAB_PATH,
                              [](engine::UIView& view, const nlohmann::json& args) {
                                  auto& window = static_cast<GameLoseUI&>(view);
@@ -219,6 +219,10 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
                                          user->GetUserData().firstFreeRevival = false;
                                  window.Refresh(
                                      {LevelLoseParam(static_cast<LevelLoseType>(loseType), param)});
+                                 const int page = args.value("page", -1);
+                                 if (page >= static_cast<int>(GameLosePage::ActivityTips) &&
+                                     page <= static_cast<int>(GameLosePage::WinningStreakTips))
+                                     window.ShowPageInPlace(static_cast<GameLosePage>(page));
                              });
     registry.AddMediator<GameLoseUIMediator, GameLoseUI>("Vantorel.UI.GameLoseUIMediator");
     registry.Add<GameLose2View>(GameLose2View::CLASS_NAME, GameLose2View::PREFAB_PATH,

@@ -7,6 +7,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "features/daily/DailyChallengeProxy.h"
+#include "features/events/JungleAdventureProxy.h"
+#include "features/events/KeyChallengeProxy.h"
+#include "features/events/PassengerClubProxy.h"
+#include "features/events/WinStreakProxy.h"
+#include "features/events/WinningStreakProxy.h"
+#include "features/races/TempleGoldProxy.h"
+#include "features/races/TrophyRushActivityProxy.h"
 #include "framework/EventManager.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/GamePlayEvent.h"
@@ -419,6 +426,131 @@ TEST_F(GameLoseUITest, TheNextPageSlidesInFromTheRightUnderATouchLockThatTheClos
     EXPECT_EQ(UIManager::Instance().TouchLockCount(), 0);
     engine.Seconds(1.0f);
     EXPECT_EQ(UIManager::Instance().TouchLockCount(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// An event that says whether leaving now would cost something, as the test decides.
+template <class P> struct Warning : P {
+    bool warns = true;
+    bool NeedWarningWhenExitGame() const override { return warns; }
+};
+
+class GameLoseWarningTest : public GameLoseUITest {
+protected:
+    GameLoseWarningTest() {
+        SetCoins(1000); // declining opens no offer
+        winStreak = Register<WinStreakProxy>();
+        trophy = Register<TrophyRushActivityProxy>();
+        temple = Register<TempleGoldProxy>();
+        jungle = Register<JungleAdventureProxy>();
+        winning = Register<WinningStreakProxy>();
+    }
+    template <class P> Warning<P>* Register() {
+        auto proxy = std::make_unique<Warning<P>>();
+        Warning<P>* raw = proxy.get();
+        GameFacade::Instance().RegisterProxy(std::move(proxy));
+        return raw;
+    }
+    // Declines the page shown and lets the next one slide in.
+    void Next(GameLoseUI& window) {
+        window.OnClickCloseBtn();
+        engine.Seconds(window.fade.Duration * 2.0f);
+    }
+
+    Warning<WinStreakProxy>* winStreak = nullptr;
+    Warning<TrophyRushActivityProxy>* trophy = nullptr;
+    Warning<TempleGoldProxy>* temple = nullptr;
+    Warning<JungleAdventureProxy>* jungle = nullptr;
+    Warning<WinningStreakProxy>* winning = nullptr;
+};
+
+TEST_F(GameLoseWarningTest, WarningPagesFollowTheRevivePageInTheirOrder) {
+    GameLoseUI& window = Lose(LevelLoseType::Normal);
+    EXPECT_EQ(window.CurrentPage(), GameLosePage::LoseNormal);
+    const std::deque<GameLosePage> expected{
+        GameLosePage::ActivityTips, GameLosePage::TrophyRushTips, GameLosePage::TempleGoldLoseTips,
+        GameLosePage::JungleAdventureLoseTips, GameLosePage::WinningStreakTips};
+    EXPECT_EQ(window.WarningQueue(), expected);
+    for (const GameLosePage page : expected) {
+        Next(window);
+        EXPECT_EQ(window.CurrentPage(), page);
+        // The revive buttons of the revive page stay on the warnings that follow it.
+        EXPECT_TRUE(Shown(window.pairGroup));
+        EXPECT_FALSE(Shown(window.btnLeave));
+    }
+    Next(window);
+    EXPECT_TRUE(IsOpen(GameLose2View::CLASS_NAME));
+
+    // From the pause window the warnings follow the question, with its button.
+    GameLoseUI& leave = Pause("leave");
+    EXPECT_EQ(leave.WarningQueue(), expected);
+    Tap(leave.btnLeave);
+    engine.Seconds(leave.fade.Duration * 2.0f);
+    EXPECT_EQ(leave.CurrentPage(), GameLosePage::ActivityTips);
+    EXPECT_TRUE(Shown(leave.btnLeave));
+
+    // A daily challenge warns of nothing but itself.
+    GameLoseUI& daily = Lose(LevelLoseType::Normal, 3, GamePlayMode::DailyChallengeLevel);
+    EXPECT_EQ(daily.WarningQueue(), std::deque<GameLosePage>{GameLosePage::AskLeaveDailyChallenge});
+}
+
+TEST_F(GameLoseWarningTest, AWarningWhoseEventNoLongerNeedsItIsPassedOver) {
+    GameLoseUI& window = Lose(LevelLoseType::Normal);
+    // The events end while the window is open: their pages are skipped when their turn comes.
+    winStreak->warns = false;
+    trophy->warns = false;
+    Next(window);
+    EXPECT_EQ(window.CurrentPage(), GameLosePage::TempleGoldLoseTips);
+    jungle->warns = false;
+    winning->warns = false;
+    Next(window);
+    EXPECT_FALSE(IsOpen(GameLoseUI::CLASS_NAME));
+    EXPECT_TRUE(IsOpen(GameLose2View::CLASS_NAME));
+}
+
+TEST_F(GameLoseWarningTest, TheActivityPageNeedsAnEventWithProgressFromThisLevel) {
+    winStreak->warns = false;
+    auto* keys = Register<KeyChallengeProxy>();
+    auto* club = Register<PassengerClubProxy>();
+    SingleUseData& level = GameManager::Instance().GetSingleUseData();
+    EXPECT_FALSE(GameLoseUI::NeedShowActivityTips()) << "keys and club points warn only when collected";
+    level.AddOneKey(2);
+    EXPECT_TRUE(GameLoseUI::NeedShowActivityTips());
+    keys->warns = false;
+    EXPECT_FALSE(GameLoseUI::NeedShowActivityTips());
+    level.AddPassengerClub(1);
+    EXPECT_TRUE(GameLoseUI::NeedShowActivityTips());
+    club->warns = false;
+    winStreak->warns = true;
+    EXPECT_TRUE(GameLoseUI::NeedShowActivityTips()) << "the win streak warns by itself";
+}
+
+TEST_F(GameLoseWarningTest, TheActivityPageWritesTheLevelsCountsAndLeavesAClubWithoutAColourAlone) {
+    auto* club = Register<PassengerClubProxy>();
+    winStreak->mCurrentCachedWinStreak = 4;
+    GameManager::Instance().GetSingleUseData().AddOneKey(3);
+    const auto text = [](const engine::WeakRef<engine::FontText>& ref) { return ref->GetText(); };
+
+    GameLoseUI& window = Lose(LevelLoseType::Normal);
+    window.txtPassengerCollected->SetText("untouched");
+    Next(window);
+    ASSERT_EQ(window.CurrentPage(), GameLosePage::ActivityTips);
+    EXPECT_EQ(text(window.txtWinStreak), "4");
+    EXPECT_TRUE(Shown(window.imageWinStreakIcon));
+    EXPECT_EQ(text(window.txtKeyCollected), "3");
+    EXPECT_FALSE(Shown(window.imageKeyChallenge)) << "the key challenge is not running";
+    EXPECT_FALSE(Shown(window.imagePassengerClub));
+    EXPECT_EQ(text(window.txtPassengerCollected), "untouched");
+
+    // With a colour but no points the icon stays hidden while its count is written.
+    club->TargetSpecie = 2;
+    GameLoseUI& again = Lose(LevelLoseType::Normal);
+    Next(again);
+    EXPECT_FALSE(Shown(again.imagePassengerClub));
+    EXPECT_EQ(text(again.txtPassengerCollected), "0");
 }
 
 } // namespace

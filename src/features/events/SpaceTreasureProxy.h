@@ -20,6 +20,8 @@ public:
     SpaceTreasureVo* GetActivityVo() override { return &PlayerRecord().spaceTreasureVo; }
     bool IsUnlock() override { return false; }
     bool IsCompleted() override { return false; }
+    // Leaving a level now would cost progress in this event; never, until the event's rules come.
+    virtual bool NeedWarningWhenExitGame() const { return false; }
 
     // The wins carried into the current platform; the event's own count comes with the event.
     int32_t GetLastWinStreak() const { return 0; }

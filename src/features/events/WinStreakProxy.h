@@ -64,7 +64,7 @@ public:
     int32_t GetTaskNeed(int32_t taskId) const;
     int32_t GetTaskProgress(int32_t winStreak) const;
     // Leaving the level in play would lose a streak.
-    bool NeedWarningWhenExitGame() const;
+    virtual bool NeedWarningWhenExitGame() const;
 
     int32_t mCurrentCachedWinStreak = 0; // the streak carried into the level in play
 

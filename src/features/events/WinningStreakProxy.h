@@ -18,6 +18,8 @@ public:
     void Tick() {}
 
     bool IsUnlock() const { return UnlockHelper::IsWinningStreakUnlock(); }
+    // Leaving a level now would cost progress in this event; never, until the event's rules come.
+    virtual bool NeedWarningWhenExitGame() const { return false; }
     // Sets the streak and its last value and saves (an interrupted level given back).
     void ProcessRecover(int32_t streak);
 

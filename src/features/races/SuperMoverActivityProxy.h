@@ -15,6 +15,8 @@ public:
     void Init() {}
     // Once a second.
     void Tick() {}
+    // Leaving a level now would cost progress in this event; never, until the event's rules come.
+    virtual bool NeedWarningWhenExitGame() const { return false; }
 
     // The level flow reports here; the race comes later, so nothing changes yet.
     // Virtual, so a test can watch the reports.

@@ -20,6 +20,8 @@ public:
     TempleGoldVo* GetActivityVo() override { return &PlayerRecord().templeGoldVo; }
     bool IsUnlock() override { return false; }
     bool IsCompleted() override { return false; }
+    // Leaving a level now would cost progress in this event; never, until the event's rules come.
+    virtual bool NeedWarningWhenExitGame() const { return false; }
 
     // The level flow reports here; the rules come with the race, so nothing changes yet.
     // Virtual, so a test can watch the reports.

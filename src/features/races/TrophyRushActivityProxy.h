@@ -16,6 +16,8 @@ public:
     void Init() {}
     // Once a second.
     void Tick() {}
+    // Leaving a level now would cost progress in this event; never, until the event's rules come.
+    virtual bool NeedWarningWhenExitGame() const { return false; }
 
     // The player's round is open and signed up.
     bool IsRunning() const { return false; }

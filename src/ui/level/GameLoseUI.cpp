@@ -9,6 +9,16 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "features/daily/DailyChallengeProxy.h"
+#include "features/events/JungleAdventureProxy.h"
+#include "features/events/KeyChallengeProxy.h"
+#include "features/events/PassengerClubProxy.h"
+#include "features/events/SpaceTreasureProxy.h"
+#include "features/events/WinStreakProxy.h"
+#include "features/events/WinningStreakProxy.h"
+#include "features/races/SuperMoverActivityProxy.h"
+#include "features/races/TempleGoldProxy.h"
+#include "features/races/TrophyRushActivityProxy.h"
+#include "framework/AssetLoader.h"
 #include "framework/EventManager.h"
 #include "framework/StringTool.h"
 #include "framework/TimeTool.h"
@@ -62,7 +72,18 @@ constexpr std::pair<GameLosePage, const char*> PAGE_PATHS[] = {
     {GameLosePage::AskReplay, "uiRoot/pages/askReplayView"},
     {GameLosePage::PowerFreeWarning, "uiRoot/pages/powerFreeWarning"},
     {GameLosePage::AskLeaveDailyChallenge, "uiRoot/pages/askLeaveDailyChallengeGamePlayView"},
+    {GameLosePage::ActivityTips, "uiRoot/pages/activityTips"},
+    {GameLosePage::TrophyRushTips, "uiRoot/pages/trophyRushTips"},
+    {GameLosePage::TempleGoldLoseTips, "uiRoot/pages/templeGoldLoseTips"},
+    {GameLosePage::JungleAdventureLoseTips, "uiRoot/pages/jungleAdventureLoseTips"},
+    {GameLosePage::WinningStreakTips, "uiRoot/pages/winningStreakTips"},
 };
+
+// An event's answer to "would leaving now cost something"; no event registered, nothing.
+template <class P> bool Warns() {
+    const P* proxy = P::Instance();
+    return proxy && proxy->NeedWarningWhenExitGame();
+}
 
 void SetShown(engine::GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
@@ -144,6 +165,18 @@ void GameLoseUI::OnBind() {
     parkingShow = &Child("uiRoot/pages/loseNormalUI/parkingShow");
     txtSeconds = &Child<engine::FontText>("uiRoot/pages/loseTimeOut/frame/txtSeconds");
     contentText = &Child<engine::FontText>("uiRoot/pages/askLeaveDailyChallengeGamePlayView/contentText");
+    const std::string rows = "uiRoot/pages/activityTips/frame/rows/";
+    imageWinStreakIcon = &Child(rows + "winStreak");
+    txtWinStreak = &Child<engine::FontText>(rows + "winStreak/txtWinStreak");
+    imageKeyChallenge = &Child(rows + "keyChallenge");
+    txtKeyCollected = &Child<engine::FontText>(rows + "keyChallenge/txtKeyCollected");
+    imagePassengerClub = &Child(rows + "passengerClubRow");
+    passengerClub = &Child<engine::Image>(rows + "passengerClubRow/passengerClub");
+    txtPassengerCollected = &Child<engine::FontText>(rows + "passengerClubRow/txtPassengerCollected");
+    spaceTreasure = &Child(rows + "spaceTreasure");
+    txtSpaceTreasure = &Child<engine::FontText>(rows + "spaceTreasure/txtSpaceTreasure");
+    superMover = &Child(rows + "superMover");
+    txtSuperMover = &Child<engine::FontText>(rows + "superMover/txtSuperMover");
     for (const auto& [page, path] : PAGE_PATHS)
         (void)Child(path);
 }
@@ -290,6 +323,13 @@ void GameLoseUI::OnRefresh(const UIArgs& args) {
         SetText(txtRevivalPrice2, UIAnimationHelper::WithSeparators(mRevivePrice));
     }
 
+    // A daily challenge warns of nothing but itself.
+    if (!IsDailyChallenge())
+        for (const GameLosePage page :
+             {GameLosePage::ActivityTips, GameLosePage::TrophyRushTips, GameLosePage::TempleGoldLoseTips,
+              GameLosePage::JungleAdventureLoseTips, GameLosePage::WinningStreakTips})
+            if (WarningStillApplies(page)) mWarningQueue.push_back(page);
+
     UpdateRvIcons();
     if (!mWarningQueue.empty()) {
         const GameLosePage first = mWarningQueue.front();
@@ -328,6 +368,67 @@ void GameLoseUI::OpenNormalPage() {
     SetShown(parkingShow, parking);
 }
 
+void GameLoseUI::ShowPageInPlace(GameLosePage page) {
+    if (mCurrent) SetShown(PageObject(*mCurrent), false);
+    ShowWarning(page);
+}
+
+bool GameLoseUI::NeedShowActivityTips() {
+    const SingleUseData& level = GameManager::Instance().GetSingleUseData();
+    return Warns<WinStreakProxy>() || (Warns<KeyChallengeProxy>() && level.CollectedKey() > 0) ||
+           (Warns<PassengerClubProxy>() && level.CollectedPassengerClub() > 0) ||
+           Warns<SpaceTreasureProxy>() || (Warns<SuperMoverActivityProxy>() && level.CollectedLight() > 0);
+}
+
+bool GameLoseUI::WarningStillApplies(GameLosePage page) {
+    switch (page) {
+    case GameLosePage::ActivityTips:
+        return NeedShowActivityTips();
+    case GameLosePage::TrophyRushTips:
+        return Warns<TrophyRushActivityProxy>();
+    case GameLosePage::TempleGoldLoseTips:
+        return Warns<TempleGoldProxy>();
+    case GameLosePage::JungleAdventureLoseTips:
+        return Warns<JungleAdventureProxy>();
+    case GameLosePage::WinningStreakTips:
+        return Warns<WinningStreakProxy>();
+    default:
+        return true;
+    }
+}
+
+void GameLoseUI::InitActivityTips() {
+    const SingleUseData& level = GameManager::Instance().GetSingleUseData();
+    const WinStreakProxy* winStreak = WinStreakProxy::Instance();
+    SetText(txtWinStreak, std::to_string(winStreak ? winStreak->mCurrentCachedWinStreak : 0));
+    SetShown(imageWinStreakIcon, Warns<WinStreakProxy>());
+
+    const KeyChallengeProxy* keys = KeyChallengeProxy::Instance();
+    SetShown(imageKeyChallenge, keys && keys->IsRunning() && level.CollectedKey() > 0);
+    SetText(txtKeyCollected, std::to_string(level.CollectedKey()));
+
+    // A club with no target colour leaves its row as it is.
+    const PassengerClubProxy* club = PassengerClubProxy::Instance();
+    if (!club || club->TargetSpecie <= 0) {
+        SetShown(imagePassengerClub, false);
+    } else {
+        SetShown(imagePassengerClub, club->IsRunning() && level.CollectedPassengerClub() > 0);
+        if (engine::Image* image = passengerClub.Get())
+            image->SetSprite(AssetLoader::LoadSprite("ui_pclub_" + std::to_string(club->TargetSpecie) + "_1",
+                                                     "Assets/Game/GameRes/Atlas/atlas_key.spriteatlas"));
+        SetText(txtPassengerCollected, std::to_string(level.CollectedPassengerClub()));
+    }
+
+    const SpaceTreasureProxy* space = SpaceTreasureProxy::Instance();
+    const int32_t spaceStreak = space ? space->GetLastWinStreak() : 0;
+    SetShown(spaceTreasure, space && spaceStreak > 0 && space->IsRunning());
+    SetText(txtSpaceTreasure, std::to_string(spaceStreak));
+
+    const SuperMoverActivityProxy* mover = SuperMoverActivityProxy::Instance();
+    SetShown(superMover, mover && level.CollectedLight() > 0 && mover->IsRunning());
+    SetText(txtSuperMover, std::to_string(level.CollectedLight()));
+}
+
 void GameLoseUI::ShowWarning(GameLosePage page) {
     SetShown(PageObject(page), true);
     mCurrent = page;
@@ -348,7 +449,15 @@ void GameLoseUI::ShowWarning(GameLosePage page) {
         SetTitle("UI_TIMERLEVEL_LOSETITLE");
         break;
     }
+    case GameLosePage::ActivityTips:
+        InitActivityTips();
+        ShowByTarget();
+        break;
     case GameLosePage::PowerFreeWarning:
+    case GameLosePage::TrophyRushTips:
+    case GameLosePage::TempleGoldLoseTips:
+    case GameLosePage::JungleAdventureLoseTips:
+    case GameLosePage::WinningStreakTips:
         ShowByTarget();
         break;
     case GameLosePage::AskLeaveGamePlay:
@@ -491,6 +600,9 @@ void GameLoseUI::OnBundleRevive() {
 }
 
 void GameLoseUI::DoContinueClose(const std::function<void()>& finalAction) {
+    // A warning whose event no longer needs it (it ended while the window was open) is passed over.
+    while (!mWarningQueue.empty() && !WarningStillApplies(mWarningQueue.front()))
+        mWarningQueue.pop_front();
     if (mWarningQueue.empty()) {
         finalAction();
         return;

@@ -37,6 +37,12 @@ enum class GameLosePage : int32_t {
     AskReplay,
     PowerFreeWarning,
     AskLeaveDailyChallenge,
+    // Warning pages: what leaving the level now would cost in the running events.
+    ActivityTips,
+    TrophyRushTips,
+    TempleGoldLoseTips,
+    JungleAdventureLoseTips,
+    WinningStreakTips,
 };
 
 // The lose window: refreshed with a lose record it offers revives (coins on a price ladder, a video
@@ -62,6 +68,12 @@ public:
     engine::WeakRef<engine::FontText> txtRevivalPrice, txtRevivalPrice2, txtTitle, txtSeconds, contentText;
     // The normal revive page's heart marker and its two variants (with and without the extra slot).
     engine::WeakRef<engine::GameObject> powerDel, powerFreeLimit, normalShow, parkingShow;
+    // The activity page's rows: this level's progress in five events.
+    engine::WeakRef<engine::GameObject> imageWinStreakIcon, imageKeyChallenge, imagePassengerClub,
+        spaceTreasure, superMover;
+    engine::WeakRef<engine::Image> passengerClub;
+    engine::WeakRef<engine::FontText> txtWinStreak, txtKeyCollected, txtPassengerCollected, txtSpaceTreasure,
+        txtSuperMover;
 
     // ---- state ----
     GameLoseUITarget Target() const { return target; }
@@ -77,6 +89,9 @@ public:
     static constexpr float SLIDE_X = 1080.0f;
     const std::deque<GameLosePage>& WarningQueue() const { return mWarningQueue; }
     engine::GameObject* PageObject(GameLosePage page) const;
+    // Puts `page` in the page area in place of the one shown, as its turn in the queue would (the
+    // gallery shows warning pages with it).
+    void ShowPageInPlace(GameLosePage page);
 
     // ---- actions (the mediator's buttons and notifications) ----
     void OnPaidRevive();
@@ -90,6 +105,10 @@ public:
     void OnReplay();
     void OnLeave();
     void UpdateRvIcons();
+    // Some event would lose this level's progress if the player left now.
+    static bool NeedShowActivityTips();
+    // Whether a warning page still applies when its turn in the queue comes.
+    static bool WarningStillApplies(GameLosePage page);
 
     // The prices of a loss by its cause: the ladder and the step it stands on. Throws
     // std::invalid_argument naming the value for a cause the window does not know.
@@ -117,6 +136,7 @@ private:
     void ShowWarning(GameLosePage page);
     void SetContinueButtons();
     void OpenNormalPage();
+    void InitActivityTips();
     void SetTitle(const char* key);
     void ShowByTarget();
     bool IsMode(GamePlayMode mode) const;
