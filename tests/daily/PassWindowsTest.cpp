@@ -51,6 +51,8 @@ protected:
     PassWindowsTest() {
         ResetStore();
         LoadTables(ShopTables());
+        // The pass reads its activity row from the loaded tables, so it starts again over these.
+        StartPass();
         PaymentManager::Instance().Init();
         ShopManager::Instance().Init();
     }

@@ -182,6 +182,7 @@ TEST_F(WinStreakProxyTest, ATopReachedInTimeClosesOnceEveryBoxIsPaid) {
 TEST_F(WinStreakProxyTest, ALadderWithoutRowsCompletesAtOnceAndCountsNothing) {
     user->UpdateActivityGroupDiffLevel(GROUP, 3);
     LoadTables(Tables(Ladder(2, {3, 6, 10})));
+    Start();
     Record().endAt = NOW - 3600;
     Record().closed = true;
     streak->Tick();
