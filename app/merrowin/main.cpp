@@ -33,7 +33,9 @@
 
 #if MERROWIN_DEBUG_CONSOLE
 #include "platform/console/DebugConsole.h"
+#include "platform/console/DebugConsoleView.h"
 #include "services/console/GMCommand.h"
+#include "ui/framework/UIManager.h"
 #endif
 #include <algorithm>
 #include <chrono>
@@ -132,12 +134,14 @@ public:
 
 private:
 #if MERROWIN_DEBUG_CONSOLE
-    // Only a run with the console setting on reaches the commands; its command file runs once the
-    // start-up is done.
+    // Only a run with the console setting on reaches the commands and the overlay (F1); its command
+    // file runs once the start-up is done.
     static void StartConsole() {
         if (!merrowin::platform::DebugConsole::IsEnabledBySetting()) return;
         auto& console = merrowin::platform::DebugConsole::Instance();
         merrowin::GMCommand::Register(console);
+        merrowin::engine::Camera* camera = merrowin::UIManager::Instance().UICamera();
+        merrowin::platform::DebugConsoleOverlay::Create(camera ? &camera->GetTransform() : nullptr);
         if (const auto file = merrowin::platform::DebugConsole::CommandFileSetting())
             console.ExecuteFile(*file);
     }
@@ -279,7 +283,8 @@ void Run(const Options& options, merrowin::app::LevelPlay* play, merrowin::app::
         try {
             window = std::make_unique<merrowin::engine::SdlBackend>(merrowin::engine::SdlBackendOptions{});
         } catch (const merrowin::engine::BackendError& error) {
-            return RunFallback(options, play, opener, std::string("cannot open a window (") + error.what() + ")");
+            return RunFallback(options, play, opener,
+                               std::string("cannot open a window (") + error.what() + ")");
         }
         return RunWindow(*window, options, play, opener);
     }
@@ -318,6 +323,22 @@ void OpenLog(const Options& options) {
     if (!merrowin::engine::StandardLog::OpenFile(log, failure)) merrowin::engine::Log::Warning(failure);
 }
 
+#if MERROWIN_DEBUG_CONSOLE
+// The console's overlay for the gallery: {"lines": [...]} fills its log (by default a short session).
+void RegisterConsoleView(merrowin::engine::ViewRegistry& registry) {
+    using merrowin::platform::DebugConsole;
+    using merrowin::platform::DebugConsoleView;
+    registry.Register({"DebugConsoleView", DebugConsoleView::PREFAB_PATH,
+                       [](merrowin::engine::GameObject& root) -> merrowin::engine::UIView& {
+                           return root.AddComponent<DebugConsoleView>();
+                       },
+                       [](merrowin::engine::UIView&, const nlohmann::json& args) {
+                           for (const auto& line : args.value("lines", std::vector<std::string>{}))
+                               DebugConsole::Instance().Log(line);
+                       }});
+}
+#endif
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -335,14 +356,17 @@ int main(int argc, char** argv) {
         std::cout << merrowin::app::USAGE;
 #if MERROWIN_DEBUG_CONSOLE
         std::cout
-            << "\nDevelopment build: with MERROWIN_DEBUG_CONSOLE=on the debug console is reachable, and\n"
-               "MERROWIN_DEBUG_CONSOLE_FILE=FILE runs FILE's console commands (one a line, # comments)\n"
-               "once the start-up is done.\n";
+            << "\nDevelopment build: with MERROWIN_DEBUG_CONSOLE=on the debug console is reachable (in the\n"
+               "window the ` key opens and closes it), and MERROWIN_DEBUG_CONSOLE_FILE=FILE runs FILE's\n"
+               "console commands (one a line, # comments) once the start-up is done.\n";
 #endif
         return 0;
     }
 
     merrowin::app::RegisterWindows(merrowin::engine::ViewRegistry::Instance());
+#if MERROWIN_DEBUG_CONSOLE
+    RegisterConsoleView(merrowin::engine::ViewRegistry::Instance());
+#endif
     if (options.window == "list") {
         for (const merrowin::engine::ViewEntry* entry : merrowin::engine::ViewRegistry::Instance().Entries())
             std::cout << entry->name << '\t' << entry->prefabPath << '\n';

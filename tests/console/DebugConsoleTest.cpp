@@ -4,6 +4,7 @@
 #include "../events/WinStreakFixture.h"
 #include "engine/Log.h"
 #include "engine/assets/AssetBundleManager.h"
+#include "features/daily/DailyChallengeProxy.h"
 #include "gameplay/GamePlayParam.h"
 #include "level/LevelCodec.h"
 #include "services/ABTestManager.h"
@@ -129,6 +130,88 @@ TEST_F(DebugConsoleTest, TheTimeOffsetMovesTheClockAndSurvivesARestart) {
     EXPECT_EQ(TimeTool::GetCurTimeStamp(), before + 86400);
     TimeTool::timeOffset = 0;
     EXPECT_EQ(StartUser().TimeOffset(), 86400);
+}
+
+namespace {
+
+// The card table the album command walks.
+class AlbumCommandTest : public DebugConsoleTest {
+protected:
+    AlbumCommandTest() {
+        nlohmann::json tables = BaseTables();
+        tables["pack_item_config"] = nlohmann::json::array();
+        for (const int32_t id : {101, 102, 103, 104})
+            tables["pack_item_config"].push_back({{"Id", id},
+                                                  {"CardResource", "c"},
+                                                  {"CardName", "n"},
+                                                  {"PackActivityId", 1},
+                                                  {"ChapterId", 1},
+                                                  {"CardPos", 1},
+                                                  {"CardStar", 1}});
+        LoadTables(tables);
+    }
+    // The record as the next run reads it.
+    UserData Saved() { return StartUser().GetUserData(); }
+};
+
+} // namespace
+
+TEST_F(AlbumCommandTest, AlbumCardsFillTheFirstEntriesOfTheCardTable) {
+    struct Case {
+        const char* line;
+        std::vector<int32_t> owned;
+    };
+    // 0 and 1 both look at the first entry only; owned entries count towards the number.
+    for (const Case& c : {Case{"collection_card_num 0", {101}}, Case{"collection_card_num 1", {101}},
+                          Case{"collection_card_num 3", {101, 102, 103}},
+                          Case{"collection_card_num 9", {101, 102, 103, 104}}}) {
+        EXPECT_TRUE(console.Execute(c.line));
+        std::vector<int32_t> owned;
+        for (const auto& [id, card] : Saved().collectionCardVo.collectionCard) {
+            owned.push_back(id);
+            EXPECT_EQ(card.cardID, id);
+        }
+        EXPECT_EQ(owned, c.owned) << c.line;
+        user = UserProxy::Instance();
+    }
+    // A card already owned keeps its state.
+    user->GetUserData().collectionCardVo.collectionCard.clear();
+    CardInfoVo seen;
+    seen.cardID = 102;
+    seen.isNew = false;
+    user->GetUserData().collectionCardVo.collectionCard.emplace(102, seen);
+    EXPECT_TRUE(console.Execute("collection_card_num 2"));
+    const auto cards = Saved().collectionCardVo.collectionCard;
+    ASSERT_EQ(cards.size(), 2u);
+    EXPECT_TRUE(cards.at(101).isNew);
+    EXPECT_FALSE(cards.at(102).isNew);
+}
+
+TEST_F(DebugConsoleTest, FinishingAMonthWinsItsFirstDaysAndRefusesDaysItHasNot) {
+    GameFacade::Instance().RegisterProxy(std::make_unique<DailyChallengeProxy>());
+    DailyChallengeProxy& daily = *DailyChallengeProxy::Instance();
+    EXPECT_TRUE(console.Execute("daily_challenge_finish_month 2026 2 3"));
+    EXPECT_EQ(daily.Year(), 2026);
+    EXPECT_EQ(daily.Month(), 2);
+    EXPECT_EQ(daily.GetMonthFinish(2026, 2), 3);
+    for (int32_t day = 1; day <= 4; ++day)
+        EXPECT_EQ(daily.IsDayFinish(2026, 2, day), day <= 3) << day;
+    EXPECT_EQ(StartUser().GetUserData().dailyChallengeVo.challengeDayInfos.size(), 3u) << "saved";
+
+    const size_t days = UserProxy::Instance()->GetUserData().dailyChallengeVo.challengeDayInfos.size();
+    for (const char* line :
+         {"daily_challenge_finish_month 2026 2 29", "daily_challenge_finish_month 2026 13 1",
+          "daily_challenge_finish_month 2026 0 1"}) {
+        console.ClearLines();
+        EXPECT_TRUE(console.Execute(line));
+        EXPECT_EQ(UserProxy::Instance()->GetUserData().dailyChallengeVo.challengeDayInfos.size(), days)
+            << line;
+        ASSERT_FALSE(console.Lines().empty());
+    }
+    EXPECT_EQ(console.Lines().back(), "there is no month 0 of 2026");
+    EXPECT_TRUE(console.Execute("daily_challenge_finish_month 2024 2 29")) << "a leap year has it";
+    EXPECT_EQ(DailyChallengeProxy::Instance()->GetMonthFinish(2024, 2), 29);
+    GameFacade::Instance().RemoveProxy(DailyChallengeProxy::NAME);
 }
 
 namespace {

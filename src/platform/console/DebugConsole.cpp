@@ -134,12 +134,18 @@ bool DebugConsole::ExecuteFile(const std::string& path) {
 
 void DebugConsole::Log(std::string line) {
     engine::Log::Info("console: " + line);
-    mLines.push_back(std::move(line));
+    Keep(std::move(line));
 }
 
 void DebugConsole::LogError(std::string line) {
     engine::Log::Error("console: " + line);
+    Keep(std::move(line));
+}
+
+void DebugConsole::Keep(std::string line) {
+    if (mLines.size() >= MAX_LINES) mLines.erase(mLines.begin(), mLines.end() - (MAX_LINES - 1));
     mLines.push_back(std::move(line));
+    ++mRevision;
 }
 
 } // namespace merrowin::platform

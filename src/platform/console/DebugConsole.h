@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -45,18 +46,29 @@ public:
     // Every line of the file; false when it cannot be read. Lines that fail are logged and skipped.
     bool ExecuteFile(const std::string& path);
 
+    // The log keeps this many of its last lines; older ones are dropped.
+    static constexpr std::size_t MAX_LINES = 200;
+
     // A line for the console's view (rich-text tags kept); also written to the engine log.
     void Log(std::string line);
     void LogError(std::string line);
     const std::vector<std::string>& Lines() const { return mLines; }
-    void ClearLines() { mLines.clear(); }
+    void ClearLines() {
+        mLines.clear();
+        ++mRevision;
+    }
+    // Goes up with every change of the log, so a view knows when to redraw it.
+    uint64_t Revision() const { return mRevision; }
 
     bool IsOpen() const { return mOpen; }
     void Toggle() { mOpen = !mOpen; }
 
 private:
     std::map<std::string, Command, std::less<>> mCommands;
+    void Keep(std::string line);
+
     std::vector<std::string> mLines;
+    uint64_t mRevision = 0;
     bool mOpen = false;
 };
 

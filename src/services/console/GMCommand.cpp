@@ -3,6 +3,7 @@
 #include "bot/AIController.h"
 #include "engine/Engine.h"
 #include "engine/Lifetime.h"
+#include "features/daily/DailyChallengeProxy.h"
 #include "features/daily/PassProxy.h"
 #include "features/events/KeyChallengeProxy.h"
 #include "features/events/PassengerClubProxy.h"
@@ -37,6 +38,7 @@
 #include "shell/RewardDataWrapper.h"
 #include "shell/UserProxy.h"
 #include "shop/PiggyBankProxy.h"
+#include "tables/TableManager.h"
 #include "ui/framework/ChapRewardUI.h"
 #include "ui/home/DecorateProxy.h"
 
@@ -213,8 +215,13 @@ void GMCommand::Register(DebugConsole& console) {
     one("stlv", "", SpaceTreasureLevel);
     one("winstrnum", "", WinningStreakNum);
     none("winstreffplay", "", PlayWinningStreakEffect);
+    console.Register(
+        "daily_challenge_finish_month", "", {Type::Int, Type::Int, Type::Int},
+        [](const DebugConsole::Args& a) { DailyChallengeFinishMonth(I(a, 0), I(a, 1), I(a, 2)); });
     console.Register("collection_card", "", {Type::Int, Type::Int},
                      [](const DebugConsole::Args& a) { CollectionCard(I(a, 0), I(a, 1)); });
+    console.Register("collection_card_num", "", {Type::Int},
+                     [](const DebugConsole::Args& a) { CollectionCard(I(a, 0)); });
     // Bot replays and vibration tests.
     none("run_ai", "跑ai步骤", RunAi);
     none("run_path", "", RunPath);
@@ -482,6 +489,43 @@ void GMCommand::WinningStreakNum(int32_t num) {
 
 void GMCommand::PlayWinningStreakEffect() {
     Send(NotiName::SHOW_FREE_ONCE_REWARD_EFFECT);
+}
+
+void GMCommand::DailyChallengeFinishMonth(int32_t year, int32_t month, int32_t num) {
+    // A day the month does not have would be saved as a won challenge that can never be shown.
+    if (month < 1 || month > 12 || year < 1) {
+        Console().LogError("there is no month " + std::to_string(month) + " of " + std::to_string(year));
+        return;
+    }
+    if (const int days = TimeTool::GetDays(year, month); num > days) {
+        Console().LogError(std::to_string(year) + "-" + std::to_string(month) + " has only " +
+                           std::to_string(days) + " days, not " + std::to_string(num));
+        return;
+    }
+    DailyChallengeProxy* proxy = DailyChallengeProxy::Instance();
+    if (proxy == nullptr) return;
+    proxy->SetYear(year);
+    proxy->SetMonth(month);
+    proxy->FinishMonth(num);
+}
+
+void GMCommand::CollectionCard(int32_t num) {
+    const auto* cards = TableManager::GetPackItemConfig();
+    UserProxy& user = RegisteredProxy<UserProxy>();
+    auto& owned = user.GetUserData().collectionCardVo.collectionCard;
+    const int32_t count = num < 2 ? 1 : num;
+    int32_t walked = 0;
+    if (cards != nullptr)
+        for (const Tab_PackItemConfig& card : *cards) {
+            if (walked++ == count) break;
+            if (!owned.count(card.Id)) {
+                CardInfoVo info;
+                info.cardID = card.Id;
+                info.isNew = true;
+                owned.emplace(card.Id, info);
+            }
+        }
+    user.SaveUserData2Local();
 }
 
 void GMCommand::CollectionCard(int32_t itemID, int32_t itemNum) {

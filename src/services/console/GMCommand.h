@@ -57,7 +57,9 @@ public:
     static void SpaceTreasureLevel(int32_t num);
     static void WinningStreakNum(int32_t num);
     static void PlayWinningStreakEffect();
+    static void DailyChallengeFinishMonth(int32_t year, int32_t month, int32_t num);
     static void CollectionCard(int32_t itemID, int32_t itemNum);
+    static void CollectionCard(int32_t num);
     static void RunAi();
     static void RunPath();
     static void Vibrate(int32_t strength, int32_t milliseconds);
