@@ -43,25 +43,40 @@ TEST(SaveFileCrash, KilledWriterLeavesTheOldOrTheNewRecord) {
         auto oneWrite =
             std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
         std::uniform_int_distribution<long> delayMicros(0, 4 * oneWrite.count());
-        for (int round = 0; round < 25; ++round) {
+        // 25 rounds at least, and more while no kill has yet landed inside a write and after one: how
+        // often one does depends on how busy the machine is.
+        for (int round = 0; round < 25 || ((killedMidWrite == 0 || newerVersions == 0) && round < 400);
+             ++round) {
             SCOPED_TRACE(settings.path + " round " + std::to_string(round));
             SaveFile::DeleteFile(settings);
             SaveFile::Save("record", Record(0), settings);
 
+            // The delay counts from the writer's first write, not from the fork: on a busy machine a
+            // forked writer can take longer to start than the whole delay.
+            int started[2];
+            ASSERT_EQ(pipe(started), 0);
             pid_t child = fork();
             ASSERT_GE(child, 0);
             if (child == 0) {
+                close(started[0]);
                 try {
+                    const char go = 1;
+                    if (write(started[1], &go, 1) != 1) _exit(1);
                     for (int version = 1;; ++version)
                         SaveFile::Save("record", Record(version), settings);
                 } catch (...) {
                 }
                 _exit(1);
             }
-            usleep(static_cast<useconds_t>(delayMicros(random)));
+            close(started[1]);
+            char go = 0;
+            const bool writing = read(started[0], &go, 1) == 1;
+            close(started[0]);
+            if (writing) usleep(static_cast<useconds_t>(delayMicros(random)));
             kill(child, SIGKILL);
             int status = 0;
             waitpid(child, &status, 0);
+            ASSERT_TRUE(writing) << "the writer did not start";
             ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself";
 
             std::filesystem::path file = SaveFile::PathOf(settings);
