@@ -30,6 +30,7 @@
 #include "gameplay/LevelLoseParam.h"
 #include "services/GDPRView.h"
 #include "services/RateUsView.h"
+#include "shell/ConstDefine.h"
 #include "shell/GameFacade.h"
 #include "shell/GameProxy.h"
 #include "shell/NotiName.h"
@@ -335,7 +336,20 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
         });
     registry.AddMediator<CommonPurchasedTimeOutViewMediator, CommonPurchasedTimeOutView>(
         "Vantorel.UI.CommonPurchasedTimeOutViewMediator");
-    registry.Add<WheelView>("Vantorel.UI.WheelView", WindowPath("WheelView"));
+    // The lucky wheel. Gallery: {"tickets": n} spin tickets owned, {"page": "super"} slides to the super
+    // page.
+    registry.Add<WheelView>(
+        WheelView::CLASS_NAME, WindowPath("WheelView"), [](engine::UIView& view, const nlohmann::json& args) {
+            auto& wheel = static_cast<WheelView&>(view);
+            if (UserProxy* user = UserProxy::Instance(); user && args.contains("tickets")) {
+                const int32_t want = std::max(0, args.value("tickets", 0));
+                const int32_t have = user->GetItemCount(ConstDefine::ItemId::Spin);
+                if (want > have) user->AddItem(ConstDefine::ItemId::Spin, want - have);
+                wheel.UpdateButtonState();
+            }
+            if (args.value("page", std::string()) == "super") wheel.SwitchSuperWheel();
+        });
+    registry.AddMediator<WheelViewMediator, WheelView>("Vantorel.UI.WheelViewMediator");
     registry.Add<PiggyBankView>(PiggyBankView::CLASS_NAME, WindowPath("PiggyBankView"));
     // Sandbox store sheet and placeholder ad (the window game's stand-ins for the store and the ads).
     registry.Add<StoreSandboxSheet>(StoreSandboxSheet::CLASS_NAME, StoreSandboxSheet::PREFAB_PATH,

@@ -2,6 +2,7 @@
 
 #include "engine/Facade.h"
 #include "engine/Log.h"
+#include "features/daily/LuckySpinProxy.h"
 #include "features/daily/PassProxy.h"
 #include "features/daily/WheelView.h"
 #include "features/events/FlowerCrazeProxy.h"
@@ -137,6 +138,8 @@ bool ShopPurchaseResult::Route(const PaymentInfo& info, int32_t shopId) {
     switch (shopId) {
     case Shop::SuperSpin:
         shop.BuyItemSuccess(info, shopId);
+        // Saved before the wheel opens: a spin paid for is spun even after a restart.
+        if (LuckySpinProxy* spin = LuckySpinProxy::Instance()) spin->AddPendingSuperSpin();
         if (UIManager* ui = UIManager::TryInstance(); ui && ui->GetUI<WheelView>() == nullptr)
             ui->OpenUIWindow<WheelView>();
         Send(NotiName::SUPER_SPIN);

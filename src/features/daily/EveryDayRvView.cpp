@@ -163,13 +163,9 @@ void EveryDayRvView::ClaimRewards() {
 void EveryDayRvView::ShowRewardBubble(int32_t id, const engine::RectTransform& rect) {
     const Tab_RewardMeterConfig* row = TableManager::GetRewardMeterConfigByID(id);
     if (!row) return;
-    glm::vec3 world = rect.GetTransform().Position();
-    world.y += rect.GetRect().height * 0.5f * 0.01f;
-    glm::vec2 screen(world);
-    if (const engine::Camera* camera = UIManager::Instance().UICamera())
-        screen = engine::RectTransform::WorldToScreenPoint(*camera, world);
-    GameFacade::Instance().SendNotification(NotiName::SHOW_ITEM_BUBBLES_UP,
-                                            CommonBubbleItemsVo(RewardOf(*row), screen, true, 2.0f));
+    GameFacade::Instance().SendNotification(
+        NotiName::SHOW_ITEM_BUBBLES_UP,
+        CommonBubbleItemsVo(RewardOf(*row), UIManager::Instance().ScreenPointAbove(rect), true, 2.0f));
 }
 
 void EveryDayRvView::ShowNextRewardBubble() {

@@ -137,6 +137,23 @@ int32_t LuckySpinProxy::GetSuperSpinCount() const {
     return vo ? vo->usedSuperSpinCount : 0;
 }
 
+void LuckySpinProxy::AddPendingSuperSpin() {
+    if (LuckySpinVo* vo = Vo()) ++vo->pendingSuperSpins;
+    Save();
+}
+
+int32_t LuckySpinProxy::PendingSuperSpins() const {
+    const LuckySpinVo* vo = Vo();
+    return vo ? vo->pendingSuperSpins : 0;
+}
+
+void LuckySpinProxy::ConsumePendingSuperSpin() {
+    LuckySpinVo* vo = Vo();
+    if (!vo || vo->pendingSuperSpins <= 0) return;
+    --vo->pendingSuperSpins;
+    Save();
+}
+
 void LuckySpinProxy::SetUnlockBubbleFlag() {
     if (LuckySpinVo* vo = Vo()) vo->showUnlockBubble = true;
     Save();

@@ -61,6 +61,12 @@ public:
     int32_t UsedNormalSpinCount() const { return GetNormalSpinCount(); }
     int32_t GetSuperSpinCount() const;
 
+    // A bought super spin waits, saved, until it has been spun and granted: a purchase whose window
+    // was closed or whose game was killed before the spin is spun at the wheel's next opening.
+    void AddPendingSuperSpin();
+    int32_t PendingSuperSpins() const;
+    void ConsumePendingSuperSpin();
+
     void SetUnlockBubbleFlag();
     bool IsNeedShowUnlockBubble() const;
 

@@ -11,6 +11,7 @@ struct LuckySpinVo {
     int64_t lastOpenWheelTime = 0;   // unix seconds of the last daily reset; 0 never
     int32_t usedRvSpinCount = 0;     // video spins since that reset
     int32_t usedSuperSpinCount = 0;  // super spins since that reset
+    int32_t pendingSuperSpins = 0;   // super spins bought and not yet spun and granted
 
     template <class Self, class Visit> static void VisitFields(Self& self, Visit&& visit) {
         visit("showUnlockBubble", self.showUnlockBubble);
@@ -18,6 +19,7 @@ struct LuckySpinVo {
         visit("lastOpenWheelTime", self.lastOpenWheelTime);
         visit("usedRvSpinCount", self.usedRvSpinCount);
         visit("usedSuperSpinCount", self.usedSuperSpinCount);
+        visit("pendingSuperSpins", self.pendingSuperSpins);
     }
 };
 

@@ -365,6 +365,10 @@ void ChapRewardUI::CloseRouting() {
     } else if (rewardPos == "wheel_reward_free_rv") {
         const LuckySpinProxy* spin = LuckySpinProxy::Instance();
         if (!spin || !spin->IsHaveFreeRv()) Send(NotiName::MOVE_SPIN_TO_SUPER);
+    } else if (rewardPos == "wheel_reward_super") {
+        // Another bought super spin waits: the wheel spins it next.
+        const LuckySpinProxy* spin = LuckySpinProxy::Instance();
+        if (spin && spin->PendingSuperSpins() > 0) Send(NotiName::SUPER_SPIN);
     } else if (rewardPos == "prefab_hidden_treasure_view") {
         Send(NotiName::HIDDEN_TREASURE_GET_REWARD);
     } else if (rewardPos == "prefab_hidden_treasure_buy") {

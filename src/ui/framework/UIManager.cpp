@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIView.h"
 #include "framework/AssetLoader.h"
 #include "framework/PoolManager.h"
@@ -479,6 +480,14 @@ ScopedTouchLock::ScopedTouchLock() : mManager(UIManager::TryInstance()) {
 
 ScopedTouchLock::~ScopedTouchLock() {
     if (UIManager* manager = mManager.Get()) manager->UnlockTouch();
+}
+
+glm::vec2 UIManager::ScreenPointAbove(const engine::RectTransform& rect) const {
+    glm::vec3 world = rect.GetTransform().Position();
+    world.y += rect.GetRect().height * 0.5f * 0.01f;
+    if (const engine::Camera* camera = UICamera())
+        return engine::RectTransform::WorldToScreenPoint(*camera, world);
+    return glm::vec2(world);
 }
 
 } // namespace merrowin

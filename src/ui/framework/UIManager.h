@@ -20,6 +20,10 @@
 
 namespace merrowin {
 
+namespace engine {
+class RectTransform;
+}
+
 class CommonFloatTipsUI;
 
 // The one entry through which windows open, close, are found and destroyed, by class name: each
@@ -120,6 +124,9 @@ public:
 
     // The camera of the window layer; null without one (labels over the board then stay put).
     engine::Camera* UICamera() const { return mUICamera.Get(); }
+    // The screen point of the middle of `rect`'s top edge, where a bubble about it is anchored (the
+    // world point itself without a UI camera).
+    glm::vec2 ScreenPointAbove(const engine::RectTransform& rect) const;
     void SetUICamera(engine::Camera* camera) { mUICamera = camera; }
     engine::GameObject* UIRootNode() const { return mUIRootNode.Get(); }
 

@@ -34,6 +34,24 @@ bool IsInvisibleDriver(const char* driver) {
     return asked == nullptr || std::strstr(asked, driver) == nullptr;
 }
 
+// SDL's software renderer draws two triangles that make an axis-parallel rectangle as a scaled blit,
+// which cannot turn a picture a quarter turn: an image turned by 90 degrees came out flipped. A fan
+// about the centre keeps such a quad off that path (only then: at 45 degrees the fan's own halves
+// would make such rectangles).
+bool QuarterTurn(float degrees) {
+    return std::abs(std::fmod(std::abs(degrees), 180.0f) - 90.0f) < 0.01f;
+}
+
+void FanAboutCentre(std::vector<MeshVertex>& mesh) {
+    if (mesh.size() != 6) return;
+    const MeshVertex corners[4] = {mesh[0], mesh[1], mesh[2], mesh[5]};
+    const MeshVertex centre{(corners[0].position + corners[2].position) * 0.5f,
+                            (corners[0].uv + corners[2].uv) * 0.5f};
+    mesh.clear();
+    for (int i = 0; i < 4; ++i)
+        mesh.insert(mesh.end(), {centre, corners[i], corners[(i + 1) % 4]});
+}
+
 } // namespace
 
 SdlBackend::SdlBackend(const SdlBackendOptions& options) {
@@ -169,6 +187,7 @@ void SdlBackend::Execute(const DrawCommand& command) {
         SDL_Texture* texture = mImages->TextureOf(*image->sprite);
         if (texture == nullptr) return;
         BuildImageMesh(image->rect, image->rotation, image->fill, mMesh, image->uv);
+        if (QuarterTurn(image->rotation)) FanAboutCentre(mMesh);
         const glm::vec4 own = image->sprite->Color();
         const SDL_Color color = ToSdlColor(
             {own.x * image->tint.r, own.y * image->tint.g, own.z * image->tint.b, own.w * image->tint.a});
