@@ -19,12 +19,21 @@ inline constexpr int32_t LEVEL_RACE_PERIOD = 86400;
 inline constexpr int32_t LEVEL_RACE_GAP = 600;
 
 inline nlohmann::json LevelRaceTables(nlohmann::json tables) {
-    tables["activity"].push_back(
-        {{"Id", 16}, {"Period", LEVEL_RACE_PERIOD}, {"Gap", LEVEL_RACE_GAP}, {"Loop", 1}, {"Group", LEVEL_RACE_GROUP}});
+    tables["activity"].push_back({{"Id", 16},
+                                  {"Period", LEVEL_RACE_PERIOD},
+                                  {"Gap", LEVEL_RACE_GAP},
+                                  {"Loop", 1},
+                                  {"Group", LEVEL_RACE_GROUP}});
     auto stage = [](int32_t id, int32_t levels, int32_t first, int32_t win, int32_t lose) {
-        return nlohmann::json{{"Id", id},           {"LevelNum", levels},  {"Reward1", "[[1,300]]"},
-                              {"Reward2", "[[1,200]]"}, {"Reward3", "[[1,100],[2,1]]"}, {"AiGroup", {1}},
-                              {"AiWeight", {100}},  {"FirstWinNext", first}, {"WinNext", win},
+        return nlohmann::json{{"Id", id},
+                              {"LevelNum", levels},
+                              {"Reward1", "[[1,300]]"},
+                              {"Reward2", "[[1,200]]"},
+                              {"Reward3", "[[1,100],[2,1]]"},
+                              {"AiGroup", {1}},
+                              {"AiWeight", {100}},
+                              {"FirstWinNext", first},
+                              {"WinNext", win},
                               {"LoseNext", lose}};
     };
     tables["level_race"] = {stage(202, 3, 301, 203, 201), stage(203, 3, 301, 203, 201),
@@ -34,7 +43,8 @@ inline nlohmann::json LevelRaceTables(nlohmann::json tables) {
 
 class LevelRaceFixture : public RaceFixture {
 protected:
-    explicit LevelRaceFixture(std::vector<int32_t> package = {IDLE, IDLE, IDLE, IDLE}) : RaceFixture(package) {
+    explicit LevelRaceFixture(std::vector<int32_t> package = {IDLE, IDLE, IDLE, IDLE})
+        : RaceFixture(package) {
         LoadTables(LevelRaceTables(Tables(package)));
     }
 

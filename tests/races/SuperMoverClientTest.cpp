@@ -84,8 +84,8 @@ TEST_F(SuperMoverClientTest, SettlementMovesTheDifficultyByPlaceWithinOneToTen) 
     const struct {
         int32_t place, before, after;
         bool reward;
-    } cases[] = {{1, 9, 10, true}, {1, 4, 6, true}, {2, 5, 5, false}, {3, 5, 5, false},
-                 {4, 5, 4, false}, {5, 1, 1, false}};
+    } cases[] = {{1, 9, 10, true}, {1, 4, 6, true},  {2, 5, 5, false},
+                 {3, 5, 5, false}, {4, 5, 4, false}, {5, 1, 1, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.place);
         Join();
@@ -113,7 +113,8 @@ TEST_F(SuperMoverClientTest, SettlementMovesTheDifficultyByPlaceWithinOneToTen) 
 TEST_F(SuperMoverClientTest, ASettlementWithoutThePlayersEntryIsLastPlaceWithoutRewardAndLogged) {
     Join();
     FinishAt(1);
-    std::erase_if(MoverRecord().players, [&](const SuperMoverPlayer& p) { return p.userId == user->UserId(); });
+    std::erase_if(MoverRecord().players,
+                  [&](const SuperMoverPlayer& p) { return p.userId == user->UserId(); });
     PlayerMover().hardLevel = 5;
     engine::ScopedLogCapture log;
     mover->DoSettlement();

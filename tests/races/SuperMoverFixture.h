@@ -1,9 +1,9 @@
 #pragma once
 
 // The super mover on the race fixture: robots of difficulty d (rows d*100 + slot) end at 1000 points,
-// scoring 10 %, 20 %, then 30 % a step every 700 s; robot 4 ends at 2000. The start gift is 15 undos (an entry
-// of one number is skipped), first place pays 500 coins and a card pack. SuperMoverFixture registers the store, the server and
-// the client as at start-up.
+// scoring 10 %, 20 %, then 30 % a step every 700 s; robot 4 ends at 2000. The start gift is 15 undos (an
+// entry of one number is skipped), first place pays 500 coins and a card pack. SuperMoverFixture registers
+// the store, the server and the client as at start-up.
 
 #include "RaceFixture.h"
 #include "features/races/SuperMoverActivityProxy.h"

@@ -1,12 +1,12 @@
 // A row of tabs: what each tab reports when the row switches, and a tap on a tab.
+#include "features/races/UITabNavigation.h"
+
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
-#include "features/races/UITabNavigation.h"
 #include "framework/PointerClickTrigger.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

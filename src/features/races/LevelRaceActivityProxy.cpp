@@ -139,7 +139,8 @@ bool LevelRaceActivityProxy::HasPlayerEntry() const {
 int32_t LevelRaceActivityProxy::GetRanking() const {
     const LevelRaceServerProxy* server = LevelRaceServerProxy::Instance();
     if (server == nullptr) return 1;
-    if (const LevelRacePlayer* car = server->GetRacePlayer(Vo().version, User().UserId())) return car->ranking;
+    if (const LevelRacePlayer* car = server->GetRacePlayer(Vo().version, User().UserId()))
+        return car->ranking;
     return static_cast<int32_t>(server->GetRacePlayers(Vo().version).size()) + 1;
 }
 
@@ -147,10 +148,13 @@ bool LevelRaceActivityProxy::IsInRewardRanking() const {
     return HasPlayerEntry() && GetRanking() <= 3 && Vo().progress == Vo().maxProgress;
 }
 
-std::vector<std::vector<int32_t>> LevelRaceActivityProxy::GetRewardsById(int32_t id, int32_t rankIndex) const {
+std::vector<std::vector<int32_t>> LevelRaceActivityProxy::GetRewardsById(int32_t id,
+                                                                         int32_t rankIndex) const {
     const Tab_LevelRace* row = TableManager::GetLevelRaceByID(id);
     if (row == nullptr) return {};
-    return StringTool::ParseItemList(rankIndex == 3 ? row->Reward3 : rankIndex == 2 ? row->Reward2 : row->Reward1);
+    return StringTool::ParseItemList(rankIndex == 3   ? row->Reward3
+                                     : rankIndex == 2 ? row->Reward2
+                                                      : row->Reward1);
 }
 
 int64_t LevelRaceActivityProxy::GetRemainingSeconds() const {

@@ -9,7 +9,14 @@
 
 namespace merrowin {
 
-enum class LevelRaceState : int32_t { None = 0, Locked = 1, Running = 2, SignUp = 3, Settlement = 4, Closed = 5 };
+enum class LevelRaceState : int32_t {
+    None = 0,
+    Locked = 1,
+    Running = 2,
+    SignUp = 3,
+    Settlement = 4,
+    Closed = 5
+};
 
 // The player's side of the level race: the state the icon, the pop-ups, the lose screen and the race
 // windows show, sign-up through the simulated server, one step per won main level, and the settlement

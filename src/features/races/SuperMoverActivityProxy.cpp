@@ -24,7 +24,8 @@ UserProxy& User() {
 
 std::vector<std::vector<int32_t>> GlobalItems(std::string Tab_Globalconfig::*column) {
     const Tab_Globalconfig* config = TableHelper::GetKeyValueGlobalconfig();
-    return config != nullptr ? StringTool::ParseItemList(config->*column) : std::vector<std::vector<int32_t>>{};
+    return config != nullptr ? StringTool::ParseItemList(config->*column)
+                             : std::vector<std::vector<int32_t>>{};
 }
 
 } // namespace
@@ -55,7 +56,8 @@ void SuperMoverActivityProxy::Tick() {
         if (!vo.signup)
             mState = SuperMoverState::SignUp;
         else
-            mState = vo.version == server->GetVersion() ? SuperMoverState::Running : SuperMoverState::Settlement;
+            mState =
+                vo.version == server->GetVersion() ? SuperMoverState::Running : SuperMoverState::Settlement;
         return;
     }
     mState = vo.signup && !vo.rewardsClaimed ? SuperMoverState::Settlement : SuperMoverState::Closed;
@@ -136,7 +138,8 @@ void SuperMoverActivityProxy::DoSettlement() {
     const int32_t change = place == 1 ? 2 : place <= 3 ? 0 : -1;
     vo.hardLevel = std::clamp(before + change, MIN_HARD_LEVEL, MAX_HARD_LEVEL);
     const Tab_Activity* row = TableManager::GetActivityByID(ACTIVITY_ID);
-    if (row != nullptr) RegisteredProxy<ActivityGroupDiffControllerProxy>().SyncDiffLevel(row->Group, vo.hardLevel);
+    if (row != nullptr)
+        RegisteredProxy<ActivityGroupDiffControllerProxy>().SyncDiffLevel(row->Group, vo.hardLevel);
     if (hasEntry && place == 1) {
         RewardDataWrapper rewards(GetRewardsById(), false);
         rewards.isHaveExtra = true;

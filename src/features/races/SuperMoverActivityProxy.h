@@ -8,7 +8,14 @@
 
 namespace merrowin {
 
-enum class SuperMoverState : int32_t { None = 0, Locked = 1, Running = 2, SignUp = 3, Settlement = 4, Closed = 5 };
+enum class SuperMoverState : int32_t {
+    None = 0,
+    Locked = 1,
+    Running = 2,
+    SignUp = 3,
+    Settlement = 4,
+    Closed = 5
+};
 
 // The player's side of the super mover: the state the icon, the pop-ups and the level screens show, the
 // sign-up with its start gift, points for every won main level, and the settlement that moves the

@@ -9,9 +9,9 @@ namespace merrowin {
 // The player's record of the super mover, saved inside the player record, with the difficulty the
 // next round's robots are made with. Of the cycle fields only the reward group is used.
 struct SuperMoverActivityVo : ActivityVo {
-    int32_t version = 0; // the server's round at the last sign-up
-    bool signup = false; // signed up for a round not yet settled
-    int32_t score = 0;   // as last read from the server
+    int32_t version = 0;   // the server's round at the last sign-up
+    bool signup = false;   // signed up for a round not yet settled
+    int32_t score = 0;     // as last read from the server
     int32_t lastScore = 0; // points the home icon has already shown
     bool rewardsClaimed = false;
     int32_t hardLevel = 4; // 1..10

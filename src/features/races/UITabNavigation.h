@@ -59,9 +59,7 @@ public:
     // list only unselects.
     void Select(int32_t index);
     size_t Count() const { return mList.size(); }
-    UITabNavigation* At(size_t index) const {
-        return index < mList.size() ? mList[index].Get() : nullptr;
-    }
+    UITabNavigation* At(size_t index) const { return index < mList.size() ? mList[index].Get() : nullptr; }
 
 private:
     std::vector<engine::WeakRef<UITabNavigation>> mList;
