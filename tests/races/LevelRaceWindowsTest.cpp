@@ -1,5 +1,6 @@
 // The level race windows on their shipped layouts, headless on the manual clock.
 #include "LevelRaceFixture.h"
+#include "RaceWindowSupport.h"
 #include "engine/GameObject.h"
 #include "engine/assets/AssetBundleManager.h"
 #include "engine/assets/PrefabAsset.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "features/races/UILevelRaceView.h"
-#include "framework/PointerClickTrigger.h"
 #include "support/ShippedAssets.h"
 #include "ui/framework/ChapRewardUI.h"
 #include "ui/framework/CommonItem1.h"
@@ -34,21 +34,13 @@ protected:
         GuideManager::Instance().Init();
     }
     ~LevelRaceWindowsTest() override {
-        for (const char* name : {UILevelRaceView::CLASS_NAME, UILevelRaceSignUpView::CLASS_NAME,
-                                 UILevelRaceLoadingView::CLASS_NAME, UILevelRaceHelpView::CLASS_NAME,
-                                 UILevelRaceWellDoneView::CLASS_NAME, ChapRewardUI::CLASS_NAME,
-                                 CommonTipsDialog::CLASS_NAME, ProfileView::CLASS_NAME})
-            ui().CloseUIWindow(std::string_view(name), false);
-        ui().ForceUnlockTouch();
+        CloseWindows({UILevelRaceView::CLASS_NAME, UILevelRaceSignUpView::CLASS_NAME,
+                      UILevelRaceLoadingView::CLASS_NAME, UILevelRaceHelpView::CLASS_NAME,
+                      UILevelRaceWellDoneView::CLASS_NAME, ChapRewardUI::CLASS_NAME,
+                      CommonTipsDialog::CLASS_NAME, ProfileView::CLASS_NAME});
     }
     static UIManager& ui() { return UIManager::Instance(); }
-    static void Press(engine::Image* button) {
-        button->GetGameObject().GetComponent<PointerClickTrigger>()->OnPointerClick();
-    }
-    void Frames(float seconds) {
-        for (float t = 0; t < seconds; t += engine.FrameStep())
-            engine.Frame();
-    }
+    void Frames(float seconds) { test::Frames(engine, seconds); }
     void Join() {
         JoinRace();
         levelRace->Tick();

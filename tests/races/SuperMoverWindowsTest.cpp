@@ -1,11 +1,11 @@
 // The super mover windows on their shipped layouts, headless on the manual clock.
+#include "RaceWindowSupport.h"
 #include "SuperMoverFixture.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LoopListView.h"
 #include "engine/ui/Text.h"
 #include "features/races/SuperMoverView.h"
-#include "framework/PointerClickTrigger.h"
 #include "support/ShippedAssets.h"
 #include "ui/framework/ChapRewardUI.h"
 #include "ui/framework/CommonBubbleItems.h"
@@ -25,21 +25,12 @@ protected:
         user->SetPopProfile(true);
     }
     ~SuperMoverWindowsTest() override {
-        for (const char* name :
-             {SuperMoverView::CLASS_NAME, SuperMoverSignUpView::CLASS_NAME, SuperMoverLoadingView::CLASS_NAME,
-              SuperMoverHelpView::CLASS_NAME, SuperMoverRewardView::CLASS_NAME, ChapRewardUI::CLASS_NAME,
-              ProfileView::CLASS_NAME})
-            ui().CloseUIWindow(std::string_view(name), false);
-        ui().ForceUnlockTouch();
+        CloseWindows({SuperMoverView::CLASS_NAME, SuperMoverSignUpView::CLASS_NAME,
+                      SuperMoverLoadingView::CLASS_NAME, SuperMoverHelpView::CLASS_NAME,
+                      SuperMoverRewardView::CLASS_NAME, ChapRewardUI::CLASS_NAME, ProfileView::CLASS_NAME});
     }
     static UIManager& ui() { return UIManager::Instance(); }
-    static void Press(engine::Image* button) {
-        button->GetGameObject().GetComponent<PointerClickTrigger>()->OnPointerClick();
-    }
-    void Frames(float seconds) {
-        for (float t = 0; t < seconds; t += engine.FrameStep())
-            engine.Frame();
-    }
+    void Frames(float seconds) { test::Frames(engine, seconds); }
     void Join() {
         mover->GetHeart();
         mover->Tick();

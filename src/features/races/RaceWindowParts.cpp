@@ -19,23 +19,6 @@
 
 namespace merrowin {
 
-engine::Subscription RaceWindowParts::StartSearch(double minDuration, double maxDuration, double& wait,
-                                                  std::function<void()> done) {
-    wait = CommonUtils::GetRandom(minDuration, maxDuration);
-    return CommonUtils::DelayExec(static_cast<float>(wait), std::move(done));
-}
-
-void RaceWindowParts::CircleMarker(engine::GameObject* marker, float speed) {
-    if (marker == nullptr || !marker->ActiveInHierarchy()) return;
-    const float step = speed * engine::Engine::Current().GetTime().DeltaTime();
-    // The marker's place about its parent, the centre point, turns clockwise.
-    engine::RectTransform* rect = engine::RectTransform::Of(marker->GetTransform());
-    if (rect == nullptr) return;
-    const float a = glm::radians(-step);
-    const glm::vec2 p = rect->AnchoredPosition();
-    rect->SetAnchoredPosition({p.x * std::cos(a) - p.y * std::sin(a), p.x * std::sin(a) + p.y * std::cos(a)});
-}
-
 void RaceWindowParts::SetTimerText(engine::FontText* text, int64_t seconds) {
     if (text == nullptr) return;
     text->SetText(seconds != 0 ? TimeTool::FormatDHorHMorMS(seconds) : I18N::T("UI_ACTIVITY_FINISHED"));
@@ -58,6 +41,40 @@ void RaceWindowParts::SetAvatar(engine::Image* avatar, engine::Image* frame, eng
     if (avatar) avatar->SetSprite(AssetLoader::GetAvatarSprite(avatarId));
     if (frame) frame->SetSprite(AssetLoader::GetAvatarFrameSprite(avatarFrameId));
     if (badge) badge->SetSprite(AssetLoader::GetAvatarBadgeSprite(avatarBadgeId));
+}
+
+void RaceSearchWindow::OnBind() {
+    bgMask = &Child<engine::Image>("bgMask");
+    uiRoot = &Child("uiRoot");
+    centerPoint = &Child("uiRoot/centerPoint");
+    searchGrass = &Child("uiRoot/centerPoint/searchGrass");
+}
+
+void RaceSearchWindow::OnOpen() {
+    UIWindowBase::OnOpen();
+    mWait = CommonUtils::GetRandom(minDuration, maxDuration);
+    const engine::WeakRef<RaceSearchWindow> self(this);
+    mDone = CommonUtils::DelayExec(static_cast<float>(mWait), [self] {
+        RaceSearchWindow* view = self.Get();
+        if (!view) return;
+        view->OnSearchDone();
+        UIManager::Instance().CloseUIWindow(view, true);
+    });
+}
+
+void RaceSearchWindow::OnClose() {
+    mDone.Dispose();
+}
+
+void RaceSearchWindow::Update() {
+    engine::GameObject* marker = searchGrass.Get();
+    if (marker == nullptr || !marker->ActiveInHierarchy()) return;
+    // The magnifier's place about the centre point turns clockwise.
+    engine::RectTransform* rect = engine::RectTransform::Of(marker->GetTransform());
+    if (rect == nullptr) return;
+    const float a = glm::radians(-speed * engine::Engine::Current().GetTime().DeltaTime());
+    const glm::vec2 p = rect->AnchoredPosition();
+    rect->SetAnchoredPosition({p.x * std::cos(a) - p.y * std::sin(a), p.x * std::sin(a) + p.y * std::cos(a)});
 }
 
 } // namespace merrowin

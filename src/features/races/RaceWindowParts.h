@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Reactive.h"
+#include "ui/framework/UIWindowBase.h"
 
 #include <cstdint>
 #include <functional>
@@ -15,16 +16,9 @@ class FontText;
 class Image;
 } // namespace engine
 
-// Pieces the race windows share: the opponent search's wait and circling magnifier, the countdown text
-// and a reward bubble over a widget.
+// Pieces the race windows share: the countdown text, a reward bubble over a widget and the avatar.
 namespace RaceWindowParts {
 
-// After a wait drawn from [minDuration, maxDuration) seconds, runs `done`; disposing the returned
-// subscription (the window closes) cancels it. `wait` receives the drawn wait.
-[[nodiscard]] engine::Subscription StartSearch(double minDuration, double maxDuration, double& wait,
-                                               std::function<void()> done);
-// One frame of the magnifier circling its centre: `speed` degrees a second about the screen's z axis.
-void CircleMarker(engine::GameObject* marker, float speed);
 // The remaining seconds of a race: "UI_ACTIVITY_FINISHED" at 0, else days-hours, hours-minutes or
 // minutes-seconds.
 void SetTimerText(engine::FontText* text, int64_t seconds);
@@ -37,5 +31,31 @@ void SetAvatar(engine::Image* avatar, engine::Image* frame, engine::Image* badge
                int32_t avatarFrameId, int32_t avatarBadgeId);
 
 } // namespace RaceWindowParts
+
+// The short search for opponents after a sign-up: a magnifier circling its centre for a random wait,
+// then OnSearchDone. Closing the window cancels the wait.
+class RaceSearchWindow : public UIWindowBase {
+public:
+    engine::WeakRef<engine::GameObject> searchGrass, centerPoint;
+    float speed = 45.0f; // degrees a second
+    double minDuration = 0.8;
+    double maxDuration = 1.5;
+    // The wait drawn at the last opening.
+    double Wait() const { return mWait; }
+
+    void OnOpen() override;
+    void OnClose() override;
+    void Update() override;
+
+protected:
+    RaceSearchWindow() { uiType = UIType::PopUp; }
+    void OnBind() override;
+    // Opens what follows; the window closes itself afterwards.
+    virtual void OnSearchDone() = 0;
+
+private:
+    double mWait = 0.0;
+    engine::Subscription mDone;
+};
 
 } // namespace merrowin

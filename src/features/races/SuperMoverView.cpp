@@ -200,30 +200,10 @@ void SuperMoverSignUpViewMediator::OnRegister() {
 
 // ---- search ----
 
-void SuperMoverLoadingView::OnBind() {
-    bgMask = &Child<engine::Image>("bgMask");
-    uiRoot = &Child("uiRoot");
-    centerPoint = &Child("uiRoot/centerPoint");
-    searchGrass = &Child("uiRoot/centerPoint/searchGrass");
-}
-
-void SuperMoverLoadingView::OnOpen() {
-    UIWindowBase::OnOpen();
-    const engine::WeakRef<SuperMoverLoadingView> self(this);
-    mDone = RaceWindowParts::StartSearch(minDuration, maxDuration, mWait, [self] {
-        UIManager::Instance().OpenUIWindow<SuperMoverView>();
-        const SuperMoverActivityProxy* client = Client();
-        if (client && client->Version() == 1) UIManager::Instance().OpenUIWindow<SuperMoverHelpView>();
-        if (SuperMoverLoadingView* view = self.Get()) UIManager::Instance().CloseUIWindow(view, true);
-    });
-}
-
-void SuperMoverLoadingView::OnClose() {
-    mDone.Dispose();
-}
-
-void SuperMoverLoadingView::Update() {
-    RaceWindowParts::CircleMarker(searchGrass.Get(), speed);
+void SuperMoverLoadingView::OnSearchDone() {
+    UIManager::Instance().OpenUIWindow<SuperMoverView>();
+    const SuperMoverActivityProxy* client = Client();
+    if (client && client->Version() == 1) UIManager::Instance().OpenUIWindow<SuperMoverHelpView>();
 }
 
 // ---- ranking ----

@@ -3,6 +3,7 @@
 #include "engine/Lifetime.h"
 #include "engine/Mediator.h"
 #include "engine/ui/UIView.h"
+#include "features/races/RaceWindowParts.h"
 #include "features/races/SuperMoverServerVo.h"
 #include "ui/framework/UIWindowBase.h"
 
@@ -77,30 +78,14 @@ public:
 };
 
 // The short search for rivals after the sign-up; then the ranking (and the help in the first round).
-class SuperMoverLoadingView final : public UIWindowBase {
+class SuperMoverLoadingView final : public RaceSearchWindow {
 public:
     static constexpr const char* CLASS_NAME = "Vantorel.UI.SuperMoverLoadingView";
     static constexpr const char* PREFAB_PATH =
         "Assets/Game/GameRes/Prefabs/UI/SuperMover/SuperMoverLoadingView.prefab";
 
-    SuperMoverLoadingView() { uiType = UIType::PopUp; }
-
-    engine::WeakRef<engine::GameObject> searchGrass, centerPoint;
-    float speed = 45.0f;
-    double minDuration = 0.8;
-    double maxDuration = 1.5;
-    double Wait() const { return mWait; }
-
-    void OnOpen() override;
-    void OnClose() override;
-    void Update() override;
-
 protected:
-    void OnBind() override;
-
-private:
-    double mWait = 0.0;
-    engine::Subscription mDone;
+    void OnSearchDone() override;
 };
 
 class SuperMoverLoadingViewMediator final : public engine::Mediator {

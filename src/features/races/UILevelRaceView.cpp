@@ -288,28 +288,8 @@ void UILevelRaceSignUpViewMediator::OnRegister() {
 
 // ---- search ----
 
-void UILevelRaceLoadingView::OnBind() {
-    bgMask = &Child<engine::Image>("bgMask");
-    uiRoot = &Child("uiRoot");
-    centerPoint = &Child("uiRoot/centerPoint");
-    searchGrass = &Child("uiRoot/centerPoint/searchGrass");
-}
-
-void UILevelRaceLoadingView::OnOpen() {
-    UIWindowBase::OnOpen();
-    const engine::WeakRef<UILevelRaceLoadingView> self(this);
-    mDone = RaceWindowParts::StartSearch(minDuration, maxDuration, mWait, [self] {
-        UIManager::Instance().OpenUIWindow<UILevelRaceView>();
-        if (UILevelRaceLoadingView* view = self.Get()) UIManager::Instance().CloseUIWindow(view, true);
-    });
-}
-
-void UILevelRaceLoadingView::OnClose() {
-    mDone.Dispose();
-}
-
-void UILevelRaceLoadingView::Update() {
-    RaceWindowParts::CircleMarker(searchGrass.Get(), speed);
+void UILevelRaceLoadingView::OnSearchDone() {
+    UIManager::Instance().OpenUIWindow<UILevelRaceView>();
 }
 
 // ---- race ----

@@ -4,6 +4,7 @@
 #include "engine/Mediator.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UIView.h"
+#include "features/races/RaceWindowParts.h"
 #include "ui/framework/UIWindowBase.h"
 
 #include <cstdint>
@@ -114,30 +115,14 @@ public:
 };
 
 // The short search for opponents after a sign-up; then the race window.
-class UILevelRaceLoadingView final : public UIWindowBase {
+class UILevelRaceLoadingView final : public RaceSearchWindow {
 public:
     static constexpr const char* CLASS_NAME = "Vantorel.UI.UILevelRaceLoadingView";
     static constexpr const char* PREFAB_PATH =
         "Assets/Game/GameRes/Prefabs/UI/LevelRace/UILevelRaceLoadingView.prefab";
 
-    UILevelRaceLoadingView() { uiType = UIType::PopUp; }
-
-    engine::WeakRef<engine::GameObject> searchGrass, centerPoint;
-    float speed = 45.0f; // degrees a second
-    double minDuration = 0.8;
-    double maxDuration = 1.5;
-    double Wait() const { return mWait; }
-
-    void OnOpen() override;
-    void OnClose() override;
-    void Update() override;
-
 protected:
-    void OnBind() override;
-
-private:
-    double mWait = 0.0;
-    engine::Subscription mDone;
+    void OnSearchDone() override;
 };
 
 class UILevelRaceLoadingViewMediator final : public engine::Mediator {
