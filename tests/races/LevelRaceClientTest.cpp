@@ -89,11 +89,9 @@ TEST_F(LevelRaceClientTest, OutsideTheRewardsTheRaceSettlesSilentlyAtTheCopiedEn
     EXPECT_TRUE(log.Contains("\"mode\":4"));
     EXPECT_TRUE(PlayerRecord().rewardsClaimed);
     EXPECT_EQ(SettlementsSent(), 1u);
-    EXPECT_EQ(levelRace->GetRemainingSeconds(), 0);
-    // The next round asks for a new sign-up.
-    Advance(LEVEL_RACE_GAP + 1);
-    TickRace();
-    TickRace();
+    // The decided race closed its round early, so a new one runs by now and asks for a sign-up.
+    ASSERT_TRUE(race->IsRunning());
+    levelRace->Tick();
     EXPECT_TRUE(levelRace->WaitingSignUp());
 }
 

@@ -19,6 +19,8 @@
 #include "ui/home/ProfileView.h"
 #include "ui/level/GuideManager.h"
 
+#include <algorithm>
+
 using namespace merrowin;
 using namespace merrowin::test;
 
@@ -193,10 +195,13 @@ TEST_F(LevelRaceWindowsTest, ClosingMidDriveCancelsItAndTheNextOpeningDrivesAgai
 
 TEST_F(LevelRaceWindowsTest, TheSettlementWaitsForTheDriveAndTheEffectSitsOnTheWinnersRow) {
     Join();
-    const std::vector<std::string> ids = Opponents();
-    // The rivals in the last lanes win, so the winner's row is not the row of its lane.
+    std::vector<std::string> ids = Opponents();
+    std::sort(ids.begin(), ids.end(),
+              [&](const std::string& a, const std::string& b) { return Car(a).position > Car(b).position; });
+    // The rivals of the highest lanes win, the highest first: the winner's row is the last opponent row,
+    // not a row picked by its lane.
     for (size_t i = 0; i < 3; ++i) {
-        LevelRacePlayer& car = Car(ids[ids.size() - 1 - i]);
+        LevelRacePlayer& car = Car(ids[i]);
         car.progress = race->GetCurRaceMaxProgress();
         car.lastUpdateTimeStamp = TimeTool::GetCurTimeStamp() - 10 + static_cast<int64_t>(i);
     }
@@ -213,6 +218,7 @@ TEST_F(LevelRaceWindowsTest, TheSettlementWaitsForTheDriveAndTheEffectSitsOnTheW
     ASSERT_TRUE(view->IsEndEffectShown());
     ASSERT_EQ(Sent(NotiName::PLAY_SOUND).size(), 1u);
     const LevelRacePlayer* winner = race->GetRacePlayerByRanking(levelRace->GetVersion(), 1);
+    ASSERT_EQ(winner->userId, ids[0]);
     UILevelRacePlayer* row = view->RowOf(winner->userId);
     ASSERT_NE(row, nullptr);
     EXPECT_FLOAT_EQ(view->endEffect->GetTransform().Position().y,

@@ -2,6 +2,7 @@
 // difficulty, reward and log.
 #include "SuperMoverFixture.h"
 #include "engine/Log.h"
+#include "support/ShippedAssets.h"
 #include "ui/framework/ChapRewardUI.h"
 #include "ui/framework/UIManager.h"
 
@@ -10,7 +11,8 @@ using namespace merrowin::test;
 
 namespace {
 
-class SuperMoverClientTest : public SuperMoverFixture {
+// The shipped layouts: first place opens the reward window.
+class SuperMoverClientTest : public ShippedAssets, public SuperMoverFixture {
 protected:
     SuperMoverClientTest() { StartMover(); }
     ~SuperMoverClientTest() override {

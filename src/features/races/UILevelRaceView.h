@@ -54,8 +54,8 @@ public:
     engine::WeakRef<engine::Image> avatar, avatarFrame, avatarBadge, avatarBg, imageCar, btnReward1;
     engine::WeakRef<engine::GameObject> progressObj, rewardObj;
     engine::WeakRef<UILevelRaceRewardBox> rewardBox;
-    float carStartPointX = 60.0f; // car x at progress 0
-    float carEndPointX = 560.0f;  // car x at the goal
+    float carStartPointX = 80.0f; // car x at progress 0
+    float carEndPointX = 500.0f;  // car x at the goal
     std::string mUserId;
     int32_t mRankIndex = 0;
     // The reward button: the button, a y offset and the rank.
