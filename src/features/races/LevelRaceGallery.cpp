@@ -8,6 +8,8 @@
 #include "features/races/UILevelRaceView.h"
 #include "shell/UnlockHelper.h"
 #include "shell/UserProxy.h"
+#include "ui/framework/UIManager.h"
+#include "ui/home/ProfileView.h"
 
 #include <algorithm>
 
@@ -25,6 +27,13 @@ template <class Server, class Client> bool Unlock(const char* feature, Server* s
     }
     // The gallery shows the window itself, not the first visit's profile and help.
     user->SetPopProfile(true);
+    UIManager::Instance().CloseUIWindow(std::string_view(ProfileView::CLASS_NAME), false);
+    if (!server->IsRunning()) {
+        // Not this activity's turn of its group yet: the gallery starts a round anyway.
+        server->UpdateActivityVo();
+        server->Tick();
+        client->Tick();
+    }
     return server->IsRunning();
 }
 
@@ -33,6 +42,7 @@ bool PlayRace(const nlohmann::json& args) {
     auto* server = LevelRaceServerProxy::Instance();
     if (!Unlock("level_race", server, client)) return false;
     if (!client->IsHelpPop()) client->SetHelpPop();
+    UIManager::Instance().CloseUIWindow(std::string_view(UILevelRaceHelpView::CLASS_NAME), false);
     client->Tick();
     if (!client->IsSignUp()) client->AutoSignUp();
     client->Tick();
