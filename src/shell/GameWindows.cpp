@@ -24,8 +24,11 @@
 #include "features/events/WinStreakGallery.h"
 #include "features/events/WinStreakView.h"
 #include "features/races/BalloonRaceGallery.h"
+#include "features/races/LevelRaceGallery.h"
+#include "features/races/SuperMoverView.h"
 #include "features/races/UIBalloonRaceSignupView.h"
 #include "features/races/UIBalloonRaceView.h"
+#include "features/races/UILevelRaceView.h"
 #include "framework/TimeTool.h"
 #include "gameplay/LevelLoseParam.h"
 #include "services/GDPRView.h"
@@ -381,6 +384,41 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
     registry.Add<UIBalloonRaceHelpView>(UIBalloonRaceHelpView::CLASS_NAME, UIBalloonRaceHelpView::PREFAB_PATH);
     registry.AddMediator<UIBalloonRaceHelpViewMediator, UIBalloonRaceHelpView>(
         "Vantorel.UI.UIBalloonRaceHelpViewMediator");
+
+    // Level race: sign-up, search, race, well-done and help windows. The gallery plays the race first:
+    // {"wins": n, "robots": [n, ...], "shown": true}; well-done: {"place": 1..3}.
+    registry.Add<UILevelRaceSignUpView>(UILevelRaceSignUpView::CLASS_NAME, UILevelRaceSignUpView::PREFAB_PATH,
+                                        LevelRaceGallery::ShowSignUp);
+    registry.AddMediator<UILevelRaceSignUpViewMediator, UILevelRaceSignUpView>(
+        "Vantorel.UI.UILevelRaceSignUpViewMediator");
+    registry.Add<UILevelRaceLoadingView>(UILevelRaceLoadingView::CLASS_NAME, UILevelRaceLoadingView::PREFAB_PATH);
+    registry.AddMediator<UILevelRaceLoadingViewMediator, UILevelRaceLoadingView>(
+        "Vantorel.UI.UILevelRaceLoadingViewMediator");
+    registry.Add<UILevelRaceView>(UILevelRaceView::CLASS_NAME, UILevelRaceView::PREFAB_PATH,
+                                  LevelRaceGallery::ShowRace);
+    registry.AddMediator<UILevelRaceViewMediator, UILevelRaceView>("Vantorel.UI.UILevelRaceViewMediator");
+    registry.Add<UILevelRaceWellDoneView>(UILevelRaceWellDoneView::CLASS_NAME, UILevelRaceWellDoneView::PREFAB_PATH,
+                                          LevelRaceGallery::ShowWellDone);
+    registry.AddMediator<UILevelRaceWellDoneViewMediator, UILevelRaceWellDoneView>(
+        "Vantorel.UI.UILevelRaceWellDoneViewMediator");
+    registry.Add<UILevelRaceHelpView>(UILevelRaceHelpView::CLASS_NAME, UILevelRaceHelpView::PREFAB_PATH);
+    registry.AddMediator<UILevelRaceHelpViewMediator, UILevelRaceHelpView>("Vantorel.UI.UILevelRaceHelpViewMediator");
+
+    // Super mover: sign-up, search, ranking, end-of-round and help windows. The gallery joins a round
+    // first: {"score": n, "robots": [n, n, n, n]}.
+    registry.Add<SuperMoverSignUpView>(SuperMoverSignUpView::CLASS_NAME, SuperMoverSignUpView::PREFAB_PATH,
+                                       SuperMoverGallery::ShowSignUp);
+    registry.AddMediator<SuperMoverSignUpViewMediator, SuperMoverSignUpView>("Vantorel.UI.SuperMoverSignUpViewMediator");
+    registry.Add<SuperMoverLoadingView>(SuperMoverLoadingView::CLASS_NAME, SuperMoverLoadingView::PREFAB_PATH);
+    registry.AddMediator<SuperMoverLoadingViewMediator, SuperMoverLoadingView>(
+        "Vantorel.UI.SuperMoverLoadingViewMediator");
+    registry.Add<SuperMoverView>(SuperMoverView::CLASS_NAME, SuperMoverView::PREFAB_PATH, SuperMoverGallery::ShowRanking);
+    registry.AddMediator<SuperMoverViewMediator, SuperMoverView>("Vantorel.UI.SuperMoverViewMediator");
+    registry.Add<SuperMoverRewardView>(SuperMoverRewardView::CLASS_NAME, SuperMoverRewardView::PREFAB_PATH,
+                                       SuperMoverGallery::ShowReward);
+    registry.AddMediator<SuperMoverRewardViewMediator, SuperMoverRewardView>("Vantorel.UI.SuperMoverRewardViewMediator");
+    registry.Add<SuperMoverHelpView>(SuperMoverHelpView::CLASS_NAME, SuperMoverHelpView::PREFAB_PATH);
+    registry.AddMediator<SuperMoverHelpViewMediator, SuperMoverHelpView>("Vantorel.UI.SuperMoverHelpViewMediator");
 
     // Profile window: name, avatar, frame and badge. Gallery: {"tab": 1|2|3} shows that tab.
     registry.Add<ProfileView>(ProfileView::CLASS_NAME, ProfileView::PREFAB_PATH,

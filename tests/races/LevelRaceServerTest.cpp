@@ -1,4 +1,4 @@
-#include "RaceFixture.h"
+#include "LevelRaceFixture.h"
 #include "features/races/LevelRaceServerProxy.h"
 #include "support/TempDataFolder.h"
 
@@ -9,12 +9,7 @@ using namespace merrowin::test;
 
 namespace {
 
-constexpr int32_t LEVEL_RACE_GROUP = 7;
-constexpr int32_t LEVEL_RACE_PERIOD = 86400;
-constexpr int32_t LEVEL_RACE_GAP = 600;
-
-// The level race on the race fixture's behaviour rows: stage 202 (goal 3) leads to 301 for a winner,
-// 203 for another finisher and 201 otherwise; stage 8 has a goal of 8 and leads below one hundred.
+// The level race tables of LevelRaceFixture.h; the proxies are registered here one by one.
 class LevelRaceServerTest : public RaceFixture {
 protected:
     explicit LevelRaceServerTest(std::vector<int32_t> package = {IDLE, IDLE, IDLE, IDLE})
@@ -24,28 +19,7 @@ protected:
     }
 
     static nlohmann::json LevelRaceTables(const std::vector<int32_t>& package) {
-        nlohmann::json tables = Tables(package);
-        tables["activity"].push_back({{"Id", 16},
-                                      {"Period", LEVEL_RACE_PERIOD},
-                                      {"Gap", LEVEL_RACE_GAP},
-                                      {"Loop", 1},
-                                      {"Group", LEVEL_RACE_GROUP}});
-        auto stage = [](int32_t id, int32_t levels, int32_t first, int32_t win, int32_t lose) {
-            return nlohmann::json{{"Id", id},
-                                  {"LevelNum", levels},
-                                  {"Reward1", "[[1,300]]"},
-                                  {"Reward2", "[[1,200]]"},
-                                  {"Reward3", "[[1,100]]"},
-                                  {"AiGroup", {1}},
-                                  {"AiWeight", {100}},
-                                  {"FirstWinNext", first},
-                                  {"WinNext", win},
-                                  {"LoseNext", lose}};
-        };
-        tables["level_race"] = {stage(202, 3, 301, 203, 201), stage(203, 3, 301, 203, 201),
-                                stage(201, 3, 301, 203, 201), stage(301, 4, 301, 301, 202),
-                                stage(8, 8, 8, 8, 8)};
-        return tables;
+        return test::LevelRaceTables(Tables(package));
     }
 
     void Start() {

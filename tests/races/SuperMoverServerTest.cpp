@@ -1,4 +1,4 @@
-#include "RaceFixture.h"
+#include "SuperMoverFixture.h"
 #include "features/races/SuperMoverServerProxy.h"
 #include "support/TempDataFolder.h"
 
@@ -9,28 +9,10 @@ using namespace merrowin::test;
 
 namespace {
 
-constexpr int64_t MOVER_PERIOD = 3600;
-constexpr int64_t MOVER_GAP = 600;
-
 class SuperMoverServerTest : public RaceFixture {
 protected:
-    // Robots of difficulty 3 end at 1000 points, scoring 10 %, 20 %, then 30 % a step every 700 s;
-    // robot 4 ends at 2000.
-    static nlohmann::json MoverTables() {
-        nlohmann::json tables = Tables({IDLE, IDLE, IDLE, IDLE});
-        tables["activity"] = {
-            {{"Id", 21}, {"Period", MOVER_PERIOD}, {"Gap", MOVER_GAP}, {"Loop", 1}, {"Group", 5}}};
-        nlohmann::json rows = nlohmann::json::array();
-        for (int32_t diff = 1; diff <= 10; ++diff)
-            for (int32_t slot = 1; slot <= 4; ++slot)
-                rows.push_back({{"Id", diff * 100 + slot},
-                                {"ScoreTarget", slot == 4 ? std::vector<int32_t>{2000, 2001}
-                                                          : std::vector<int32_t>{1000, 1001}},
-                                {"AddScoreList", {10, 20, 30}},
-                                {"AddScoreTime", {700, 701}}});
-        tables["supermover_aiconfig"] = rows;
-        return tables;
-    }
+    // The tables of SuperMoverFixture.h; the proxies are registered here one by one.
+    static nlohmann::json MoverTables() { return test::MoverTables(Tables({IDLE, IDLE, IDLE, IDLE})); }
 
     SuperMoverServerTest() {
         LoadTables(MoverTables());

@@ -74,6 +74,8 @@ public:
     AnimationParam balloonRiseUp{{}, 600.0f};
     AnimationParam balloonRankingFadeOut{{}, 0.25f};
     AnimationParam balloonRewardFadeIn{{}, 0.3f};
+    // The level race: a car's speed along its track (canvas units a second).
+    AnimationParam levelRaceForward{{}, 500.0f};
     DecorateWinBigStarFlyParam winBigStarFlyParam;
     BonusCoinFlyParam bonusCoinFlyParam;
 
