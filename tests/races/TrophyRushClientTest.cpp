@@ -1,12 +1,22 @@
 #include "TrophyRushFixture.h"
 #include "engine/Log.h"
+#include "support/ShippedAssets.h"
+#include "ui/framework/ChapRewardUI.h"
+#include "ui/framework/UIManager.h"
 
 using namespace merrowin;
 using namespace merrowin::test;
 
 namespace {
 
-class TrophyRushClientTest : public TrophyRushFixture {};
+// Settling opens the shared reward window, so the shipped layouts are there.
+class TrophyRushClientTest : public ShippedAssets, public TrophyRushFixture {
+protected:
+    ~TrophyRushClientTest() override {
+        UIManager::Instance().CloseUIWindow(std::string_view(ChapRewardUI::CLASS_NAME), false);
+        UIManager::Instance().ForceUnlockTouch();
+    }
+};
 
 std::string Finished(int32_t stage, int32_t step, int32_t rank) {
     return "\"pos\":\"trophy_rush\",\"stage\":" + std::to_string(stage) +

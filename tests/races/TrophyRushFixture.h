@@ -66,8 +66,9 @@ protected:
         rush->Tick();
         trophy->Tick();
     }
-    // A main level from its start to a win.
+    // A main level from its start to a win, a second after the last.
     void Win(int32_t scale = 1) {
+        trophy->Tick();
         trophy->Interrupt(false);
         trophy->CompletedLevel(1, scale);
     }
