@@ -3,8 +3,13 @@
 #include "features/races/TrophyRushActivityProxy.h"
 #include "features/races/TrophyRushServerProxy.h"
 #include "features/races/TrophyRushView.h"
+#include "framework/TimeTool.h"
+#include "shell/ActivityExclusiveProxy.h"
 #include "shell/UnlockHelper.h"
 #include "shell/UserProxy.h"
+#include "tables/TableManager.h"
+#include "ui/framework/UIManager.h"
+#include "ui/home/ProfileView.h"
 
 #include <algorithm>
 
@@ -20,6 +25,18 @@ bool PlayRound(int32_t wins, int32_t place) {
     if (!server->IsUnlock()) {
         // The gallery's fresh player is below the rush's level: lift it there, as play would.
         user->SetCurLevel(std::max(user->CurLevel(), UnlockHelper::GetUnlockLevel("trophy_rush")));
+        // Locked at boot, the rush passed its group's turn on: give it back, as a later round would.
+        ActivityExclusiveProxy& exclusive = RegisteredProxy<ActivityExclusiveProxy>();
+        const Tab_ActivityExclusive* group = TableManager::GetActivityExclusiveByID(
+            exclusive.GetActivityInWhichTabId(TrophyRushActivityProxy::ACTIVITY_ID));
+        for (size_t i = 0; group && i < group->LoopOrder.size(); ++i) {
+            if (exclusive.IsWaitingStart(TrophyRushActivityProxy::ACTIVITY_ID)) break;
+            for (int32_t id : group->LoopOrder)
+                if (exclusive.IsWaitingStart(id)) {
+                    exclusive.CompletedActivity(id, TimeTool::GetCurTimeStamp(), false);
+                    break;
+                }
+        }
         server->Init();
         trophy->Init();
     }
@@ -27,6 +44,7 @@ bool PlayRound(int32_t wins, int32_t place) {
     user->SetPopProfile(true);
     if (!trophy->IsHelpPop()) trophy->SetHelpPop();
     for (int32_t i = 0; i < std::max(wins, 1); ++i) {
+        trophy->Tick();
         trophy->Interrupt(false);
         trophy->CompletedLevel(1, 1);
     }
@@ -49,6 +67,9 @@ bool PlayRound(int32_t wins, int32_t place) {
 
 void TrophyRushGallery::ShowRanking(engine::UIView& view, const nlohmann::json& args) {
     if (!PlayRound(args.value("wins", 2), args.value("place", 5))) return;
+    // The first opening, before the round was played, showed the first visit's profile or help.
+    UIManager::Instance().CloseUIWindow(std::string_view(TrophyRushHelpView::CLASS_NAME), false);
+    UIManager::Instance().CloseUIWindow(std::string_view(ProfileView::CLASS_NAME), false);
     static_cast<TrophyRushView&>(view).OnOpen();
 }
 
