@@ -26,8 +26,11 @@
 #include "features/races/BalloonRaceGallery.h"
 #include "features/races/LevelRaceGallery.h"
 #include "features/races/SuperMoverView.h"
+#include "features/races/TrophyRushGallery.h"
+#include "features/races/TrophyRushView.h"
 #include "features/races/UIBalloonRaceSignupView.h"
 #include "features/races/UIBalloonRaceView.h"
+#include "features/races/UILeaderboardView.h"
 #include "features/races/UILevelRaceView.h"
 #include "framework/TimeTool.h"
 #include "gameplay/LevelLoseParam.h"
@@ -419,6 +422,37 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
     registry.AddMediator<SuperMoverRewardViewMediator, SuperMoverRewardView>("Vantorel.UI.SuperMoverRewardViewMediator");
     registry.Add<SuperMoverHelpView>(SuperMoverHelpView::CLASS_NAME, SuperMoverHelpView::PREFAB_PATH);
     registry.AddMediator<SuperMoverHelpViewMediator, SuperMoverHelpView>("Vantorel.UI.SuperMoverHelpViewMediator");
+
+    // Trophy rush: sign-up, help, ranking and reward windows. The gallery joins a round first:
+    // {"wins": n, "place": p}.
+    registry.Add<TrophyRushSignUpView>(TrophyRushSignUpView::CLASS_NAME, TrophyRushSignUpView::PREFAB_PATH);
+    registry.AddMediator<TrophyRushSignUpViewMediator, TrophyRushSignUpView>(
+        "Vantorel.UI.TrophyRushSignUpViewMediator");
+    registry.Add<TrophyRushHelpView>(TrophyRushHelpView::CLASS_NAME, TrophyRushHelpView::PREFAB_PATH);
+    registry.AddMediator<TrophyRushHelpViewMediator, TrophyRushHelpView>("Vantorel.UI.TrophyRushHelpViewMediator");
+    registry.Add<TrophyRushView>(TrophyRushView::CLASS_NAME, TrophyRushView::PREFAB_PATH,
+                                 TrophyRushGallery::ShowRanking);
+    registry.AddMediator<TrophyRushViewMediator, TrophyRushView>("Vantorel.UI.TrophyRushViewMediator");
+    registry.Add<TrophyRushRewardView>(TrophyRushRewardView::CLASS_NAME, TrophyRushRewardView::PREFAB_PATH,
+                                       TrophyRushGallery::ShowReward);
+    registry.AddMediator<TrophyRushRewardViewMediator, TrophyRushRewardView>(
+        "Vantorel.UI.TrophyRushRewardViewMediator");
+
+    // Leaderboards: the page of the tab bar, its well-done, help and (dormant) lock windows. Gallery:
+    // {"score": weekly points, "tab": 1} for the page, {"place": 1..3} for the well-done window.
+    registry.Add<UILeaderboardView>(UILeaderboardView::CLASS_NAME, UILeaderboardView::PREFAB_PATH,
+                                    LeaderboardGallery::ShowPage);
+    registry.AddMediator<UILeaderboardViewMediator, UILeaderboardView>("Vantorel.UI.UILeaderboardViewMediator");
+    registry.Add<UILeaderboardWellDoneView>(UILeaderboardWellDoneView::CLASS_NAME,
+                                            UILeaderboardWellDoneView::PREFAB_PATH, LeaderboardGallery::ShowWellDone);
+    registry.AddMediator<UILeaderboardWellDoneViewMediator, UILeaderboardWellDoneView>(
+        "Vantorel.UI.UILeaderboardWellDoneViewMediator");
+    registry.Add<UILeaderboardHelpView>(UILeaderboardHelpView::CLASS_NAME, UILeaderboardHelpView::PREFAB_PATH);
+    registry.AddMediator<UILeaderboardHelpViewMediator, UILeaderboardHelpView>(
+        "Vantorel.UI.UILeaderboardHelpViewMediator");
+    registry.Add<UILeaderboardLockView>(UILeaderboardLockView::CLASS_NAME, UILeaderboardLockView::PREFAB_PATH);
+    registry.AddMediator<UILeaderboardLockViewMediator, UILeaderboardLockView>(
+        "Vantorel.UI.UILeaderboardLockViewMediator");
 
     // Profile window: name, avatar, frame and badge. Gallery: {"tab": 1|2|3} shows that tab.
     registry.Add<ProfileView>(ProfileView::CLASS_NAME, ProfileView::PREFAB_PATH,

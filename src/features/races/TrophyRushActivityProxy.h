@@ -1,40 +1,83 @@
 #pragma once
 
+#include "features/races/TrophyRushActivityVo.h"
 #include "shell/GameProxy.h"
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace merrowin {
 
-// The player's side of the trophy rush. Its rules come with the race; until then the player is never signed
-// up.
+enum class TrophyRushState : int32_t {
+    None = 0,
+    Locked = 1,
+    Running = 2,
+    SignUp = 3,
+    Settlement = 4,
+    Closed = 5
+};
+
+// The player's side of the trophy rush: the state the icon, the pop-ups and the windows ask for, the
+// sign-up at the first win of a round, the win streak held while a level is played (a quit or lost
+// level ends it), and the settlement of a finished round.
 class TrophyRushActivityProxy : public GameProxy<TrophyRushActivityProxy> {
 public:
     static constexpr const char* NAME = "TrophyRushActivityProxy";
+    static constexpr int32_t ACTIVITY_ID = 6;
+    static constexpr const char* EVENT_NAME = "trophy_rush";
+    static constexpr const char* REWARD_POS = "prefab_trophy_rush_view";
+    static constexpr int32_t MIN_HARD_LEVEL = 1;
+    static constexpr int32_t MAX_HARD_LEVEL = 3;
 
-    // Once, by the main scene.
-    void Init() {}
-    // Once a second.
-    void Tick() {}
-    // Leaving a level now would cost progress in this event; never, until the event's rules come.
-    virtual bool NeedWarningWhenExitGame() const { return false; }
+    // Once, by the main scene, right after the server's Init.
+    void Init();
+    // Once a second, right after the server's Tick.
+    void Tick();
 
-    // The player's round is open and signed up.
-    bool IsRunning() const { return false; }
-    // The version of the current round.
-    int32_t GetVersion() const { return 0; }
-    // Gives an interrupted level's streak back; nothing to restore while the player is never signed up.
-    void FetchWinStreak(int32_t cached) { (void)cached; }
+    TrophyRushState State() const { return mState; }
+    bool IsRunning() const { return mState == TrophyRushState::Running; }
+    bool WaitingSignUp() const { return mState == TrophyRushState::SignUp; }
+    bool WaitingSettlement() const { return mState == TrophyRushState::Settlement; }
+    bool IsShowIcon() const { return IsRunning() || WaitingSignUp() || WaitingSettlement(); }
+    bool IsSignedUp() const { return Vo().signup; }
+    bool IsUnlock() const;
+    int32_t GetVersion() const { return Vo().version; }
+    int32_t WinStreak() const { return Vo().winStreak; }
+    int32_t WinStreakRecord() const { return mWinStreakRecord; }
+    // Leaving the level now ends a streak of a joined, running round.
+    virtual bool NeedWarningWhenExitGame() const;
+    bool HasCollected() const { return Vo().lastScore < Vo().score; }
+    // Saves.
+    void ResetLastProgress();
+    bool IsHelpPop() const { return Vo().helpPop; }
+    // Set once the help window has shown; saves.
+    void SetHelpPop();
+    // Seconds left in the round, never negative; 0 for a finished round once a newer one runs.
+    int64_t GetRemainingSeconds() const;
 
-    // The level flow reports here; nothing changes while the player is never signed up.
+    // Level start: the streak is held aside and cleared, so a level that is quit or lost ends it.
     // Virtual, so a test can watch the reports.
-    virtual void Interrupt(bool save) { (void)save; }
-    virtual void CompletedLevel(int32_t win, int32_t scale) { (void)win, (void)scale; }
+    virtual void Interrupt(bool save);
+    // A main-level result; the first win of a round signs up.
+    virtual void CompletedLevel(int32_t win, int32_t scale);
+    // Gives a refunded level's streak back.
+    void FetchWinStreak(int32_t cached);
+    void SignUp();
+    // Settles the finished round: difficulty, the reward through the shared reward window, analytics.
+    void DoSettlement();
+    std::vector<std::vector<int32_t>> GetRewardsById(int32_t id) const;
 
-    int32_t mWinStreakRecord = 0; // the streak an interrupted level put aside
+    int32_t mWinStreakRecord = 0; // the streak held while a main level is played
 
-    bool WaitingSignUp() const { return false; }
-    bool WaitingSettlement() const { return false; }
+private:
+    TrophyRushActivityVo& Vo() const;
+    void FetchScore();
+    void ResetWinStreak();
+    static int32_t Group();
+
+    TrophyRushActivityVo* mVo = nullptr; // borrowed from the player record
+    TrophyRushState mState = TrophyRushState::None;
 };
 
 } // namespace merrowin
