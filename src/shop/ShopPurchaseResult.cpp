@@ -15,6 +15,7 @@
 #include "shell/UserProxy.h"
 #include "shop/BonanzaGiftProxy.h"
 #include "shop/DailyOfferProxy.h"
+#include "shop/EndlessSaleProxy.h"
 #include "shop/FestivalSaleActivityProxy.h"
 #include "shop/GameAdsManager.h"
 #include "shop/GiftIceBreakNoAdsProxy.h"
@@ -157,9 +158,12 @@ bool ShopPurchaseResult::Route(const PaymentInfo& info, int32_t shopId) {
         ItemList reward = {{ConstDefine::ItemId::Coin, coins}};
         PiggyBankView* view = nullptr;
         if (UIManager* ui = UIManager::TryInstance()) view = ui->GetUI<PiggyBankView>();
-        if (view != nullptr && GameFacade::Instance().HasMediator(PiggyBankView::MEDIATOR_NAME))
+        if (view != nullptr && GameFacade::Instance().HasMediator(PiggyBankView::MEDIATOR_NAME)) {
+            // The window grants them after its break animation; until then they are owed, so a kill
+            // in between costs the player nothing.
+            if (piggy) piggy->OweCoins(coins);
             view->BuySucceed(reward);
-        else
+        } else
             ShopManager::OpenRewardWindow(RewardDataWrapper(reward, false), "prefab_piggybank_view");
         GameLogManager::Instance().SendPurchaseEventPiggyBank();
         return true;
@@ -187,9 +191,15 @@ bool ShopPurchaseResult::Route(const PaymentInfo& info, int32_t shopId) {
     case Shop::RVTicket1:
     case Shop::RVTicket2:
     case Shop::RVTicket3:
+        shop.BuyItemSuccess(info, shopId);
+        return true;
     case Shop::EndlessSale1:
     case Shop::EndlessSale2:
         shop.BuyItemSuccess(info, shopId);
+        // The step's own items come from the window's callback; with no window waiting (it went, or
+        // the purchase was restored at a later start) the step is paid here and the chain moves on.
+        if (EndlessSaleProxy* endless = EndlessSaleProxy::Instance(); endless && !endless->IsWindowWaiting())
+            endless->PayOutBoughtStep(shopId);
         return true;
     case Shop::StreakBooster:
         if (WinningStreakProxy* streak = WinningStreakProxy::Instance()) streak->RestoreSuccess();
