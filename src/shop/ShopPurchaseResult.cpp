@@ -21,6 +21,7 @@
 #include "shop/GiftIceBreakNoAdsProxy.h"
 #include "shop/GiftRemoveAdsProxy.h"
 #include "shop/LimitGiftActivityProxy.h"
+#include "shop/OfferFreePart.h"
 #include "shop/OnePlusOneActivityProxy.h"
 #include "shop/PickOneActivityProxy.h"
 #include "shop/PiggyBankProxy.h"
@@ -42,23 +43,8 @@ template <class T> void FinishOffer() {
     if (proxy != nullptr && proxy->IsRunning()) proxy->Finish();
 }
 
-bool IsOpen(const char* className) {
-    UIManager* ui = UIManager::TryInstance();
-    return ui != nullptr && ui->GetUI(className) != nullptr;
-}
-
 void Send(const char* name, std::any body = {}) {
     GameFacade::Instance().SendNotification(name, std::move(body));
-}
-
-// The free part of a bought offer, when its window is not there to pay it out.
-void GrantFreeContent(int32_t shopId, const char* window, const char* tag) {
-    if (IsOpen(window)) return;
-    const Tab_Shopconfig* row = TableManager::GetShopconfigByID(shopId);
-    UserProxy* user = UserProxy::Instance();
-    if (row == nullptr || user == nullptr) return;
-    ItemList free = StringTool::ParseItemList(TableHelper::GetProductFreeContent(*row));
-    if (!free.empty()) user->ChapterRewardDataSaveAndLog(free, tag, true);
 }
 
 bool PermanentNoAds() {
@@ -215,7 +201,9 @@ bool ShopPurchaseResult::Route(const PaymentInfo& info, int32_t shopId) {
     case Shop::ZelkoGift:
         shop.BuyItemSuccess(info, shopId);
         FinishOffer<BonanzaGiftProxy>();
-        GrantFreeContent(shopId, "Vantorel.UI.BonanazaGiftView", "prefab_bonanaza_view_free");
+        if (user != nullptr)
+            OfferFreePart::AfterPurchase(user->GetUserData().bonanzaGiftVo.owedFreeShopId, shopId,
+                                         "Vantorel.UI.BonanazaGiftView", BonanzaGiftProxy::FREE_TAG);
         return true;
     case Shop::PickOnePackageA:
     case Shop::PickOnePackageB:
@@ -229,7 +217,9 @@ bool ShopPurchaseResult::Route(const PaymentInfo& info, int32_t shopId) {
     case Shop::OnePlusOne3:
         shop.BuyItemSuccess(info, shopId);
         FinishOffer<OnePlusOneActivityProxy>();
-        GrantFreeContent(shopId, "Vantorel.UI.OnePlusOneView", "prefab_one_plus_one_view_free");
+        if (user != nullptr)
+            OfferFreePart::AfterPurchase(user->GetUserData().onePlusOneActivityVo.owedFreeShopId, shopId,
+                                         "Vantorel.UI.OnePlusOneView", OnePlusOneActivityProxy::FREE_TAG);
         return true;
     case Shop::StarterPackNoAdsGift:
         if (AnyNoAds()) {
