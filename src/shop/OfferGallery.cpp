@@ -2,6 +2,7 @@
 
 #include "framework/TimeTool.h"
 #include "shell/GameProxy.h"
+#include "shell/PowerProxy.h"
 #include "shell/UserProxy.h"
 #include "shop/BonanazaGiftView.h"
 #include "shop/BonanzaGiftProxy.h"
@@ -57,6 +58,8 @@ void ShowPowerInfo(engine::UIView& view, const nlohmann::json& args) {
     const int32_t have = user.PowerItemNum();
     if (have > hearts) user.ConsumeItem(7, have - hearts);
     if (have < hearts) user.AddItem(7, hearts - have);
+    // The clock runs from now, so the boot's regeneration does not fill them again.
+    if (PowerProxy* power = PowerProxy::Instance()) power->RecordBeatTimestamp();
     static_cast<PowerInfoView&>(view).RefreshDisplay();
 }
 

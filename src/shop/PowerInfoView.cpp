@@ -73,6 +73,8 @@ void PowerInfoView::RefreshDisplay() {
     const bool missing = hearts < maximum;
     SetShown(clockGroup.Get(), missing);
     SetShown(purchaseGroup.Get(), missing);
+    // The full-state text takes the clock's place instead of leaving the middle of the window empty.
+    SetShown(fullGroup.Get(), !missing);
     if (missing) {
         const PowerProxy* power = PowerProxy::Instance();
         const int64_t seconds = power ? power->GetRemainingSeconds() : 0;

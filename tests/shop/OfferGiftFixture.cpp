@@ -1,5 +1,7 @@
 #include "shop/OfferGiftFixture.h"
 
+#include "engine/save/SaveFile.h"
+#include "shell/PowerProxy.h"
 #include "shop/BonanazaGiftView.h"
 #include "shop/CommonPurchasedView.h"
 #include "shop/GiftPickOneView.h"
@@ -46,7 +48,10 @@ nlohmann::json OfferGiftFixture::Tables() {
     global["PaidActivityControlStarterpack1"] = "[[1,3,50],[1,1000],[2,3],[26,1]]";
     global["PaidActivityControlStarterpack2"] = "[[5,-1,30],[1,800],[3,2],[26,1]]";
     global["PaidActivityControlStarterpack3"] = "[[2,2,20],[1,600],[4,1]]";
-    global["PaidActivityControlStarterpack4"] = "";
+    global["PaidActivityControlStarterpack4"] = "[[300,-1,40],[1,500]]";
+    tables["i18n"] =
+        nlohmann::json::array({{{"Id", "UI_ACTIVITY_PICKONE_BUYALL"}, {"En", "Buy all and save %n%%!"}},
+                               {{"Id", "UI_ACTIVITY_SALE_MORE"}, {"En", "+%n%% MORE"}}});
     for (auto& row : tables["shopconfig"])
         if (row["Id"] == 19) row["Discount"] = 40;
     auto& shop = tables["shopconfig"];
@@ -90,8 +95,16 @@ UserProxy& OfferGiftFixture::StartOffers(int32_t level) {
     user = &StartShop();
     user->SetCurLevel(level);
     GameFacade::Instance().RegisterProxy(std::make_unique<ActivityExclusiveProxy>());
+    GameFacade::Instance().RegisterProxy(std::make_unique<PowerProxy>());
+    PowerProxy::Instance()->Init();
     RestartOffers();
     return *user;
+}
+
+void OfferGiftFixture::RestartRun() {
+    engine::SaveFile::Flush();
+    user = &StartUser();
+    RestartOffers();
 }
 
 void OfferGiftFixture::RestartOffers() {

@@ -27,8 +27,10 @@ protected:
     static nlohmann::json Tables();
     // The player at a level, the proxies registered anew (a new run) and started.
     UserProxy& StartOffers(int32_t level = 10);
-    // A new run over the same record: fresh proxies, started.
+    // Fresh offer proxies over the same record, started.
     void RestartOffers();
+    // A new run: the record written out and loaded again, the offers started.
+    void RestartRun();
     // The one-second tick of the six offers.
     void Tick();
     // Every window of the offers closed.

@@ -47,12 +47,20 @@ TEST_F(OfferGiftProxiesTest, EachOfferStartsOnlyWhenItsOwnConditionsHold) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        UserProxy& player = StartShop();
+        UserProxy& player = StartOffers(c.level);
+        UserData& data = player.GetUserData();
+        data.pickOneActivityVo = {};
+        data.limitGiftActivityVo = {};
+        data.onePlusOneActivityVo = {};
+        data.bonanzaGiftVo = {};
+        data.giftRemoveAdsVo = {};
+        data.giftIceBreakNoAdsVo = {};
+        data.payTotal = 0;
         player.SetRegTimeStamp(NOW);
         if (c.paid > 0) player.AddRecentlyConsume(c.paid);
         player.SetInterAdWatched(c.interstitials);
         player.SetHasPurchasedRemoveAds(c.adsRemoved);
-        StartOffers(c.level);
+        RestartOffers();
         const int32_t ids[] = {1, 2, 8, 14, 15, 22};
         for (int k = 0; k < 6; ++k)
             EXPECT_EQ(ProxyOf(ids[k])->IsRunning(), c.running[k]) << "activity " << ids[k];
@@ -60,7 +68,7 @@ TEST_F(OfferGiftProxiesTest, EachOfferStartsOnlyWhenItsOwnConditionsHold) {
 }
 
 TEST_F(OfferGiftProxiesTest, IceBreakGiftIsOpenOnTheDaysItsWindowsHold) {
-    // Windows [1,3] and [5,-1]; window 3 adds day 2 only.
+    // Windows [1,3] and [5,-1]; window 3 adds day 2 only, window 4 day 300 on.
     struct Case {
         int32_t day;
         bool open;
@@ -68,7 +76,7 @@ TEST_F(OfferGiftProxiesTest, IceBreakGiftIsOpenOnTheDaysItsWindowsHold) {
         size_t items;
     };
     const Case cases[] = {{1, true, 50, 3}, {2, true, 20, 5}, {3, true, 50, 3},
-                          {4, false, 0, 0}, {5, true, 30, 3}, {400, true, 30, 3}};
+                          {4, false, 0, 0}, {5, true, 30, 3}, {400, true, 40, 4}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.day);
         UserProxy& player = StartShop();
@@ -148,9 +156,7 @@ TEST_F(OfferGiftProxiesTest, RemoveAdsGiftPopupFlagIsKeptAcrossRuns) {
     StartOffers();
     EXPECT_FALSE(GiftRemoveAdsProxy::Instance()->HasPopupUp());
     GiftRemoveAdsProxy::Instance()->SetPopupUpFlag();
-    RegisterUser();
-    user = UserProxy::Instance();
-    RestartOffers();
+    RestartRun();
     EXPECT_TRUE(GiftRemoveAdsProxy::Instance()->HasPopupUp());
 }
 
@@ -191,10 +197,8 @@ TEST_F(OfferGiftProxiesTest, FreePartIsPaidOnceWhateverHappensToTheWindow) {
             CloseWindows();
         }
         if (c.restart) {
-            RegisterUser();
-            user = UserProxy::Instance();
-            RestartOffers();
-            RestartOffers(); // a second start has nothing left to pay
+            RestartRun();
+            RestartRun(); // a second start has nothing left to pay
         }
         EXPECT_EQ(*c.owed(user->GetUserData()), 0);
         EXPECT_EQ(user->Coins(), coins + paid + free);

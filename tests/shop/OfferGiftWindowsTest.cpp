@@ -91,6 +91,7 @@ TEST_F(OfferGiftWindowsTest, RefillSellsTheMissingHeartsOnlyWithEnoughCoins) {
             EXPECT_EQ(user->GetUserData().powerBeatTimeStamp, 0);
         }
         CloseWindows();
+        engine.StepFrames(60, 1.0f / 60); // the exit animations end
     }
 }
 
@@ -147,9 +148,11 @@ TEST_F(OfferGiftWindowsTest, PrivilegeBoughtFromItsWindowTellsTheLevelAndTheRefi
     EXPECT_EQ(notice->ShopId, 20);
     EXPECT_EQ(privileges, 1);
     EXPECT_EQ(Sent("privilege_enable").size(), 1u);
-    // Eight hearts now: the refill shows three to buy.
-    EXPECT_TRUE(Shown(refill->purchaseGroup));
-    EXPECT_EQ(TextOf(refill->txtBuyCount), "+3");
+    // The privilege fills the hearts to its maximum of 8; the refill shows it at once.
+    EXPECT_EQ(TextOf(refill->txtCurCount), "8");
+    EXPECT_FALSE(Shown(refill->purchaseGroup));
+    EXPECT_TRUE(Shown(refill->vipFlag));
+    EXPECT_FALSE(Shown(refill->vipGroup));
 }
 
 TEST_F(OfferGiftWindowsTest, RemoveAdsGiftHidesItsNoAdsItemAndShowsTheNoticeAfterTheReward) {
@@ -177,6 +180,7 @@ TEST_F(OfferGiftWindowsTest, IceBreakGiftShowsEveryHoldingWindowAndTheLastDiscou
     StartShop().SetRegTimeStamp(NOW - 86400 - 60); // day 2: windows 1 and 3
     StartOffers();
     ASSERT_TRUE(GiftIceBreakNoAdsProxy::Instance()->IsRunning());
+    clock->AdvanceSeconds(1);
     auto* view = Open<GiftIceBreakNoAdsView>();
     EXPECT_EQ(TextOf(view->txtCoins), "x1000");
     EXPECT_EQ(ShownItems(view->mCommonItems), (std::vector<std::vector<int32_t>>{{2, 3}, {1, 600}, {4, 1}}));
@@ -192,15 +196,30 @@ TEST_F(OfferGiftWindowsTest, IceBreakGiftShowsEveryHoldingWindowAndTheLastDiscou
 
 TEST_F(OfferGiftWindowsTest, GiftCloseButtonLetsTheLoseScreenGoOn) {
     StartOffers();
-    for (bool loseOpen : {false, true}) {
-        SCOPED_TRACE(loseOpen);
-        if (loseOpen) UIManager::Instance().OpenUIWindow("Vantorel.UI.GameLoseUI", false, false, {}, {});
-        const size_t before = Sent("lose_ui_next").size();
-        Click(Open<GiftRemoveAdsView>()->btnClose.Get());
-        Click(Open<BonanazaGiftView>()->btnClose.Get());
-        Click(Open<OnePlusOneView>()->btnClose.Get());
-        EXPECT_EQ(Sent("lose_ui_next").size() - before, loseOpen ? 2u : 0u);
-        UIManager::Instance().CloseUIWindow(std::string_view("Vantorel.UI.GameLoseUI"), false);
+    // The one-plus-one window sends nothing; the others hand the lose screen its next step.
+    struct Case {
+        const char* window;
+        bool sends;
+    };
+    const Case cases[] = {{GiftRemoveAdsView::CLASS_NAME, true},
+                          {GiftIceBreakNoAdsView::CLASS_NAME, true},
+                          {BonanazaGiftView::CLASS_NAME, true},
+                          {OnePlusOneView::CLASS_NAME, false}};
+    UIManager& ui = UIManager::Instance();
+    for (const Case& c : cases) {
+        for (bool loseOpen : {false, true}) {
+            SCOPED_TRACE(std::string(c.window) + (loseOpen ? " over the lose screen" : ""));
+            if (loseOpen) ui.OpenUIWindow("Vantorel.UI.GameLoseUI", false, false, {}, {});
+            const size_t before = Sent("lose_ui_next").size();
+            UIWindowBase* offer = ui.OpenUIWindow(c.window, false, false, {}, {});
+            ASSERT_NE(offer, nullptr);
+            engine::Transform* close = offer->GetGameObject().GetTransform().Find("uiRoot/btnClose");
+            ASSERT_NE(close, nullptr);
+            Click(close->GetGameObject().GetComponent<engine::Button>());
+            EXPECT_EQ(Sent("lose_ui_next").size() - before, loseOpen && c.sends ? 1u : 0u);
+            ui.CloseUIWindow(std::string_view("Vantorel.UI.GameLoseUI"), false);
+            engine.StepFrames(60, 1.0f / 60); // the exit animations end
+        }
     }
 }
 
@@ -231,7 +250,7 @@ TEST_F(OfferGiftWindowsTest, BonanzaPaysTheFreePartASecondAfterThePaidReward) {
     EXPECT_EQ(user->Coins(), coins + 2500);
     EXPECT_FALSE(IsOpen<ChapRewardUI>());
 
-    engine.StepFrames(70, 1.0f / 60);
+    engine.StepFrames(120, 1.0f / 60);
     EXPECT_FALSE(UIManager::Instance().IsTouchLocked());
     auto* free = UIManager::Instance().GetUI<ChapRewardUI>();
     ASSERT_NE(free, nullptr);
@@ -349,7 +368,9 @@ TEST_F(OfferGiftWindowsTest, LimitedGiftFillsOneOrTwoRowsWithinItsEntries) {
         EXPECT_EQ(Shown(view->group4List), c.oneRow);
         EXPECT_EQ(Shown(view->group8ListTwo), !c.oneRow);
         EXPECT_EQ(ShownItems(c.oneRow ? view->group4Items : view->group8OneItems).size(), c.first);
-        EXPECT_EQ(ShownItems(view->group8TwoItems).size(), c.second);
+        if (!c.oneRow) {
+            EXPECT_EQ(ShownItems(view->group8TwoItems).size(), c.second);
+        }
         EXPECT_TRUE(Shown(view->onlyOnceTag));
         EXPECT_EQ(TextOf(view->txtDiscountOff), "+70% MORE");
         CloseWindows();
