@@ -61,6 +61,8 @@ void GiftNoAdsViewBase::OnOpen() {
         items.erase(coins);
     }
     OfferWindow::FillItems(mCommonItems, items);
+    // A content of coins alone leaves no empty item row behind.
+    SetShown(itemsRoot.Get(), !items.empty());
     Tick();
 }
 
