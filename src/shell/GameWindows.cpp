@@ -41,8 +41,14 @@
 #include "shell/GameProxy.h"
 #include "shell/NotiName.h"
 #include "shell/UserProxy.h"
+#include "shop/BonanazaGiftView.h"
 #include "shop/CommonPurchasedView.h"
+#include "shop/GiftPickOneView.h"
 #include "shop/GiftRemoveAdsView.h"
+#include "shop/LimitGiftView.h"
+#include "shop/NoAdsViewUI.h"
+#include "shop/OfferGallery.h"
+#include "shop/OnePlusOneView.h"
 #include "shop/PiggyBankView.h"
 #include "shop/PowerInfoView.h"
 #include "shop/ShopView.h"
@@ -143,7 +149,6 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
                                                 DailyChallengeGallery::ShowLevelInfo);
     registry.AddMediator<UIDailyChallengeLevelInfoViewMediator, UIDailyChallengeLevelInfoView>(
         "Vantorel.UI.UIDailyChallengeLevelInfoViewMediator");
-    registry.Add<PowerInfoView>("Vantorel.UI.PowerInfoView", WindowPath("PowerInfoView"));
     registry.Add<HiddenTreasureBuy>("Vantorel.UI.HiddenTreasureBuy", WindowPath("HiddenTreasureBuy"));
     registry.Add<DecorateGetMoreStars>("Vantorel.UI.DecorateGetMoreStars",
                                        WindowPath("DecorateGetMoreStars"));
@@ -204,8 +209,6 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
     registry.Add<GameItemExpansionUseView>("Vantorel.UI.GameItemExpansionUseView",
                                            WindowPath("GameItemExpansionUseView"));
     registry.Add<WinningStreakBonus>("Vantorel.UI.WinningStreakBonus", WindowPath("WinningStreakBonus"));
-    registry.Add<GiftRemoveAdsView>("Vantorel.UI.GiftRemoveAdsView", WindowPath("GiftRemoveAdsView"));
-    registry.Add<UIPrivilegeView>("Vantorel.UI.UIPrivilegeView", WindowPath("UIPrivilegeView"));
 
     // Lose window and level-failed screen. Gallery: {"loseType": 0|1|2} a loss (default a normal one),
     // {"pause": "replay"|"leave"} the pause window's question, {"freeRevive": false} the paid offers
@@ -357,6 +360,30 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
         });
     registry.AddMediator<WheelViewMediator, WheelView>("Vantorel.UI.WheelViewMediator");
     registry.Add<PiggyBankView>(PiggyBankView::CLASS_NAME, WindowPath("PiggyBankView"));
+    // Offers: the gift windows, the no-ads offer, the heart refill and the VIP privilege. The gallery runs
+    // the offer's round for a player at {"level": 50}; the refill shows {"hearts": 2}.
+    registry.Add<PowerInfoView>(PowerInfoView::CLASS_NAME, PowerInfoView::PREFAB_PATH, OfferGallery::ShowPowerInfo);
+    registry.AddMediator<PowerInfoViewMediator, PowerInfoView>("Vantorel.UI.PowerInfoViewMediator");
+    registry.Add<UIPrivilegeView>(UIPrivilegeView::CLASS_NAME, UIPrivilegeView::PREFAB_PATH);
+    registry.AddMediator<UIPrivilegeViewMediator, UIPrivilegeView>("Vantorel.UI.UIPrivilegeViewMediator");
+    registry.Add<NoAdsViewUI>(NoAdsViewUI::CLASS_NAME, NoAdsViewUI::PREFAB_PATH);
+    registry.AddMediator<NoAdsViewUIMediator, NoAdsViewUI>("Vantorel.UI.NoAdsViewUIMediator");
+    registry.Add<GiftRemoveAdsView>(GiftRemoveAdsView::CLASS_NAME, GiftRemoveAdsView::PREFAB_PATH,
+                                    OfferGallery::ShowRemoveAdsGift);
+    registry.AddMediator<GiftRemoveAdsViewMediator, GiftRemoveAdsView>("Vantorel.UI.GiftRemoveAdsViewMediator");
+    registry.Add<GiftIceBreakNoAdsView>(GiftIceBreakNoAdsView::CLASS_NAME, GiftIceBreakNoAdsView::PREFAB_PATH,
+                                        OfferGallery::ShowIceBreakGift);
+    registry.AddMediator<GiftIceBreakNoAdsViewMediator, GiftIceBreakNoAdsView>(
+        "Vantorel.UI.GiftIceBreakNoAdsViewMediator");
+    registry.Add<BonanazaGiftView>(BonanazaGiftView::CLASS_NAME, BonanazaGiftView::PREFAB_PATH,
+                                   OfferGallery::ShowBonanza);
+    registry.AddMediator<BonanazaGiftViewMediator, BonanazaGiftView>("Vantorel.UI.BonanazaGiftViewMediator");
+    registry.Add<OnePlusOneView>(OnePlusOneView::CLASS_NAME, OnePlusOneView::PREFAB_PATH, OfferGallery::ShowOnePlusOne);
+    registry.AddMediator<OnePlusOneViewMediator, OnePlusOneView>("Vantorel.UI.OnePlusOneViewMediator");
+    registry.Add<GiftPickOneView>(GiftPickOneView::CLASS_NAME, GiftPickOneView::PREFAB_PATH, OfferGallery::ShowPickOne);
+    registry.AddMediator<GiftPickOneViewMediator, GiftPickOneView>("Vantorel.UI.GiftPickOneViewMediator");
+    registry.Add<LimitGiftView>(LimitGiftView::CLASS_NAME, LimitGiftView::PREFAB_PATH, OfferGallery::ShowLimitGift);
+    registry.AddMediator<LimitGiftViewMediator, LimitGiftView>("Vantorel.UI.LimitGiftViewMediator");
     // Sandbox store sheet and placeholder ad (the window game's stand-ins for the store and the ads).
     registry.Add<StoreSandboxSheet>(StoreSandboxSheet::CLASS_NAME, StoreSandboxSheet::PREFAB_PATH,
                                     [](engine::UIView& view, const nlohmann::json&) {

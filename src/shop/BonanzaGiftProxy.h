@@ -8,17 +8,21 @@
 
 namespace merrowin {
 
-// The bonanza gift offer (activity 14). It keeps its cycle record in the player record; its offer rules come
-// with the shop, and until then it stays locked.
+// The bonanza gift (activity 14): a paid part that unlocks a free part.
 class BonanzaGiftProxy : public ActivityBaseProxy<BonanzaGiftProxy, BonanzaGiftVo> {
 public:
     static constexpr const char* NAME = "BonanzaGiftProxy";
     static constexpr int32_t ACTIVITY_ID = 14;
+    static constexpr int32_t SHOP_ID = 102001;
+    // The tag of a free part paid without the window.
+    static constexpr const char* FREE_TAG = "prefab_bonanaza_view_free";
 
     BonanzaGiftProxy() : ActivityBaseProxy(ACTIVITY_ID, NAME) {}
 
+    // The base start, then a free part the last run left owed is paid.
+    void Init() override;
     BonanzaGiftVo* GetActivityVo() override { return &PlayerRecord().bonanzaGiftVo; }
-    bool IsUnlock() override { return false; }
+    bool IsUnlock() override;
     bool IsCompleted() override { return false; }
 };
 

@@ -2,12 +2,17 @@
 
 #include "shell/ActivityVo.h"
 
+#include <cstdint>
+
 namespace merrowin {
 
-// The bonanza gift cycle record, saved inside the player record. Its own fields come with the feature.
+// The bonanza gift's round record, saved inside the player record.
 struct BonanzaGiftVo : ActivityVo {
+    int32_t owedFreeShopId = 0; // a bought row whose free part is not paid out yet; 0: none
+
     template <class Self, class Visit> static void VisitFields(Self& self, Visit&& visit) {
         ActivityVo::VisitFields(self, visit);
+        visit("owedFreeShopId", self.owedFreeShopId);
     }
 };
 

@@ -2,12 +2,18 @@
 
 #include "shell/ActivityVo.h"
 
+#include <cstdint>
+#include <map>
+
 namespace merrowin {
 
-// The daily offer cycle record, saved inside the player record. Its own fields come with the feature.
+// The daily offer's round record, saved inside the player record.
 struct DailyOfferVo : ActivityVo {
+    std::map<int32_t, bool> dealState; // shop id -> bought; empty until a round starts
+
     template <class Self, class Visit> static void VisitFields(Self& self, Visit&& visit) {
         ActivityVo::VisitFields(self, visit);
+        visit("dealState", self.dealState);
     }
 };
 

@@ -2,12 +2,17 @@
 
 #include "shell/ActivityVo.h"
 
+#include <cstdint>
+
 namespace merrowin {
 
-// The endless sale cycle record, saved inside the player record. Its own fields come with the feature.
+// The endless sale's round record, saved inside the player record. The chain step outlives rounds.
 struct EndlessSaleVo : ActivityVo {
+    int32_t curTaskId = 1; // the current step (an endless-sale table id)
+
     template <class Self, class Visit> static void VisitFields(Self& self, Visit&& visit) {
         ActivityVo::VisitFields(self, visit);
+        visit("curTaskId", self.curTaskId);
     }
 };
 

@@ -5,11 +5,12 @@
 #include "shop/FestivalSaleActivityVo.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace merrowin {
 
-// The festival sale (activity 24). It keeps its cycle record in the player record; its offer rules come with
-// the shop, and until then it stays locked.
+// The festival sale (activity 24): a round starts while a festival's dated window holds the local time
+// and sells that festival's products.
 class FestivalSaleActivityProxy
     : public ActivityBaseProxy<FestivalSaleActivityProxy, FestivalSaleActivityVo> {
 public:
@@ -19,8 +20,14 @@ public:
     FestivalSaleActivityProxy() : ActivityBaseProxy(ACTIVITY_ID, NAME) {}
 
     FestivalSaleActivityVo* GetActivityVo() override { return &PlayerRecord().festivalSaleActivityVo; }
-    bool IsUnlock() override { return false; }
+    bool IsUnlock() override;
+    void UpdateActivityVo() override;
     bool IsCompleted() override { return false; }
+    bool CheckCondition() override;
+
+    int32_t GetFestivalSaleID() const;
+    // The shop ids of the round's festival; none for a row the table lacks.
+    std::vector<int32_t> GetShopProductID() const;
 };
 
 } // namespace merrowin

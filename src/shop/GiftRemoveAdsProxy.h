@@ -8,25 +8,25 @@
 
 namespace merrowin {
 
-// The remove-ads gift offer (activity 15). It keeps its cycle record in the player record; its offer rules
-// come with the shop, and until then it stays locked.
+// The remove-ads gift (activity 15): remove-ads with coins and items, offered once the player has seen
+// an interstitial.
 class GiftRemoveAdsProxy : public ActivityBaseProxy<GiftRemoveAdsProxy, GiftRemoveAdsVo> {
 public:
     static constexpr const char* NAME = "GiftRemoveAdsProxy";
     static constexpr int32_t ActivityID = 15;
+    static constexpr int32_t SHOP_ID = 19;
 
     GiftRemoveAdsProxy() : ActivityBaseProxy(ActivityID, NAME) {}
 
     GiftRemoveAdsVo* GetActivityVo() override { return &PlayerRecord().giftRemoveAdsVo; }
-    bool IsUnlock() override { return false; }
+    bool IsUnlock() override;
     bool IsCompleted() override { return false; }
+    // An interstitial was shown and ads are not removed.
+    bool CheckCondition() override;
 
-    // Whether the offer was already shown by the pop-up queue; the offer comes with the shop.
-    bool HasPopupUp() const { return mPopupUp; }
-    void SetPopupUpFlag() { mPopupUp = true; }
-
-private:
-    bool mPopupUp = false;
+    // Whether the once-in-a-lifetime pop-up has shown the gift; the flag is saved.
+    bool HasPopupUp() { return GetActivityVo()->hasPopupUp; }
+    void SetPopupUpFlag();
 };
 
 } // namespace merrowin

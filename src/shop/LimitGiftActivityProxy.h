@@ -8,18 +8,33 @@
 
 namespace merrowin {
 
-// The one-time limited gift offer (activity 2). It keeps its cycle record in the player record; its offer
-// rules come with the shop, and until then it stays locked.
+// The limited gift (activity 2): a one-time offer for players who never paid; bought once, it never
+// starts again.
 class LimitGiftActivityProxy : public ActivityBaseProxy<LimitGiftActivityProxy, LimitGiftActivityVo> {
 public:
     static constexpr const char* NAME = "LimitGiftActivityProxy";
     static constexpr int32_t ACTIVITY_ID = 2;
+    static constexpr int32_t SHOP_ID = 107001;
 
     LimitGiftActivityProxy() : ActivityBaseProxy(ACTIVITY_ID, NAME) {}
 
+    // Climbs the level, marks the gift bought (saved), then closes the round.
+    void Finish() override;
     LimitGiftActivityVo* GetActivityVo() override { return &PlayerRecord().limitGiftActivityVo; }
-    bool IsUnlock() override { return false; }
+    bool IsUnlock() override;
+    void UpdateActivityVo() override;
     bool IsCompleted() override { return false; }
+    // Never bought and the player never paid.
+    bool CheckCondition() override;
+
+    bool IsPayNew() const { return true; }
+    int32_t GetShopId() const { return SHOP_ID; }
+    void SetPopupOnceFlag() { mHasBeenPopupOnce = true; }
+    bool HasBeenPopupOnce() const { return mHasBeenPopupOnce; }
+    bool NeedPopup() const { return IsRunning() && !mHasBeenPopupOnce; }
+
+private:
+    bool mHasBeenPopupOnce = false;
 };
 
 } // namespace merrowin

@@ -16,11 +16,13 @@
 #include "shell/UserProxy.h"
 #include "shop/BonanzaGiftProxy.h"
 #include "shop/DailyOfferProxy.h"
+#include "shop/EndlessSaleProxy.h"
 #include "shop/FestivalSaleActivityProxy.h"
 #include "shop/GameAdsManager.h"
 #include "shop/GiftIceBreakNoAdsProxy.h"
 #include "shop/GiftRemoveAdsProxy.h"
 #include "shop/LimitGiftActivityProxy.h"
+#include "shop/OfferFreePart.h"
 #include "shop/OnePlusOneActivityProxy.h"
 #include "shop/PickOneActivityProxy.h"
 #include "shop/PiggyBankProxy.h"
@@ -42,23 +44,8 @@ template <class T> void FinishOffer() {
     if (proxy != nullptr && proxy->IsRunning()) proxy->Finish();
 }
 
-bool IsOpen(const char* className) {
-    UIManager* ui = UIManager::TryInstance();
-    return ui != nullptr && ui->GetUI(className) != nullptr;
-}
-
 void Send(const char* name, std::any body = {}) {
     GameFacade::Instance().SendNotification(name, std::move(body));
-}
-
-// The free part of a bought offer, when its window is not there to pay it out.
-void GrantFreeContent(int32_t shopId, const char* window, const char* tag) {
-    if (IsOpen(window)) return;
-    const Tab_Shopconfig* row = TableManager::GetShopconfigByID(shopId);
-    UserProxy* user = UserProxy::Instance();
-    if (row == nullptr || user == nullptr) return;
-    ItemList free = StringTool::ParseItemList(TableHelper::GetProductFreeContent(*row));
-    if (!free.empty()) user->ChapterRewardDataSaveAndLog(free, tag, true);
 }
 
 bool PermanentNoAds() {
@@ -160,9 +147,12 @@ bool ShopPurchaseResult::Route(const PaymentInfo& info, int32_t shopId) {
         ItemList reward = {{ConstDefine::ItemId::Coin, coins}};
         PiggyBankView* view = nullptr;
         if (UIManager* ui = UIManager::TryInstance()) view = ui->GetUI<PiggyBankView>();
-        if (view != nullptr && GameFacade::Instance().HasMediator(PiggyBankView::MEDIATOR_NAME))
+        if (view != nullptr && GameFacade::Instance().HasMediator(PiggyBankView::MEDIATOR_NAME)) {
+            // The window grants them after its break animation; until then they are owed, so a kill
+            // in between costs the player nothing.
+            if (piggy) piggy->OweCoins(coins);
             view->BuySucceed(reward);
-        else
+        } else
             ShopManager::OpenRewardWindow(RewardDataWrapper(reward, false), "prefab_piggybank_view");
         GameLogManager::Instance().SendPurchaseEventPiggyBank();
         return true;
@@ -190,9 +180,15 @@ bool ShopPurchaseResult::Route(const PaymentInfo& info, int32_t shopId) {
     case Shop::RVTicket1:
     case Shop::RVTicket2:
     case Shop::RVTicket3:
+        shop.BuyItemSuccess(info, shopId);
+        return true;
     case Shop::EndlessSale1:
     case Shop::EndlessSale2:
         shop.BuyItemSuccess(info, shopId);
+        // The step's own items come from the window's callback; with no window waiting (it went, or
+        // the purchase was restored at a later start) the step is paid here and the chain moves on.
+        if (EndlessSaleProxy* endless = EndlessSaleProxy::Instance(); endless && !endless->IsWindowWaiting())
+            endless->PayOutBoughtStep(shopId);
         return true;
     case Shop::StreakBooster:
         if (WinningStreakProxy* streak = WinningStreakProxy::Instance()) streak->RestoreSuccess();
@@ -208,7 +204,9 @@ bool ShopPurchaseResult::Route(const PaymentInfo& info, int32_t shopId) {
     case Shop::ZelkoGift:
         shop.BuyItemSuccess(info, shopId);
         FinishOffer<BonanzaGiftProxy>();
-        GrantFreeContent(shopId, "Vantorel.UI.BonanazaGiftView", "prefab_bonanaza_view_free");
+        if (user != nullptr)
+            OfferFreePart::AfterPurchase(user->GetUserData().bonanzaGiftVo.owedFreeShopId, shopId,
+                                         "Vantorel.UI.BonanazaGiftView", BonanzaGiftProxy::FREE_TAG);
         return true;
     case Shop::PickOnePackageA:
     case Shop::PickOnePackageB:
@@ -222,7 +220,9 @@ bool ShopPurchaseResult::Route(const PaymentInfo& info, int32_t shopId) {
     case Shop::OnePlusOne3:
         shop.BuyItemSuccess(info, shopId);
         FinishOffer<OnePlusOneActivityProxy>();
-        GrantFreeContent(shopId, "Vantorel.UI.OnePlusOneView", "prefab_one_plus_one_view_free");
+        if (user != nullptr)
+            OfferFreePart::AfterPurchase(user->GetUserData().onePlusOneActivityVo.owedFreeShopId, shopId,
+                                         "Vantorel.UI.OnePlusOneView", OnePlusOneActivityProxy::FREE_TAG);
         return true;
     case Shop::StarterPackNoAdsGift:
         if (AnyNoAds()) {

@@ -4,6 +4,7 @@
 #include "level/GamePlayPorvantaPlatform.h"
 #include "level/GamePlayVehicleObj.h"
 #include "shop/UIPrivilegeView.h"
+#include "support/SharedLayouts.h"
 #include "support/TableContent.h"
 #include "tables/TableManager.h"
 #include "ui/level/GameItemExpansionUseView.h"
@@ -20,6 +21,7 @@ class BoardSceneRootTest : public BoardSceneTest {
 protected:
     BoardSceneRootTest() {
         GamePlayAnimationParam::Instance().PlatformSize = {2.0f, 0.5f};
+        merrowin::test::RegisterShippedLayout(engine.GetPrefabs(), UIPrivilegeView::PREFAB_PATH);
         StartLevel();
     }
     ~BoardSceneRootTest() override {

@@ -129,6 +129,7 @@ protected:
         GameFacade::Instance().RegisterProxy(std::make_unique<PowerProxy>());
         SetItems(PowerProxy::POWER_ITEM_ID, 5);
         RegisterShippedLayout(engine.GetPrefabs(), ChapRewardUI::PREFAB_PATH);
+        RegisterShippedLayout(engine.GetPrefabs(), PowerInfoView::PREFAB_PATH);
         // The next level's start is the level commands' own business: here only what is asked.
         for (const char* command : {Commands::START_MAIN_LEVEL, Commands::START_BONUS_LEVEL})
             GameFacade::Instance().RemoveCommand(command);

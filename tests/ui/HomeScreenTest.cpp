@@ -15,6 +15,7 @@
 #include "shell/Commands.h"
 #include "shell/NotiName.h"
 #include "shop/CommonPurchasedView.h"
+#include "shop/PowerInfoView.h"
 #include "support/SharedLayouts.h"
 #include "ui/framework/GameAnimationParam.h"
 #include "ui/framework/UISystemEvent.h"
@@ -54,6 +55,7 @@ protected:
         facade.RegisterProxy(std::make_unique<PowerProxy>());
         facade.RegisterProxy(std::make_unique<DailyChallengeProxy>());
         RegisterShippedLayout(engine.GetPrefabs(), CommonPurchasedTimeOutView::PREFAB_PATH);
+        RegisterShippedLayout(engine.GetPrefabs(), PowerInfoView::PREFAB_PATH);
         RegisterShippedLayout(engine.GetPrefabs(), MainBgView::GOLD_PATH);
         // The level itself is the level commands' business: here only what is asked for.
         for (const char* command : {Commands::START_MAIN_LEVEL, Commands::START_BONUS_LEVEL})

@@ -35,6 +35,7 @@
 #include "shell/NotiName.h"
 #include "shell/PowerProxy.h"
 #include "shell/UserProxy.h"
+#include "shop/OfferRules.h"
 #include "shop/GameAdsManager.h"
 #include "shop/PowerInfoView.h"
 #include "tables/TableHelper.h"
@@ -676,7 +677,8 @@ void GameLoseUI::OnClickCloseBtn() {
         if (now - data.lastLosePopViewTime >= config->ResurrectiongiftPackagepopTime) {
             data.lastLosePopViewTime = now;
             user->SaveUserData2Local();
-            // The offer windows shown here come with the shop's offers; none qualifies yet.
+            // The offer's window sends "lose_ui_next" when it closes, which brings the player back here.
+            if (OfferRules::OpenLoseScreenOffer()) return;
         }
     }
     DoContinueClose([this] { EndLoseFlow(); });
