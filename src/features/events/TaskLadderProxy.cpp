@@ -1,6 +1,7 @@
 #include "features/events/TaskLadderProxy.h"
 
 #include "engine/Log.h"
+#include "features/events/TaskLadderLookups.h"
 #include "framework/StringTool.h"
 #include "services/GameLogManager.h"
 #include "shell/ActivityGroupDiffControllerProxy.h"
@@ -176,25 +177,15 @@ ItemList TaskLadderProxy::GetRewardsById(int32_t taskId) const {
 }
 
 int32_t TaskLadderProxy::GetTaskNeed(int32_t taskId) const {
-    if (taskId == MinTaskId()) return GetTaskTarget(taskId);
-    return GetTaskTarget(taskId) - GetTaskTarget(taskId - 1);
+    return Ladder() ? ladder::TaskNeed(Ladder()->taskTarget, MinTaskId(), taskId) : 0;
 }
 
 int32_t TaskLadderProxy::GetTaskIdByCollected(int32_t count) const {
-    if (!Ladder() || Ladder()->taskTarget.empty()) return 0;
-    for (const auto& [id, need] : Ladder()->taskTarget)
-        if (need > count) return id;
-    return Ladder()->taskTarget.rbegin()->first;
+    return Ladder() ? ladder::TaskIdByCount(Ladder()->taskTarget, count) : 0;
 }
 
 int32_t TaskLadderProxy::GetTaskProgress(int32_t count) const {
-    if (!Ladder() || Ladder()->taskTarget.empty()) return 0;
-    for (const auto& [id, need] : Ladder()->taskTarget) {
-        if (need <= count) continue;
-        if (id == MinTaskId()) return count;
-        return count - GetTaskTarget(id - 1);
-    }
-    return GetTaskNeed(Ladder()->taskTarget.rbegin()->first);
+    return Ladder() ? ladder::TaskProgress(Ladder()->taskTarget, MinTaskId(), count) : 0;
 }
 
 // ---- ladders the home page's icon pays ----
