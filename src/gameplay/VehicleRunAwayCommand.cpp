@@ -23,7 +23,7 @@ DrivePath VehicleRunAwayCommand::RunAwayPath(glm::vec3 from, glm::vec3 roadPoint
 
 void VehicleRunAwayCommand::Execute() {
     const PassengerClubProxy* club = PassengerClubProxy::Instance();
-    if (club && club->TargetSpecie == mVehicle.Specie)
+    if (club && club->TargetSpecie() == mVehicle.Specie)
         GameManager::Instance().GetSingleUseData().AddPassengerClub(mVehicle.SeatCount);
     GameFacade::Instance().SendNotification(NotiName::PLAY_SOUND,
                                             std::string("Assets/Game/GameRes/Audios/sound_vehicle_full.mp3"));

@@ -154,6 +154,16 @@ nlohmann::json StopLineLevel() {
             Car(14, 2, UP, 3, {{"clock", true}, {"clockStep", 3}})};
 }
 
+// A club that asks for one colour, whatever its round.
+class AskingClub final : public PassengerClubProxy {
+public:
+    explicit AskingClub(int32_t specie) : mSpecie(specie) {}
+    int32_t TargetSpecie() const override { return mSpecie; }
+
+private:
+    int32_t mSpecie;
+};
+
 } // namespace
 
 TEST(VehicleExitRoute, FollowsTheEdgeItLeavesByUpToTheRoad) {
@@ -436,9 +446,8 @@ TEST_F(VehicleDriveTest, ADepartureFreesItsSlotAsItSetsOffAndFeedsTheLevelCounte
         VehicleEntity* six = gamePlay->GetVehicleByPathID(1);
         const int32_t id = six->Id;
         const glm::vec3 position = six->WorldPos;
-        auto club = std::make_unique<PassengerClubProxy>();
-        club->TargetSpecie = c.clubAsksForItsColour ? six->Specie : -1;
-        GameFacade::Instance().RegisterProxy(std::move(club));
+        GameFacade::Instance().RegisterProxy(
+            std::make_unique<AskingClub>(c.clubAsksForItsColour ? six->Specie : -1));
         Tap(*gamePlay, *six);
 
         Depart(*gamePlay, *six);

@@ -438,6 +438,12 @@ template <class P> struct Warning : P {
     bool NeedWarningWhenExitGame() const override { return warns; }
 };
 
+// A club whose colour the test sets.
+struct ColouredClub : Warning<PassengerClubProxy> {
+    int32_t colour = -1;
+    int32_t TargetSpecie() const override { return colour; }
+};
+
 class GameLoseWarningTest : public GameLoseUITest {
 protected:
     GameLoseWarningTest() {
@@ -529,7 +535,9 @@ TEST_F(GameLoseWarningTest, TheActivityPageNeedsAnEventWithProgressFromThisLevel
 }
 
 TEST_F(GameLoseWarningTest, TheActivityPageWritesTheLevelsCountsAndLeavesAClubWithoutAColourAlone) {
-    auto* club = Register<PassengerClubProxy>();
+    auto owned = std::make_unique<ColouredClub>();
+    ColouredClub* club = owned.get();
+    GameFacade::Instance().RegisterProxy(std::move(owned));
     winStreak->mCurrentCachedWinStreak = 4;
     GameManager::Instance().GetSingleUseData().AddOneKey(3);
     const auto text = [](const engine::WeakRef<engine::FontText>& ref) { return ref->GetText(); };
@@ -546,7 +554,7 @@ TEST_F(GameLoseWarningTest, TheActivityPageWritesTheLevelsCountsAndLeavesAClubWi
     EXPECT_EQ(text(window.txtPassengerCollected), "untouched");
 
     // With a colour but no points the icon stays hidden while its count is written.
-    club->TargetSpecie = 2;
+    club->colour = 2;
     GameLoseUI& again = Lose(LevelLoseType::Normal);
     Next(again);
     EXPECT_FALSE(Shown(again.imagePassengerClub));

@@ -10,8 +10,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "features/daily/DailyChallengeProxy.h"
+#include "features/events/KeyChallengeProxy.h"
 #include "framework/CommonUtils.h"
 #include "gameplay/GamePlayVehicle.h"
+#include "shell/ActivityExclusiveProxy.h"
+#include "shell/ActivityGroupDiffControllerProxy.h"
 #include "shell/Commands.h"
 #include "shell/NotiName.h"
 #include "shop/CommonPurchasedView.h"
@@ -305,6 +308,30 @@ TEST_F(HomeScreenTest, TheIconsWaitForBonusCoinsThenThePendingBoxCoinsAreShown) 
     engine.Frames(2);
     EXPECT_TRUE(User().winFlyCoins.empty());
     EXPECT_FALSE(Sent(NotiName::UPDATE_COIN_VIEW).empty());
+    EXPECT_EQ(Locks(), 0);
+}
+
+TEST_F(HomeScreenTest, AfterTheIconsWaitTheTasksAWinReachedOnAShownLadderArePaid) {
+    tables["activity"] = {{{"Id", 11}, {"Group", 3}, {"Period", 86400}, {"Gap", 3600}, {"Loop", 1}}};
+    tables["unlock"] = {{{"Id", "key_challenge"}, {"UnlockType", 1}, {"UnlockValue", 1}, {"ShowValue", 1}}};
+    // A new player's rounds pay the second reward list.
+    tables["key_challenge"] = {{{"Id", 201}, {"Need", 10}, {"RewardControl1", "[[1,40]]"}},
+                               {{"Id", 202}, {"Need", 25}, {"RewardControl1", "[[1,60]]"}}};
+    LoadTables(tables);
+    GameFacade& facade = GameFacade::Instance();
+    facade.RegisterProxy(std::make_unique<ActivityExclusiveProxy>());
+    facade.RegisterProxy(std::make_unique<ActivityGroupDiffControllerProxy>());
+    facade.RegisterProxy(std::make_unique<KeyChallengeProxy>());
+    KeyChallengeProxy& keys = *KeyChallengeProxy::Instance();
+    keys.Init();
+    ASSERT_TRUE(keys.IsRunning());
+    keys.Collect(12);
+    const int32_t coins = User().Coins();
+    Home();
+    engine.Seconds(0.5f);
+    EXPECT_EQ(User().Coins(), coins + 40);
+    EXPECT_TRUE(keys.IsTaskClaimedById(201));
+    EXPECT_FALSE(keys.HasCollected());
     EXPECT_EQ(Locks(), 0);
 }
 

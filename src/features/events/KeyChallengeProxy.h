@@ -1,35 +1,34 @@
 #pragma once
 
 #include "features/events/KeyChallengeVo.h"
-#include "shell/ActivityBaseProxy.h"
-#include "shell/UserData.h"
+#include "features/events/TaskLadderProxy.h"
 
 #include <cstdint>
 
 namespace merrowin {
 
-// The key challenge (activity 11). It keeps its cycle record in the player record; its rules come with the
-// event, and until then it stays locked.
-class KeyChallengeProxy : public ActivityBaseProxy<KeyChallengeProxy, KeyChallengeVo> {
+// The key challenge (activity 11): every vehicle of a won main level is a key (two under the x2
+// booster), and the keys of a round climb the key-challenge ladder. The home page's icon pays the
+// tasks reached.
+class KeyChallengeProxy : public PaidTaskLadderProxy {
 public:
     static constexpr const char* NAME = "KeyChallengeProxy";
+    static constexpr const char* EVENT_NAME = "key_challenge";
     static constexpr int32_t ACTIVITY_ID = 11;
 
-    KeyChallengeProxy() : ActivityBaseProxy(ACTIVITY_ID, NAME) {}
+    KeyChallengeProxy() : PaidTaskLadderProxy(ACTIVITY_ID, NAME, EVENT_NAME) {}
 
-    KeyChallengeVo* GetActivityVo() override { return &PlayerRecord().keyChallengeVo; }
-    bool IsUnlock() override { return false; }
-    bool IsCompleted() override { return false; }
-    // Leaving a level now would cost progress in this event; never, until the event's rules come.
-    virtual bool NeedWarningWhenExitGame() const { return false; }
+    // The registered proxy; null before registration.
+    static KeyChallengeProxy* Instance() { return RegisteredOrNull<KeyChallengeProxy>(NAME); }
 
-    // The level flow reports here; the rules come with the event, so nothing changes yet.
-    // Virtual, so a test can watch the reports.
-    virtual void Collect(int32_t count) { (void)count; }
+    KeyChallengeVo* GetActivityVo() override;
+    bool IsUnlock() override;
+    // Locked: a teaser once the show level is reached; completed: while a reached task is unpaid.
+    bool IsShowIcon() override;
 
-    // The welcome of the current period is still to show; the event comes later, so it is not.
-    bool NeedShowWelcome = false;
-    void UpdateWelcomeFlag() { NeedShowWelcome = false; }
+protected:
+    std::vector<LadderTask> LadderTasks() const override;
+    std::optional<LadderTask> FindTask(int32_t taskId) const override;
 };
 
 } // namespace merrowin

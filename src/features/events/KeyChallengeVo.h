@@ -1,18 +1,20 @@
 #pragma once
 
-#include "shell/ActivityVo.h"
+#include "features/events/TaskLadderVo.h"
 
 #include <cstdint>
 
 namespace merrowin {
 
-// The key challenge cycle record, saved inside the player record. Its other fields come with the feature.
-struct KeyChallengeVo : ActivityVo {
-    int32_t nextLevelValue = 2; // seeds the activity group's difficulty on the first start
+// The key challenge round record, saved inside the player record.
+struct KeyChallengeVo : TaskLadderVo {
+    int32_t lastCollected = 0; // the count the home page's icon showed last
+    bool welcomeShowed = false;
 
     template <class Self, class Visit> static void VisitFields(Self& self, Visit&& visit) {
-        ActivityVo::VisitFields(self, visit);
-        visit("nextLevelValue", self.nextLevelValue);
+        TaskLadderVo::VisitFields(self, visit);
+        visit("lastCollected", self.lastCollected);
+        visit("welcomeShowed", self.welcomeShowed);
     }
 };
 

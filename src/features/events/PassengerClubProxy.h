@@ -1,46 +1,40 @@
 #pragma once
 
-#include "engine/Facade.h"
 #include "features/events/PassengerClubVo.h"
-#include "shell/ActivityBaseProxy.h"
-#include "shell/UserData.h"
+#include "features/events/TaskLadderProxy.h"
 
+#include <array>
 #include <cstdint>
 
 namespace merrowin {
 
-// The passenger club (activity 18). It keeps its cycle record in the player record; its rules come with the
-// event, and until then it stays locked.
-class PassengerClubProxy : public ActivityBaseProxy<PassengerClubProxy, PassengerClubVo> {
+// The passenger club (activity 18): the key challenge's ladder over seats. Each round names a colour;
+// the seats of full vehicles of that colour that leave a won main level (twice under the x2 booster)
+// climb the passenger-club ladder. The home page's icon pays the tasks reached.
+class PassengerClubProxy : public PaidTaskLadderProxy {
 public:
     static constexpr const char* NAME = "PassengerClubProxy";
+    static constexpr const char* EVENT_NAME = "passenger_club";
     static constexpr int32_t ACTIVITY_ID = 18;
+    // The colours of rounds 1, 2, 3, 4, then again from the first.
+    static constexpr std::array<int32_t, 4> Species{2, 1, 3, 4};
 
-    PassengerClubProxy() : ActivityBaseProxy(ACTIVITY_ID, NAME) {}
+    PassengerClubProxy() : PaidTaskLadderProxy(ACTIVITY_ID, NAME, EVENT_NAME) {}
 
     // The registered club, or null outside the game.
-    static PassengerClubProxy* Instance() {
-        engine::Facade* facade = engine::Facade::TryInstance();
-        return facade ? facade->RetrieveProxy<PassengerClubProxy>(NAME) : nullptr;
-    }
+    static PassengerClubProxy* Instance() { return RegisteredOrNull<PassengerClubProxy>(NAME); }
 
-    // The colour the club asks for while its icon shows; -1 otherwise (always, until the event's
-    // rules come).
-    int32_t TargetSpecie = -1;
+    PassengerClubVo* GetActivityVo() override;
+    bool IsUnlock() override;
+    // Running, or completed with a reached task unpaid; a locked club shows nothing.
+    bool IsShowIcon() override;
+    // The colour the club counts while its icon shows; -1 otherwise. Virtual for the level tests.
+    virtual int32_t TargetSpecie() const;
 
-    PassengerClubVo* GetActivityVo() override { return &PlayerRecord().passengerClubVo; }
-    bool IsUnlock() override { return false; }
-    bool IsCompleted() override { return false; }
-    // Leaving a level now would cost progress in this event; never, until the event's rules come.
-    virtual bool NeedWarningWhenExitGame() const { return false; }
-
-    // The level flow reports here; the rules come with the event, so nothing changes yet.
-    // Virtual, so a test can watch the reports.
-    virtual void Collect(int32_t count) { (void)count; }
-
-    // The welcome of the current period is still to show; the event comes later, so it is not.
-    bool NeedShowWelcome = false;
-    void UpdateWelcomeFlag() { NeedShowWelcome = false; }
+protected:
+    void OnRoundStart() override;
+    std::vector<LadderTask> LadderTasks() const override;
+    std::optional<LadderTask> FindTask(int32_t taskId) const override;
 };
 
 } // namespace merrowin

@@ -1,13 +1,19 @@
 #pragma once
 
-#include "shell/ActivityVo.h"
+#include "features/events/KeyChallengeVo.h"
+
+#include <cstdint>
 
 namespace merrowin {
 
-// The passenger club cycle record, saved inside the player record. Its own fields come with the feature.
-struct PassengerClubVo : ActivityVo {
+// The passenger club round record, saved inside the player record: the key challenge's fields and the
+// round's target colour.
+struct PassengerClubVo : KeyChallengeVo {
+    int32_t specie = 0;
+
     template <class Self, class Visit> static void VisitFields(Self& self, Visit&& visit) {
-        ActivityVo::VisitFields(self, visit);
+        KeyChallengeVo::VisitFields(self, visit);
+        visit("specie", self.specie);
     }
 };
 

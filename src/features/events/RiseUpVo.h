@@ -1,18 +1,16 @@
 #pragma once
 
-#include "shell/ActivityVo.h"
-
-#include <cstdint>
+#include "features/events/TaskLadderVo.h"
 
 namespace merrowin {
 
-// The rise-up cycle record, saved inside the player record. Its other fields come with the feature.
-struct RiseUpVo : ActivityVo {
-    int32_t nextLevelValue = 2; // seeds the activity group's difficulty on the first start
+// The rise-up round record, saved inside the player record; `collected` counts won levels.
+struct RiseUpVo : TaskLadderVo {
+    bool showFirstPopup = false; // the round's first pop-up of the rise-up window was shown
 
     template <class Self, class Visit> static void VisitFields(Self& self, Visit&& visit) {
-        ActivityVo::VisitFields(self, visit);
-        visit("nextLevelValue", self.nextLevelValue);
+        TaskLadderVo::VisitFields(self, visit);
+        visit("showFirstPopup", self.showFirstPopup);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "features/events/WinStreakProxy.h"
 
+#include "features/events/TaskLadderLookups.h"
 #include "framework/StringTool.h"
 #include "services/GameLogManager.h"
 #include "shell/ActivityGroupDiffControllerProxy.h"
@@ -179,26 +180,15 @@ bool WinStreakProxy::HasRewardsToClaim() const {
 }
 
 int32_t WinStreakProxy::GetTaskIdByWinStreak(int32_t winStreak) const {
-    if (!Record() || Record()->taskTarget.empty()) return 0;
-    for (const auto& [id, target] : Record()->taskTarget)
-        if (target > winStreak) return id;
-    return Record()->taskTarget.rbegin()->first;
+    return Record() ? ladder::TaskIdByCount(Record()->taskTarget, winStreak) : 0;
 }
 
 int32_t WinStreakProxy::GetTaskNeed(int32_t taskId) const {
-    if (taskId == MinTaskId()) return GetTaskTarget(taskId);
-    return GetTaskTarget(taskId) - GetTaskTarget(taskId - 1);
+    return Record() ? ladder::TaskNeed(Record()->taskTarget, MinTaskId(), taskId) : 0;
 }
 
 int32_t WinStreakProxy::GetTaskProgress(int32_t winStreak) const {
-    if (!Record() || Record()->taskTarget.empty()) return 0;
-    for (const auto& [id, target] : Record()->taskTarget) {
-        if (target <= winStreak) continue;
-        if (id == MinTaskId()) return winStreak;
-        return winStreak - GetTaskTarget(id - 1);
-    }
-    // Past the top target: the last stage is full.
-    return GetTaskNeed(Record()->taskTarget.rbegin()->first);
+    return Record() ? ladder::TaskProgress(Record()->taskTarget, MinTaskId(), winStreak) : 0;
 }
 
 bool WinStreakProxy::NeedWarningWhenExitGame() const {

@@ -424,7 +424,7 @@ void UIOrderedPopupHelper::Register() {
     });
     Name(40401, "UIKeyChallengeWelcome", [] {
         KeyChallengeProxy* key = KeyChallengeProxy::Instance();
-        if (!key || !key->IsRunning() || !key->NeedShowWelcome || !OpenPopup(Full("UIKeyChallengeWelcome")))
+        if (!key || !key->IsRunning() || !key->NeedShowWelcome() || !OpenPopup(Full("UIKeyChallengeWelcome")))
             return false;
         key->UpdateWelcomeFlag();
         return true;
@@ -470,7 +470,7 @@ void UIOrderedPopupHelper::Register() {
          }));
     Name(40701, "UIPassengerClubWelcome", [] {
         PassengerClubProxy* club = PassengerClubProxy::Instance();
-        if (!club || !club->IsRunning() || !club->NeedShowWelcome ||
+        if (!club || !club->IsRunning() || !club->NeedShowWelcome() ||
             !OpenPopup(Full("UIPassengerClubWelcome")))
             return false;
         club->UpdateWelcomeFlag();
@@ -506,7 +506,7 @@ void UIOrderedPopupHelper::Register() {
          }));
     Name(40903, "SpaceTreasureView", when("SpaceTreasureView", [space] {
              return space() && space()->IsShowIcon() && UnlockHelper::IsSpaceTreasureUnlock() &&
-                    space()->GetLastWinStreak() > 0 && space()->GetCurrentCachedWinStreak() == -1;
+                    space()->GetDropWinStreak() > 0 && space()->GetCurrentCachedWinStreak() == -1;
          }));
     const auto mover = [] { return SuperMoverActivityProxy::Instance(); };
     Name(41001, "SuperMoverSignUpView", when("SuperMoverSignUpView", [mover] {

@@ -410,18 +410,19 @@ void GameLoseUI::InitActivityTips() {
 
     // A club with no target colour leaves its row as it is.
     const PassengerClubProxy* club = PassengerClubProxy::Instance();
-    if (!club || club->TargetSpecie <= 0) {
+    if (!club || club->TargetSpecie() <= 0) {
         SetShown(imagePassengerClub, false);
     } else {
         SetShown(imagePassengerClub, club->IsRunning() && level.CollectedPassengerClub() > 0);
         if (engine::Image* image = passengerClub.Get())
-            image->SetSprite(AssetLoader::LoadSprite("ui_pclub_" + std::to_string(club->TargetSpecie) + "_1",
-                                                     "Assets/Game/GameRes/Atlas/atlas_key.spriteatlas"));
+            image->SetSprite(
+                AssetLoader::LoadSprite("ui_pclub_" + std::to_string(club->TargetSpecie()) + "_1",
+                                        "Assets/Game/GameRes/Atlas/atlas_key.spriteatlas"));
         SetText(txtPassengerCollected, std::to_string(level.CollectedPassengerClub()));
     }
 
     const SpaceTreasureProxy* space = SpaceTreasureProxy::Instance();
-    const int32_t spaceStreak = space ? space->GetLastWinStreak() : 0;
+    const int32_t spaceStreak = space ? space->GetRealWinStreak() : 0;
     SetShown(spaceTreasure, space && spaceStreak > 0 && space->IsRunning());
     SetText(txtSpaceTreasure, std::to_string(spaceStreak));
 

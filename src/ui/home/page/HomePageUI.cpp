@@ -458,7 +458,11 @@ void HomePageUI::WaitForDoActivityAnimation() {
 }
 
 void HomePageUI::DoActivityAnimation(std::function<void()> completedCallback) {
-    // No icon collects progress yet: straight to the pop-up queue.
+    // The task-ladder icons are not placed yet: the tasks their fill would pay are paid at once.
+    for (PaidTaskLadderProxy* ladder : {static_cast<PaidTaskLadderProxy*>(KeyChallengeProxy::Instance()),
+                                        static_cast<PaidTaskLadderProxy*>(PassengerClubProxy::Instance())})
+        if (ladder && ladder->IsShowIcon() && ladder->HasCollected()) ladder->PayReachedTasks();
+    // No icon animates its progress yet: straight to the pop-up queue.
     UIOrderedPopupHelper::Instance().StartProcessPopups(0);
     if (completedCallback) completedCallback();
 }
