@@ -130,10 +130,11 @@ TEST_F(WinningStreakProxyTest, ARestorePaidForAfterANewWinKeepsTheNewStreak) {
     EXPECT_EQ(Record().winningStreakNumber, 1);
     EXPECT_FALSE(Record().firstRestore);
     EXPECT_TRUE(Sent("streak_restore").empty());
-    // Nothing is left on offer: a second late result changes nothing either.
+    // The offer was used up: after a later loss only the streak lost then is on offer.
+    streak->CompletedLevel();
     streak->LevelLose();
     streak->RestoreSuccess();
-    EXPECT_EQ(Record().winningStreakNumber, 1);
+    EXPECT_EQ(Record().winningStreakNumber, 2);
 }
 
 TEST_F(WinningStreakProxyTest, StartUpReadsTheThresholdsAndResolvesALevelLeftOpenWhateverTheirShape) {
