@@ -216,7 +216,9 @@ inline constexpr const char* HIDDEN_TREASURE_DIG_BLOCK = "hidden_treasure_dig_bl
 inline constexpr const char* HIDDEN_TREASURE_SKIP_TO_STAGE = "hidden_treasure_skip_to_stage"; // body: an int
 inline constexpr const char* HIDDEN_TREASURE_RV_COMPLETED_HOE =
     "hidden_treasure_rv_completed_hoe"; // body: an int
-inline constexpr const char* HIDDEN_TREASURE_BUY_COMPLETED = "hidden_treasure_buy_completed";
+inline constexpr const char* HIDDEN_TREASURE_BUY_COMPLETED = "hidden_treasure_buy_completed"; // body: 1 bought, 0 video
+// Hoes earned by a won level (no body); kept apart from the purchase, whose body counts hoes.
+inline constexpr const char* HIDDEN_TREASURE_HOE_COLLECTED = "hidden_treasure_hoe_collected";
 inline constexpr const char* HIDDEN_TREASURE_ADD_HOE = "hidden_treasure_add_hoe";     // body: an int
 inline constexpr const char* SPACE_TREASURE_WIN_STREAK = "space_treasure_win_streak"; // body: an int
 inline constexpr const char* SPACE_TREASURE_LEVEL = "space_treasure_level";           // body: an int

@@ -1,8 +1,10 @@
 #include "shop/PaymentManager.h"
 
 #include "engine/Log.h"
+#include "features/events/FlowerCrazeProxy.h"
 #include "framework/CommonUtils.h"
 #include "services/GameLogManager.h"
+#include "shell/ConstDefine.h"
 #include "shop/ShopManager.h"
 #include "shop/StorePayment.h"
 #include "tables/TableManager.h"
@@ -37,6 +39,10 @@ void PaymentManager::InitiatePurchase(int32_t shopId, PaymentCallback success, P
     }
     GameLogManager::Instance().SendPurchaseClickLog(row->GoogleProductId,
                                                     ShopManager::ParsePrice(row->Price));
+    // A flower-craze product buys the task current now, whenever and however often its result arrives.
+    namespace Shop = ConstDefine::ShopIdInTable;
+    if (shopId == Shop::FlowerCraze1 || shopId == Shop::FlowerCraze2 || shopId == Shop::FlowerCraze3)
+        if (FlowerCrazeProxy* craze = FlowerCrazeProxy::Instance()) craze->StartPurchase(shopId);
     InitiatePurchase(row->GoogleProductId, std::move(success), std::move(failure), extra);
 }
 

@@ -252,13 +252,12 @@ bool ShopPurchaseResult::Route(const PaymentInfo& info, int32_t shopId) {
     case Shop::FlowerCraze1:
     case Shop::FlowerCraze2:
     case Shop::FlowerCraze3: {
+        // The task bought is the one recorded when the purchase started, even if the chain has moved
+        // on or ended since; it is paid either way, and completed only while it is still current.
         FlowerCrazeProxy* craze = FlowerCrazeProxy::Instance();
-        int32_t taskId = craze ? craze->GetCurrentTaskId() : -1;
-        std::optional<ItemList> reward;
-        if (const Tab_EndlessTreasureItem* task = TableManager::GetEndlessTreasureItemByID(taskId))
-            reward = StringTool::ParseItemList(task->ItemReward);
-        shop.BuyItemSuccess(info, shopId, reward);
-        if (craze) craze->CompletedTaskById(taskId);
+        const int32_t taskId = craze ? craze->PurchasedTaskId(shopId) : -1;
+        shop.BuyItemSuccess(info, shopId, FlowerCrazeProxy::GetTaskRewards(taskId));
+        if (craze) craze->SettlePurchase(taskId);
         return true;
     }
     default:

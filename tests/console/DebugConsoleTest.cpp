@@ -306,3 +306,28 @@ TEST_F(WinStreakCommandTest, TheStreakCommandSetsTheStreakThroughTheEvent) {
     EXPECT_EQ(fresh.GetUserData().winStreakVo.winStreak, 0);
     EXPECT_EQ(fresh.GetUserData().winStreakVo.lastWinStreak, 7);
 }
+
+TEST_F(DebugConsoleTest, TheJungleCommandSetsTheStageAndItsWinsWithoutSaving) {
+    struct Case {
+        const char* line;
+        int32_t stage, wins, last, total;
+    };
+    // A stage other than 1 or 2 keeps the target it had (5 in a new record).
+    const Case cases[] = {{"jungle_adventure 1 4", 1, 4, 3, 7},
+                          {"jungle_adventure 2 0", 2, 0, 0, 10},
+                          {"jungle_adventure 0 3", 0, 3, 2, 5},
+                          {"jungle_adventure 5 1", 5, 1, 0, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        user->GetUserData().jungleAdventureVo.totalWinningStreakNumber = 5;
+        EXPECT_TRUE(console.Execute(c.line));
+        const JungleAdventureVo& vo = user->GetUserData().jungleAdventureVo;
+        EXPECT_EQ(vo.stage, c.stage);
+        EXPECT_EQ(vo.winningStreakNumber, c.wins);
+        EXPECT_EQ(vo.lastWinningStreakNumber, c.last);
+        EXPECT_EQ(vo.totalWinningStreakNumber, c.total);
+    }
+    UserProxy fresh;
+    fresh.Init();
+    EXPECT_EQ(fresh.GetUserData().jungleAdventureVo.stage, 0);
+}

@@ -4,34 +4,62 @@
 #include "shell/ActivityBaseProxy.h"
 #include "shell/UserData.h"
 
+#include <array>
 #include <cstdint>
 
 namespace merrowin {
 
-// The jungle-adventure event (activity 23). It keeps its cycle record in the player record; its rules come
-// with the event, and until then it stays locked.
+// The jungle-adventure event (activity 23): three stages, each won by a run of main-level wins after
+// signing up (5, 7, then 10). A lost or abandoned level drops the attempt back to the start of its
+// stage; a completed stage pays its coins and opens the next; the third finishes the round.
 class JungleAdventureProxy : public ActivityBaseProxy<JungleAdventureProxy, JungleAdventureVo> {
 public:
     static constexpr const char* NAME = "JungleAdventureProxy";
     static constexpr int32_t ACTIVITY_ID = 23;
+    static constexpr const char* LOG_POS = "Three-stage adventure";
+    static constexpr const char* REWARD_POS = "prefab_jungle_adventure_view";
+    static constexpr std::array<int32_t, 3> STAGE_TARGETS{5, 7, 10};
 
     JungleAdventureProxy() : ActivityBaseProxy(ACTIVITY_ID, NAME) {}
 
     JungleAdventureVo* GetActivityVo() override { return &PlayerRecord().jungleAdventureVo; }
-    bool IsUnlock() override { return false; }
+    bool IsUnlock() override;
+    bool IsShowIcon() override { return IsRunning(); }
+    bool ShowRedPoint() override { return !IsSignUp(); }
+    void UpdateActivityVo() override;
     bool IsCompleted() override { return false; }
-    // Leaving a level now would cost progress in this event; never, until the event's rules come.
-    virtual bool NeedWarningWhenExitGame() const { return false; }
+    // Leaving the level in play would end a signed-up attempt.
+    virtual bool NeedWarningWhenExitGame() const;
 
-    // The level flow reports here; the rules come with the event, so nothing changes yet.
-    // Virtual, so a test can watch the reports.
-    virtual void StartMainLevel() {}
-    virtual void LevelLose() {}
-    virtual void CompletedLevel() {}
+    int32_t WinningStreakNumber() const;
+    int32_t LastWinningStreakNumber() const;
+    int32_t TotalWinningStreakNumber() const;
+    int32_t Stage() const;
 
-    // The pop-up queue's questions; the event comes later, so nothing is due.
-    bool IsSignUp() const { return false; }
-    bool NeedAnimation() const { return false; }
+    bool IsSignUp() const;
+    void SignedUp();
+    // The level flow reports here; virtual, so a test can watch the reports.
+    virtual void StartMainLevel();
+    virtual void LevelLose();
+    virtual void CompletedLevel();
+
+    // The window has a jump or a fall to show.
+    bool NeedAnimation() const;
+    // The window has shown the change; saves.
+    void RestLast();
+    // Pays the completed stage and opens the next one (the last one finishes the round).
+    void DoSettlement();
+
+    // The coins of a stage from the global configuration; 0 when it lists none.
+    static int32_t StageCoins(int32_t stage);
+
+private:
+    const JungleAdventureVo* Record() const;
+    // Unlocked and running: the event acts at all.
+    bool Active();
+    // Active and signed up: the level flow counts.
+    bool Counting();
+    static void Save();
 };
 
 } // namespace merrowin

@@ -215,6 +215,8 @@ void GMCommand::Register(DebugConsole& console) {
     one("stlv", "", SpaceTreasureLevel);
     one("winstrnum", "", WinningStreakNum);
     none("winstreffplay", "", PlayWinningStreakEffect);
+    console.Register("jungle_adventure", "", {Type::Int, Type::Int},
+                     [](const DebugConsole::Args& a) { JungleAdventure(I(a, 0), I(a, 1)); });
     console.Register(
         "daily_challenge_finish_month", "", {Type::Int, Type::Int, Type::Int},
         [](const DebugConsole::Args& a) { DailyChallengeFinishMonth(I(a, 0), I(a, 1), I(a, 2)); });
@@ -489,6 +491,16 @@ void GMCommand::WinningStreakNum(int32_t num) {
 
 void GMCommand::PlayWinningStreakEffect() {
     Send(NotiName::SHOW_FREE_ONCE_REWARD_EFFECT);
+}
+
+void GMCommand::JungleAdventure(int32_t stage, int32_t winNum) {
+    // Not saved: the next save of the player record keeps it, as the event's own changes do.
+    JungleAdventureVo& vo = RegisteredProxy<UserProxy>().GetUserData().jungleAdventureVo;
+    vo.stage = stage;
+    vo.winningStreakNumber = winNum;
+    vo.lastWinningStreakNumber = std::max(winNum - 1, 0);
+    if (stage == 1) vo.totalWinningStreakNumber = 7;
+    if (stage == 2) vo.totalWinningStreakNumber = 10;
 }
 
 void GMCommand::DailyChallengeFinishMonth(int32_t year, int32_t month, int32_t num) {

@@ -57,6 +57,7 @@ public:
     static void SpaceTreasureLevel(int32_t num);
     static void WinningStreakNum(int32_t num);
     static void PlayWinningStreakEffect();
+    static void JungleAdventure(int32_t stage, int32_t winNum);
     static void DailyChallengeFinishMonth(int32_t year, int32_t month, int32_t num);
     static void CollectionCard(int32_t itemID, int32_t itemNum);
     static void CollectionCard(int32_t num);
