@@ -36,7 +36,11 @@
 #include "shell/UserProxy.h"
 #include "shop/CommonPurchasedView.h"
 #include "shop/GiftRemoveAdsView.h"
+#include "shop/EndlessSaleView.h"
+#include "shop/FestivalSaleView.h"
+#include "shop/OfferGallery.h"
 #include "shop/PiggyBankView.h"
+#include "shop/UIDailyOfferView.h"
 #include "shop/PowerInfoView.h"
 #include "shop/ShopView.h"
 #include "shop/StoreSandboxSheet.h"
@@ -336,7 +340,20 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
     registry.AddMediator<CommonPurchasedTimeOutViewMediator, CommonPurchasedTimeOutView>(
         "Vantorel.UI.CommonPurchasedTimeOutViewMediator");
     registry.Add<WheelView>("Vantorel.UI.WheelView", WindowPath("WheelView"));
-    registry.Add<PiggyBankView>(PiggyBankView::CLASS_NAME, WindowPath("PiggyBankView"));
+    // Offers: the piggy bank, the daily offer, the endless sale and the festival sale. The gallery shows
+    // the bank holding {"coins": 1800} and the daily offer with {"bought": [shop ids]}; the festival
+    // window shows row {"festival": 1}; the endless sale starts at step {"step": 1}.
+    registry.Add<PiggyBankView>(PiggyBankView::CLASS_NAME, WindowPath("PiggyBankView"), OfferGallery::ShowPiggyBank);
+    registry.AddMediator<PiggyBankViewMediator, PiggyBankView>("Vantorel.UI.PiggyBankViewMediator");
+    registry.Add<UIDailyOfferView>(UIDailyOfferView::CLASS_NAME, WindowPath("UIDailyOfferView"),
+                                   OfferGallery::ShowDailyOffer);
+    registry.AddMediator<UIDailyOfferViewMediator, UIDailyOfferView>("Vantorel.UI.UIDailyOfferViewMediator");
+    registry.Add<EndlessSaleView>(EndlessSaleView::CLASS_NAME, WindowPath("EndlessSaleView"),
+                                  OfferGallery::ShowEndlessSale);
+    registry.AddMediator<EndlessSaleViewMediator, EndlessSaleView>("Vantorel.UI.EndlessSaleViewMediator");
+    registry.Add<FestivalSaleView>(FestivalSaleView::CLASS_NAME, WindowPath("FestivalSaleView"),
+                                   OfferGallery::ShowFestivalSale);
+    registry.AddMediator<FestivalSaleViewMediator, FestivalSaleView>("Vantorel.UI.FestivalSaleViewMediator");
     // Sandbox store sheet and placeholder ad (the window game's stand-ins for the store and the ads).
     registry.Add<StoreSandboxSheet>(StoreSandboxSheet::CLASS_NAME, StoreSandboxSheet::PREFAB_PATH,
                                     [](engine::UIView& view, const nlohmann::json&) {
