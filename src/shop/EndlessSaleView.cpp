@@ -263,7 +263,8 @@ void EndlessSaleView::InitAllRewardItem() {
 void EndlessSaleView::ResetRewardItem(int32_t id) {
     EndlesssaleRewardItem* item = Widget(id);
     if (!item || oriItemPosList.size() < static_cast<size_t>(TOTAL_ITEM)) return;
-    item->SetChildrenAlpha(1.0f);
+    // Out of sight at scale 0; transparent too, so not even a point of it is drawn.
+    item->SetChildrenAlpha(0.0f);
     if (engine::RectTransform* rect = RectOf(item->GetGameObject()))
         rect->SetAnchoredPosition(oriItemPosList[TOTAL_ITEM - 1]);
     SetScale(&item->GetGameObject(), 0.0f);

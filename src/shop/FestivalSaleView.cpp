@@ -27,9 +27,12 @@ void SetText(const engine::WeakRef<engine::FontText>& text, const std::string& v
     if (engine::FontText* t = text.Get()) t->SetText(value);
 }
 
+// A festival without its own picture keeps the layout's.
 void SetSprite(const engine::WeakRef<engine::Image>& image, const std::string& sprite) {
-    if (engine::Image* i = image.Get())
-        i->SetSprite(AssetLoader::LoadSprite(sprite, FestivalSaleView::ATLAS));
+    engine::Image* i = image.Get();
+    if (!i) return;
+    if (const engine::Sprite* found = AssetLoader::LoadSprite(sprite, FestivalSaleView::ATLAS))
+        i->SetSprite(found);
 }
 
 std::vector<engine::WeakRef<CommonItem1>> ItemsUnder(engine::GameObject& list) {

@@ -1,5 +1,6 @@
 #include "shop/OfferGallery.h"
 
+#include "framework/TimeTool.h"
 #include "shell/UserProxy.h"
 #include "shop/DailyOfferProxy.h"
 #include "shop/EndlessSaleProxy.h"
@@ -35,6 +36,14 @@ void ShowPiggyBank(engine::UIView& view, const nlohmann::json& args) {
 
 void ShowDailyOffer(engine::UIView& view, const nlohmann::json& args) {
     Player(4.99f);
+    // A round five hours from its end, whatever the schedule says at gallery time.
+    DailyOfferVo& vo = RegisteredProxy<UserProxy>().GetUserData().dailyOfferVo;
+    vo.id = std::max(vo.id, 1);
+    vo.endAt = TimeTool::GetCurTimeStamp() + 5 * 3600;
+    vo.closed = false;
+    vo.dealState.clear();
+    for (int32_t deal : DailyOfferProxy::DEALS)
+        vo.dealState[deal] = false;
     DailyOfferProxy& offer = RegisteredProxy<DailyOfferProxy>();
     offer.Tick();
     for (int32_t shopId : args.value("bought", std::vector<int32_t>{}))
