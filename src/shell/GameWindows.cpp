@@ -340,10 +340,11 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
     registry.AddMediator<CommonPurchasedTimeOutViewMediator, CommonPurchasedTimeOutView>(
         "Vantorel.UI.CommonPurchasedTimeOutViewMediator");
     registry.Add<WheelView>("Vantorel.UI.WheelView", WindowPath("WheelView"));
-    // Offers: the piggy bank, the daily offer, the endless sale and the festival sale. With --args the gallery shows
-    // the bank holding {"coins": 1800} and the daily offer with {"bought": [shop ids]}; the festival
-    // window shows row {"festival": 1}; the endless sale starts at step {"step": 1}.
-    registry.Add<PiggyBankView>(PiggyBankView::CLASS_NAME, WindowPath("PiggyBankView"), OfferGallery::ShowPiggyBank);
+    // Offers: the piggy bank, the daily offer, the endless sale and the festival sale. With --args the
+    // gallery shows the bank holding {"coins": 1800}, the daily offer with {"bought": [shop ids]}, the
+    // festival window with row {"festival": 1} and the endless sale from step {"step": 1}.
+    registry.Add<PiggyBankView>(PiggyBankView::CLASS_NAME, WindowPath("PiggyBankView"),
+                                OfferGallery::ShowPiggyBank);
     registry.AddMediator<PiggyBankViewMediator, PiggyBankView>("Vantorel.UI.PiggyBankViewMediator");
     registry.Add<UIDailyOfferView>(UIDailyOfferView::CLASS_NAME, WindowPath("UIDailyOfferView"),
                                    OfferGallery::ShowDailyOffer);
