@@ -103,8 +103,10 @@ void FestivalSaleView::OnOpen() {
         SetText(discountText, Discount(shopId));
         SetText(singlePriceText, OfferWindow::PriceText(shopId));
         Fill(singleItems, shopId);
-        SetSprite(singleBG, bg);
-        SetSprite(singleCoinBG, coinBg);
+        if (row) {
+            SetSprite(singleBG, bg);
+            SetSprite(singleCoinBG, coinBg);
+        }
         return;
     }
     SetText(titleText2, title);
