@@ -43,6 +43,8 @@
 #include "shell/UserProxy.h"
 #include "shop/BonanazaGiftView.h"
 #include "shop/CommonPurchasedView.h"
+#include "shop/EndlessSaleView.h"
+#include "shop/FestivalSaleView.h"
 #include "shop/GiftPickOneView.h"
 #include "shop/GiftRemoveAdsView.h"
 #include "shop/LimitGiftView.h"
@@ -53,6 +55,7 @@
 #include "shop/PowerInfoView.h"
 #include "shop/ShopView.h"
 #include "shop/StoreSandboxSheet.h"
+#include "shop/UIDailyOfferView.h"
 #include "shop/UIPrivilegeView.h"
 #include "ui/framework/ChapRewardUI.h"
 #include "ui/framework/CommonTipsDialog.h"
@@ -359,7 +362,6 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
             if (args.value("page", std::string()) == "super") wheel.SwitchSuperWheel();
         });
     registry.AddMediator<WheelViewMediator, WheelView>("Vantorel.UI.WheelViewMediator");
-    registry.Add<PiggyBankView>(PiggyBankView::CLASS_NAME, WindowPath("PiggyBankView"));
     // Offers: the gift windows, the no-ads offer, the heart refill and the VIP privilege. The gallery runs
     // the offer's round for a player at {"level": 50}; the refill shows {"hearts": 2}.
     registry.Add<PowerInfoView>(PowerInfoView::CLASS_NAME, PowerInfoView::PREFAB_PATH, OfferGallery::ShowPowerInfo);
@@ -384,6 +386,21 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
     registry.AddMediator<GiftPickOneViewMediator, GiftPickOneView>("Vantorel.UI.GiftPickOneViewMediator");
     registry.Add<LimitGiftView>(LimitGiftView::CLASS_NAME, LimitGiftView::PREFAB_PATH, OfferGallery::ShowLimitGift);
     registry.AddMediator<LimitGiftViewMediator, LimitGiftView>("Vantorel.UI.LimitGiftViewMediator");
+    // Offers: the piggy bank, the daily offer, the endless sale and the festival sale. With --args the
+    // gallery shows the bank holding {"coins": 1800}, the daily offer with {"bought": [shop ids]}, the
+    // festival window with row {"festival": 1} and the endless sale from step {"step": 1}.
+    registry.Add<PiggyBankView>(PiggyBankView::CLASS_NAME, WindowPath("PiggyBankView"),
+                                OfferGallery::ShowPiggyBank);
+    registry.AddMediator<PiggyBankViewMediator, PiggyBankView>("Vantorel.UI.PiggyBankViewMediator");
+    registry.Add<UIDailyOfferView>(UIDailyOfferView::CLASS_NAME, WindowPath("UIDailyOfferView"),
+                                   OfferGallery::ShowDailyOffer);
+    registry.AddMediator<UIDailyOfferViewMediator, UIDailyOfferView>("Vantorel.UI.UIDailyOfferViewMediator");
+    registry.Add<EndlessSaleView>(EndlessSaleView::CLASS_NAME, WindowPath("EndlessSaleView"),
+                                  OfferGallery::ShowEndlessSale);
+    registry.AddMediator<EndlessSaleViewMediator, EndlessSaleView>("Vantorel.UI.EndlessSaleViewMediator");
+    registry.Add<FestivalSaleView>(FestivalSaleView::CLASS_NAME, WindowPath("FestivalSaleView"),
+                                   OfferGallery::ShowFestivalSale);
+    registry.AddMediator<FestivalSaleViewMediator, FestivalSaleView>("Vantorel.UI.FestivalSaleViewMediator");
     // Sandbox store sheet and placeholder ad (the window game's stand-ins for the store and the ads).
     registry.Add<StoreSandboxSheet>(StoreSandboxSheet::CLASS_NAME, StoreSandboxSheet::PREFAB_PATH,
                                     [](engine::UIView& view, const nlohmann::json&) {

@@ -9,18 +9,7 @@
 #include "tables/TableHelper.h"
 #include "tables/TableManager.h"
 
-#include <set>
-
 namespace merrowin {
-namespace {
-
-void WarnOnce(const std::string& what) {
-    static std::set<std::string> told;
-    if (told.insert(what).second) engine::Log::Warning(what);
-}
-
-} // namespace
-
 bool EndlessSaleProxy::IsUnlock() {
     return UnlockHelper::IsEndlessSaleUnlock();
 }
@@ -36,8 +25,8 @@ bool EndlessSaleProxy::CheckCondition() {
     try {
         return TimeTool::ConvertDateStringToTimeStampForABTest(mTab->StartTime) < TimeTool::GetCurTimeStamp();
     } catch (const std::exception& error) {
-        WarnOnce("endless sale: start time \"" + mTab->StartTime + "\" is not \"yyyy-MM-dd HH:mm:ss\" (" +
-                 error.what() + "); no round starts");
+        OfferRules::WarnOnce("endless sale: start time \"" + mTab->StartTime +
+                             "\" is not \"yyyy-MM-dd HH:mm:ss\" (" + error.what() + "); no round starts");
         return false;
     }
 }
@@ -54,7 +43,8 @@ int32_t EndlessSaleProxy::GetCurTaskId() const {
 int32_t EndlessSaleProxy::GetNextTaskId(int32_t curTaskId) const {
     const Tab_Globalconfig* global = TableHelper::GetKeyValueGlobalconfig();
     if (global == nullptr || global->EndlessSaleLoop.size() < 2) {
-        WarnOnce("endless sale: EndlessSaleLoop is not [first step, last step]; the chain stays on its step");
+        OfferRules::WarnOnce(
+            "endless sale: EndlessSaleLoop is not [first step, last step]; the chain stays on its step");
         return curTaskId;
     }
     return OfferRules::NextEndlessStep(curTaskId, global->EndlessSaleLoop[0], global->EndlessSaleLoop[1]);
@@ -68,13 +58,14 @@ void EndlessSaleProxy::UpdateCurTaskId(int32_t curTaskId) {
 EndlessSaleProxy::ItemList EndlessSaleProxy::GetRewardsByTaskId(int32_t id) const {
     const Tab_EndlessSale* row = TableManager::GetEndlessSaleByID(id);
     if (row == nullptr) {
-        WarnOnce("endless sale: no step " + std::to_string(id));
+        OfferRules::WarnOnce("endless sale: no step " + std::to_string(id));
         return {};
     }
     try {
         return StringTool::ParseItemList(row->ItemReward);
     } catch (const std::exception& error) {
-        WarnOnce("endless sale: step " + std::to_string(id) + " items unreadable: " + error.what());
+        OfferRules::WarnOnce("endless sale: step " + std::to_string(id) +
+                             " items unreadable: " + error.what());
         return {};
     }
 }
@@ -97,7 +88,8 @@ void EndlessSaleProxy::PayOutBoughtStep(int32_t shopId) {
     }
     ItemList items = GetRewardsByTaskId(step);
     UserProxy* user = UserProxy::Instance();
-    if (user != nullptr && !items.empty()) user->ChapterRewardDataSaveAndLog(items, RewardTagOfStep(step), true);
+    if (user != nullptr && !items.empty())
+        user->ChapterRewardDataSaveAndLog(items, RewardTagOfStep(step), true);
     UpdateCurTaskId(GetNextTaskId(step));
 }
 

@@ -24,18 +24,22 @@
 namespace merrowin::OfferRules {
 namespace {
 
-// A bad configuration text is told once per run, not once a second.
-void WarnOnce(const std::string& what) {
-    static std::set<std::string> told;
-    if (told.insert(what).second) engine::Log::Warning(what);
-}
-
 template <class T> bool UnlockedAndRunning() {
     T* proxy = T::Instance();
     return proxy != nullptr && proxy->IsUnlock() && proxy->IsRunning();
 }
 
 } // namespace
+
+void WarnOnce(const std::string& what) {
+    static std::set<std::string> told;
+    static std::uint64_t generation = 0;
+    if (generation != TableManager::GetLoadGeneration()) {
+        generation = TableManager::GetLoadGeneration();
+        told.clear();
+    }
+    if (told.insert(what).second) engine::Log::Warning(what);
+}
 
 float TotalPaid() {
     const UserProxy* user = UserProxy::Instance();
@@ -101,10 +105,13 @@ bool FestivalHolds(const Tab_FestivalSaleConfig& row, const DateTime& localNow) 
         const int64_t end = TimeTool::ConvertDateStringToTimeStampForABTest(year + row.EndDate);
         const int64_t now = TimeTool::GetTimeStamp(localNow);
         return start <= now && now <= end;
-    } catch (const std::exception& error) {
-        WarnOnce("festival sale row " + std::to_string(row.Id) + ": \"" + row.StartDate + "\" to \"" +
-                 row.EndDate + "\" does not read in " + std::to_string(localNow.Year()) + " (" + error.what() +
-                 "); the row does not match this year");
+    } catch (const std::exception&) {
+        // The year is left out of the message, so a row is told once, not once a year.
+        WarnOnce(
+            "festival sale row " + std::to_string(row.Id) + ": \"" + row.StartDate + "\" to \"" +
+            row.EndDate +
+            "\" is not a \"MM-dd HH:mm:ss\" date of every year; the row does not match in a year it does not "
+            "read in");
         return false;
     }
 }

@@ -19,6 +19,9 @@ namespace OfferRules {
 
 using ItemList = std::vector<std::vector<int32_t>>;
 
+// Logs a warning about the configuration once per loaded set of tables, not once a second.
+void WarnOnce(const std::string& what);
+
 // The sum of every purchase price so far (0 without a player record).
 float TotalPaid();
 bool HasPaid();
@@ -40,7 +43,7 @@ struct DayWindow {
 std::vector<DayWindow> StarterPackWindows();
 struct DayOffer {
     bool open = false;
-    ItemList items;    // of every window that holds the day, windows 1 to 4 in order
+    ItemList items;       // of every window that holds the day, windows 1 to 4 in order
     int32_t discount = 0; // of the last window that holds it
 };
 DayOffer StarterPackOnDay(const std::vector<DayWindow>& windows, int32_t day);

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/StringTool.h"
 #include "services/GameLogManager.h"
 #include "shell/GameFacade.h"
@@ -10,6 +11,7 @@
 #include "shop/ShopManager.h"
 #include "tables/TableHelper.h"
 #include "tables/TableManager.h"
+#include "ui/framework/ChapRewardUI.h"
 #include "ui/framework/CommonItem1.h"
 #include "ui/framework/I18N.h"
 #include "ui/framework/UIManager.h"
@@ -42,12 +44,14 @@ bool Purchase(int32_t shopId, const std::string& rewardPos, PaymentCallback succ
         return false;
     }
     if (!rewardPos.empty()) ShopManager::Instance().CurrentRewardPos = rewardPos;
-    GameLogManager::Instance().SendPurchaseClickLog(row->GoogleProductId, ShopManager::ParsePrice(row->Price));
+    GameLogManager::Instance().SendPurchaseClickLog(row->GoogleProductId,
+                                                    ShopManager::ParsePrice(row->Price));
     PaymentManager::Instance().InitiatePurchase(row->GoogleProductId, std::move(success), {}, "");
     return true;
 }
 
-void FillItems(const std::vector<CommonItem1*>& widgets, const ItemList& items, const std::string& coinSpriteName) {
+void FillItems(const std::vector<CommonItem1*>& widgets, const ItemList& items,
+               const std::string& coinSpriteName) {
     for (size_t i = 0; i < widgets.size(); ++i) {
         CommonItem1* widget = widgets[i];
         if (widget == nullptr) continue;
@@ -62,6 +66,15 @@ void FillItems(const std::vector<CommonItem1*>& widgets, const ItemList& items, 
         }
         widget->GetGameObject().SetActive(shown);
     }
+}
+
+glm::vec2 ScreenPointAbove(const engine::GameObject& object, float raise) {
+    glm::vec3 world = object.GetTransform().Position();
+    world.y += raise * ChapRewardUI::CANVAS_UNITS_PER_WORLD_UNIT;
+    if (const UIManager* ui = UIManager::TryInstance())
+        if (const engine::Camera* camera = ui->UICamera())
+            return engine::RectTransform::WorldToScreenPoint(*camera, world);
+    return {world.x, world.y};
 }
 
 bool IsLoseScreenOpen() {

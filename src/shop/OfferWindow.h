@@ -4,11 +4,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <glm/vec2.hpp>
 #include <string>
 #include <vector>
 
 namespace merrowin {
 
+namespace engine {
+class GameObject;
+}
 struct Tab_Shopconfig;
 class CommonItem1;
 class UIWindowBase;
@@ -36,6 +40,9 @@ bool Purchase(int32_t shopId, const std::string& rewardPos, PaymentCallback succ
 // table lacks is hidden and logged.
 void FillItems(const std::vector<CommonItem1*>& widgets, const ItemList& items,
                const std::string& coinSpriteName = {});
+
+// The screen point `raise` world units above an object (where bubbles and floating items start).
+glm::vec2 ScreenPointAbove(const engine::GameObject& object, float raise);
 
 // Whether the lose window is open (offers opened from it hand the flow back when they close).
 bool IsLoseScreenOpen();

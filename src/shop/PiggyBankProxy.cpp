@@ -6,19 +6,14 @@
 #include "shell/ConstDefine.h"
 #include "shell/UnlockHelper.h"
 #include "shell/UserProxy.h"
+#include "shop/OfferRules.h"
 #include "tables/TableHelper.h"
 
 #include <algorithm>
-#include <set>
 #include <string>
 
 namespace merrowin {
 namespace {
-
-void WarnOnce(const std::string& what) {
-    static std::set<std::string> told;
-    if (told.insert(what).second) engine::Log::Warning(what);
-}
 
 std::vector<std::vector<int32_t>> ParseSetting(const std::string& text, const char* name) {
     try {
@@ -104,7 +99,8 @@ int32_t PiggyBankProxy::Level() const {
 std::vector<int32_t> PiggyBankProxy::EntryOf(const Entries& entries, const char* setting) const {
     const int32_t level = std::clamp(Level(), 0, MAX_LEVEL);
     if (static_cast<size_t>(level) < entries.size() && entries[level].size() >= 2) return entries[level];
-    WarnOnce(std::string("piggy bank: ") + setting + " has no [a, b] entry for size " + std::to_string(level));
+    OfferRules::WarnOnce(std::string("piggy bank: ") + setting + " has no [a, b] entry for size " +
+                         std::to_string(level));
     return {0, 0};
 }
 
@@ -118,7 +114,7 @@ int32_t PiggyBankProxy::GetCapacity() const {
 
 int32_t PiggyBankProxy::GetCoinNumWhenUnLock() const {
     if (mPiggyBankCoinNum.empty() || mPiggyBankCoinNum[0].empty()) {
-        WarnOnce("piggy bank: PiggyBankCoinNum has no entry for size 0");
+        OfferRules::WarnOnce("piggy bank: PiggyBankCoinNum has no entry for size 0");
         return 0;
     }
     return mPiggyBankCoinNum[0][0];

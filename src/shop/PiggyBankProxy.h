@@ -17,7 +17,7 @@ public:
     static constexpr int32_t MAX_LEVEL = 2;
     static constexpr const char* REWARD_TAG = "prefab_piggybank_view";
 
-    enum State : int32_t { BeforeTick = 0, Locked = 1, Running = 2 };
+    enum BankState : int32_t { BeforeTick = 0, Locked = 1, Running = 2 };
 
     // Once, by the main scene: binds the record, reads the settings, ticks, and pays coins owed by a
     // purchase whose reward never came.

@@ -6,6 +6,7 @@
 #include "shell/ConstDefine.h"
 #include "shell/UserProxy.h"
 #include "shop/GameAdsManager.h"
+#include "shop/OfferRules.h"
 #include "shop/PaymentManager.h"
 #include "shop/ShopPurchaseResult.h"
 #include "tables/TableHelper.h"
@@ -19,38 +20,12 @@
 namespace merrowin {
 namespace {
 
-bool AdsRemoved() {
-    UserProxy* user = UserProxy::Instance();
-    return user != nullptr && user->HasPurchasedRemoveAds();
-}
-
 ItemList ParseOrWarn(const std::string& text, int32_t shopId) {
     try {
         return StringTool::ParseItemList(text);
     } catch (const std::exception& error) {
         engine::Log::Error("shop row " + std::to_string(shopId) + ": contents unreadable: " + error.what());
         return {};
-    }
-}
-
-// The starter pack's contents: every configured day window that holds today adds its items.
-void AppendStarterPackWindows(ItemList& list) {
-    const Tab_Globalconfig* global = TableHelper::GetKeyValueGlobalconfig();
-    if (global == nullptr) return;
-    int32_t day = GameAdsManager::DayIndexFromReg();
-    for (const std::string* text :
-         {&global->PaidActivityControlStarterpack1, &global->PaidActivityControlStarterpack2,
-          &global->PaidActivityControlStarterpack3, &global->PaidActivityControlStarterpack4}) {
-        ItemList window = ParseOrWarn(*text, ConstDefine::ShopIdInTable::StarterPackNoAdsGift);
-        if (window.empty() || window[0].size() < 2) {
-            engine::Log::Warning("starter pack: a day window without its [first day, last day]");
-            continue;
-        }
-        int32_t first = window[0][0];
-        int32_t last = window[0][1];
-        if (first <= day && (last < 0 || day <= last))
-            for (std::size_t i = 1; i < window.size(); ++i)
-                list.push_back(window[i]);
     }
 }
 
@@ -110,11 +85,11 @@ int32_t ShopManager::GetItemCount(int32_t itemId, const ItemList& items) {
 
 ItemList ShopManager::GetContentList(const Tab_Shopconfig& row, int32_t shopId) {
     const std::string& noAds = TableHelper::GetNoAdsProductContent(row);
-    ItemList list =
-        ParseOrWarn(!noAds.empty() && AdsRemoved() ? noAds : TableHelper::GetProductContent(row), shopId);
+    ItemList list = ParseOrWarn(
+        !noAds.empty() && OfferRules::AdsRemoved() ? noAds : TableHelper::GetProductContent(row), shopId);
     if (shopId == ConstDefine::ShopIdInTable::StarterPackNoAdsGift) {
-        list.clear();
-        AppendStarterPackWindows(list);
+        // Every configured day window that holds today adds its items.
+        list = OfferRules::StarterPackOnDay(OfferRules::StarterPackWindows(), OfferRules::DayIndex()).items;
     }
     try {
         StringTool::MergerItems(list);

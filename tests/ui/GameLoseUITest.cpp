@@ -22,6 +22,8 @@
 #include "shell/NotiName.h"
 #include "shell/PlayerFixture.h"
 #include "shell/PowerProxy.h"
+#include "shop/PiggyBankProxy.h"
+#include "shop/PiggyBankView.h"
 #include "shop/PowerInfoView.h"
 #include "tables/TableManager.h"
 #include "ui/ShippedAssets.h"
@@ -559,6 +561,26 @@ TEST_F(GameLoseWarningTest, TheActivityPageWritesTheLevelsCountsAndLeavesAClubWi
     Next(again);
     EXPECT_FALSE(Shown(again.imagePassengerClub));
     EXPECT_EQ(text(again.txtPassengerCollected), "0");
+}
+
+
+TEST_F(GameLoseUITest, DecliningWithoutCoinsShowsTheRunningPiggyBankThenGoesOnWhenItCloses) {
+    GameFacade::Instance().RegisterProxy(std::make_unique<PiggyBankProxy>());
+    PiggyBankProxy::Instance()->Init();
+    ASSERT_TRUE(PiggyBankProxy::Instance()->IsShowIcon());
+    SetCoins(10);
+    GameLoseUI& window = Lose(LevelLoseType::Normal);
+    Tap(window.btnGiveUp);
+    ASSERT_TRUE(IsOpen(PiggyBankView::CLASS_NAME));
+    EXPECT_TRUE(IsOpen(GameLoseUI::CLASS_NAME));
+    EXPECT_FALSE(IsOpen(GameLose2View::CLASS_NAME));
+    // Closing the offer hands the lose screen its turn back; within the cool-down it goes on closing.
+    auto* piggy = dynamic_cast<PiggyBankView*>(UIManager::Instance().GetUI(PiggyBankView::CLASS_NAME));
+    Tap(piggy->btnClose);
+    engine.Seconds(1.0f);
+    EXPECT_FALSE(IsOpen(PiggyBankView::CLASS_NAME));
+    EXPECT_FALSE(IsOpen(GameLoseUI::CLASS_NAME));
+    EXPECT_TRUE(IsOpen(GameLose2View::CLASS_NAME));
 }
 
 } // namespace
