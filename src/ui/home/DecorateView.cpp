@@ -284,7 +284,7 @@ void DecorateBuilding::StopAll() {
     mBuilding = false;
     if (mHoldsLock) {
         mHoldsLock = false;
-        UIManager::Instance().UnlockTouch();
+        if (UIManager* manager = UIManager::TryInstance()) manager->UnlockTouch();
     }
 }
 
@@ -471,7 +471,8 @@ void DecorateView::Lock() {
 void DecorateView::Unlock() {
     if (mLocks == 0) return;
     --mLocks;
-    UIManager::Instance().UnlockTouch();
+    // At shutdown the window manager may be gone before the scene.
+    if (UIManager* manager = UIManager::TryInstance()) manager->UnlockTouch();
 }
 
 void DecorateView::StopAll() {
