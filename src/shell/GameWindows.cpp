@@ -456,8 +456,10 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
         "Vantorel.UI.DecorateGetMoreStarsMediator");
     registry.Add<DecorateUnlockView>(DecorateUnlockView::CLASS_NAME, DecorateUnlockView::PREFAB_PATH,
                                      DecorateGallery::ShowPopup);
-    registry.AddMediator<DecorateUnlockViewMediator, DecorateUnlockView>("Vantorel.UI.DecorateUnlockViewMediator");
-    registry.Add<DecorateSceneCompleted>(DecorateSceneCompleted::CLASS_NAME, DecorateSceneCompleted::PREFAB_PATH,
+    registry.AddMediator<DecorateUnlockViewMediator, DecorateUnlockView>(
+        "Vantorel.UI.DecorateUnlockViewMediator");
+    registry.Add<DecorateSceneCompleted>(DecorateSceneCompleted::CLASS_NAME,
+                                         DecorateSceneCompleted::PREFAB_PATH,
                                          DecorateGallery::ShowSceneCompleted);
     registry.AddMediator<DecorateSceneCompletedMediator, DecorateSceneCompleted>(
         "Vantorel.UI.DecorateSceneCompletedMediator");

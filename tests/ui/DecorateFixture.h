@@ -21,8 +21,10 @@ protected:
     static nlohmann::json Tables() {
         nlohmann::json tables = BaseTables();
         tables["activity"] = {{{"Id", 7}, {"Period", PERIOD}, {"Gap", 60}, {"Loop", 0}, {"Group", 0}}};
-        tables["unlock"] = {
-            {{"Id", "decorate"}, {"UnlockType", 1}, {"UnlockValue", UNLOCK_LEVEL}, {"ShowValue", UNLOCK_LEVEL}}};
+        tables["unlock"] = {{{"Id", "decorate"},
+                             {"UnlockType", 1},
+                             {"UnlockValue", UNLOCK_LEVEL},
+                             {"ShowValue", UNLOCK_LEVEL}}};
         tables["decorate_build_item"] = {
             {{"Id", 1001}, {"BuildId", 1}, {"StarNum", 2}, {"Icon", "scene1_fountain"}},
             {{"Id", 1002}, {"BuildId", 1}, {"StarNum", 3}, {"Icon", "scene1_bench"}},

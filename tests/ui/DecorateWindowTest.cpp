@@ -3,11 +3,14 @@
 #include "DecorateFixture.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "framework/PointerClickTrigger.h"
+#include "shell/Commands.h"
 #include "shell/NotiName.h"
+#include "shell/PowerProxy.h"
 #include "support/ShippedAssets.h"
 #include "ui/framework/ChapRewardUI.h"
 #include "ui/framework/GameAnimationParam.h"
@@ -19,6 +22,7 @@
 #include "ui/home/DecorateUIView.h"
 #include "ui/home/DecorateView.h"
 #include "ui/home/widgets/StarBarUI.h"
+#include "ui/level/GuideManager.h"
 
 using namespace merrowin;
 using namespace merrowin::test;
@@ -51,9 +55,7 @@ protected:
     static DecorateView* Scene(DecorateUIView& window) {
         return window.decorateBgView ? window.decorateBgView->GetDecorateView() : nullptr;
     }
-    int32_t Stars(const DecorateUIView& window) const {
-        return std::stoi(window.starBar->txtNum->GetText());
-    }
+    int32_t Stars(const DecorateUIView& window) const { return std::stoi(window.starBar->txtNum->GetText()); }
     static int ActiveStars(const DecorateView& view) {
         int count = 0;
         const engine::Transform& transform = view.GetGameObject().GetTransform();
@@ -157,8 +159,9 @@ TEST_F(DecorateWindowTest, TheArrowsMoveOnlyBetweenRestoredScenesAndSayWhyNot) {
         int32_t shownAfter;
     };
     const std::vector<int32_t> all1 = {1001, 1002, 1003, 1004};
-    for (const Case& c : {Case{{}, 1, false, "UI_DECORATE_TIPS1", 1}, Case{{}, 1, true, "UI_DECORATE_TIPS2", 1},
-                          Case{all1, 1, true, nullptr, 2}, Case{all1, 2, false, nullptr, 1}}) {
+    for (const Case& c :
+         {Case{{}, 1, false, "UI_DECORATE_TIPS1", 1}, Case{{}, 1, true, "UI_DECORATE_TIPS2", 1},
+          Case{all1, 1, true, nullptr, 2}, Case{all1, 2, false, nullptr, 1}}) {
         SCOPED_TRACE(std::to_string(c.scene) + (c.right ? " right" : " left"));
         Record().sceneBuildingDoneList.clear();
         for (const int32_t id : c.restored)
@@ -328,7 +331,8 @@ TEST_F(DecorateWindowTest, TheGetMoreStarsButtonNamesTheNextLevelOrTheEndlessLev
 
 TEST_F(DecorateWindowTest, TheSceneListShowsEachSceneByItsState) {
     nlohmann::json tables = Tables();
-    tables["decorate_build_item"].push_back({{"Id", 3001}, {"BuildId", 1}, {"StarNum", 2}, {"Icon", "scene1_gate"}});
+    tables["decorate_build_item"].push_back(
+        {{"Id", 3001}, {"BuildId", 1}, {"StarNum", 2}, {"Icon", "scene1_gate"}});
     tables["decorate_reward"].push_back({{"Id", 3001}, {"BuildDes", 1}, {"Reward", "[[1,10]]"}});
     LoadTables(tables);
     Start();
@@ -356,4 +360,56 @@ TEST_F(DecorateWindowTest, TheSceneListShowsEachSceneByItsState) {
     list = ui().OpenUIWindow<DecorateSuitListView>({}, true);
     const std::vector<DecorateSuitItem*> again = list->Cards();
     EXPECT_EQ(again, cards);
+}
+
+TEST_F(DecorateWindowTest, TheFirstBuildingGuidePointsAtBuilding1003OnlyWhileItWaits) {
+    struct Case {
+        std::vector<int32_t> restored;
+        bool hand;
+    };
+    for (const Case& c : {Case{{1001, 1002}, true}, Case{{}, false}}) {
+        SCOPED_TRACE(c.hand);
+        Record().sceneBuildingDoneList.clear();
+        for (const int32_t id : c.restored)
+            Record().sceneBuildingDoneList[1].push_back(id);
+        GuideManager::Instance().HideGuideHandleOnUI();
+        DecorateUIView* window = Open();
+        sent.clear();
+        GameFacade::Instance().SendNotification(NotiName::GUIDE_START_BY_ID, int32_t{3});
+        EXPECT_EQ(Sent(NotiName::SHOW_ITEM_BUBBLES_DOWN).size(), 1u);
+        ASSERT_NE(ui().MaskObject(), nullptr);
+        EXPECT_TRUE(ui().MaskObject()->ActiveSelf());
+        EXPECT_NE(window->starBar->GetGameObject().GetComponent<engine::Canvas>(), nullptr);
+        EXPECT_EQ(GuideManager::Instance().IsGuideHandShown(), c.hand);
+        if (c.hand) {
+            EXPECT_EQ(GuideManager::Instance().GuideHandPosition(),
+                      Scene(*window)->FindBuilding(1003)->GetAttachPoint());
+        }
+        // The accepted tap ends the guide: the star counter loses its own canvas.
+        ASSERT_NE(Scene(*window)->GetWaitingBuilding(-1), nullptr);
+        Record().collectedStar = 15;
+        Scene(*window)->GetWaitingBuilding(-1)->Tip()->Click();
+        EXPECT_FALSE(GuideManager::Instance().IsGuideHandShown());
+        EXPECT_EQ(window->starBar->GetGameObject().GetComponent<engine::Canvas>(), nullptr);
+        ui().CloseUIWindow(window, false);
+        ui().HideMask();
+    }
+}
+
+TEST_F(DecorateWindowTest, PlayingForMoreStarsStartsTheNextLevelOnlyWithAHeart) {
+    GameFacade::Instance().RegisterProxy(std::make_unique<PowerProxy>());
+    PowerProxy::Instance()->Init();
+    DecorateUIView* window = Open();
+    user->GetUserData().itemCount[PowerProxy::POWER_ITEM_ID] = 0;
+    sent.clear();
+    GameFacade::Instance().SendNotification(NotiName::START_GAME_FORM_DECORATE_STAR);
+    EXPECT_NE(ui().GetUI("Vantorel.UI.PowerInfoView"), nullptr);
+    EXPECT_NE(ui().GetUI<DecorateUIView>(), nullptr);
+    EXPECT_TRUE(Sent(Commands::START_MAIN_LEVEL).empty());
+    ui().CloseUIWindow(std::string_view("Vantorel.UI.PowerInfoView"), false);
+    user->GetUserData().itemCount[PowerProxy::POWER_ITEM_ID] = 3;
+    GameFacade::Instance().SendNotification(NotiName::START_GAME_FORM_DECORATE_STAR);
+    EXPECT_EQ(ui().GetUI<DecorateUIView>(), nullptr);
+    EXPECT_EQ(Sent(Commands::START_MAIN_LEVEL).size(), 1u);
+    (void)window;
 }

@@ -443,7 +443,8 @@ void GMCommand::CompleteDecorate() {
         if (TableManager::GetDecorateBuildItemByID(scene * 1000 + i)) buildings.push_back(scene * 1000 + i);
     vo.sceneBuildingDoneList[scene] = std::move(buildings);
     for (int32_t i = 1; i <= 9; ++i)
-        if (TableManager::GetDecorateRewardByID(scene * 1000 + i)) vo.rewardListClaimed.push_back(scene * 1000 + i);
+        if (TableManager::GetDecorateRewardByID(scene * 1000 + i))
+            vo.rewardListClaimed.push_back(scene * 1000 + i);
     user.SaveUserData2Local();
 }
 

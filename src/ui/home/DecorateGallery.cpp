@@ -21,7 +21,8 @@ bool Stage(const nlohmann::json& args) {
     if (!proxy || !user) return false;
     DecorateVo& vo = *proxy->GetActivityVo();
     vo.groupId = 1;
-    user->SetCurLevel(std::max({user->CurLevel(), UnlockHelper::GetDecorateUnlockLevel(), args.value("level", 1)}));
+    user->SetCurLevel(
+        std::max({user->CurLevel(), UnlockHelper::GetDecorateUnlockLevel(), args.value("level", 1)}));
     const int32_t scene = std::clamp(args.value("scene", 1), 1, std::max(1, DecorateProxy::MaxSceneId()));
     const int32_t restored = args.value("restored", 0);
     vo.sceneBuildingDoneList.clear();
@@ -29,7 +30,8 @@ bool Stage(const nlohmann::json& args) {
         for (const Tab_DecorateBuildItem& row : *rows) {
             const int32_t s = row.Id / 1000;
             auto& done = vo.sceneBuildingDoneList[s];
-            if (s < scene || (s == scene && static_cast<int32_t>(done.size()) < restored)) done.push_back(row.Id);
+            if (s < scene || (s == scene && static_cast<int32_t>(done.size()) < restored))
+                done.push_back(row.Id);
         }
     vo.consumedStar = 0;
     vo.collectedStar = std::max(0, args.value("stars", 6));
@@ -53,7 +55,8 @@ void DecorateGallery::ShowSceneCompleted(engine::UIView& view, const nlohmann::j
     done["restored"] = 99;
     if (!Stage(done)) return;
     auto& window = static_cast<DecorateSceneCompleted&>(view);
-    window.OnRefresh({std::any(static_cast<int32_t>(std::clamp(args.value("scene", 1), 1, DecorateProxy::MaxSceneId())))});
+    window.OnRefresh(
+        {std::any(static_cast<int32_t>(std::clamp(args.value("scene", 1), 1, DecorateProxy::MaxSceneId())))});
 }
 
 void DecorateGallery::ShowSuitList(engine::UIView& view, const nlohmann::json& args) {

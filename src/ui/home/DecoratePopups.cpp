@@ -12,8 +12,8 @@
 #include "gameplay/GamePlayEvent.h"
 #include "shell/ConstDefine.h"
 #include "shell/CustomParam.h"
-#include "shell/GameFacade.h"
 #include "shell/GameEvents.h"
+#include "shell/GameFacade.h"
 #include "shell/NotiName.h"
 #include "shell/UserProxy.h"
 #include "ui/framework/I18N.h"
@@ -59,8 +59,9 @@ void DecorateGetMoreStars::OnOpen() {
     const UserProxy* user = UserProxy::Instance();
     const int32_t level = user ? user->CurLevel() : 1;
     if (engine::FontText* text = txtConfirm.Get())
-        text->SetText(level > ConstDefine::CUR_MAX_LEVEL ? I18N::T("UI_ENDLESS_LEVEL")
-                                                          : I18N::T("UI_LEVEL_NUMBER", {{"n", std::to_string(level)}}));
+        text->SetText(level > ConstDefine::CUR_MAX_LEVEL
+                          ? I18N::T("UI_ENDLESS_LEVEL")
+                          : I18N::T("UI_LEVEL_NUMBER", {{"n", std::to_string(level)}}));
 }
 
 void DecorateGetMoreStarsMediator::OnRegister() {
@@ -92,7 +93,8 @@ void DecorateUnlockView::OnBind() {
 void DecorateUnlockView::OnOpen() {
     UIWindowBase::OnOpen();
     const DecorateProxy* proxy = Proxy();
-    if (engine::FontText* text = txtStarNum.Get()) text->SetText(std::to_string(proxy ? proxy->RemainingStarCount() : 0));
+    if (engine::FontText* text = txtStarNum.Get())
+        text->SetText(std::to_string(proxy ? proxy->RemainingStarCount() : 0));
 }
 
 void DecorateUnlockView::OnCompleteEnterAnim() {
@@ -123,9 +125,11 @@ void DecorateUnlockViewMediator::HandleNotification(const engine::INotification&
     engine::Mediator::HandleNotification(notification);
     auto* view = ViewAs<DecorateUnlockView>();
     const auto* id = std::any_cast<int32_t>(&notification.GetBody());
-    if (!view || !view->GetGameObject().ActiveInHierarchy() || !id || *id != DecorateUnlockView::GUIDE_UNLOCK) return;
+    if (!view || !view->GetGameObject().ActiveInHierarchy() || !id || *id != DecorateUnlockView::GUIDE_UNLOCK)
+        return;
     if (engine::Image* button = view->btnContinue.Get())
-        GuideManager::Instance().ShowGuideHandOnUIAtPosition(button->GetGameObject().GetTransform().Position());
+        GuideManager::Instance().ShowGuideHandOnUIAtPosition(
+            button->GetGameObject().GetTransform().Position());
     GuideManager::Instance().CompleteGuide(DecorateUnlockView::GUIDE_UNLOCK, false);
 }
 
@@ -140,8 +144,8 @@ void DecorateSceneCompleted::OnBind() {
     decorateNode = &Child("uiRoot/decorateNode");
 }
 
-DecorateView* DecorateSceneCompleted::CreateDecorate(engine::GameObject& parent, int32_t sceneId, float initSize,
-                                                     float offsetY) {
+DecorateView* DecorateSceneCompleted::CreateDecorate(engine::GameObject& parent, int32_t sceneId,
+                                                     float initSize, float offsetY) {
     return CreateDecorateUnder(parent, sceneId, initSize, offsetY);
 }
 

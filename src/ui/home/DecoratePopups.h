@@ -22,7 +22,8 @@ class DecorateView;
 class DecorateUnlockView final : public UIWindowBase {
 public:
     static constexpr const char* CLASS_NAME = "Vantorel.UI.DecorateUnlockView";
-    static constexpr const char* PREFAB_PATH = "Assets/Game/GameRes/Prefabs/UI/Decorate/DecorateUnlockView.prefab";
+    static constexpr const char* PREFAB_PATH =
+        "Assets/Game/GameRes/Prefabs/UI/Decorate/DecorateUnlockView.prefab";
     static constexpr int32_t GUIDE_UNLOCK = 1;
 
     engine::WeakRef<engine::Image> btnHome, btnContinue;
@@ -50,7 +51,8 @@ public:
 class DecorateSceneCompleted final : public UIWindowBase {
 public:
     static constexpr const char* CLASS_NAME = "Vantorel.UI.DecorateSceneCompleted";
-    static constexpr const char* PREFAB_PATH = "Assets/Game/GameRes/Prefabs/UI/Decorate/DecorateSceneCompleted.prefab";
+    static constexpr const char* PREFAB_PATH =
+        "Assets/Game/GameRes/Prefabs/UI/Decorate/DecorateSceneCompleted.prefab";
     static constexpr const char* PARTICLE_PATH =
         "Assets/Game/GameRes/Prefabs/Particle/prefab_decorate_completed_particle.prefab";
     static constexpr const char* SOUND = "Assets/Game/GameRes/Audios/sound_decorate_suite_complete.mp3";
@@ -68,7 +70,8 @@ public:
 
     DecorateSceneCompleted() { uiType = UIType::PopUp; }
     // A read-only copy of a scene under `parent`; shared with the scene list.
-    static DecorateView* CreateDecorate(engine::GameObject& parent, int32_t sceneId, float initSize, float offsetY);
+    static DecorateView* CreateDecorate(engine::GameObject& parent, int32_t sceneId, float initSize,
+                                        float offsetY);
 
     void OnOpen() override;
     void OnClose() override;
@@ -93,7 +96,8 @@ public:
 class DecorateEndView final : public UIWindowBase {
 public:
     static constexpr const char* CLASS_NAME = "Vantorel.UI.DecorateEndView";
-    static constexpr const char* PREFAB_PATH = "Assets/Game/GameRes/Prefabs/UI/Decorate/DecorateEndView.prefab";
+    static constexpr const char* PREFAB_PATH =
+        "Assets/Game/GameRes/Prefabs/UI/Decorate/DecorateEndView.prefab";
 
     engine::WeakRef<engine::Image> btnClose, btnConfirm;
 

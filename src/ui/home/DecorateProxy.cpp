@@ -3,8 +3,8 @@
 #include "framework/StringTool.h"
 #include "framework/TimeTool.h"
 #include "services/ABTestManager.h"
-#include "shell/RewardDataWrapper.h"
 #include "shell/GameProxy.h"
+#include "shell/RewardDataWrapper.h"
 #include "shell/UnlockHelper.h"
 #include "shell/UserProxy.h"
 #include "tables/TableManager.h"
@@ -156,7 +156,8 @@ int32_t DecorateProxy::GetCurrentRewardIdBySceneId(int32_t sceneId) const {
     const std::vector<int32_t> ids = GetRewardIdListBySceneId(sceneId);
     const int32_t done = GetBuildingCompletedCountBySceneId(sceneId);
     for (const int32_t id : ids)
-        if (const Tab_DecorateReward* row = TableManager::GetDecorateRewardByID(id); row && done < row->BuildDes)
+        if (const Tab_DecorateReward* row = TableManager::GetDecorateRewardByID(id);
+            row && done < row->BuildDes)
             return id;
     return ids.empty() ? 0 : ids.back();
 }
@@ -244,8 +245,9 @@ void DecorateProxy::GuideStepCompleted(int32_t step) {
 bool DecorateProxy::IsNeedShowHandleTips() const {
     const DecorateVo& vo = Record();
     const UserProxy* user = UserProxy::Instance();
-    return vo.groupId == 1 && IsRunning() && user && user->CurLevel() >= UnlockHelper::GetDecorateUnlockLevel() &&
-           IsGuideStepCompleted(2) && vo.collectedStar - vo.consumedStar >= HAND_TIP_STARS &&
+    return vo.groupId == 1 && IsRunning() && user &&
+           user->CurLevel() >= UnlockHelper::GetDecorateUnlockLevel() && IsGuideStepCompleted(2) &&
+           vo.collectedStar - vo.consumedStar >= HAND_TIP_STARS &&
            TimeTool::GetCurTimeStamp() - mRecordShowTipsStamp >= HAND_TIP_INTERVAL;
 }
 

@@ -69,7 +69,8 @@ void DecorateSuitItem::SetDecorateId(int32_t decorateId, DecorateSuitState suitS
     const DecorateProxy* proxy = DecorateProxy::Instance();
     mDecorateId = decorateId;
     mState = suitState;
-    const bool shown = suitState == DecorateSuitState::Decorating || suitState == DecorateSuitState::Completed;
+    const bool shown =
+        suitState == DecorateSuitState::Decorating || suitState == DecorateSuitState::Completed;
     const bool restored = shown && proxy && proxy->IsSceneBuildCompleted(decorateId);
     Show(progressRoot, suitState == DecorateSuitState::Decorating);
     const int32_t done = proxy ? proxy->GetBuildingCompletedCountBySceneId(decorateId) : 0;
@@ -85,8 +86,9 @@ void DecorateSuitItem::SetDecorateId(int32_t decorateId, DecorateSuitState suitS
     Show(stayTuned, suitState == DecorateSuitState::Coming);
     Show(line, suitState != DecorateSuitState::Coming);
     SetText(txtSuitTitle, I18N::T("UI_DECORATE_SUITE", {{"n", std::to_string(decorateId)}}));
-    SetText(txtRoomName, suitState == DecorateSuitState::Coming ? I18N::T("UI_DECORATE_COMINGSOON")
-                                                                : I18N::T("UI_DECORATE_SUITE_" + std::to_string(decorateId)));
+    SetText(txtRoomName, suitState == DecorateSuitState::Coming
+                             ? I18N::T("UI_DECORATE_COMINGSOON")
+                             : I18N::T("UI_DECORATE_SUITE_" + std::to_string(decorateId)));
     Clear();
     if (shown) {
         Show(grayImage, false);
@@ -102,7 +104,8 @@ void DecorateSuitItem::SetDecorateId(int32_t decorateId, DecorateSuitState suitS
 
 void DecorateSuitItem::CreateDecorate(int32_t id) {
     engine::GameObject* parent = decorateRoot.Get();
-    DecorateView* view = parent ? DecorateSceneCompleted::CreateDecorate(*parent, id, MINIATURE_SCALE, 0.0f) : nullptr;
+    DecorateView* view =
+        parent ? DecorateSceneCompleted::CreateDecorate(*parent, id, MINIATURE_SCALE, 0.0f) : nullptr;
     mDecorateView = view;
     if (view) view->InitLikeOneImageRealTime();
 }
@@ -136,7 +139,8 @@ std::vector<DecorateSuitItem*> DecorateSuitListView::Cards() const {
     if (!content) return cards;
     engine::Transform& transform = content->GetTransform();
     for (std::size_t i = 0; i < transform.ChildCount(); ++i)
-        if (auto* card = transform.GetChild(i)->GetGameObject().GetComponent<DecorateSuitItem>()) cards.push_back(card);
+        if (auto* card = transform.GetChild(i)->GetGameObject().GetComponent<DecorateSuitItem>())
+            cards.push_back(card);
     return cards;
 }
 
@@ -147,8 +151,9 @@ DecorateSuitItem* DecorateSuitListView::GetSuitItem() {
         if (card) return card;
     }
     engine::GameObject* content = contentRoot.Get();
-    engine::GameObject* object =
-        content ? PoolManager::Instance()->Take(DecorateSuitItem::PREFAB_PATH, DecorateSuitItem::POOL_CAPACITY) : nullptr;
+    engine::GameObject* object = content ? PoolManager::Instance()->Take(DecorateSuitItem::PREFAB_PATH,
+                                                                         DecorateSuitItem::POOL_CAPACITY)
+                                         : nullptr;
     if (!object) return nullptr;
     engine::Transform& transform = object->GetTransform();
     transform.SetParent(&content->GetTransform(), false);
@@ -180,7 +185,8 @@ void DecorateSuitListView::OnOpen() {
         if (id < current)
             state = DecorateSuitState::Completed;
         else if (id == current)
-            state = proxy->IsSceneBuildCompleted(id) ? DecorateSuitState::Completed : DecorateSuitState::Decorating;
+            state = proxy->IsSceneBuildCompleted(id) ? DecorateSuitState::Completed
+                                                     : DecorateSuitState::Decorating;
         card->SetDecorateId(id, state);
     }
     if (DecorateSuitItem* coming = GetSuitItem()) coming->SetDecorateId(last + 1, DecorateSuitState::Coming);

@@ -25,7 +25,8 @@ enum class DecorateSuitState : int32_t { Locked = 1, Decorating = 2, Completed =
 // work, the locked picture of a later scene, or the note that more scenes are coming.
 class DecorateSuitItem final : public engine::UIView {
 public:
-    static constexpr const char* PREFAB_PATH = "Assets/Game/GameRes/Prefabs/UI/Decorate/prefab_decorate_suit_item.prefab";
+    static constexpr const char* PREFAB_PATH =
+        "Assets/Game/GameRes/Prefabs/UI/Decorate/prefab_decorate_suit_item.prefab";
     static constexpr int POOL_CAPACITY = 5;
     static constexpr float MINIATURE_SCALE = 0.35f;
 
@@ -56,7 +57,8 @@ private:
 class DecorateSuitListView final : public UIWindowBase {
 public:
     static constexpr const char* CLASS_NAME = "Vantorel.UI.DecorateSuitListView";
-    static constexpr const char* PREFAB_PATH = "Assets/Game/GameRes/Prefabs/UI/Decorate/DecorateSuitListView.prefab";
+    static constexpr const char* PREFAB_PATH =
+        "Assets/Game/GameRes/Prefabs/UI/Decorate/DecorateSuitListView.prefab";
 
     engine::WeakRef<engine::Image> btnClose;
     engine::WeakRef<engine::GameObject> contentRoot;
@@ -65,7 +67,8 @@ public:
     DecorateSuitListView() { uiType = UIType::PopUp; }
     void OnOpen() override;
     void OnClose() override;
-    void ExitAnim(const UIAnimCallBack& animComplete, const UICallBack& callBack, const UIArgs& objs) override;
+    void ExitAnim(const UIAnimCallBack& animComplete, const UICallBack& callBack,
+                  const UIArgs& objs) override;
     DecorateSuitItem* GetSuitItem();
     void OnViewDecorate(int32_t id);
     // The cards below the content root, in order.

@@ -28,8 +28,8 @@
 #include "ui/framework/I18N.h"
 #include "ui/framework/UIManager.h"
 #include "ui/home/ChromeType.h"
-#include "ui/home/DecorateProxy.h"
 #include "ui/home/DecoratePopups.h"
+#include "ui/home/DecorateProxy.h"
 #include "ui/home/DecorateSuitListView.h"
 #include "ui/home/DecorateView.h"
 #include "ui/home/MainChromeView.h"
@@ -88,7 +88,8 @@ glm::vec2 ScreenPoint(const glm::vec3& world) {
 glm::vec3 EdgeOf(engine::GameObject* object, float sign) {
     if (!object) return glm::vec3(0.0f);
     glm::vec3 world = object->GetTransform().Position();
-    if (const engine::RectTransform* rect = RectOf(object)) world.y += sign * rect->GetRect().height * 0.5f * 0.01f;
+    if (const engine::RectTransform* rect = RectOf(object))
+        world.y += sign * rect->GetRect().height * 0.5f * 0.01f;
     return world;
 }
 
@@ -155,9 +156,9 @@ void DecorateUIView::FreshUI(int32_t sceneId, bool replay) {
     const bool restored = proxy->IsSceneBuildCompleted(sceneId);
     const bool last = sceneId >= DecorateProxy::MaxSceneId();
     SetSprite(btnArrowLeft, sceneId <= DecorateProxy::MinSceneId() ? "ui_decorate_left_arrow_gray_left"
-                                                                    : "ui_decorate_left_arrow_green_left");
-    SetSprite(btnArrowRight, restored && !last ? "ui_decorate_left_arrow_green_right"
-                                               : "ui_decorate_left_arrow_gray_right");
+                                                                   : "ui_decorate_left_arrow_green_left");
+    SetSprite(btnArrowRight,
+              restored && !last ? "ui_decorate_left_arrow_green_right" : "ui_decorate_left_arrow_gray_right");
     SetActive(completedRoot, restored);
     if (restored) SetText(txtCompleted, "");
     SetActive(progressRoot, !replay);
@@ -188,20 +189,22 @@ void DecorateUIView::UpdateStarNum() {
 }
 
 void DecorateUIView::InitUIAnimation() {
-    if (auto* rect = RectOf(rightRoot.Get())) rect->SetAnchoredPosition({rightParam.start.x, rect->AnchoredPosition().y});
-    if (auto* rect = RectOf(topRoot.Get())) rect->SetAnchoredPosition({rect->AnchoredPosition().x, topParam.start.y});
+    if (auto* rect = RectOf(rightRoot.Get()))
+        rect->SetAnchoredPosition({rightParam.start.x, rect->AnchoredPosition().y});
+    if (auto* rect = RectOf(topRoot.Get()))
+        rect->SetAnchoredPosition({rect->AnchoredPosition().x, topParam.start.y});
     if (auto* rect = RectOf(bottomRoot.Get()))
         rect->SetAnchoredPosition({rect->AnchoredPosition().x, bottomParam.start.y});
 }
 
-void DecorateUIView::SlideTo(engine::GameObject* node, int axis, float value, const HomePageNodeAnimationParam& param,
-                             std::vector<engine::Tween>& tweens) {
+void DecorateUIView::SlideTo(engine::GameObject* node, int axis, float value,
+                             const HomePageNodeAnimationParam& param, std::vector<engine::Tween>& tweens) {
     engine::RectTransform* rect = RectOf(node);
     if (!rect) return;
     const engine::WeakRef<engine::GameObject> ref(node);
     const glm::vec2 from = rect->AnchoredPosition();
-    engine::Tween tween = engine::Tweens::Value(mScope.Token(), axis == 0 ? from.x : from.y, value, param.duration,
-                                                [ref, axis](float v) {
+    engine::Tween tween = engine::Tweens::Value(mScope.Token(), axis == 0 ? from.x : from.y, value,
+                                                param.duration, [ref, axis](float v) {
                                                     engine::RectTransform* r = RectOf(ref.Get());
                                                     if (!r) return;
                                                     glm::vec2 p = r->AnchoredPosition();
@@ -323,7 +326,8 @@ void DecorateUIView::DoFill() {
 void DecorateUIView::PlayCompletedEffect() {
     if (!mEffectObj) {
         engine::GameObject* node = completedNode.Get();
-        engine::GameObject* effect = node ? PoolManager::Instance()->Take(COMPLETED_PARTICLE_PATH, 1) : nullptr;
+        engine::GameObject* effect =
+            node ? PoolManager::Instance()->Take(COMPLETED_PARTICLE_PATH, 1) : nullptr;
         if (effect) {
             effect->GetTransform().SetParent(&node->GetTransform(), false);
             effect->GetTransform().SetLocalPosition(glm::vec3(0.0f));
@@ -389,7 +393,8 @@ void DecorateUIView::StartBuildGuide() {
 
 void DecorateUIView::EndBuildGuide() {
     if (StarBarUI* bar = starBar.Get())
-        if (engine::Canvas* own = bar->GetGameObject().GetComponent<engine::Canvas>()) own->DestroyImmediate();
+        if (engine::Canvas* own = bar->GetGameObject().GetComponent<engine::Canvas>())
+            own->DestroyImmediate();
 }
 
 void DecorateUIView::OnBackPressed() {
@@ -446,7 +451,8 @@ void DecorateUIViewMediator::OnRewardBox() {
         TableManager::GetDecorateRewardByID(proxy->GetCurrentRewardIdBySceneId(view->CurSceneId()));
     if (!row) return;
     const glm::vec2 point = ScreenPoint(EdgeOf(ObjectOf(view->btnRewardBox), 1.0f));
-    SendNotification(NotiName::SHOW_ITEM_BUBBLES_UP, CommonBubbleItemsVo(StringTool::ParseItemList(row->Reward), point, true, 2.0f));
+    SendNotification(NotiName::SHOW_ITEM_BUBBLES_UP,
+                     CommonBubbleItemsVo(StringTool::ParseItemList(row->Reward), point, true, 2.0f));
 }
 
 void DecorateUIViewMediator::OnArrowLeft() {
@@ -497,12 +503,18 @@ void DecorateUIViewMediator::OnBack() {
 }
 
 std::vector<std::string> DecorateUIViewMediator::ListNotificationInterests() const {
-    return {NotiName::ONE_SECOND_INTERVAL,          NotiName::DECORATE_COMPLETED_ONE_BUILDING,
-            NotiName::GUIDE_START_BY_ID,            NotiName::REFRESH_DECORATE_VIEW,
-            NotiName::CLOSED_UI,                    NotiName::START_GAME_FORM_DECORATE_STAR,
-            NotiName::DECORATE_REPLAY_COMPLETED,    NotiName::GUIDE_CLOSED_BY_ID,
-            NotiName::DECORATE_REVIEW_SCENE,        NotiName::DECORATE_CONSUME_STAR,
-            NotiName::CHANGE_DECORATE_SCENE,        NotiName::DECORATE_REPLAY};
+    return {NotiName::ONE_SECOND_INTERVAL,
+            NotiName::DECORATE_COMPLETED_ONE_BUILDING,
+            NotiName::GUIDE_START_BY_ID,
+            NotiName::REFRESH_DECORATE_VIEW,
+            NotiName::CLOSED_UI,
+            NotiName::START_GAME_FORM_DECORATE_STAR,
+            NotiName::DECORATE_REPLAY_COMPLETED,
+            NotiName::GUIDE_CLOSED_BY_ID,
+            NotiName::DECORATE_REVIEW_SCENE,
+            NotiName::DECORATE_CONSUME_STAR,
+            NotiName::CHANGE_DECORATE_SCENE,
+            NotiName::DECORATE_REPLAY};
 }
 
 void DecorateUIViewMediator::HandleNotification(const engine::INotification& notification) {
@@ -549,7 +561,8 @@ void DecorateUIViewMediator::HandleNotification(const engine::INotification& not
     } else if (name == NotiName::CLOSED_UI) {
         const std::string* closed = std::any_cast<std::string>(&body);
         const DecorateProxy* proxy = Proxy();
-        if (closed && *closed == ChapRewardUI::CLASS_NAME && proxy && proxy->IsSceneBuildCompleted(view->CurSceneId()))
+        if (closed && *closed == ChapRewardUI::CLASS_NAME && proxy &&
+            proxy->IsSceneBuildCompleted(view->CurSceneId()))
             if (auto* done = UIManager::Instance().OpenUIWindow<DecorateSceneCompleted>({}, true))
                 done->Refresh({std::any(view->CurSceneId())});
     } else if (name == NotiName::GUIDE_START_BY_ID) {

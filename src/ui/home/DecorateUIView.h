@@ -29,21 +29,25 @@ class StarBarUI;
 class DecorateUIView final : public UIWindowBase {
 public:
     static constexpr const char* CLASS_NAME = "Vantorel.UI.DecorateUIView";
-    static constexpr const char* PREFAB_PATH = "Assets/Game/GameRes/Prefabs/UI/Decorate/DecorateUIView.prefab";
+    static constexpr const char* PREFAB_PATH =
+        "Assets/Game/GameRes/Prefabs/UI/Decorate/DecorateUIView.prefab";
     static constexpr const char* ATLAS = "Assets/Game/GameRes/Atlas/atlas_decorate.spriteatlas";
     static constexpr const char* FLY_TO_PROGRESS_PATH =
         "Assets/Game/GameRes/Prefabs/Particle/prefab_decorate_building_completed.prefab";
     static constexpr const char* COMPLETED_PARTICLE_PATH =
         "Assets/Game/GameRes/Prefabs/Particle/prefab_decorate_completed_particle.prefab";
-    static constexpr const char* SUITE_COMPLETE_SOUND = "Assets/Game/GameRes/Audios/sound_decorate_suite_complete.mp3";
-    static constexpr const char* ITEM_COMPLETE_SOUND = "Assets/Game/GameRes/Audios/sound_decorate_item_complete.mp3";
+    static constexpr const char* SUITE_COMPLETE_SOUND =
+        "Assets/Game/GameRes/Audios/sound_decorate_suite_complete.mp3";
+    static constexpr const char* ITEM_COMPLETE_SOUND =
+        "Assets/Game/GameRes/Audios/sound_decorate_item_complete.mp3";
     static constexpr float FILL_SECONDS = 0.25f;
     static constexpr float FILL_WAIT_SECONDS = 0.5f;
 
     engine::WeakRef<engine::Image> btnArrowLeft, btnArrowRight;
     engine::WeakRef<engine::Button> btnHome, btnBack, btnReplay, btnRewardBox, btnReview;
     engine::WeakRef<StarBarUI> starBar;
-    engine::WeakRef<engine::FontText> txtCurSceneName, txtCurSceneNameReplay, txtTimer, txtProgress, txtCompleted;
+    engine::WeakRef<engine::FontText> txtCurSceneName, txtCurSceneNameReplay, txtTimer, txtProgress,
+        txtCompleted;
     engine::WeakRef<engine::GameObject> progressRoot, completedRoot, completedNode;
     engine::WeakRef<engine::Slider> rewardProgress;
     engine::WeakRef<engine::Image> rewardBox;

@@ -82,7 +82,8 @@ void SetRootScaleAndY(DecorateView& view, float scale, float offsetY) {
     engine::GameObject* root = view.root.Get();
     if (!root) return;
     root->GetTransform().SetLocalScale({scale, scale, 1.0f});
-    if (engine::RectTransform* rect = RectOf(root)) rect->SetAnchoredPosition({rect->AnchoredPosition().x, offsetY});
+    if (engine::RectTransform* rect = RectOf(root))
+        rect->SetAnchoredPosition({rect->AnchoredPosition().x, offsetY});
 }
 
 void FadeGroup(engine::CanvasGroup& group, float alpha, float duration, const engine::LivenessToken& owner) {
@@ -115,10 +116,13 @@ void DecorateStarNeedPop::Click() {
 }
 
 void DecorateStarNeedPop::SetStarNum(int32_t buildingId, const std::string& layer, int order,
-                                     std::function<void(DecorateBuilding&)> click, DecorateBuilding& building) {
+                                     std::function<void(DecorateBuilding&)> click,
+                                     DecorateBuilding& building) {
     const Tab_DecorateBuildItem* row = DecorateProxy::BuildItem(buildingId);
     if (row && txtStarNum) txtStarNum->SetText(std::to_string(row->StarNum));
-    if (row && icon) icon->SetSprite(AssetLoader::LoadSprite("ui_decorate_" + row->Icon, MerrowinConst::Res::ATLAS_DECORATE));
+    if (row && icon)
+        icon->SetSprite(
+            AssetLoader::LoadSprite("ui_decorate_" + row->Icon, MerrowinConst::Res::ATLAS_DECORATE));
     SetSortingOrder(layer, order);
     mBuilding = &building;
     mOnClick = std::move(click);
@@ -174,8 +178,8 @@ void DecorateBuilding::Init(bool completed, bool waitingBuilding, bool showTips)
 void DecorateBuilding::ShowBuildingTips() {
     DecorateStarNeedPop* tip = mDecorateTip.Get();
     if (!tip) {
-        engine::GameObject* object =
-            PoolManager::Instance()->Take(DecorateStarNeedPop::PREFAB_PATH, DecorateStarNeedPop::POOL_CAPACITY);
+        engine::GameObject* object = PoolManager::Instance()->Take(DecorateStarNeedPop::PREFAB_PATH,
+                                                                   DecorateStarNeedPop::POOL_CAPACITY);
         engine::GameObject* anchor = attachPoint.Get();
         if (!object || !anchor) return;
         Place(*object, *anchor);
@@ -269,12 +273,13 @@ void DecorateBuilding::PlayStarEffect() {
         canvas->SetOverrideSorting(true);
         canvas->SetSortingLayerName(layer);
         canvas->SetSortingOrder(order + 3);
-        mAnimation.Add(CommonUtils::DelayExec(point.duration, [weak = engine::WeakRef<engine::GameObject>(sparkle)] {
-            if (engine::GameObject* played = weak.Get()) {
-                played->SetActive(false);
-                PoolManager::Instance()->Return(SPARKLE_PATH, *played);
-            }
-        }));
+        mAnimation.Add(
+            CommonUtils::DelayExec(point.duration, [weak = engine::WeakRef<engine::GameObject>(sparkle)] {
+                if (engine::GameObject* played = weak.Get()) {
+                    played->SetActive(false);
+                    PoolManager::Instance()->Return(SPARKLE_PATH, *played);
+                }
+            }));
     }
 }
 
@@ -316,9 +321,10 @@ void DecorateTimelineBehaviour::Play(std::function<void()> completedCallback, en
                 owner.Add(CommonUtils::DelayExec(node.startAt, one));
                 continue;
             }
-            owner.Add(CommonUtils::DelayExec(node.startAt, [ref = engine::WeakRef<DecorateBuilding>(building), one] {
-                if (DecorateBuilding* b = ref.Get()) b->PlayBuilding(one);
-            }));
+            owner.Add(CommonUtils::DelayExec(node.startAt,
+                                             [ref = engine::WeakRef<DecorateBuilding>(building), one] {
+                                                 if (DecorateBuilding* b = ref.Get()) b->PlayBuilding(one);
+                                             }));
         }
 }
 
@@ -355,8 +361,9 @@ void DecorateView::OnBind() {
             for (std::size_t n = 0; n < group.ChildCount(); ++n) {
                 engine::GameObject& node = group.GetChild(n)->GetGameObject();
                 const engine::FontText* text = node.GetComponent<engine::FontText>();
-                line.nodes.push_back(DecorateTimelineNode{
-                    std::atoi(node.Name().c_str()), text ? std::strtof(text->GetText().c_str(), nullptr) : 0.0f});
+                line.nodes.push_back(
+                    DecorateTimelineNode{std::atoi(node.Name().c_str()),
+                                         text ? std::strtof(text->GetText().c_str(), nullptr) : 0.0f});
             }
             schedule.timeline.push_back(std::move(line));
         }
@@ -392,7 +399,8 @@ void DecorateView::Init(bool showTips) {
     for (const auto& ref : mBuildings)
         if (ref)
             ref->Init(IsRestored(ref->buildingId),
-                      std::ranges::find(mWaitingBuilding, ref->buildingId) != mWaitingBuilding.end(), showTips);
+                      std::ranges::find(mWaitingBuilding, ref->buildingId) != mWaitingBuilding.end(),
+                      showTips);
 }
 
 bool DecorateView::IsRestored(int32_t buildingId) {
@@ -546,12 +554,13 @@ void DecorateView::PlayStarFly(DecorateBuilding& building, int32_t starCount, co
             canvas->SetOverrideSorting(true);
             canvas->SetSortingLayerName(layer);
             canvas->SetSortingOrder(order + 3);
-            view->mFlights.Add(CommonUtils::DelayExec(HIT_SECONDS, [weak = engine::WeakRef<engine::GameObject>(hit)] {
-                if (engine::GameObject* played = weak.Get()) {
-                    played->SetActive(false);
-                    PoolManager::Instance()->Return(HIT_PATH, *played);
-                }
-            }));
+            view->mFlights.Add(
+                CommonUtils::DelayExec(HIT_SECONDS, [weak = engine::WeakRef<engine::GameObject>(hit)] {
+                    if (engine::GameObject* played = weak.Get()) {
+                        played->SetActive(false);
+                        PoolManager::Instance()->Return(HIT_PATH, *played);
+                    }
+                }));
         }
         Send(NotiName::PLAY_SOUND, std::string(USE_STAR_SOUND));
         if (--*remaining > 0) return;
@@ -563,37 +572,39 @@ void DecorateView::PlayStarFly(DecorateBuilding& building, int32_t starCount, co
         }));
     };
     for (int32_t i = 1; i <= starCount; ++i)
-        mFlights.Add(CommonUtils::DelayExec(param.starInterval * static_cast<float>(i), [self, owner, start, target,
-                                                                                       param, landed] {
-            DecorateView* view = self.Get();
-            engine::GameObject* star = view ? PoolManager::Instance()->Take(STAR_PATH, STAR_CAPACITY) : nullptr;
-            if (!star) {
-                landed();
-                return;
-            }
-            Place(*star, view->GetGameObject());
-            engine::Transform& transform = star->GetTransform();
-            transform.SetPosition(start);
-            engine::Sequence flight = engine::Tweens::NewSequence(owner);
-            flight
-                .Append(Eased(engine::Tweens::MoveX(transform, target.x, param.flyParam.Duration),
-                              param.flyParam.AnimationCurveX, engine::Ease::InQuad))
-                .Join(Eased(engine::Tweens::MoveY(transform, target.y, param.flyParam.Duration),
-                            param.flyParam.AnimationCurveY, engine::Ease::OutQuad))
-                .Join(Eased(engine::Tweens::LocalRotate(transform, {0.0f, 0.0f, param.rotateCircle * 360.0f},
-                                                        param.rotateParam.Duration),
-                            param.rotateParam.AnimationCurve, engine::Ease::Linear))
-                .Join(Eased(engine::Tweens::Scale(transform, {param.targetScale, param.targetScale, 1.0f},
-                                                  param.scaleParam.Duration),
-                            param.scaleParam.AnimationCurve, engine::Ease::Linear));
-            flight.OnComplete(owner.Guard([landed, weak = engine::WeakRef<engine::GameObject>(star)] {
-                if (engine::GameObject* flown = weak.Get()) {
-                    flown->SetActive(false);
-                    PoolManager::Instance()->Return(STAR_PATH, *flown);
+        mFlights.Add(CommonUtils::DelayExec(
+            param.starInterval * static_cast<float>(i), [self, owner, start, target, param, landed] {
+                DecorateView* view = self.Get();
+                engine::GameObject* star =
+                    view ? PoolManager::Instance()->Take(STAR_PATH, STAR_CAPACITY) : nullptr;
+                if (!star) {
+                    landed();
+                    return;
                 }
-                landed();
+                Place(*star, view->GetGameObject());
+                engine::Transform& transform = star->GetTransform();
+                transform.SetPosition(start);
+                engine::Sequence flight = engine::Tweens::NewSequence(owner);
+                flight
+                    .Append(Eased(engine::Tweens::MoveX(transform, target.x, param.flyParam.Duration),
+                                  param.flyParam.AnimationCurveX, engine::Ease::InQuad))
+                    .Join(Eased(engine::Tweens::MoveY(transform, target.y, param.flyParam.Duration),
+                                param.flyParam.AnimationCurveY, engine::Ease::OutQuad))
+                    .Join(Eased(engine::Tweens::LocalRotate(transform,
+                                                            {0.0f, 0.0f, param.rotateCircle * 360.0f},
+                                                            param.rotateParam.Duration),
+                                param.rotateParam.AnimationCurve, engine::Ease::Linear))
+                    .Join(Eased(engine::Tweens::Scale(transform, {param.targetScale, param.targetScale, 1.0f},
+                                                      param.scaleParam.Duration),
+                                param.scaleParam.AnimationCurve, engine::Ease::Linear));
+                flight.OnComplete(owner.Guard([landed, weak = engine::WeakRef<engine::GameObject>(star)] {
+                    if (engine::GameObject* flown = weak.Get()) {
+                        flown->SetActive(false);
+                        PoolManager::Instance()->Return(STAR_PATH, *flown);
+                    }
+                    landed();
+                }));
             }));
-        }));
 }
 
 void DecorateView::Replay() {
@@ -640,7 +651,8 @@ void DecorateBgView::ShowDecorateBg(bool show, bool showDecorateBg) {
         if (!layer) continue;
         layer->SetActive(show && showDecorateBg);
         if (layer->ActiveSelf())
-            if (engine::CanvasGroup* group = layer->GetComponent<engine::CanvasGroup>()) group->SetAlpha(1.0f);
+            if (engine::CanvasGroup* group = layer->GetComponent<engine::CanvasGroup>())
+                group->SetAlpha(1.0f);
     }
     UpdateTimer();
     if (const DecorateProxy* proxy = Proxy()) ShowDecorateView(proxy->GetCurrentSceneId(), true);
@@ -656,8 +668,9 @@ void DecorateBgView::UpdateTimer() {
 void DecorateBgView::ShowDecorateView(int32_t sceneId, bool showTips) {
     if (DecorateView* shown = mDecorateView.Get(); shown && shown->sceneId == sceneId) return;
     RecycleDecorate();
-    DecorateView* view = showTips ? CreateDecorate(sceneId, 1.0f, 0.0f)
-                                  : CreateDecorate(sceneId, decorateScaledInHomePage, decorateOffsetYInHomePage);
+    DecorateView* view = showTips
+                             ? CreateDecorate(sceneId, 1.0f, 0.0f)
+                             : CreateDecorate(sceneId, decorateScaledInHomePage, decorateOffsetYInHomePage);
     if (view) view->Init(showTips);
 }
 
@@ -678,7 +691,8 @@ void DecorateBgView::ChangeDecorateBySceneId(int32_t sceneId) {
     RecycleDecorate();
     if (DecorateView* view = CreateDecorate(sceneId, 1.0f, 0.0f)) {
         view->Init(true);
-        if (engine::RectTransform* rect = RectOf(&view->GetGameObject())) rect->SetAnchoredPosition({0.0f, 0.0f});
+        if (engine::RectTransform* rect = RectOf(&view->GetGameObject()))
+            rect->SetAnchoredPosition({0.0f, 0.0f});
     }
 }
 
@@ -692,10 +706,11 @@ void DecorateBgView::DoDecorateBigger() {
     if (!rect) return;
     const engine::LivenessToken owner = mTweens.Token();
     const engine::WeakRef<DecorateView> ref(view);
-    engine::Tweens::Value(owner, rect->AnchoredPosition().y, decorateOffsetYInDecorating, 0.25f, [ref](float y) {
-        if (DecorateView* v = ref.Get(); v && RectOf(v->root.Get()))
-            RectOf(v->root.Get())->SetAnchoredPosition({RectOf(v->root.Get())->AnchoredPosition().x, y});
-    });
+    engine::Tweens::Value(
+        owner, rect->AnchoredPosition().y, decorateOffsetYInDecorating, 0.25f, [ref](float y) {
+            if (DecorateView* v = ref.Get(); v && RectOf(v->root.Get()))
+                RectOf(v->root.Get())->SetAnchoredPosition({RectOf(v->root.Get())->AnchoredPosition().x, y});
+        });
     engine::Tweens::Scale(view->root->GetTransform(), 1.0f, 0.25f).OnComplete(owner.Guard([ref] {
         if (DecorateView* v = ref.Get()) {
             v->inputEnabled = true;
@@ -714,10 +729,11 @@ void DecorateBgView::DoDecorateSmaller() {
     const engine::LivenessToken owner = mTweens.Token();
     const engine::WeakRef<DecorateView> ref(view);
     engine::Tweens::Scale(view->root->GetTransform(), decorateScaledInHomePage, 0.25f);
-    engine::Tweens::Value(owner, rect->AnchoredPosition().y, decorateOffsetYInHomePage, 0.25f, [ref](float y) {
-        if (DecorateView* v = ref.Get(); v && RectOf(v->root.Get()))
-            RectOf(v->root.Get())->SetAnchoredPosition({RectOf(v->root.Get())->AnchoredPosition().x, y});
-    });
+    engine::Tweens::Value(
+        owner, rect->AnchoredPosition().y, decorateOffsetYInHomePage, 0.25f, [ref](float y) {
+            if (DecorateView* v = ref.Get(); v && RectOf(v->root.Get()))
+                RectOf(v->root.Get())->SetAnchoredPosition({RectOf(v->root.Get())->AnchoredPosition().x, y});
+        });
     view->inputEnabled = false;
     view->HideBuildingTips();
     for (engine::GameObject* layer : {decorateBg1.Get(), decorateBg2.Get()})

@@ -7,12 +7,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <glm/vec3.hpp>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <glm/vec3.hpp>
 
 namespace merrowin {
 
@@ -29,7 +28,8 @@ class DecorateBuilding;
 // stars fly to. A pooled template.
 class DecorateStarNeedPop final : public engine::UIView {
 public:
-    static constexpr const char* PREFAB_PATH = "Assets/Game/GameRes/Prefabs/UI/Decorate/prefab_decorate_star_tip.prefab";
+    static constexpr const char* PREFAB_PATH =
+        "Assets/Game/GameRes/Prefabs/UI/Decorate/prefab_decorate_star_tip.prefab";
     static constexpr int POOL_CAPACITY = 2;
 
     engine::WeakRef<engine::FontText> txtStarNum;
@@ -64,7 +64,8 @@ class DecorateBuilding final : public engine::UIView {
 public:
     static constexpr const char* buildingAnimationName = "buildlding"; // spelled so in the animation data
     static constexpr float BUILD_SECONDS = 0.9f;                       // length of the build animation
-    static constexpr const char* SPARKLE_PATH = "Assets/Game/GameRes/Prefabs/Particle/prefab_vfx_decorate_star.prefab";
+    static constexpr const char* SPARKLE_PATH =
+        "Assets/Game/GameRes/Prefabs/Particle/prefab_vfx_decorate_star.prefab";
 
     int32_t buildingId = 0;
     // The drawn building, standing in for its skeleton: shown and at full size when restored.
@@ -135,9 +136,12 @@ public:
 // tap that spends stars, flies them in and builds.
 class DecorateView final : public engine::UIView {
 public:
-    static constexpr const char* TEMPLATE_PATH = "Assets/Game/GameRes/Prefabs/UI/Decorate/prefab_element_decorate_{0}.prefab";
-    static constexpr const char* STAR_PATH = "Assets/Game/GameRes/Prefabs/UI/Decorate/prefab_decorate_star_sm.prefab";
-    static constexpr const char* HIT_PATH = "Assets/Game/GameRes/Prefabs/Particle/prefab_decorate_collect_vfx.prefab";
+    static constexpr const char* TEMPLATE_PATH =
+        "Assets/Game/GameRes/Prefabs/UI/Decorate/prefab_element_decorate_{0}.prefab";
+    static constexpr const char* STAR_PATH =
+        "Assets/Game/GameRes/Prefabs/UI/Decorate/prefab_decorate_star_sm.prefab";
+    static constexpr const char* HIT_PATH =
+        "Assets/Game/GameRes/Prefabs/Particle/prefab_decorate_collect_vfx.prefab";
     static constexpr const char* USE_STAR_SOUND = "Assets/Game/GameRes/Audios/sound_decorate_use_star.mp3";
     static constexpr int STAR_CAPACITY = 5;
 
