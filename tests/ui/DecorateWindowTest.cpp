@@ -399,6 +399,8 @@ TEST_F(DecorateWindowTest, TheFirstBuildingGuidePointsAtBuilding1003OnlyWhileItW
 TEST_F(DecorateWindowTest, PlayingForMoreStarsStartsTheNextLevelOnlyWithAHeart) {
     GameFacade::Instance().RegisterProxy(std::make_unique<PowerProxy>());
     PowerProxy::Instance()->Init();
+    // The level start itself is the level flow's; only the request is watched here.
+    GameFacade::Instance().RemoveCommand(Commands::START_MAIN_LEVEL);
     DecorateUIView* window = Open();
     user->GetUserData().itemCount[PowerProxy::POWER_ITEM_ID] = 0;
     sent.clear();

@@ -88,7 +88,7 @@ void DecorateSuitItem::SetDecorateId(int32_t decorateId, DecorateSuitState suitS
     SetText(txtSuitTitle, I18N::T("UI_DECORATE_SUITE", {{"n", std::to_string(decorateId)}}));
     SetText(txtRoomName, suitState == DecorateSuitState::Coming
                              ? I18N::T("UI_DECORATE_COMINGSOON")
-                             : I18N::T("UI_DECORATE_SUITE_" + std::to_string(decorateId)));
+                             : I18N::T(std::string("UI_DECORATE_SUITE") + "_" + std::to_string(decorateId)));
     Clear();
     if (shown) {
         Show(grayImage, false);

@@ -75,7 +75,8 @@ void SetSprite(const engine::WeakRef<engine::Image>& image, const std::string& n
 }
 
 std::string SceneNameKey(int32_t sceneId) {
-    return "UI_DECORATE_SUITE_" + std::to_string(sceneId);
+    // A scene's name is the key of the scene title with "_" and the scene id appended.
+    return std::string("UI_DECORATE_SUITE") + "_" + std::to_string(sceneId);
 }
 
 glm::vec2 ScreenPoint(const glm::vec3& world) {
