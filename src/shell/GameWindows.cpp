@@ -65,7 +65,11 @@
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIWindowRegistry.h"
 #include "ui/framework/WaitLoadingView.h"
+#include "ui/home/DecorateGallery.h"
 #include "ui/home/DecorateGetMoreStars.h"
+#include "ui/home/DecoratePopups.h"
+#include "ui/home/DecorateSuitListView.h"
+#include "ui/home/DecorateUIView.h"
 #include "ui/home/ExitGameView.h"
 #include "ui/home/MainChromeView.h"
 #include "ui/home/MainChromeViewMediator.h"
@@ -153,8 +157,6 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
     registry.AddMediator<UIDailyChallengeLevelInfoViewMediator, UIDailyChallengeLevelInfoView>(
         "Vantorel.UI.UIDailyChallengeLevelInfoViewMediator");
     registry.Add<HiddenTreasureBuy>("Vantorel.UI.HiddenTreasureBuy", WindowPath("HiddenTreasureBuy"));
-    registry.Add<DecorateGetMoreStars>("Vantorel.UI.DecorateGetMoreStars",
-                                       WindowPath("DecorateGetMoreStars"));
 
     // The win window. The gallery shows the content of a win whose next level is {"level": 5}, the
     // box taking its step after {"boxSteps": 1} steps; {"logo": true} shows the logo instead, {"spin":
@@ -572,6 +574,31 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
     registry.AddMediator<WinStreakWellDoneMediator, WinStreakWellDone>(
         "Vantorel.UI.WinStreakWellDoneMediator");
 
+
+    // Decoration: the window with its scene, its four pop-ups and the scene list. Gallery arguments in
+    // DecorateGallery.h ({"scene": 1, "restored": 2, "stars": 6}).
+    registry.Add<DecorateUIView>(DecorateUIView::CLASS_NAME, DecorateUIView::PREFAB_PATH,
+                                 DecorateGallery::ShowWindow);
+    registry.AddMediator<DecorateUIViewMediator, DecorateUIView>("Vantorel.UI.DecorateUIViewMediator");
+    registry.Add<DecorateGetMoreStars>(DecorateGetMoreStars::CLASS_NAME, WindowPath("DecorateGetMoreStars"),
+                                       DecorateGallery::ShowPopup);
+    registry.AddMediator<DecorateGetMoreStarsMediator, DecorateGetMoreStars>(
+        "Vantorel.UI.DecorateGetMoreStarsMediator");
+    registry.Add<DecorateUnlockView>(DecorateUnlockView::CLASS_NAME, DecorateUnlockView::PREFAB_PATH,
+                                     DecorateGallery::ShowPopup);
+    registry.AddMediator<DecorateUnlockViewMediator, DecorateUnlockView>(
+        "Vantorel.UI.DecorateUnlockViewMediator");
+    registry.Add<DecorateSceneCompleted>(DecorateSceneCompleted::CLASS_NAME,
+                                         DecorateSceneCompleted::PREFAB_PATH,
+                                         DecorateGallery::ShowSceneCompleted);
+    registry.AddMediator<DecorateSceneCompletedMediator, DecorateSceneCompleted>(
+        "Vantorel.UI.DecorateSceneCompletedMediator");
+    registry.Add<DecorateEndView>(DecorateEndView::CLASS_NAME, DecorateEndView::PREFAB_PATH);
+    registry.AddMediator<DecorateEndViewMediator, DecorateEndView>("Vantorel.UI.DecorateEndViewMediator");
+    registry.Add<DecorateSuitListView>(DecorateSuitListView::CLASS_NAME, DecorateSuitListView::PREFAB_PATH,
+                                       DecorateGallery::ShowSuitList);
+    registry.AddMediator<DecorateSuitListViewMediator, DecorateSuitListView>(
+        "Vantorel.UI.DecorateSuitListViewMediator");
 
     // The card album: its page, the chapter pages, the pack window, the reward sequence, the star
     // exchange, help and lock pages. Gallery arguments in CollectionCardGallery.h.

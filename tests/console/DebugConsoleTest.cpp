@@ -2,6 +2,7 @@
 #include "platform/console/DebugConsole.h"
 
 #include "../events/WinStreakFixture.h"
+#include "../ui/DecorateFixture.h"
 #include "engine/Log.h"
 #include "engine/assets/AssetBundleManager.h"
 #include "features/daily/DailyChallengeProxy.h"
@@ -330,4 +331,49 @@ TEST_F(DebugConsoleTest, TheJungleCommandSetsTheStageAndItsWinsWithoutSaving) {
     UserProxy fresh;
     fresh.Init();
     EXPECT_EQ(fresh.GetUserData().jungleAdventureVo.stage, 0);
+}
+
+namespace {
+
+class DecorateCommandTest : public DecorateFixture {
+protected:
+    DecorateCommandTest() { GMCommand::Register(console); }
+    ~DecorateCommandTest() override { console.ClearLines(); }
+    DebugConsole& console = DebugConsole::Instance();
+};
+
+} // namespace
+
+TEST_F(DecorateCommandTest, TheGroupCommandRefusesGroupsOutsideZeroToFourAndSavesTheRest) {
+    for (const char* line : {"decorate_cg 5", "decorate_cg -1"}) {
+        console.ClearLines();
+        EXPECT_TRUE(console.Execute(line));
+        EXPECT_EQ(console.Lines().back(), "groupId too small or too big...");
+    }
+    EXPECT_EQ(Saved().groupId, 1);
+    console.Execute("decorate_cg 0");
+    EXPECT_EQ(Saved().groupId, 0);
+    EXPECT_FALSE(decorate->IsInDecorate());
+}
+
+TEST_F(DecorateCommandTest, CompletingMarksTheCurrentSceneAndItsRewardsAndClearingStartsOver) {
+    decorate->BuildingCompleted(1002);
+    console.Execute("decorate_complete");
+    DecorateVo saved = Saved();
+    // The scene's list is replaced in table-number order; every reward of the scene counts as paid.
+    EXPECT_EQ(saved.sceneBuildingDoneList.at(1), (std::vector<int32_t>{1001, 1002, 1003, 1004}));
+    EXPECT_EQ(saved.rewardListClaimed, (std::vector<int32_t>{1001, 1002}));
+    EXPECT_EQ(decorate->GetCurrentSceneId(), 2);
+    console.Execute("decorate_complete");
+    EXPECT_EQ(Saved().sceneBuildingDoneList.at(2), (std::vector<int32_t>{2001, 2002}));
+    Record().showEndPopup = true;
+    Record().consumedStar = 3;
+    console.Execute("decorate_clear");
+    saved = Saved();
+    EXPECT_TRUE(saved.sceneBuildingDoneList.empty());
+    EXPECT_TRUE(saved.rewardListClaimed.empty());
+    EXPECT_EQ(saved.collectedStar, 0);
+    EXPECT_EQ(saved.consumedStar, 0);
+    EXPECT_FALSE(saved.showEndPopup);
+    EXPECT_EQ(decorate->GetCurrentSceneId(), 1);
 }

@@ -196,7 +196,10 @@ void GMCommand::Register(DebugConsole& console) {
     one("hard_score", "动态难度分数", SetDifficultScore);
     one("difflv", "", DifficultLevel);
     // Decoration.
+    one("decorate_cg", "change_group", ChangeDecorateGroup);
     one("decorate_star", "", CollectStar);
+    none("decorate_clear", "", ClearDecorate);
+    none("decorate_complete", "", CompleteDecorate);
     // Events and races.
     one("piggy", "", PiggyCollect);
     one("winstreak", "", UpdateWinStreak);
@@ -406,8 +409,45 @@ void GMCommand::DifficultLevel(int32_t level) {
     RegisteredProxy<DifficultyProxy>().gmLevel = level;
 }
 
+void GMCommand::ChangeDecorateGroup(int32_t groupId) {
+    if (groupId < 0 || groupId > 4) {
+        Console().LogError("groupId too small or too big...");
+        return;
+    }
+    UserProxy& user = RegisteredProxy<UserProxy>();
+    user.GetUserData().decorateVo.groupId = groupId;
+    user.SaveUserData2Local();
+}
+
 void GMCommand::CollectStar(int32_t count) {
     if (DecorateProxy* decorate = DecorateProxy::Instance()) decorate->CollectStar(count);
+}
+
+void GMCommand::ClearDecorate() {
+    UserProxy& user = RegisteredProxy<UserProxy>();
+    DecorateVo& vo = user.GetUserData().decorateVo;
+    vo.consumedStar = 0;
+    vo.collectedStar = 0;
+    vo.sceneBuildingDoneList.clear();
+    vo.rewardListClaimed.clear();
+    vo.showEndPopup = false;
+    user.SaveUserData2Local();
+}
+
+void GMCommand::CompleteDecorate() {
+    DecorateProxy* decorate = DecorateProxy::Instance();
+    if (decorate == nullptr) return;
+    const int32_t scene = decorate->GetCurrentSceneId();
+    UserProxy& user = RegisteredProxy<UserProxy>();
+    DecorateVo& vo = user.GetUserData().decorateVo;
+    std::vector<int32_t> buildings;
+    for (int32_t i = 1; i <= 50; ++i)
+        if (TableManager::GetDecorateBuildItemByID(scene * 1000 + i)) buildings.push_back(scene * 1000 + i);
+    vo.sceneBuildingDoneList[scene] = std::move(buildings);
+    for (int32_t i = 1; i <= 9; ++i)
+        if (TableManager::GetDecorateRewardByID(scene * 1000 + i))
+            vo.rewardListClaimed.push_back(scene * 1000 + i);
+    user.SaveUserData2Local();
 }
 
 void GMCommand::PiggyCollect(int32_t completeLevels) {

@@ -39,7 +39,10 @@ public:
     static void ClearGuide();
     static void SetDifficultScore(int32_t score);
     static void DifficultLevel(int32_t level);
+    static void ChangeDecorateGroup(int32_t groupId);
     static void CollectStar(int32_t count);
+    static void ClearDecorate();
+    static void CompleteDecorate();
     static void PiggyCollect(int32_t completeLevels);
     static void UpdateWinStreak(int32_t streak);
     static void CollectRiseUp(int32_t count);

@@ -43,6 +43,23 @@ struct DecorateWinBigStarFlyParam {
     float rotateCircle = 1.0f;
 };
 
+// The decoration's star flights: the stars a building costs leave the star counter `starInterval`
+// apart and fly (one curve an axis) into the building's tip, turning and shrinking; `delay` after the
+// last lands the building is recorded, `hideTipDelay` after it the tip goes. A restored building's
+// glow waits `flyToProgressDelay`, then flies to the reward bar with `decorateFlyToProgress`.
+struct DecorateStarFlyParam {
+    float starInterval = 0.12f;
+    AnimationParamXY flyParam{{}, {}, 0.55f};
+    AnimationParam rotateParam{{}, 0.55f};
+    float rotateCircle = 1.0f;
+    float targetScale = 0.6f;
+    AnimationParam scaleParam{{}, 0.55f};
+    float delay = 0.15f;
+    float hideTipDelay = 0.25f;
+    float flyToProgressDelay = 0.35f;
+    AnimationParamXY decorateFlyToProgress{{}, {}, 0.6f};
+};
+
 // A bonus level's coins flying into the home page's coin counter: at most `maxGoldCount` coins, each
 // `delay` after the one before, from around the start (raised by `offsetY`, spread by `radius`).
 struct BonusCoinFlyParam {
@@ -77,6 +94,7 @@ public:
     // The level race: a car's speed along its track (canvas units a second).
     AnimationParam levelRaceForward{{}, 500.0f};
     DecorateWinBigStarFlyParam winBigStarFlyParam;
+    DecorateStarFlyParam decorateStarFlyParam;
     BonusCoinFlyParam bonusCoinFlyParam;
 
 private:

@@ -374,7 +374,9 @@ void UIOrderedPopupHelper::Register() {
         if (!decorate || !decorate->IsInDecorate() || !decorate->IsRunning() ||
             CurLevel() != UnlockHelper::GetDecorateUnlockLevel() || !OpenPopup(Full("DecorateUnlockView")))
             return false;
+        // Whichever win window led here goes, so closing the unlock window fades no background under it.
         UIManager::Instance().CloseUIWindow(std::string_view(WIN_DECORATE), false);
+        UIManager::Instance().CloseUIWindow(std::string_view(WIN), false);
         return true;
     });
     Name(10702, "DecorateEndView", when("DecorateEndView", [] {

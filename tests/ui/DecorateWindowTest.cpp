@@ -1,0 +1,417 @@
+// The decoration windows on their shipped layouts, headless on the manual clock: taps on star tips, star
+// flights and builds, the reward bar, arrows, the replay, the pop-ups and the scene list.
+#include "DecorateFixture.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "framework/PointerClickTrigger.h"
+#include "shell/Commands.h"
+#include "shell/NotiName.h"
+#include "shell/PowerProxy.h"
+#include "support/ShippedAssets.h"
+#include "ui/framework/ChapRewardUI.h"
+#include "ui/framework/GameAnimationParam.h"
+#include "ui/framework/I18N.h"
+#include "ui/framework/UIManager.h"
+#include "ui/home/DecorateGetMoreStars.h"
+#include "ui/home/DecoratePopups.h"
+#include "ui/home/DecorateSuitListView.h"
+#include "ui/home/DecorateUIView.h"
+#include "ui/home/DecorateView.h"
+#include "ui/home/widgets/StarBarUI.h"
+#include "ui/level/GuideManager.h"
+
+using namespace merrowin;
+using namespace merrowin::test;
+
+namespace {
+
+class DecorateWindowTest : public ShippedAssets, public DecorateFixture {
+protected:
+    ~DecorateWindowTest() override {
+        for (const char* name : {DecorateUIView::CLASS_NAME, DecorateGetMoreStars::CLASS_NAME,
+                                 DecorateSceneCompleted::CLASS_NAME, DecorateEndView::CLASS_NAME,
+                                 DecorateSuitListView::CLASS_NAME, ChapRewardUI::CLASS_NAME})
+            ui().CloseUIWindow(std::string_view(name), false);
+        ui().ForceUnlockTouch();
+    }
+    static UIManager& ui() { return UIManager::Instance(); }
+    static void Press(engine::Component* button) {
+        button->GetGameObject().GetComponent<PointerClickTrigger>()->OnPointerClick();
+    }
+    void Frames(float seconds) {
+        for (float t = 0; t < seconds; t += engine.FrameStep())
+            engine.Frame();
+    }
+    // Opened as the home page opens it, its slide-in played.
+    DecorateUIView* Open() {
+        auto* window = ui().OpenUIWindow<DecorateUIView>({}, false);
+        Frames(0.5f);
+        return window;
+    }
+    static DecorateView* Scene(DecorateUIView& window) {
+        return window.decorateBgView ? window.decorateBgView->GetDecorateView() : nullptr;
+    }
+    int32_t Stars(const DecorateUIView& window) const { return std::stoi(window.starBar->txtNum->GetText()); }
+    static int ActiveStars(const DecorateView& view) {
+        int count = 0;
+        const engine::Transform& transform = view.GetGameObject().GetTransform();
+        for (std::size_t i = 0; i < transform.ChildCount(); ++i) {
+            const engine::GameObject& child = transform.GetChild(i)->GetGameObject();
+            if (child.ActiveSelf() && child.Name().find("star_sm") != std::string::npos) ++count;
+        }
+        return count;
+    }
+    DecorateStarFlyParam fly;
+};
+
+} // namespace
+
+TEST_F(DecorateWindowTest, TheSceneShowsTipsOverTheLowestGroupAndRestoredBuildingsOnly) {
+    Restore({1002});
+    DecorateUIView* window = Open();
+    ASSERT_NE(window, nullptr);
+    DecorateView* scene = Scene(*window);
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->sceneId, 1);
+    EXPECT_TRUE(scene->FindBuilding(1002)->IsShown());
+    EXPECT_FALSE(scene->FindBuilding(1001)->IsShown());
+    ASSERT_NE(scene->FindBuilding(1001)->Tip(), nullptr);
+    EXPECT_EQ(scene->FindBuilding(1003)->Tip(), nullptr) << "group 2 waits for group 1";
+    EXPECT_EQ(scene->FindBuilding(1001)->Tip()->txtStarNum->GetText(), "2");
+    EXPECT_EQ(window->txtProgress->GetText(), "1/2");
+    EXPECT_EQ(Stars(*window), 4);
+    EXPECT_EQ(window->txtCurSceneName->GetText(), I18N::T("UI_DECORATE_SUITE_1"));
+}
+
+TEST_F(DecorateWindowTest, TooFewStarsOpenTheGetMoreStarsWindowAndSpendNothing) {
+    Record().collectedStar = 1;
+    DecorateUIView* window = Open();
+    DecorateBuilding* building = Scene(*window)->FindBuilding(1001);
+    ASSERT_NE(building->Tip(), nullptr);
+    building->Tip()->Click();
+    EXPECT_NE(ui().GetUI<DecorateGetMoreStars>(), nullptr);
+    EXPECT_EQ(decorate->RemainingStarCount(), 1);
+    EXPECT_FALSE(ui().IsTouchLocked());
+    Frames(3.0f);
+    EXPECT_FALSE(decorate->IsBuildingCompletedById(1001));
+}
+
+TEST_F(DecorateWindowTest, ACostOfThreeFliesThreeStarsThenRecordsAndBuildsOnce) {
+    DecorateUIView* window = Open();
+    DecorateView* scene = Scene(*window);
+    sent.clear();
+    ASSERT_NE(scene->FindBuilding(1002)->Tip(), nullptr);
+    scene->FindBuilding(1002)->Tip()->Click(); // 3 stars
+    EXPECT_EQ(decorate->RemainingStarCount(), 1) << "spent at once";
+    EXPECT_EQ(Stars(*window), 1);
+    EXPECT_TRUE(ui().IsTouchLocked());
+    EXPECT_EQ(Sent(NotiName::GUIDE_CLOSED_BY_ID).size(), 1u);
+    // The other waiting building's tip goes at once; the tapped one keeps its tip for the stars.
+    EXPECT_EQ(scene->FindBuilding(1001)->Tip(), nullptr);
+    EXPECT_NE(scene->FindBuilding(1002)->Tip(), nullptr);
+    const float half = fly.starInterval * 0.5f;
+    Frames(fly.starInterval + half);
+    EXPECT_EQ(ActiveStars(*scene), 1);
+    Frames(fly.starInterval);
+    EXPECT_EQ(ActiveStars(*scene), 2);
+    Frames(fly.starInterval);
+    EXPECT_EQ(ActiveStars(*scene), 3);
+    EXPECT_FALSE(decorate->IsBuildingCompletedById(1002)) << "recorded only after the last star";
+    Frames(fly.flyParam.Duration + fly.delay);
+    EXPECT_TRUE(decorate->IsBuildingCompletedById(1002));
+    EXPECT_EQ(Saved().sceneBuildingDoneList.at(1), std::vector<int32_t>{1002});
+    EXPECT_EQ(Saved().consumedStar, 3);
+    EXPECT_TRUE(Sent(NotiName::DECORATE_COMPLETED_ONE_BUILDING).empty()) << "the build animation is playing";
+    Frames(DecorateBuilding::BUILD_SECONDS + 0.1f);
+    EXPECT_EQ(Sent(NotiName::DECORATE_COMPLETED_ONE_BUILDING).size(), 1u);
+    EXPECT_EQ(ActiveStars(*scene), 0);
+    // The reward bar fills, then the remaining tip comes back.
+    Frames(fly.flyToProgressDelay + fly.decorateFlyToProgress.Duration + DecorateUIView::FILL_SECONDS +
+           DecorateUIView::FILL_WAIT_SECONDS + 0.2f);
+    EXPECT_EQ(window->txtProgress->GetText(), "1/2");
+    EXPECT_NE(scene->FindBuilding(1001)->Tip(), nullptr);
+    EXPECT_FALSE(ui().IsTouchLocked());
+    EXPECT_EQ(decorate->GetCurrentWaitingBuildingListBySceneId(1), std::vector<int32_t>{1001});
+}
+
+TEST_F(DecorateWindowTest, ClosingTheWindowMidFlightGivesTheLocksBackAndLandsNothing) {
+    DecorateUIView* window = Open();
+    ASSERT_NE(Scene(*window)->FindBuilding(1001)->Tip(), nullptr);
+    Scene(*window)->FindBuilding(1001)->Tip()->Click();
+    Frames(fly.starInterval * 1.5f);
+    ui().CloseUIWindow(window, false);
+    EXPECT_FALSE(ui().IsTouchLocked());
+    Frames(3.0f);
+    EXPECT_FALSE(decorate->IsBuildingCompletedById(1001));
+    EXPECT_FALSE(ui().IsTouchLocked());
+}
+
+TEST_F(DecorateWindowTest, TheArrowsMoveOnlyBetweenRestoredScenesAndSayWhyNot) {
+    struct Case {
+        std::vector<int32_t> restored;
+        int32_t scene;
+        bool right;
+        const char* toast; // null: the window moves
+        int32_t shownAfter;
+    };
+    const std::vector<int32_t> all1 = {1001, 1002, 1003, 1004};
+    for (const Case& c :
+         {Case{{}, 1, false, "UI_DECORATE_TIPS1", 1}, Case{{}, 1, true, "UI_DECORATE_TIPS2", 1},
+          Case{all1, 1, true, nullptr, 2}, Case{all1, 2, false, nullptr, 1}}) {
+        SCOPED_TRACE(std::to_string(c.scene) + (c.right ? " right" : " left"));
+        Record().sceneBuildingDoneList.clear();
+        for (const int32_t id : c.restored)
+            Record().sceneBuildingDoneList[id / 1000].push_back(id);
+        DecorateUIView* window = Open();
+        window->FreshUI(c.scene, false);
+        const std::size_t toasts = ui().FloatMessageQueue().size();
+        Press(c.right ? window->btnArrowRight.Get() : window->btnArrowLeft.Get());
+        if (c.toast) {
+            ASSERT_EQ(ui().FloatMessageQueue().size(), toasts + 1);
+            EXPECT_EQ(ui().FloatMessageQueue().back(), I18N::T(c.toast));
+        }
+        EXPECT_EQ(window->CurSceneId(), c.shownAfter);
+        ui().CloseUIWindow(window, false);
+    }
+    // The last scene restored: nothing beyond it.
+    Restore({1001, 1002, 1003, 1004, 2002, 2001});
+    DecorateUIView* window = Open();
+    window->FreshUI(2, false);
+    const std::size_t toasts = ui().FloatMessageQueue().size();
+    Press(window->btnArrowRight.Get());
+    ASSERT_EQ(ui().FloatMessageQueue().size(), toasts + 1);
+    EXPECT_EQ(ui().FloatMessageQueue().back(), I18N::T("UI_DECORATE_TIPS3"));
+    EXPECT_FALSE(window->btnBack->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(window->btnReplay->GetGameObject().ActiveSelf());
+}
+
+TEST_F(DecorateWindowTest, AThresholdPaysOnceAndTheClosedRewardWindowLeadsToTheSceneCompletedWindow) {
+    DecorateUIView* window = Open();
+    Restore({1001});
+    window->FreshUI(1, false);
+    Restore({1002}); // 2 of 2 for reward 1001
+    window->DoFill();
+    ChapRewardUI* reward = ui().GetUI<ChapRewardUI>();
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(Saved().rewardListClaimed, std::vector<int32_t>{1001});
+    EXPECT_EQ(window->CurRewardId(), 1002) << "moved to the next reward";
+    ui().CloseUIWindow(reward, false);
+    EXPECT_EQ(ui().GetUI<DecorateSceneCompleted>(), nullptr) << "scene 1 is not restored";
+    Frames(1.0f);
+    // The last threshold reached with the last building: reward, then the scene-completed window.
+    Restore({1003});
+    window->FreshUI(1, false);
+    Restore({1004});
+    window->DoFill();
+    reward = ui().GetUI<ChapRewardUI>();
+    ASSERT_NE(reward, nullptr);
+    ui().CloseUIWindow(reward, false);
+    auto* completed = ui().GetUI<DecorateSceneCompleted>();
+    ASSERT_NE(completed, nullptr);
+    EXPECT_EQ(completed->SceneId, 1);
+    EXPECT_EQ(Saved().rewardListClaimed, (std::vector<int32_t>{1001, 1002}));
+}
+
+TEST_F(DecorateWindowTest, RestorationsPastTheLastThresholdPayNothingAgain) {
+    // Scene 2 pays at 1 restored building of its 2.
+    Restore({1001, 1002, 1003, 1004});
+    DecorateUIView* window = Open();
+    window->FreshUI(2, false);
+    Restore({2002});
+    window->DoFill();
+    ASSERT_NE(ui().GetUI<ChapRewardUI>(), nullptr);
+    ui().CloseUIWindow<ChapRewardUI>(false);
+    Frames(1.0f);
+    window->FreshUI(2, false);
+    EXPECT_EQ(window->txtProgress->GetText(), "1/1");
+    Restore({2001});
+    window->DoFill();
+    EXPECT_EQ(ui().GetUI<ChapRewardUI>(), nullptr);
+    EXPECT_EQ(Saved().rewardListClaimed, (std::vector<int32_t>{2001}));
+}
+
+TEST_F(DecorateWindowTest, AReplayRebuildsTheSceneOnItsScheduleWithTouchLocked) {
+    Restore({1001, 1002, 1003, 1004});
+    DecorateUIView* window = Open();
+    // Back from the current scene 2 to the restored scene 1.
+    Press(window->btnArrowLeft.Get());
+    DecorateView* scene = Scene(*window);
+    ASSERT_NE(scene, nullptr);
+    ASSERT_EQ(scene->sceneId, 1);
+    EXPECT_TRUE(window->btnBack->GetGameObject().ActiveSelf());
+    sent.clear();
+    Press(window->btnReplay.Get());
+    EXPECT_TRUE(window->IsReplaying());
+    window->OnBackPressed();
+    EXPECT_NE(ui().GetUI<DecorateUIView>(), nullptr) << "no back key during a replay";
+    Frames(0.4f); // the bars slide out, then the replay starts
+    EXPECT_TRUE(scene->IsReplaying());
+    EXPECT_TRUE(ui().IsTouchLocked());
+    for (const int32_t id : {1001, 1002, 1003, 1004})
+        EXPECT_FALSE(scene->FindBuilding(id)->IsShown() && !scene->FindBuilding(id)->IsBuilding()) << id;
+    Frames(4.0f);
+    EXPECT_EQ(Sent(NotiName::DECORATE_REPLAY_COMPLETED).size(), 1u);
+    for (const int32_t id : {1001, 1002, 1003, 1004})
+        EXPECT_TRUE(scene->FindBuilding(id)->IsShown()) << id;
+    EXPECT_FALSE(window->IsReplaying());
+    EXPECT_FALSE(ui().IsTouchLocked());
+    EXPECT_NE(window->mEffectObj.Get(), nullptr) << "the completion particles";
+}
+
+TEST_F(DecorateWindowTest, AnEmptyScheduleEndsTheReplayAtOnce) {
+    DecorateUIView* window = Open();
+    DecorateView* scene = Scene(*window);
+    scene->schedule.timeline.clear();
+    sent.clear();
+    scene->Replay();
+    EXPECT_EQ(Sent(NotiName::DECORATE_REPLAY_COMPLETED).size(), 1u);
+    EXPECT_FALSE(ui().IsTouchLocked());
+}
+
+TEST_F(DecorateWindowTest, TheSceneCompletedButtonWaitsAndClosingEarlyKeepsTheParticlesAway) {
+    Restore({1001, 1002, 1003, 1004});
+    auto* completed = ui().OpenUIWindow<DecorateSceneCompleted>({}, true);
+    completed->Refresh({std::any(int32_t{1})});
+    EXPECT_FALSE(completed->btnContinue->GetGameObject().ActiveSelf());
+    EXPECT_EQ(completed->txtButton->GetText(), I18N::T("UI_DECORATE_NEW"));
+    Frames(1.7f);
+    EXPECT_FALSE(completed->btnContinue->GetGameObject().ActiveSelf());
+    Frames(0.2f);
+    EXPECT_TRUE(completed->btnContinue->GetGameObject().ActiveSelf());
+    EXPECT_EQ(completed->mEffectObj.Get(), nullptr);
+    ui().CloseUIWindow(completed, false);
+    Frames(1.0f);
+    EXPECT_EQ(completed->mEffectObj.Get(), nullptr) << "no particles after the close";
+    EXPECT_FALSE(ui().IsTouchLocked()) << "the copy's replay gave its lock back";
+}
+
+TEST_F(DecorateWindowTest, AfterTheLastSceneContinueOpensTheEndWindowWhichClearsItsDueFlag) {
+    Restore({1001, 1002, 1003, 1004, 2002, 2001});
+    Record().showEndPopup = true;
+    auto* completed = ui().OpenUIWindow<DecorateSceneCompleted>({}, true);
+    completed->Refresh({std::any(int32_t{2})});
+    EXPECT_EQ(completed->txtButton->GetText(), I18N::T("UI_COMMON_CONTINUE"));
+    Frames(2.5f);
+    Press(completed->btnContinue.Get());
+    EXPECT_EQ(ui().GetUI<DecorateSceneCompleted>(), nullptr);
+    ASSERT_NE(ui().GetUI<DecorateEndView>(), nullptr);
+    EXPECT_FALSE(Saved().showEndPopup);
+}
+
+TEST_F(DecorateWindowTest, ContinueAfterAnotherSceneMovesTheWindowToTheNextScene) {
+    DecorateUIView* window = Open();
+    Restore({1001, 1002, 1003, 1004});
+    auto* completed = ui().OpenUIWindow<DecorateSceneCompleted>({}, true);
+    completed->Refresh({std::any(int32_t{1})});
+    Frames(2.5f);
+    Press(completed->btnContinue.Get());
+    EXPECT_EQ(window->CurSceneId(), 2);
+    EXPECT_EQ(Scene(*window)->sceneId, 2);
+    ASSERT_NE(Scene(*window)->FindBuilding(2002), nullptr);
+    EXPECT_NE(Scene(*window)->FindBuilding(2002)->Tip(), nullptr);
+}
+
+TEST_F(DecorateWindowTest, TheGetMoreStarsButtonNamesTheNextLevelOrTheEndlessLevels) {
+    struct Case {
+        int32_t level;
+        std::string label;
+    };
+    for (const Case& c : {Case{7, I18N::T("UI_LEVEL_NUMBER", {{"n", "7"}})},
+                          Case{ConstDefine::CUR_MAX_LEVEL + 1, I18N::T("UI_ENDLESS_LEVEL")}}) {
+        user->SetCurLevel(c.level);
+        auto* window = ui().OpenUIWindow<DecorateGetMoreStars>({}, true);
+        EXPECT_EQ(window->txtConfirm->GetText(), c.label);
+        ui().CloseUIWindow(window, false);
+    }
+}
+
+TEST_F(DecorateWindowTest, TheSceneListShowsEachSceneByItsState) {
+    nlohmann::json tables = Tables();
+    tables["decorate_build_item"].push_back(
+        {{"Id", 3001}, {"BuildId", 1}, {"StarNum", 2}, {"Icon", "scene1_gate"}});
+    tables["decorate_reward"].push_back({{"Id", 3001}, {"BuildDes", 1}, {"Reward", "[[1,10]]"}});
+    LoadTables(tables);
+    Start();
+    Restore({1001, 1002, 1003, 1004, 2002});
+    auto* list = ui().OpenUIWindow<DecorateSuitListView>({}, true);
+    std::vector<DecorateSuitItem*> cards = list->Cards();
+    ASSERT_EQ(cards.size(), 4u);
+    using S = DecorateSuitState;
+    const S states[] = {S::Completed, S::Decorating, S::Locked, S::Coming};
+    for (std::size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i + 1);
+        EXPECT_EQ(cards[i]->State(), states[i]);
+        EXPECT_EQ(cards[i]->btnView->GetGameObject().ActiveSelf(), i == 0);
+        EXPECT_EQ(cards[i]->progressRoot->ActiveSelf(), i == 1);
+        EXPECT_EQ(cards[i]->grayImage->GetGameObject().ActiveSelf(), i >= 2);
+        EXPECT_EQ(cards[i]->mDecorateView.Get() != nullptr, i < 2);
+    }
+    EXPECT_EQ(cards[1]->txtProgress->GetText(), "1/2");
+    EXPECT_TRUE(cards[2]->bigLock->ActiveSelf());
+    EXPECT_EQ(cards[2]->grayImage->GetSprite()->Name(), "ui_decorate_house3_bg");
+    EXPECT_EQ(cards[3]->grayImage->GetSprite()->Name(), "ui_decorate_house1_bg");
+    EXPECT_EQ(cards[3]->txtRoomName->GetText(), I18N::T("UI_DECORATE_COMINGSOON"));
+    // Reopening reuses the cards left below the list.
+    ui().CloseUIWindow(list, false);
+    list = ui().OpenUIWindow<DecorateSuitListView>({}, true);
+    const std::vector<DecorateSuitItem*> again = list->Cards();
+    EXPECT_EQ(again, cards);
+}
+
+TEST_F(DecorateWindowTest, TheFirstBuildingGuidePointsAtBuilding1003OnlyWhileItWaits) {
+    struct Case {
+        std::vector<int32_t> restored;
+        bool hand;
+    };
+    for (const Case& c : {Case{{1001, 1002}, true}, Case{{}, false}}) {
+        SCOPED_TRACE(c.hand);
+        Record().sceneBuildingDoneList.clear();
+        for (const int32_t id : c.restored)
+            Record().sceneBuildingDoneList[1].push_back(id);
+        GuideManager::Instance().HideGuideHandleOnUI();
+        DecorateUIView* window = Open();
+        sent.clear();
+        GameFacade::Instance().SendNotification(NotiName::GUIDE_START_BY_ID, int32_t{3});
+        EXPECT_EQ(Sent(NotiName::SHOW_ITEM_BUBBLES_DOWN).size(), 1u);
+        ASSERT_NE(ui().MaskObject(), nullptr);
+        EXPECT_TRUE(ui().MaskObject()->ActiveSelf());
+        EXPECT_NE(window->starBar->GetGameObject().GetComponent<engine::Canvas>(), nullptr);
+        EXPECT_EQ(GuideManager::Instance().IsGuideHandShown(), c.hand);
+        if (c.hand) {
+            EXPECT_EQ(GuideManager::Instance().GuideHandPosition(),
+                      Scene(*window)->FindBuilding(1003)->GetAttachPoint());
+        }
+        // The accepted tap ends the guide: the star counter loses its own canvas.
+        ASSERT_NE(Scene(*window)->GetWaitingBuilding(-1), nullptr);
+        Record().collectedStar = 15;
+        Scene(*window)->GetWaitingBuilding(-1)->Tip()->Click();
+        EXPECT_FALSE(GuideManager::Instance().IsGuideHandShown());
+        EXPECT_EQ(window->starBar->GetGameObject().GetComponent<engine::Canvas>(), nullptr);
+        ui().CloseUIWindow(window, false);
+        ui().HideMask();
+    }
+}
+
+TEST_F(DecorateWindowTest, PlayingForMoreStarsStartsTheNextLevelOnlyWithAHeart) {
+    GameFacade::Instance().RegisterProxy(std::make_unique<PowerProxy>());
+    PowerProxy::Instance()->Init();
+    // The level start itself is the level flow's; only the request is watched here.
+    GameFacade::Instance().RemoveCommand(Commands::START_MAIN_LEVEL);
+    DecorateUIView* window = Open();
+    user->GetUserData().itemCount[PowerProxy::POWER_ITEM_ID] = 0;
+    sent.clear();
+    GameFacade::Instance().SendNotification(NotiName::START_GAME_FORM_DECORATE_STAR);
+    EXPECT_NE(ui().GetUI("Vantorel.UI.PowerInfoView"), nullptr);
+    EXPECT_NE(ui().GetUI<DecorateUIView>(), nullptr);
+    EXPECT_TRUE(Sent(Commands::START_MAIN_LEVEL).empty());
+    ui().CloseUIWindow(std::string_view("Vantorel.UI.PowerInfoView"), false);
+    user->GetUserData().itemCount[PowerProxy::POWER_ITEM_ID] = 3;
+    GameFacade::Instance().SendNotification(NotiName::START_GAME_FORM_DECORATE_STAR);
+    EXPECT_EQ(ui().GetUI<DecorateUIView>(), nullptr);
+    EXPECT_EQ(Sent(Commands::START_MAIN_LEVEL).size(), 1u);
+    (void)window;
+}
