@@ -76,6 +76,8 @@ public:
     AnimationParam balloonRewardFadeIn{{}, 0.3f};
     DecorateWinBigStarFlyParam winBigStarFlyParam;
     BonusCoinFlyParam bonusCoinFlyParam;
+    // A booster granted by its introduction flying to its slot on the level screen.
+    AnimationParam guideItemParam{{}, 0.6f};
 
 private:
     static inline std::shared_ptr<GameAnimationParam> mInstance;

@@ -29,6 +29,13 @@ public:
     bool IsInDecorate() const { return false; }
     bool NeedShowEndPopup() const { return false; }
     int32_t RemainingStarCount() const { return 0; }
+
+    // The tutorial's decoration steps (1-3); the decoration keeps them once it comes.
+    virtual bool IsGuideStepCompleted(int32_t step) {
+        (void)step;
+        return false;
+    }
+    virtual void GuideStepCompleted(int32_t step) { (void)step; }
 };
 
 } // namespace merrowin
