@@ -3,8 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/PrefabRegistry.h"
 #include "engine/assets/PrefabAsset.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/ShapeRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "features/events/WinningStreakProxy.h"
@@ -118,7 +117,8 @@ void PlayTap(engine::GameObject& hand) {
         skeleton->Play("Singletap", 1.0f, {}, true, true);
         return;
     }
-    engine::Transform& transform = hand.GetTransform();
+    engine::Transform* look = hand.GetTransform().Find("look");
+    engine::Transform& transform = look ? *look : hand.GetTransform();
     engine::Tweens::Kill(&transform);
     engine::Tweens::Scale(transform, 0.85f, 0.35f).SetLoops(-1, engine::LoopType::Yoyo).SetLink(hand.Token());
 }
@@ -127,18 +127,26 @@ void PlayTap(engine::GameObject& hand) {
 
 void GuideManager::RegisterHandTemplates(engine::PrefabRegistry& registry) {
     registry.Register(CustomParam::GUIDE_HAND_SPINE, [](engine::GameObject& root) {
-        // A white pointing hand: the palm and the raised finger, drawn over the board.
-        const auto part = [&root](const char* name, glm::vec3 at, glm::vec3 size) {
-            engine::GameObject& child = root.CreateChild(name);
+        // A white pointing hand with a dark rim, its fingertip on the object's origin and pointing up
+        // the screen. The hand object is turned 90 degrees about X when placed; its look turns back so
+        // that it lies flat under the board camera.
+        engine::GameObject& look = root.CreateChild("look");
+        look.GetTransform().SetLocalRotation(
+            glm::angleAxis(glm::radians(-90.0f), glm::vec3(1.0f, 0.0f, 0.0f)));
+        const engine::Color rim{0.169f, 0.227f, 0.404f, 1.0f};
+        const engine::Color skin{1.0f, 1.0f, 1.0f, 1.0f};
+        const auto part = [&look](const char* name, glm::vec3 at, glm::vec2 size, float radius,
+                                  const engine::Color& color, int order) {
+            engine::GameObject& child = look.CreateChild(name);
             child.GetTransform().SetLocalPosition(at);
-            auto& renderer = child.AddComponent<engine::MeshRenderer>();
-            renderer.localBounds = {{0.0f, size.y / 2, 0.0f}, size / 2.0f};
-            renderer.sortingOrder = 10;
-            renderer.GetMaterial().SetColor(engine::Material::BASE_COLOR,
-                                            engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
+            auto& shape = child.AddComponent<engine::ShapeRenderer>(engine::SpriteShape::RoundedRectangle,
+                                                                    size, color, radius);
+            shape.SetSortingOrder(order);
         };
-        part("palm", {0.0f, 0.0f, -0.55f}, {0.7f, 0.25f, 0.7f});
-        part("finger", {0.0f, 0.0f, 0.0f}, {0.22f, 0.22f, 0.6f});
+        part("fingerRim", {0.0f, 0.0f, -0.42f}, {0.38f, 0.94f}, 0.19f, rim, 60);
+        part("palmRim", {0.12f, 0.0f, -1.12f}, {0.98f, 0.86f}, 0.3f, rim, 60);
+        part("finger", {0.0f, 0.0f, -0.42f}, {0.28f, 0.84f}, 0.14f, skin, 61);
+        part("palm", {0.12f, 0.0f, -1.12f}, {0.88f, 0.76f}, 0.26f, skin, 61);
     });
 }
 
@@ -579,6 +587,7 @@ void GuideManager::ShowGuideHand() {
             hand->GetTransform().SetParent(nullptr, true);
             hand->GetTransform().SetLocalScale(glm::vec3(1.0f));
             hand->GetTransform().SetLocalPosition(glm::vec3(0.0f));
+            PlayTap(*hand);
         }
     }
     if (engine::GameObject* hand = mGuideHand.Get()) hand->SetActive(true);
