@@ -6,6 +6,7 @@
 #include "shop/UIPrivilegeView.h"
 #include "support/TableContent.h"
 #include "tables/TableManager.h"
+#include "support/SharedLayouts.h"
 #include "ui/level/GameItemExpansionUseView.h"
 
 #include <nlohmann/json.hpp>
@@ -20,6 +21,8 @@ class BoardSceneRootTest : public BoardSceneTest {
 protected:
     BoardSceneRootTest() {
         GamePlayAnimationParam::Instance().PlatformSize = {2.0f, 0.5f};
+        // The extra-spot window binds its widgets: its shipped layout.
+        test::RegisterShippedLayout(engine.GetPrefabs(), GameItemExpansionUseView::PREFAB_PATH);
         StartLevel();
     }
     ~BoardSceneRootTest() override {
