@@ -95,7 +95,11 @@ void ExChangeCommand::PointTutorialAtFirstVehicle() {
     VehicleEntity* first = mGamePlay.GetFirstPassengerNeedVehicle();
     if (!first) return;
     mGamePlay.DisableVehiclesInput({first});
-    GuideManager::Instance().mMatchSpecies = {first->Specie};
+    GuideManager& guide = GuideManager::Instance();
+    guide.mMatchSpecies = {first->Specie};
+    guide.ShowGuideHand();
+    auto* object = dynamic_cast<VehicleObject*>(first->VehicleObj());
+    guide.SetGuideHandPositionOnBlock(object ? object->GetGameObject().GetTransform().Position() : first->WorldPos);
 }
 
 } // namespace merrowin

@@ -8,6 +8,7 @@
 #include "ui/framework/UIWindowBase.h"
 
 #include <glm/vec2.hpp>
+#include <string>
 
 namespace merrowin {
 
@@ -31,6 +32,12 @@ public:
     glm::ivec2 roadBlockNext{0};
     float screenRatio = 0.0f; // screen height / width
     bool isNotchScreen = false;
+    // The tutorial's two pointing hands: templates by asset path (over the board, on the pop-up layer),
+    // or hands the scene already holds, used instead of a template when set.
+    static constexpr const char* GUIDE_HAND_SPINE = "Assets/Game/GameRes/Prefabs/Spine/prefab_spine_guide_hand.prefab";
+    static constexpr const char* HAND_SPINE = "Assets/Game/GameRes/Prefabs/Spine/prefab_spine_hand.prefab";
+    std::string guideHandSpine = GUIDE_HAND_SPINE;
+    std::string handSpine = HAND_SPINE;
     engine::WeakRef<engine::GameObject> boardGuideHand;
     engine::WeakRef<engine::GameObject> uiGuideHand;
     // The app was launched from one of its local notifications; set by the main scene.

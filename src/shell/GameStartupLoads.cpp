@@ -3,6 +3,7 @@
 #include "framework/PoolManager.h"
 #include "level/BoardPrefabs.h"
 #include "shell/StartupCommand.h"
+#include "ui/level/GuideManager.h"
 #include "tables/TableManager.h"
 
 #include <stdexcept>
@@ -14,6 +15,7 @@ void GameStartupLoads::InitPool(std::function<void()> completed) {
     if (pools == nullptr) throw std::logic_error("the object pools need a running engine");
     // The game's scene templates are built in code; the pools preload some of them.
     BoardPrefabs::Register(engine::Engine::Current().GetPrefabs(), BoardPrefabs::THEME_IDS);
+    GuideManager::RegisterHandTemplates(engine::Engine::Current().GetPrefabs());
     pools->InitPool(std::move(completed));
 }
 

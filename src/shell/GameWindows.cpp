@@ -90,7 +90,9 @@
 #include "ui/level/GameWinDecorateUI.h"
 #include "ui/level/GameWinPorvantaUI.h"
 #include "ui/level/GameWinPorvantaUIMediator.h"
+#include "ui/framework/I18N.h"
 #include "ui/level/GuideInfoView.h"
+#include "ui/level/GuideItemView.h"
 #include "ui/level/PauseViewUI.h"
 #include "ui/level/WinningStreakBonus.h"
 
@@ -210,9 +212,29 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
                                     });
     registry.AddMediator<GameWinDecorateUIMediator, GameWinDecorateUI>(
         "Vantorel.UI.GameWinDecorateUIMediator");
-    registry.Add<GuideInfoView>("Vantorel.UI.GuideInfoView", WindowPath("GuideInfoView"));
-    registry.Add<GameItemExpansionUseView>("Vantorel.UI.GameItemExpansionUseView",
-                                           WindowPath("GameItemExpansionUseView"));
+    // Tutorial text panel. Gallery: {"id": guide id (default 9), "standard": bool (default false),
+    // "key": text key (default the hidden-car guide's)}.
+    registry.Add<GuideInfoView>(GuideInfoView::CLASS_NAME, GuideInfoView::PREFAB_PATH,
+                                [](engine::UIView& view, const nlohmann::json& given) {
+                                    const nlohmann::json args = given.is_object() ? given : nlohmann::json::object();
+                                    const int32_t id = args.value("id", 9);
+                                    const std::string key = args.value("key", std::string("UI_GUIDE_FEATURE_BLACKCAR"));
+                                    static_cast<GuideInfoView&>(view).Refresh(
+                                        {NewGuideInfo(id, args.value("standard", false), I18N::T(key))});
+                                });
+    registry.AddMediator<GuideInfoViewMediator, GuideInfoView>("Vantorel.UI.GuideInfoViewMediator");
+    // Booster introduction pop-up. Gallery: {"id": 15..18} (default 15).
+    registry.Add<GuideItemView>(GuideItemView::CLASS_NAME, GuideItemView::PREFAB_PATH,
+                                [](engine::UIView& view, const nlohmann::json& args) {
+                                    const int32_t id = args.is_object() ? args.value("id", 15) : 15;
+                                    static_cast<GuideItemView&>(view).Refresh({id});
+                                });
+    registry.AddMediator<GuideItemViewMediator, GuideItemView>("Vantorel.UI.GuideItemViewMediator");
+    // Extra-spot window of a locked platform slot; the gallery shows the player's layout.
+    registry.Add<GameItemExpansionUseView>(GameItemExpansionUseView::CLASS_NAME,
+                                           GameItemExpansionUseView::PREFAB_PATH);
+    registry.AddMediator<GameItemExpansionUseViewMediator, GameItemExpansionUseView>(
+        "Vantorel.UI.GameItemExpansionUseViewMediator");
     registry.Add<WinningStreakBonus>("Vantorel.UI.WinningStreakBonus", WindowPath("WinningStreakBonus"));
 
     // Lose window and level-failed screen. Gallery: {"loseType": 0|1|2} a loss (default a normal one),

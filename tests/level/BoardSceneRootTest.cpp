@@ -22,6 +22,8 @@ protected:
     BoardSceneRootTest() {
         GamePlayAnimationParam::Instance().PlatformSize = {2.0f, 0.5f};
         merrowin::test::RegisterShippedLayout(engine.GetPrefabs(), UIPrivilegeView::PREFAB_PATH);
+        // The extra-spot window binds its widgets: its shipped layout.
+        test::RegisterShippedLayout(engine.GetPrefabs(), GameItemExpansionUseView::PREFAB_PATH);
         StartLevel();
     }
     ~BoardSceneRootTest() override {

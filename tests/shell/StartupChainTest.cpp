@@ -316,6 +316,8 @@ TEST_F(StartupChainTest, TheChainSendsItsNotificationsInOrder) {
         Commands::START_MAIN_LEVEL,
         NotiName::UPDATE_ITEM_INFO,       // level 1 takes its heart
         NotiName::UPDATE_GAME_VIEW_LEVEL, // its screen opens: it names the level,
+        NotiName::OPEN_UI,                // the first level's tutorial opens its text panel
+        NotiName::LEVEL_1_GUIDE_START,    // and points its hand,
         NotiName::PLAY_HOME_BG_MUSIC,     // asks for the music
         NotiName::OPEN_UI};
     EXPECT_EQ(sent, expected);

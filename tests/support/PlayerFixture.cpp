@@ -46,6 +46,8 @@ PlayerFixture::PlayerFixture() {
     // A lost level opens the lose window, and declining it the level-failed screen.
     RegisterShippedLayout(engine.GetPrefabs(), "Assets/Game/GameRes/Prefabs/UI/Windows/GameLoseUI.prefab");
     RegisterShippedLayout(engine.GetPrefabs(), "Assets/Game/GameRes/Prefabs/UI/Windows/GameLose2View.prefab");
+    // The level screen opens the tutorial's text panel on the levels that teach something.
+    RegisterShippedLayout(engine.GetPrefabs(), "Assets/Game/GameRes/Prefabs/UI/Windows/GuideInfoView.prefab");
     // The level screen's settings button and back key open the pause window.
     RegisterShippedLayout(engine.GetPrefabs(), "Assets/Game/GameRes/Prefabs/UI/Windows/PauseViewUI.prefab");
     // A challenge level opens its feature list as it starts.

@@ -49,6 +49,8 @@ protected:
         timerEvents = EventManager::Register<GamePlayEvent::TimerModeStateChanged>().Subscribe(
             [this](const GamePlayEvent::TimerModeStateChanged& evt) { running.push_back(evt.Running); });
         UserProxy::Instance()->GetUserData().firstSession = false;
+        // Past the first level, whose tutorial panel would count as a window over the level screen.
+        UserProxy::Instance()->SetCurLevel(4);
     }
     ~HudTest() override {
         UIManager& ui = UIManager::Instance();

@@ -101,6 +101,10 @@ void UIDailyChallengeLevelInfoView::OnCloseButton() {
     GuideManager& guide = GuideManager::Instance();
     guide.StartGuideWhenEnterGame();
     if (guide.mGuiding) return;
+    ShowParkingTip();
+}
+
+void UIDailyChallengeLevelInfoView::ShowParkingTip() {
     GamePlayVehicle* play = GameManager::Instance().CurrentGamePlay();
     if (!play || play->GetLevelType() != LevelType::Challenge) return;
     const DailyChallengeProxy* model = DailyChallengeProxy::Instance();

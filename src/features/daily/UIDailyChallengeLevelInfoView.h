@@ -49,6 +49,8 @@ public:
     engine::GameObject* OnGetItemByIndex(engine::LoopListView& loopList, int32_t index);
     // The close button: close, then the tutorial's level-entry check, then the parking tip.
     void OnCloseButton();
+    // In a daily challenge whose day shows the parking tip: the tip bubble under platform slot 4.
+    static void ShowParkingTip();
     // The height the rows take in the list.
     float ContentHeight() const;
 

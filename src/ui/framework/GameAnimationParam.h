@@ -96,6 +96,8 @@ public:
     DecorateWinBigStarFlyParam winBigStarFlyParam;
     DecorateStarFlyParam decorateStarFlyParam;
     BonusCoinFlyParam bonusCoinFlyParam;
+    // A booster granted by its introduction flying to its slot on the level screen.
+    AnimationParam guideItemParam{{}, 0.6f};
 
 private:
     static inline std::shared_ptr<GameAnimationParam> mInstance;

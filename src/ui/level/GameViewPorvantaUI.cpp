@@ -38,6 +38,7 @@
 #include "ui/level/GameViewItemUI.h"
 #include "ui/level/GuideInfoView.h"
 #include "ui/level/GuideManager.h"
+#include "ui/level/HudFlights.h"
 #include "ui/level/PauseViewUI.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -124,6 +125,7 @@ GameViewPorvantaUI::GameViewPorvantaUI() {
     strongBreath = {10.0f, {{}, 0.25f}, {{}, 0.25f}, 0.0f, -1};
     funnelProgressParam = {{}, FUNNEL_PERIOD};
     funnelRotateParam = {{}, 0.45f};
+    mFlights = std::make_unique<HudFlights>(*this);
 }
 
 GameViewPorvantaUI::~GameViewPorvantaUI() = default;
@@ -322,6 +324,7 @@ void GameViewPorvantaUI::OnClose() {
     // A banner still sliding ends here, and with it its touch lock.
     mOpenScope.Cancel();
     mSlideLock.reset();
+    if (mFlights) mFlights->Cancel();
 }
 
 void GameViewPorvantaUI::EnterAnim(const UIAnimCallBack& animComplete, const UICallBack& callBack,
@@ -623,7 +626,7 @@ void GameViewPorvantaUI::CloseItemGuide(ItemType itemType) {
     guide.ShowGuideHand();
     guide.mMatchSpecies = {first->Specie};
     auto* object = dynamic_cast<VehicleObject*>(first->VehicleObj());
-    guide.SetGuideHandPositionOnBlock(object ? &object->GetGameObject() : nullptr);
+    guide.SetGuideHandPositionOnBlock(object ? object->GetGameObject().GetTransform().Position() : first->WorldPos);
 }
 
 } // namespace merrowin

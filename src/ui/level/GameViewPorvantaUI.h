@@ -25,6 +25,7 @@ class GameViewItemUI;
 class PowerBarUI;
 class RvTicketBarUI;
 class ScopedTouchLock;
+class HudFlights;
 struct GameBannerAppearParam;
 
 // A warning pulse of the level timer: it starts at a remaining time and fades its image in and out.
@@ -128,6 +129,8 @@ public:
     // A mode banner slides now (touch locked until its end step).
     bool IsBannerSliding() const { return mSlideLock != nullptr; }
     bool FunnelRunning() const { return mFunnelRotateDisposable.IsActive(); }
+    // The key, light, booster, exchange and free-card animations of this opening.
+    HudFlights& Flights() { return *mFlights; }
 
 protected:
     void OnBind() override;
@@ -142,6 +145,7 @@ private:
     // Everything one opening starts (slides, funnel, pulses) ends with the closing.
     engine::LifetimeScope mOpenScope;
     std::unique_ptr<ScopedTouchLock> mSlideLock;
+    std::unique_ptr<HudFlights> mFlights;
     bool mFunnelSide = true;
 };
 

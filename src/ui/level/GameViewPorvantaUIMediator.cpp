@@ -28,6 +28,7 @@
 #include "ui/home/widgets/RvTicketBarUI.h"
 #include "ui/level/GameViewPorvantaUI.h"
 #include "ui/level/GuideManager.h"
+#include "ui/level/HudFlights.h"
 #include "ui/level/PauseViewUI.h"
 
 #include <any>
@@ -138,7 +139,6 @@ std::vector<std::string> GameViewPorvantaUIMediator::ListNotificationInterests()
             NotiName::CREATE_TUNNEL_NUM, NotiName::CREATE_CLOCK_NUM, NotiName::CREATE_VIP_SEAT,
             NotiName::CREATE_VEHICLE_VIP_SEAT, NotiName::CREATE_VIP_SEAT_PASSENGER,
             NotiName::CREATE_PASSENGER_COLOR_NUM,
-            // The flights and card effect of these come with the HUD's flights; nothing plays yet.
             NotiName::PLAY_COLLECT_KEY, NotiName::PLAY_COLLECT_LIGHT, NotiName::FLY_GUIDE_ITEM,
             NotiName::PLAY_EXCHANGE_VFX_ON_UI, NotiName::SHOW_FREE_ONCE_REWARD_EFFECT};
 }
@@ -214,6 +214,17 @@ void GameViewPorvantaUIMediator::HandleNotification(const engine::INotification&
     } else if (name == NotiName::GUIDE_CLOSED_BY_ID || name == NotiName::LEVEL_1_GUIDE_END ||
                name == NotiName::LEVEL_2_GUIDE_END || name == NotiName::LEVEL_3_GUIDE_END) {
         window->HideTopBottomMask();
+    } else if (name == NotiName::PLAY_COLLECT_KEY) {
+        if (const auto* at = std::any_cast<glm::vec3>(&body)) window->Flights().PlayCollectKey(*at);
+    } else if (name == NotiName::PLAY_COLLECT_LIGHT) {
+        if (const auto* at = std::any_cast<std::pair<glm::vec3, int32_t>>(&body))
+            window->Flights().PlayCollectLight(at->first, at->second);
+    } else if (name == NotiName::FLY_GUIDE_ITEM) {
+        if (const auto* item = std::any_cast<int32_t>(&body)) window->Flights().FlyGuideItem(*item);
+    } else if (name == NotiName::PLAY_EXCHANGE_VFX_ON_UI) {
+        window->Flights().PlayExchangeVfx();
+    } else if (name == NotiName::SHOW_FREE_ONCE_REWARD_EFFECT) {
+        window->Flights().ShowFreeOnceRewardEffect();
     } else if (RootFor(name)) {
         PlaceLabel(notification);
     }
