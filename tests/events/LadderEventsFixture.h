@@ -1,7 +1,7 @@
 #pragma once
 
 // The ladder events and the space treasure on a pinned world: the player fixture's clock and data
-// folder, the small event tables of fixtures/events (activities 4, 11, 18 and 20, all unlocked from
+// folder, the small event tables of fixtures/events/ladders (activities 4, 11, 18 and 20, all unlocked from
 // level 1, groups 2, 3, 3 and 8), and the proxies the events lean on, registered as at start-up. The
 // player is past level 50, so rounds pay their normal rewards.
 
@@ -27,10 +27,10 @@ protected:
     static constexpr int32_t LADDER_GROUP = 3; // key challenge and passenger club
     static constexpr int32_t RISE_UP_GROUP = 2;
 
-    // The base tables with the event tables of fixtures/events.
+    // The base tables with the event tables of fixtures/events/ladders, a file per table.
     static nlohmann::json EventTables() {
         nlohmann::json tables = BaseTables();
-        const auto dir = std::filesystem::path(MERROWIN_FIXTURE_DIR) / "events";
+        const auto dir = std::filesystem::path(MERROWIN_FIXTURE_DIR) / "events" / "ladders";
         for (const auto& entry : std::filesystem::directory_iterator(dir))
             if (entry.path().extension() == ".json")
                 tables[entry.path().stem().string()] = nlohmann::json::parse(std::ifstream(entry.path()));

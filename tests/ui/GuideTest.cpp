@@ -30,7 +30,7 @@ namespace {
 // A decoration record that holds every step already.
 class DecorationDone : public DecorateProxy {
 public:
-    bool IsGuideStepCompleted(int32_t) override { return true; }
+    bool IsGuideStepCompleted(int32_t) const override { return true; }
     int recorded = 0;
     void GuideStepCompleted(int32_t) override { ++recorded; }
 };
@@ -305,6 +305,7 @@ TEST_F(GuideTest, AFeatureGuideLeadsByHandOnAGuideLevelAndAsksForGotItElsewhere)
 TEST_F(GuideTest, OnAGuideLevelAQualifyingStreakPlaysTheCardsFirstAndTheGuideFollows) {
     GameFacade::Instance().RegisterProxy(std::make_unique<WinningStreakProxy>());
     User().GetUserData().winningStreakVo.winningStreakNumber = 5;
+    User().GetUserData().winningStreakVo.firstUnlock = false; // its introduction seen
     BoardCar vip{VehicleCategory::Vehicle4, 1};
     vip.VIPSeat = true;
 

@@ -40,10 +40,6 @@ template <class V> V& Attach(engine::GameObject& node, const std::string& prefab
     return engine::UIView::AttachTo<V>(node, prefabPath);
 }
 
-void SetActive(engine::GameObject* object, bool active) {
-    if (object) object->SetActive(active);
-}
-
 template <class C> void SetActive(const engine::WeakRef<C>& ref, bool active) {
     if (C* c = ref.Get()) {
         if constexpr (std::is_same_v<C, engine::GameObject>)

@@ -68,9 +68,10 @@ public:
     bool IsInDecorate() const { return Record().groupId == 1; }
     void ChangeGroupId(int32_t groupId);
 
-    bool IsGuideStepCompleted(int32_t step) const;
+    // Virtual, so the tutorial's tests can stand a finished decoration in.
+    virtual bool IsGuideStepCompleted(int32_t step) const;
     // Saved at once: a finished guide step must not come back after a crash.
-    void GuideStepCompleted(int32_t step);
+    virtual void GuideStepCompleted(int32_t step);
     bool IsNeedShowHandleTips() const;
     void RecordShowHandleTips();
     bool NeedShowEndPopup() const { return Record().showEndPopup; }
