@@ -634,7 +634,11 @@ void GuideManager::ShowGuideHandOnUI() {
 void GuideManager::ShowGuideHandOnUIAtPosition(const glm::vec3& position) {
     ShowGuideHandOnUI();
     mHandPosition = position;
-    if (engine::GameObject* hand = mGuideHandOnUI.Get()) hand->GetTransform().SetPosition(position);
+    // A canvas on the layer spans the screen: the hand inside it is what moves.
+    if (engine::GameObject* hand = mGuideHandOnUI.Get()) {
+        engine::Transform* look = hand->GetTransform().Find("look");
+        (look ? *look : hand->GetTransform()).SetPosition(position);
+    }
 }
 
 void GuideManager::HideGuideHandleOnUI() {
