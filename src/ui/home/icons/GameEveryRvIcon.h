@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/ui/UIView.h"
+
+namespace merrowin {
+
+// The home page's host for the daily video meter's icon; hidden until its feature shows it.
+class GameEveryRvIcon final : public engine::UIView {
+public:
+    static constexpr const char* PREFAB_PATH = "Assets/Game/GameRes/Prefabs/UI/HomeIcons/GameEveryRvIcon.prefab";
+
+    void Init();
+    void UpdateShow();
+
+protected:
+    void OnBind() override {}
+};
+
+} // namespace merrowin

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/ui/UIView.h"
+
+namespace merrowin {
+
+// The home page's host for the remove-ads gift's icon; hidden until its feature shows it.
+class GameRemoveAdsGiftIcon final : public engine::UIView {
+public:
+    static constexpr const char* PREFAB_PATH = "Assets/Game/GameRes/Prefabs/UI/HomeIcons/GameRemoveAdsGiftIcon.prefab";
+
+    void UpdateShow();
+
+protected:
+    void OnBind() override {}
+};
+
+} // namespace merrowin

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/ui/UIView.h"
+
+#include <functional>
+
+namespace merrowin {
+
+// The home page's host for the hidden treasure's icon; hidden until its feature shows it.
+class GameWinHiddenTreasureIcon final : public engine::UIView {
+public:
+    static constexpr const char* PREFAB_PATH = "Assets/Game/GameRes/Prefabs/UI/HomeIcons/GameWinHiddenTreasureIcon.prefab";
+
+    void Init();
+    void UpdateShow();
+    // `hitCallback` may run more than once; `completedCallback` runs exactly once.
+    void DoAnimation(std::function<void()> hitCallback, std::function<void()> completedCallback);
+
+protected:
+    void OnBind() override {}
+};
+
+} // namespace merrowin

@@ -1,0 +1,9 @@
+#include "ui/home/icons/GameWinPickOneIcon.h"
+
+#include "engine/GameObject.h"
+
+namespace merrowin {
+
+void GameWinPickOneIcon::UpdatePickOneActivity() { GetGameObject().SetActive(false); }
+
+} // namespace merrowin

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/ui/UIView.h"
+
+#include <functional>
+
+namespace merrowin {
+
+// The home page's host for the trophy rush's icon; hidden until its feature shows it.
+class GameWinTrophyRushIcon final : public engine::UIView {
+public:
+    static constexpr const char* PREFAB_PATH = "Assets/Game/GameRes/Prefabs/UI/HomeIcons/GameWinTrophyRushIcon.prefab";
+
+    void Init();
+    void PlayStartAnimation();
+    void UpdateTrophyRushActivity();
+    void RankingDown();
+    void RefreshRanking();
+    // `hitCallback` may run more than once; `completedCallback` runs exactly once.
+    void DoAnimation(std::function<void()> hitCallback, std::function<void()> completedCallback);
+
+protected:
+    void OnBind() override {}
+};
+
+} // namespace merrowin

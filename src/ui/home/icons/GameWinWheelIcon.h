@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/ui/UIView.h"
+
+#include <functional>
+
+namespace merrowin {
+
+// The home page's host for the lucky wheel's icon; hidden until its feature shows it.
+class GameWinWheelIcon final : public engine::UIView {
+public:
+    static constexpr const char* PREFAB_PATH = "Assets/Game/GameRes/Prefabs/UI/HomeIcons/GameWinWheelIcon.prefab";
+
+    void Init();
+    // `hitCallback` may run more than once; `completedCallback` runs exactly once.
+    void DoAnimation(std::function<void()> hitCallback, std::function<void()> completedCallback);
+
+protected:
+    void OnBind() override {}
+};
+
+} // namespace merrowin

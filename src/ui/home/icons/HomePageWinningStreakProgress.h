@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/ui/UIView.h"
+
+#include <functional>
+
+namespace merrowin {
+
+// The home page's host for the winning streak's progress widget; hidden until its feature shows it.
+class HomePageWinningStreakProgress final : public engine::UIView {
+public:
+    static constexpr const char* PREFAB_PATH = "Assets/Game/GameRes/Prefabs/UI/HomeIcons/HomePageWinningStreakProgress.prefab";
+
+    void UpdateWinningStreak();
+    void Init();
+    void RefreshWinningStreakShow();
+    // `hitCallback` may run more than once; `completedCallback` runs exactly once.
+    void DoAnimation(std::function<void()> hitCallback, std::function<void()> completedCallback);
+
+protected:
+    void OnBind() override {}
+};
+
+} // namespace merrowin
