@@ -31,6 +31,9 @@ public:
     virtual void UpdateWinStreak(int32_t count) { (void)count; }
     // The streak put aside when the level started.
     int32_t LastWinStreak() const { return 0; }
+    // The players still in after `winStreak` wins, and the field they started as.
+    int32_t GetRemainingPlayerCount(int32_t winStreak) const { (void)winStreak; return 0; }
+    int32_t TotalPlayerCount() const { return 0; }
 
     // The pop-up queue's questions; the event comes later, so nothing is due.
     bool IsNeedPopupWelcomeAtFirst() const { return false; }
