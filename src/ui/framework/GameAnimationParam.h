@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Color.h"
 #include "engine/assets/Asset.h"
 #include "framework/AnimationParam.h"
 
@@ -72,6 +73,15 @@ struct BonusCoinFlyParam {
     float radius = 0.0f;
 };
 
+// The collected label of the home page's event icons: the multiplier badge flies into it (one curve an
+// axis), the label takes the multiplied colour, then floats up to `floatHeight` and fades.
+struct IconCollectParam {
+    engine::Color iconCollectedMultiplyColor{1.0f, 0.86f, 0.18f, 1.0f};
+    AnimationParamXY multiplyFly{{}, {}, 0.35f};
+    float floatHeight = 90.0f;
+    AnimationParam collectedTxtFloatUp{{}, 0.6f};
+};
+
 // The shared animation settings of the windows, a configuration asset at
 // "Assets/Game/GameRes/Configs/GameAnimationParam.asset" whose values are set on the asset. Its
 // records come with the windows that read them.
@@ -98,6 +108,7 @@ public:
     BonusCoinFlyParam bonusCoinFlyParam;
     // A booster granted by its introduction flying to its slot on the level screen.
     AnimationParam guideItemParam{{}, 0.6f};
+    IconCollectParam iconCollectedParam;
 
 private:
     static inline std::shared_ptr<GameAnimationParam> mInstance;
