@@ -2,14 +2,13 @@
 // the pass bar from the state before a level to the state after it, the wheel's count and its bubble.
 #include "PassFixture.h"
 #include "engine/GameObject.h"
-#include "engine/assets/AssetBundleManager.h"
-#include "engine/assets/PrefabAsset.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "features/daily/LuckySpinProxy.h"
 #include "features/daily/LuckySpinVo.h"
 #include "support/ShippedAssets.h"
+#include "support/ShippedView.h"
 #include "ui/home/icons/GameWinPassNewIcon.h"
 #include "ui/home/icons/GameWinWheelIcon.h"
 
@@ -24,14 +23,7 @@ using namespace merrowin::test;
 namespace {
 
 template <class Icon> Icon& Shipped() {
-    auto& assets = engine::AssetBundleManager::Instance();
-    engine::AssetRequest* request =
-        assets.LoadAsset(Icon::PREFAB_PATH, engine::AssetType::Of<engine::PrefabAsset>());
-    const auto* prefab = request->GetAsset<engine::PrefabAsset>();
-    EXPECT_NE(prefab, nullptr) << request->Error();
-    engine::GameObject& root = prefab->Instantiate(nullptr);
-    assets.Release(request);
-    return engine::UIView::AttachTo<Icon>(root, Icon::PREFAB_PATH);
+    return ShippedView<Icon>();
 }
 
 bool Shown(const engine::GameObject* object) {

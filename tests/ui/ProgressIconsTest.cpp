@@ -3,8 +3,6 @@
 // events standing in, and what closing the page mid-animation leaves.
 #include "../shell/PlayerFixture.h"
 #include "engine/GameObject.h"
-#include "engine/assets/AssetBundleManager.h"
-#include "engine/assets/PrefabAsset.h"
 #include "engine/input/PointerClickHandler.h"
 #include "engine/render/Animator.h"
 #include "engine/ui/Button.h"
@@ -19,6 +17,7 @@
 #include "shell/GameFacade.h"
 #include "shell/NotiName.h"
 #include "support/ShippedAssets.h"
+#include "support/ShippedView.h"
 #include "ui/framework/GameAnimationParam.h"
 #include "ui/framework/UIManager.h"
 #include "ui/home/icons/GameWinCollectIcon.h"
@@ -95,16 +94,7 @@ protected:
     }
 
     // An icon on its shipped layout, under the page.
-    template <class Icon> Icon& Shipped() {
-        auto& assets = engine::AssetBundleManager::Instance();
-        engine::AssetRequest* request =
-            assets.LoadAsset(Icon::PREFAB_PATH, engine::AssetType::Of<engine::PrefabAsset>());
-        const auto* prefab = request->GetAsset<engine::PrefabAsset>();
-        EXPECT_NE(prefab, nullptr) << request->Error();
-        engine::GameObject& root = prefab->Instantiate(&page->GetTransform());
-        assets.Release(request);
-        return engine::UIView::AttachTo<Icon>(root, Icon::PREFAB_PATH);
-    }
+    template <class Icon> Icon& Shipped() { return ShippedView<Icon>(&page->GetTransform()); }
 
     void Seconds(float seconds) { engine.Seconds(seconds); }
     static bool Shown(const engine::GameObject* object) { return object && object->ActiveSelf(); }
