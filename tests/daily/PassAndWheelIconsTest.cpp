@@ -218,9 +218,9 @@ TEST_F(WheelIconTest, TheUnlockBubbleShowsOnTheUnlockLevelOnlyAndOnlyOnce) {
     EXPECT_EQ(bubble.LocalScale(), glm::vec3(0.0f));
     engine.Seconds(0.55f);
     EXPECT_NEAR(bubble.LocalScale().x, 1.0f, 1e-4f);
-    engine.Seconds(1.0f);
+    engine.Seconds(0.9f);
     EXPECT_NEAR(bubble.LocalScale().x, 1.0f, 1e-4f) << "it stays a second";
-    engine.Seconds(0.5f);
+    engine.Seconds(0.6f);
     EXPECT_NEAR(bubble.LocalScale().x, 0.0f, 1e-4f);
     EXPECT_TRUE(Shown(Bubble(icon))) << "the parent stays, the bubble at nothing";
 

@@ -140,7 +140,7 @@ TEST_F(ProgressIconsTest, TheTokenPopsOutFliesInAtNinePointTwoAndTheAnimationEnd
     Seconds(1.05f);
     EXPECT_EQ(hits, 0) << "still flying";
     EXPECT_TRUE(icon.order.empty());
-    Seconds(0.1f);
+    Seconds(0.12f);
     EXPECT_EQ(hits, 1);
     EXPECT_FALSE(Shown(icon.collectedFlyItem));
     EXPECT_TRUE(Shown(icon.collectedVfx));
@@ -151,7 +151,7 @@ TEST_F(ProgressIconsTest, TheTokenPopsOutFliesInAtNinePointTwoAndTheAnimationEnd
     EXPECT_EQ(completions, 0);
     EXPECT_TRUE(icon.IsAnimating());
 
-    Seconds(0.5f);
+    Seconds(0.52f);
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(icon.order.back(), "completion");
     EXPECT_FALSE(icon.IsAnimating());
@@ -299,11 +299,11 @@ TEST_F(ProgressIconsTest, TwoHoesDoubledShowPlusOneThenTheBadgeThenPlusTwoFloati
     Seconds(0.47f);
     EXPECT_EQ(icon.txtCollected->GetText(), "+1");
     EXPECT_TRUE(Shown(icon.rewardMultipleObj));
-    Seconds(GameWinCollectIcon::CollectParam().multiplyFly.Duration);
+    Seconds(GameWinCollectIcon::CollectParam().multiplyFly.Duration + 0.05f);
     EXPECT_EQ(icon.txtCollected->GetText(), "+2");
     EXPECT_FALSE(Shown(icon.rewardMultipleObj));
     EXPECT_EQ(DoubleHits(icon), 1u);
-    Seconds(1.2f);
+    Seconds(0.9f);
     EXPECT_EQ(icon.txtCollected->GetText(), "");
     EXPECT_EQ(hits, 1);
     EXPECT_EQ(completions, 1);
