@@ -15,6 +15,9 @@
 #include "ui/framework/CommonFloatTipsUI.h"
 #include "ui/framework/CommonItem1.h"
 #include "ui/framework/UIWindowRegistry.h"
+#include "HomeIconsGallery.h"
+#include "ui/home/widgets/HomePageDecorateButton.h"
+#include "ui/home/widgets/HomePageDecorateProgress.h"
 #include "ui/home/widgets/CoinAndTicketBarUI.h"
 #include "ui/home/widgets/PowerBarUI.h"
 #include "ui/home/widgets/RvTicketBarUI.h"
@@ -111,6 +114,21 @@ inline void RegisterWindows(engine::ViewRegistry& registry) {
     registry.Register(Entry<GameViewItemUI>("GameViewItemUI", "Widgets/GameViewItemUI.prefab"));
     registry.Register(BubbleEntry<true>("CommonBubbleItems", CommonBubbleItems::UP_PATH));
     registry.Register(BubbleEntry<false>("CommonBubbleItemsDown", CommonBubbleItems::DOWN_PATH));
+    // The home page's offer and event icons on one sheet ({"timer", "variant", "locked", "redPoints",
+    // "watched"}), and the decoration-mode widgets the page keeps hidden, refreshed from the player.
+    registry.Register(EntryWithArgs<HomeOfferIconsGallery>("HomeOfferIcons", "HomeIcons/HomeOfferIconsGallery.prefab"));
+    const auto refreshed = [](engine::UIView& view, const nlohmann::json&) {
+        if (auto* button = dynamic_cast<HomePageDecorateButton*>(&view)) button->Init();
+        if (auto* bar = dynamic_cast<HomePageDecorateProgress*>(&view)) bar->Init();
+    };
+    engine::ViewEntry decorateButton = Entry<HomePageDecorateButton>("HomePageDecorateButton",
+                                                                     "Widgets/HomePageDecorateButton.prefab");
+    decorateButton.showArgs = refreshed;
+    registry.Register(std::move(decorateButton));
+    engine::ViewEntry decorateProgress = Entry<HomePageDecorateProgress>("HomePageDecorateProgress",
+                                                                         "Widgets/HomePageDecorateProgress.prefab");
+    decorateProgress.showArgs = refreshed;
+    registry.Register(std::move(decorateProgress));
 }
 
 } // namespace merrowin::app
