@@ -225,7 +225,7 @@ protected:
         });
 
     HomePageIconSpineIcon& Loop(float delay) {
-        object.CreateChild("helper").AddComponent<SkeletonAnimHelper>();
+        object.AddComponent<SkeletonAnimHelper>();
         object.SetActive(false);
         auto& icon = object.AddComponent<HomePageIconSpineIcon>();
         icon.delay = delay;

@@ -11,7 +11,7 @@ namespace merrowin {
 void GameWinJungleAdventureIcon::OnBind() {
     btnJungleAdventure = &Child<engine::Button>("btnJungleAdventure");
     BindTap(*btnJungleAdventure.Get());
-    BindTimer(Child<engine::FontText>(TIMER_PATH));
+    BindTimer(Child<engine::FontText>("unlockObj/txtTimer"));
     redPoint = &Child("redPoint");
     lockObj = &Child("lockObj");
     unlockObj = &Child("unlockObj");

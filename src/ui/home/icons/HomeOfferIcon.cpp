@@ -52,8 +52,8 @@ void HomeOfferIcon::Open(std::string_view className) {
 }
 
 void HomeOfferIcon::BindClick() {
-    // Binding happens once: a second binding would sound and open twice per tap.
-    if (mClickBound || !IsBound() || !GetGameObject().ActiveInHierarchy()) return;
+    // Once: a second binding would sound and open twice per tap. Before the bind there is no button.
+    if (mClickBound || !GetGameObject().ActiveInHierarchy()) return;
     engine::Button* button = mButton.Get();
     if (!button) return;
     mClickBound = true;
