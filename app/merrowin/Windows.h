@@ -4,6 +4,7 @@
 // floating rewards) with their own classes, and for the layouts in content/ui that have no class yet
 // a view that binds the children that class will use. Header-only so the tests register the same list
 // the game does.
+#include "HomeIconsGallery.h"
 #include "engine/Reactive.h"
 #include "engine/Screen.h"
 #include "engine/ui/Button.h"
@@ -17,6 +18,8 @@
 #include "ui/framework/UIWindowRegistry.h"
 #include "ui/home/icons/ProgressIconGallery.h"
 #include "ui/home/widgets/CoinAndTicketBarUI.h"
+#include "ui/home/widgets/HomePageDecorateButton.h"
+#include "ui/home/widgets/HomePageDecorateProgress.h"
 #include "ui/home/widgets/PowerBarUI.h"
 #include "ui/home/widgets/RvTicketBarUI.h"
 #include "ui/home/widgets/StarBarUI.h"
@@ -114,6 +117,21 @@ inline void RegisterWindows(engine::ViewRegistry& registry) {
     registry.Register(BubbleEntry<false>("CommonBubbleItemsDown", CommonBubbleItems::DOWN_PATH));
     // The home page's collecting icons, each on its own.
     ProgressIconGallery::Register(registry);
+    // The home page's offer and event icons on one sheet ({"timer", "variant", "locked", "redPoints",
+    // "watched"}), and the decoration-mode widgets the page keeps hidden, refreshed from the player.
+    registry.Register(EntryWithArgs<HomeOfferIconsGallery>("HomeOfferIcons", "HomeIcons/HomeOfferIconsGallery.prefab"));
+    const auto refreshed = [](engine::UIView& view, const nlohmann::json&) {
+        if (auto* button = dynamic_cast<HomePageDecorateButton*>(&view)) button->Init();
+        if (auto* bar = dynamic_cast<HomePageDecorateProgress*>(&view)) bar->Init();
+    };
+    engine::ViewEntry decorateButton = Entry<HomePageDecorateButton>("HomePageDecorateButton",
+                                                                     "Widgets/HomePageDecorateButton.prefab");
+    decorateButton.showArgs = refreshed;
+    registry.Register(std::move(decorateButton));
+    engine::ViewEntry decorateProgress = Entry<HomePageDecorateProgress>("HomePageDecorateProgress",
+                                                                         "Widgets/HomePageDecorateProgress.prefab");
+    decorateProgress.showArgs = refreshed;
+    registry.Register(std::move(decorateProgress));
 }
 
 } // namespace merrowin::app

@@ -5,6 +5,7 @@
 #include "shell/StartupCommand.h"
 #include "ui/level/GuideManager.h"
 #include "tables/TableManager.h"
+#include "ui/home/page/HomeShowControler.h"
 
 #include <stdexcept>
 
@@ -16,6 +17,7 @@ void GameStartupLoads::InitPool(std::function<void()> completed) {
     // The game's scene templates are built in code; the pools preload some of them.
     BoardPrefabs::Register(engine::Engine::Current().GetPrefabs(), BoardPrefabs::THEME_IDS);
     GuideManager::RegisterHandTemplates(engine::Engine::Current().GetPrefabs());
+    HomeShowControler::RegisterPrefabs(engine::Engine::Current().GetPrefabs());
     pools->InitPool(std::move(completed));
 }
 

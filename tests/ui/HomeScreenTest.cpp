@@ -336,13 +336,13 @@ TEST_F(HomeScreenTest, AfterTheIconsWaitTheTasksAWinReachedOnAShownLadderArePaid
 }
 
 TEST_F(HomeScreenTest, TheLevelPathShowIsHeldWhileThePageIsOpenAndGivenBackAfter) {
-    RegisterShippedLayout(engine.GetPrefabs(), HomeShowControler::PREFAB_PATH);
+    HomeShowControler::RegisterPrefabs(engine.GetPrefabs());
     Home();
     engine::GameObject* show = Page()->homeShow.Get();
     ASSERT_NE(show, nullptr);
     EXPECT_FALSE(show->ActiveSelf()) << "the page leaves it inactive";
     ASSERT_NE(show->GetComponent<HomeShowControler>(), nullptr);
-    EXPECT_EQ(show->GetComponent<HomeShowControler>()->inits, 1);
+    EXPECT_EQ(show->GetComponent<HomeShowControler>()->stepIndex, 1) << "prepared for level 1";
     HomePageUI* page = Page();
     UIManager::Instance().CloseUIWindow<HomePageUI>(false);
     EXPECT_EQ(page->homeShow.Get(), nullptr);

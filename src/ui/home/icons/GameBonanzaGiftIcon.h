@@ -1,18 +1,27 @@
 #pragma once
 
-#include "engine/ui/UIView.h"
+#include "ui/home/icons/HomeOfferIcon.h"
 
 namespace merrowin {
 
-// The home page's host for the bonanza gift's icon; hidden until its feature shows it.
-class GameBonanzaGiftIcon final : public engine::UIView {
+namespace engine {
+class Button;
+}
+
+// The home page's icon of the bonanza gift: shown while it runs or waits completed, with its countdown; a tap
+// opens its window.
+class GameBonanzaGiftIcon final : public HomeOfferIcon {
 public:
     static constexpr const char* PREFAB_PATH = "Assets/Game/GameRes/Prefabs/UI/HomeIcons/GameBonanzaGiftIcon.prefab";
+    static constexpr const char* WINDOW = "Vantorel.UI.BonanazaGiftView";
 
     void UpdateShow();
 
+    engine::WeakRef<engine::Button> btnGift;
+
 protected:
-    void OnBind() override {}
+    void OnBind() override;
+    void OnTap() override { Open(WINDOW); }
 };
 
 } // namespace merrowin

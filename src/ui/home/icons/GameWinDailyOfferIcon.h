@@ -1,19 +1,31 @@
 #pragma once
 
-#include "engine/ui/UIView.h"
+#include "ui/home/icons/HomeOfferIcon.h"
 
 namespace merrowin {
 
-// The home page's host for the daily offer's icon; hidden until its feature shows it.
-class GameWinDailyOfferIcon final : public engine::UIView {
+namespace engine {
+class Button;
+}
+
+// The home page's icon of the daily offer: shown only while a round runs (a round with every deal
+// bought hides it), with its countdown; a tap opens its window.
+class GameWinDailyOfferIcon final : public HomeOfferIcon {
 public:
     static constexpr const char* PREFAB_PATH = "Assets/Game/GameRes/Prefabs/UI/HomeIcons/GameWinDailyOfferIcon.prefab";
+    static constexpr const char* WINDOW = "Vantorel.UI.UIDailyOfferView";
 
-    void Init();
+    void Init() { UpdateShow(); }
     void UpdateShow();
 
+    engine::WeakRef<engine::Button> btnDailyOffer;
+
 protected:
-    void OnBind() override {}
+    void OnBind() override;
+    void OnTap() override { Open(WINDOW); }
+
+private:
+    void UpdateTimer();
 };
 
 } // namespace merrowin

@@ -1,19 +1,30 @@
 #pragma once
 
-#include "engine/ui/UIView.h"
+#include "ui/home/icons/HomeOfferIcon.h"
 
 namespace merrowin {
 
-// The home page's host for the endless sale's icon; hidden until its feature shows it.
-class GameWinEndlessSaleIcon final : public engine::UIView {
-public:
-    static constexpr const char* PREFAB_PATH = "Assets/Game/GameRes/Prefabs/UI/HomeIcons/GameWinEndlessSaleIcon.prefab";
+namespace engine {
+class Button;
+}
 
-    void Init();
+// The home page's icon of the endless sale: shown while it runs or waits completed, with its countdown
+// and a red point while the current step is free; a tap opens its window.
+class GameWinEndlessSaleIcon final : public HomeOfferIcon {
+public:
+    static constexpr const char* PREFAB_PATH =
+        "Assets/Game/GameRes/Prefabs/UI/HomeIcons/GameWinEndlessSaleIcon.prefab";
+    static constexpr const char* WINDOW = "Vantorel.UI.EndlessSaleView";
+
+    void Init() { UpdateShow(); }
     void UpdateShow();
 
+    engine::WeakRef<engine::Button> btnEndlessSale;
+    engine::WeakRef<engine::GameObject> redPoint;
+
 protected:
-    void OnBind() override {}
+    void OnBind() override;
+    void OnTap() override { Open(WINDOW); }
 };
 
 } // namespace merrowin

@@ -1,19 +1,33 @@
 #pragma once
 
-#include "engine/ui/UIView.h"
+#include "ui/home/icons/HomeOfferIcon.h"
+
+#include <vector>
 
 namespace merrowin {
 
-// The home page's host for the festival sale's icon; hidden until its feature shows it.
-class GameWinFestivalSaleIcon final : public engine::UIView {
-public:
-    static constexpr const char* PREFAB_PATH = "Assets/Game/GameRes/Prefabs/UI/HomeIcons/GameWinFestivalSaleIcon.prefab";
+namespace engine {
+class Button;
+}
 
-    void Init();
+// The home page's icon of the festival sale: shown while a round shows its icon and the sale is
+// unlocked, with its countdown and the artwork of the round's festival; a tap opens its window.
+class GameWinFestivalSaleIcon final : public HomeOfferIcon {
+public:
+    static constexpr const char* PREFAB_PATH =
+        "Assets/Game/GameRes/Prefabs/UI/HomeIcons/GameWinFestivalSaleIcon.prefab";
+    static constexpr const char* WINDOW = "Vantorel.UI.FestivalSaleView";
+
+    void Init() { UpdateShow(); }
     void UpdateShow();
 
+    engine::WeakRef<engine::Button> btnFestivalSale;
+    // One artwork per festival, in the order of the festival table's ids (1, 2, …).
+    std::vector<engine::WeakRef<engine::GameObject>> iconSpines;
+
 protected:
-    void OnBind() override {}
+    void OnBind() override;
+    void OnTap() override { Open(WINDOW); }
 };
 
 } // namespace merrowin

@@ -1,9 +1,20 @@
 #include "ui/home/icons/GameWinFlowerCrazeIcon.h"
 
-#include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "features/events/FlowerCrazeProxy.h"
 
 namespace merrowin {
 
-void GameWinFlowerCrazeIcon::UpdateShow() { GetGameObject().SetActive(false); }
+void GameWinFlowerCrazeIcon::OnBind() {
+    btnFlowerCraze = &Child<engine::Button>("btnFlowerCraze");
+    BindTap(*btnFlowerCraze.Get());
+    BindTimer(Child<engine::FontText>(TIMER_PATH));
+    AfterBind();
+}
+
+void GameWinFlowerCrazeIcon::UpdateShow() {
+    ShowActivity(FlowerCrazeProxy::Instance());
+}
 
 } // namespace merrowin

@@ -1,18 +1,27 @@
 #pragma once
 
-#include "engine/ui/UIView.h"
+#include "ui/home/icons/HomeOfferIcon.h"
 
 namespace merrowin {
 
-// The home page's host for the flower craze's icon; hidden until its feature shows it.
-class GameWinFlowerCrazeIcon final : public engine::UIView {
+namespace engine {
+class Button;
+}
+
+// The home page's icon of the flower craze: shown while it runs or waits completed, with its countdown; a tap
+// opens its window.
+class GameWinFlowerCrazeIcon final : public HomeOfferIcon {
 public:
     static constexpr const char* PREFAB_PATH = "Assets/Game/GameRes/Prefabs/UI/HomeIcons/GameWinFlowerCrazeIcon.prefab";
+    static constexpr const char* WINDOW = "Vantorel.UI.FlowerCrazeView";
 
     void UpdateShow();
 
+    engine::WeakRef<engine::Button> btnFlowerCraze;
+
 protected:
-    void OnBind() override {}
+    void OnBind() override;
+    void OnTap() override { Open(WINDOW); }
 };
 
 } // namespace merrowin
