@@ -5,6 +5,7 @@
 // repetitions; `allocs` counts the heap allocations and `assetRequests` the asset requests of one
 // tick. Sprites are set when an icon is laid out or shown, never by a tick, so a steady second should
 // ask the asset layer for nothing.
+#include "AllocationCounter.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -15,12 +16,12 @@
 #include "features/events/FlowerCrazeProxy.h"
 #include "features/events/JungleAdventureProxy.h"
 #include "framework/DeviceClock.h"
-#include "shell/PathDefine.h"
 #include "framework/TimeTool.h"
 #include "shell/ActivityExclusiveProxy.h"
 #include "shell/ActivityGroupDiffControllerProxy.h"
 #include "shell/GameFacade.h"
 #include "shell/ItemType.h"
+#include "shell/PathDefine.h"
 #include "shell/PowerProxy.h"
 #include "shell/UserProxy.h"
 #include "shop/BonanzaGiftProxy.h"
@@ -56,25 +57,6 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-namespace {
-
-std::atomic<int64_t> gAllocations{0};
-
-} // namespace
-
-// Out of line, so the compiler never pairs a call of the library's free with an inlined new.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -119,8 +101,8 @@ struct HomeWorld {
         auto manual = std::make_unique<ManualDeviceClock>(START * 1000, 7200);
         clock = manual.get();
         previousClock = TimeTool::SetDeviceClock(std::move(manual));
-        TableManager::LoadTableInEditor(std::filesystem::path(MERROWIN_ASSET_DIR) / PathDefine::TABLE_PATH_PRE /
-                                        "MerrowinTable.bytes");
+        TableManager::LoadTableInEditor(std::filesystem::path(MERROWIN_ASSET_DIR) /
+                                        PathDefine::TABLE_PATH_PRE / "MerrowinTable.bytes");
         GameFacade& facade = GameFacade::Instance();
         facade.RegisterProxy(std::make_unique<UserProxy>());
         UserProxy& user = *UserProxy::Instance();
@@ -169,17 +151,21 @@ struct HomeWorld {
 
     // The twelve in the order the page's second refreshes them.
     void PlaceIcons() {
-        Place<GameWinPickOneIcon>(&GameWinPickOneIcon::UpdatePickOneActivity, &GameWinPickOneIcon::UpdatePickOneActivity);
+        Place<GameWinPickOneIcon>(&GameWinPickOneIcon::UpdatePickOneActivity,
+                                  &GameWinPickOneIcon::UpdatePickOneActivity);
         Place<GameWinOnePlusOneIcon>(&GameWinOnePlusOneIcon::UpdateShow, &GameWinOnePlusOneIcon::UpdateShow);
-        Place<GameWinFlowerCrazeIcon>(&GameWinFlowerCrazeIcon::UpdateShow, &GameWinFlowerCrazeIcon::UpdateShow);
+        Place<GameWinFlowerCrazeIcon>(&GameWinFlowerCrazeIcon::UpdateShow,
+                                      &GameWinFlowerCrazeIcon::UpdateShow);
         Place<GameEveryRvIcon>(&GameEveryRvIcon::Init, &GameEveryRvIcon::UpdateShow);
         Place<GameWinDailyOfferIcon>(&GameWinDailyOfferIcon::Init, &GameWinDailyOfferIcon::UpdateShow);
         Place<GameBonanzaGiftIcon>(&GameBonanzaGiftIcon::UpdateShow, &GameBonanzaGiftIcon::UpdateShow);
         Place<GameRemoveAdsGiftIcon>(&GameRemoveAdsGiftIcon::UpdateShow, &GameRemoveAdsGiftIcon::UpdateShow);
         Place<GameDoubleRewardsIcon>(&GameDoubleRewardsIcon::Init, &GameDoubleRewardsIcon::Tick);
         Place<GameWinEndlessSaleIcon>(&GameWinEndlessSaleIcon::Init, &GameWinEndlessSaleIcon::UpdateShow);
-        Place<GameIceBreakNoGiftIcon>(&GameIceBreakNoGiftIcon::UpdateShow, &GameIceBreakNoGiftIcon::UpdateShow);
-        Place<GameWinJungleAdventureIcon>(&GameWinJungleAdventureIcon::Init, &GameWinJungleAdventureIcon::UpdateShow);
+        Place<GameIceBreakNoGiftIcon>(&GameIceBreakNoGiftIcon::UpdateShow,
+                                      &GameIceBreakNoGiftIcon::UpdateShow);
+        Place<GameWinJungleAdventureIcon>(&GameWinJungleAdventureIcon::Init,
+                                          &GameWinJungleAdventureIcon::UpdateShow);
         Place<GameWinFestivalSaleIcon>(&GameWinFestivalSaleIcon::Init, &GameWinFestivalSaleIcon::UpdateShow);
     }
 };
@@ -203,7 +189,8 @@ template <class Tick> void MeasureSeconds(benchmark::State& state, HomeWorld& wo
         requests += static_cast<int64_t>(assets.LiveRequestCount() - liveBefore);
         state.ResumeTiming();
     }
-    state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    state.counters["allocs"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
     state.counters["assetRequests"] =
         benchmark::Counter(static_cast<double>(requests), benchmark::Counter::kAvgIterations);
 }

@@ -20,6 +20,7 @@
 #include "tables/TableJson.h"
 #include "tables/TableManager.h"
 #include "tables/TableWriter.h"
+#include "AllocationCounter.h"
 
 #include <atomic>
 #include <benchmark/benchmark.h>
@@ -27,25 +28,6 @@
 #include <filesystem>
 #include <fstream>
 #include <new>
-
-namespace {
-
-std::atomic<int64_t> gAllocations{0};
-
-} // namespace
-
-// Out of line, so the compiler never pairs a call of the library's free with an inlined new.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 

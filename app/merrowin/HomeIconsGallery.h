@@ -63,7 +63,8 @@ protected:
         mJungle = &Icon<GameWinJungleAdventureIcon>("GameWinJungleAdventureIcon");
         mFestival = &Icon<GameWinFestivalSaleIcon>("GameWinFestivalSaleIcon");
         engine::GameObject& doubleRoot = Child("grid/GameDoubleRewardsIcon");
-        mDouble = &engine::UIView::AttachTo<GameDoubleRewardsIcon>(doubleRoot, GameDoubleRewardsIcon::PREFAB_PATH);
+        mDouble =
+            &engine::UIView::AttachTo<GameDoubleRewardsIcon>(doubleRoot, GameDoubleRewardsIcon::PREFAB_PATH);
         mTimers.push_back(mDouble->txtTimer.Get());
         Show(nlohmann::json::object());
     }

@@ -72,18 +72,26 @@ protected:
         tables["reward_meter_config"] = {{{"Id", 1}, {"RvNeed", 1}}, {{"Id", 2}, {"RvNeed", 3}}};
         tables["festival_sale_config"] = nlohmann::json::array();
         for (int id = 1; id <= 3; ++id)
-            tables["festival_sale_config"].push_back({{"Id", id},
-                                                      {"FestivalName", "UI_FESTIVAL_NAME_" + std::to_string(id)},
-                                                      {"StartDate", "12-20 00:00:00"},
-                                                      {"EndDate", "12-31 23:59:59"},
-                                                      {"ShopProductID", {108001}}});
-        tables["unlock"].push_back({{"Id", "jungle_adventure"}, {"UnlockType", 1}, {"UnlockValue", 10},
-                                    {"ShowValue", 10},      {"UnlockValue1", 10}, {"ShowValue1", 10},
-                                    {"UnlockValue2", 10},   {"ShowValue2", 10},   {"UnlockValue3", 10},
+            tables["festival_sale_config"].push_back(
+                {{"Id", id},
+                 {"FestivalName", "UI_FESTIVAL_NAME_" + std::to_string(id)},
+                 {"StartDate", "12-20 00:00:00"},
+                 {"EndDate", "12-31 23:59:59"},
+                 {"ShopProductID", {108001}}});
+        tables["unlock"].push_back({{"Id", "jungle_adventure"},
+                                    {"UnlockType", 1},
+                                    {"UnlockValue", 10},
+                                    {"ShowValue", 10},
+                                    {"UnlockValue1", 10},
+                                    {"ShowValue1", 10},
+                                    {"UnlockValue2", 10},
+                                    {"ShowValue2", 10},
+                                    {"UnlockValue3", 10},
                                     {"ShowValue3", 10}});
         LoadTables(tables);
         StartUser();
-        previousOpener = HomeOfferIcon::SetWindowOpener([this](std::string_view name) { opened.emplace_back(name); });
+        previousOpener =
+            HomeOfferIcon::SetWindowOpener([this](std::string_view name) { opened.emplace_back(name); });
     }
     ~HomeOfferIconsTest() override { HomeOfferIcon::SetWindowOpener(std::move(previousOpener)); }
 
@@ -110,7 +118,9 @@ protected:
         return text.Get() ? text->GetText() : "<none>";
     }
     static bool Shown(const engine::Component& icon) { return icon.GetGameObject().ActiveSelf(); }
-    static bool Shown(const engine::WeakRef<engine::GameObject>& part) { return part.Get() && part->ActiveSelf(); }
+    static bool Shown(const engine::WeakRef<engine::GameObject>& part) {
+        return part.Get() && part->ActiveSelf();
+    }
     static void Tap(const engine::WeakRef<engine::Button>& button) {
         ASSERT_NE(button.Get(), nullptr);
         engine::SendPointerClick(button->GetGameObject());
@@ -147,7 +157,8 @@ protected:
                     static_cast<PlainIconsTest&>(test).template Stage<P>(state, remaining);
                 },
                 [](HomeOfferIcon& icon) { (static_cast<Icon&>(icon).*Refresh)(); },
-                [](HomeOfferIcon& icon) { return static_cast<Icon&>(icon).*Button; }, Icon::WINDOW,
+                [](HomeOfferIcon& icon) { return static_cast<Icon&>(icon).*Button; },
+                Icon::WINDOW,
                 shownWhenCompleted};
     }
     static std::vector<PlainIcon> Icons() {
@@ -367,7 +378,9 @@ protected:
     void EffectFor(int64_t seconds) {
         User().GetUserData().limitedItemAttr[ItemType::DoubleX2] = TimeTool::GetCurTimeStamp() + seconds;
     }
-    static int Pooled() { return PoolManager::Instance()->GetCachedItemCount(GameDoubleRewardsIcon::VFX_PATH); }
+    static int Pooled() {
+        return PoolManager::Instance()->GetCachedItemCount(GameDoubleRewardsIcon::VFX_PATH);
+    }
     static int Attached(const GameDoubleRewardsIcon& icon) {
         return static_cast<int>(icon.effectRoot->GetTransform().ChildCount());
     }

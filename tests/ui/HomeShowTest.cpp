@@ -175,7 +175,7 @@ TEST_F(HomeShowTest, AStepRepeatsThePreparedPictureThenDrivesAndTurnsTheIslandBy
         const char* drive;
     };
     const Case cases[] = {
-        {6, {"", "", "", "6", "7", "8"}, 48.0f, "right"}, // won 5 (odd): left to right
+        {6, {"", "", "", "6", "7", "8"}, 48.0f, "right"},  // won 5 (odd): left to right
         {7, {"", "", "7", "8", "9", "10"}, 40.5f, "left"}, // won 6 (even): right to left
     };
     for (const Case& c : cases) {
@@ -219,10 +219,8 @@ protected:
     engine::GameObject& object = engine::GameObject::Create("icon");
     engine::SkeletonGraphic& graphic = object.CreateChild("art").AddComponent<engine::SkeletonGraphic>(data);
     std::vector<std::string> starts;
-    engine::Subscription listening =
-        graphic.GetAnimationState().StartStream().Subscribe([this](engine::TrackEntry* entry) {
-            starts.emplace_back(entry->AnimationName());
-        });
+    engine::Subscription listening = graphic.GetAnimationState().StartStream().Subscribe(
+        [this](engine::TrackEntry* entry) { starts.emplace_back(entry->AnimationName()); });
 
     HomePageIconSpineIcon& Loop(float delay) {
         object.AddComponent<SkeletonAnimHelper>();
@@ -297,16 +295,22 @@ protected:
     static UserProxy& User() { return *UserProxy::Instance(); }
     HomePageDecorateProgress& Make(int32_t unlockLevel) {
         nlohmann::json tables = BaseTables();
-        tables["unlock"].push_back({{"Id", "decorate"}, {"UnlockType", 1}, {"UnlockValue", unlockLevel},
-                                    {"ShowValue", unlockLevel}, {"UnlockValue1", unlockLevel},
-                                    {"ShowValue1", unlockLevel}, {"UnlockValue2", unlockLevel},
-                                    {"ShowValue2", unlockLevel}, {"UnlockValue3", unlockLevel},
+        tables["unlock"].push_back({{"Id", "decorate"},
+                                    {"UnlockType", 1},
+                                    {"UnlockValue", unlockLevel},
+                                    {"ShowValue", unlockLevel},
+                                    {"UnlockValue1", unlockLevel},
+                                    {"ShowValue1", unlockLevel},
+                                    {"UnlockValue2", unlockLevel},
+                                    {"ShowValue2", unlockLevel},
+                                    {"UnlockValue3", unlockLevel},
                                     {"ShowValue3", unlockLevel}});
         LoadTables(tables);
         StartUser();
         RegisterShippedLayout(engine.GetPrefabs(), HomePageDecorateProgress::PREFAB_PATH);
         engine::GameObject* root = engine.GetPrefabs().Instantiate(HomePageDecorateProgress::PREFAB_PATH);
-        return engine::UIView::AttachTo<HomePageDecorateProgress>(*root, HomePageDecorateProgress::PREFAB_PATH);
+        return engine::UIView::AttachTo<HomePageDecorateProgress>(*root,
+                                                                  HomePageDecorateProgress::PREFAB_PATH);
     }
 };
 

@@ -12,7 +12,8 @@ class Button;
 // opens its window.
 class GameBonanzaGiftIcon final : public HomeOfferIcon {
 public:
-    static constexpr const char* PREFAB_PATH = "Assets/Game/GameRes/Prefabs/UI/HomeIcons/GameBonanzaGiftIcon.prefab";
+    static constexpr const char* PREFAB_PATH =
+        "Assets/Game/GameRes/Prefabs/UI/HomeIcons/GameBonanzaGiftIcon.prefab";
     static constexpr const char* WINDOW = "Vantorel.UI.BonanazaGiftView";
 
     void UpdateShow();

@@ -25,7 +25,8 @@ void GameDoubleRewardsIcon::Tick() {
     GetGameObject().SetActive(shown);
     if (engine::GameObject* bg = effectBg.Get()) bg->SetActive(shown);
     if (shown)
-        if (engine::TextGraphic* timer = txtTimer.Get()) timer->SetText(TimeTool::FormatDHorHMorMS(remaining));
+        if (engine::TextGraphic* timer = txtTimer.Get())
+            timer->SetText(TimeTool::FormatDHorHMorMS(remaining));
     if (shown && !mLastState) {
         RecycleVfx();
         AttackVfx();

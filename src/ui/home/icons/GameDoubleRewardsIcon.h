@@ -13,8 +13,10 @@ class TextGraphic;
 // and a pooled sparkle attached when it starts and given back when it ends.
 class GameDoubleRewardsIcon final : public engine::UIView {
 public:
-    static constexpr const char* PREFAB_PATH = "Assets/Game/GameRes/Prefabs/UI/HomeIcons/GameDoubleRewardsIcon.prefab";
-    static constexpr const char* VFX_PATH = "Assets/Game/GameRes/Prefabs/Particle/prefab_vfx_double_button.prefab";
+    static constexpr const char* PREFAB_PATH =
+        "Assets/Game/GameRes/Prefabs/UI/HomeIcons/GameDoubleRewardsIcon.prefab";
+    static constexpr const char* VFX_PATH =
+        "Assets/Game/GameRes/Prefabs/Particle/prefab_vfx_double_button.prefab";
     static constexpr int VFX_CAPACITY = 2;
 
     void Init() { Tick(); }

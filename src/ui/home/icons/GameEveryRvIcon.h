@@ -12,7 +12,8 @@ class Button;
 // watched of the day's maximum and the offer's countdown; a tap opens its window.
 class GameEveryRvIcon final : public HomeOfferIcon {
 public:
-    static constexpr const char* PREFAB_PATH = "Assets/Game/GameRes/Prefabs/UI/HomeIcons/GameEveryRvIcon.prefab";
+    static constexpr const char* PREFAB_PATH =
+        "Assets/Game/GameRes/Prefabs/UI/HomeIcons/GameEveryRvIcon.prefab";
     static constexpr const char* WINDOW = "Vantorel.UI.EveryDayRvView";
 
     // Visibility, and both texts written even when hidden.

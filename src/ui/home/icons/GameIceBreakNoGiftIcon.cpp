@@ -17,7 +17,8 @@ void GameIceBreakNoGiftIcon::OnBind() {
 void GameIceBreakNoGiftIcon::UpdateShow() {
     GiftIceBreakNoAdsProxy* gift = GiftIceBreakNoAdsProxy::Instance();
     const UserProxy* user = UserProxy::Instance();
-    const bool shown = gift && user && gift->IsUnlock() && gift->IsRunning() && !user->HasPurchasedRemoveAds();
+    const bool shown =
+        gift && user && gift->IsUnlock() && gift->IsRunning() && !user->HasPurchasedRemoveAds();
     if (SetShown(shown)) WriteTimer(gift->GetRemainingSeconds());
 }
 

@@ -12,7 +12,8 @@ class Button;
 // removed, with its countdown; a tap opens its window.
 class GameIceBreakNoGiftIcon final : public HomeOfferIcon {
 public:
-    static constexpr const char* PREFAB_PATH = "Assets/Game/GameRes/Prefabs/UI/HomeIcons/GameIceBreakNoGiftIcon.prefab";
+    static constexpr const char* PREFAB_PATH =
+        "Assets/Game/GameRes/Prefabs/UI/HomeIcons/GameIceBreakNoGiftIcon.prefab";
     static constexpr const char* WINDOW = "Vantorel.UI.GiftIceBreakNoAdsView";
 
     void UpdateShow();

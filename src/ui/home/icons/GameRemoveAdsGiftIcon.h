@@ -8,11 +8,12 @@ namespace engine {
 class Button;
 }
 
-// The home page's icon of the remove-ads gift: shown while it runs or waits completed, with its countdown; a tap
-// opens its window.
+// The home page's icon of the remove-ads gift: shown while it runs or waits completed, with its countdown; a
+// tap opens its window.
 class GameRemoveAdsGiftIcon final : public HomeOfferIcon {
 public:
-    static constexpr const char* PREFAB_PATH = "Assets/Game/GameRes/Prefabs/UI/HomeIcons/GameRemoveAdsGiftIcon.prefab";
+    static constexpr const char* PREFAB_PATH =
+        "Assets/Game/GameRes/Prefabs/UI/HomeIcons/GameRemoveAdsGiftIcon.prefab";
     static constexpr const char* WINDOW = "Vantorel.UI.GiftRemoveAdsView";
 
     void UpdateShow();

@@ -12,7 +12,8 @@ class Button;
 // bought hides it), with its countdown; a tap opens its window.
 class GameWinDailyOfferIcon final : public HomeOfferIcon {
 public:
-    static constexpr const char* PREFAB_PATH = "Assets/Game/GameRes/Prefabs/UI/HomeIcons/GameWinDailyOfferIcon.prefab";
+    static constexpr const char* PREFAB_PATH =
+        "Assets/Game/GameRes/Prefabs/UI/HomeIcons/GameWinDailyOfferIcon.prefab";
     static constexpr const char* WINDOW = "Vantorel.UI.UIDailyOfferView";
 
     void Init() { UpdateShow(); }

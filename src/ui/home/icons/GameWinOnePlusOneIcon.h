@@ -8,11 +8,12 @@ namespace engine {
 class Button;
 }
 
-// The home page's icon of the one-plus-one offer: shown while it runs or waits completed, with its countdown; a tap
-// opens its window.
+// The home page's icon of the one-plus-one offer: shown while it runs or waits completed, with its countdown;
+// a tap opens its window.
 class GameWinOnePlusOneIcon final : public HomeOfferIcon {
 public:
-    static constexpr const char* PREFAB_PATH = "Assets/Game/GameRes/Prefabs/UI/HomeIcons/GameWinOnePlusOneIcon.prefab";
+    static constexpr const char* PREFAB_PATH =
+        "Assets/Game/GameRes/Prefabs/UI/HomeIcons/GameWinOnePlusOneIcon.prefab";
     static constexpr const char* WINDOW = "Vantorel.UI.OnePlusOneView";
 
     void UpdateShow();

@@ -12,7 +12,8 @@ class Button;
 // and its red point; a tap opens its window.
 class GameWinPickOneIcon final : public HomeOfferIcon {
 public:
-    static constexpr const char* PREFAB_PATH = "Assets/Game/GameRes/Prefabs/UI/HomeIcons/GameWinPickOneIcon.prefab";
+    static constexpr const char* PREFAB_PATH =
+        "Assets/Game/GameRes/Prefabs/UI/HomeIcons/GameWinPickOneIcon.prefab";
     static constexpr const char* WINDOW = "Vantorel.UI.GiftPickOneView";
 
     void UpdatePickOneActivity();

@@ -12,7 +12,9 @@ namespace merrowin {
 namespace {
 
 HomeOfferIcon::WindowOpener& Opener() {
-    static HomeOfferIcon::WindowOpener opener = [](std::string_view className) { OpenHomeWindow(className, true); };
+    static HomeOfferIcon::WindowOpener opener = [](std::string_view className) {
+        OpenHomeWindow(className, true);
+    };
     return opener;
 }
 

@@ -186,11 +186,13 @@ void HomeShowControler::OnLevelWin() {
 
 void HomeShowControler::ShowNodes(int32_t first) {
     for (std::size_t k = 0; k < levelNodes.size(); ++k)
-        if (HomeShowLevelNode* node = levelNodes[k].Get()) node->SetLevelInfo(first + static_cast<int32_t>(k));
+        if (HomeShowLevelNode* node = levelNodes[k].Get())
+            node->SetLevelInfo(first + static_cast<int32_t>(k));
 }
 
 void HomeShowControler::SetIsland(float tiltX) {
-    if (engine::GameObject* land = homeLand.Get()) land->GetTransform().SetLocalEulerAngles({tiltX, 180.0f, 0.0f});
+    if (engine::GameObject* land = homeLand.Get())
+        land->GetTransform().SetLocalEulerAngles({tiltX, 180.0f, 0.0f});
 }
 
 void HomeShowControler::PlayVehicle(const char* state) {

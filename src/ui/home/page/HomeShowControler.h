@@ -60,8 +60,8 @@ public:
     static constexpr const char* PREFAB_PATH =
         "Assets/Game/GameRes/Prefabs/Scene/Beach/prefab_home_beach.prefab";
     static constexpr float TURN_STEP = 7.5f;
-    static constexpr float LEFT_TILT = 48.0f;   // the island's x angle with the vehicle on the left
-    static constexpr float RIGHT_TILT = 40.5f;  // and on the right
+    static constexpr float LEFT_TILT = 48.0f;  // the island's x angle with the vehicle on the left
+    static constexpr float RIGHT_TILT = 40.5f; // and on the right
 
     engine::WeakRef<engine::GameObject> homeLand;
     // Nearest first.

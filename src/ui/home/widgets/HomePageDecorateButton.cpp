@@ -39,8 +39,8 @@ void HomePageDecorateButton::Init() {
         fill->SetFillAmount(needed > 0 ? static_cast<float>(done) / static_cast<float>(needed) : 1.0f);
     engine::Image* box = rewardBox.Get();
     if (box)
-        box->SetSprite(AssetLoader::LoadSprite("ui_decorate_box_" + std::to_string(RewardBoxIndex(reward, scene)),
-                                               ATLAS));
+        box->SetSprite(AssetLoader::LoadSprite(
+            "ui_decorate_box_" + std::to_string(RewardBoxIndex(reward, scene)), ATLAS));
     if (engine::GameObject* point = redPoint.Get()) point->SetActive(decorate->ShowRedPoint());
     const bool completed = decorate->IsCompleted();
     if (engine::GameObject* tick = completedTick.Get()) tick->SetActive(completed);
