@@ -46,6 +46,8 @@ TrackEntry* SkeletonAnimHelper::PlayOnTrack(const std::string& animName, float t
         mSkeletonAnim = GetGameObject().GetComponentInChildren<SkeletonAnimation>();
         if (!mSkeletonAnim) return nullptr;
     }
+    AbandonQueueEntry();
+    ++mPlays;
     AnimationState& state = mSkeletonAnim->GetAnimationState();
     mCurrentAnimName = animName;
     mAnimEvent = std::move(eventCallback);
@@ -65,6 +67,13 @@ void SkeletonAnimHelper::AttachForwarding(AnimationState& state) {
     mForwarding.push_back(state.StartStream().Subscribe(
         [this](TrackEntry* entry) { Forward(*entry, std::string(EVENT_START)); }));
     mAnimEventAdded = true;
+}
+
+void SkeletonAnimHelper::AbandonQueueEntry() {
+    if (!mAbandonQueueEntry) return;
+    auto abandoned = std::move(mAbandonQueueEntry);
+    mAbandonQueueEntry = nullptr;
+    abandoned();
 }
 
 void SkeletonAnimHelper::DetachForwarding() {
@@ -95,6 +104,8 @@ SkeletonGraphic& SkeletonAnimHelper::RequireGraphic(std::string_view operation) 
 void SkeletonAnimHelper::SkipTo(const std::string& animName, bool end) {
     SkeletonGraphic* graphic = Graphic();
     if (!graphic) return;
+    AbandonQueueEntry();
+    ++mPlays;
     if (mAnimEventAdded) DetachForwarding();
     AnimationState& state = graphic->GetAnimationState();
     state.ClearTracks();
@@ -107,19 +118,25 @@ void SkeletonAnimHelper::SkipTo(const std::string& animName, bool end) {
     state.Apply(graphic->GetSkeleton());
 }
 
-void SkeletonAnimHelper::PlayAnimationList(const std::shared_ptr<PlaySkeletonAnimationList>& animationList) {
-    if (!animationList || animationList->empty()) return;
+bool SkeletonAnimHelper::PlayAnimationList(const std::shared_ptr<PlaySkeletonAnimationList>& animationList) {
+    if (!animationList || animationList->empty()) return false;
     PlaySkeletonAnimationParam entry = std::move(animationList->front());
     animationList->erase(animationList->begin());
 
-    Play(
+    auto completions = std::make_shared<int>(0);
+    const engine::TrackEntry* track = Play(
         entry.AnimationName, 1.0f,
-        [this, alive = Token(), animationList, completed = entry.CompletedCallback](const std::string& name) {
+        [this, alive = Token(), animationList, completions,
+         completed = entry.CompletedCallback](const std::string& name) {
             if (name != EVENT_COMPLETED) return;
+            if (++*completions == 1) mAbandonQueueEntry = nullptr;
+            const uint64_t playing = mPlays;
             if (completed) completed();
-            if (alive.IsAlive()) PlayAnimationList(animationList);
+            // A callback that set another animation has abandoned the rest of this queue.
+            if (alive.IsAlive() && mPlays == playing) PlayAnimationList(animationList);
         },
         entry.Loop, true);
+    if (track && entry.AbandonedCallback) mAbandonQueueEntry = std::move(entry.AbandonedCallback);
 
     // Timed from now, whatever the animation does meanwhile; they end with this component.
     for (SkeletonEventParam& event : entry.SkeletonEventParams) {
@@ -133,6 +150,7 @@ void SkeletonAnimHelper::PlayAnimationList(const std::shared_ptr<PlaySkeletonAni
             .After(event.delay, engine::TimeKind::Scaled, std::move(event.callback))
             .AddTo(Lifetime());
     }
+    return track != nullptr;
 }
 
 bool SkeletonAnimHelper::IsAnimPlaying(std::string_view animName) const {

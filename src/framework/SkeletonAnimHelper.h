@@ -4,10 +4,12 @@
 #include "engine/Lifetime.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace merrowin {
@@ -20,10 +22,24 @@ struct SkeletonEventParam {
 
 // One entry of an animation queue played by SkeletonAnimHelper::PlayAnimationList.
 struct PlaySkeletonAnimationParam {
+    PlaySkeletonAnimationParam() = default;
+    PlaySkeletonAnimationParam(std::string name, std::function<void()> completed = {}, bool loop = false,
+                               std::vector<SkeletonEventParam> events = {},
+                               std::function<void()> abandoned = {})
+        : AnimationName(std::move(name)), CompletedCallback(std::move(completed)), Loop(loop),
+          SkeletonEventParams(std::move(events)), AbandonedCallback(std::move(abandoned)) {}
+
+    // Appends a timed callback; they run in the order they were added.
+    void AddSkeletonEvent(SkeletonEventParam event) { SkeletonEventParams.push_back(std::move(event)); }
+
     std::string AnimationName;
-    std::function<void()> CompletedCallback; // may be empty
+    std::function<void()> CompletedCallback; // may be empty; runs before the next entry starts
     bool Loop = false;
     std::vector<SkeletonEventParam> SkeletonEventParams;
+    // Runs, instead of CompletedCallback, when another animation is set on the object before this
+    // entry reported its completion: whoever waits for the entry learns that it never will. Not run
+    // when the object is destroyed.
+    std::function<void()> AbandonedCallback;
 };
 
 // A queue is shared by whoever built it and the helper playing it, which takes entries off its front
@@ -57,8 +73,11 @@ public:
     // also while it is frozen or its time is stopped; no events reach the callback. Nothing without a
     // graphic.
     void SkipTo(const std::string& animName, bool end = true);
-    // Plays the queue's entries one after another, taking each off the front as it starts.
-    void PlayAnimationList(const std::shared_ptr<PlaySkeletonAnimationList>& animationList);
+    // Plays the queue's entries one after another, taking each off the front as it starts. Setting
+    // another animation (also from an entry's completion callback) abandons the rest of the queue; the
+    // timed callbacks of the entries already started still run. False when nothing was set: the queue
+    // was empty, or the object has no skeleton (the first entry's timed callbacks still run).
+    bool PlayAnimationList(const std::shared_ptr<PlaySkeletonAnimationList>& animationList);
     bool IsAnimPlaying(std::string_view animName) const;
     // The UI skeleton graphic back to its setup pose; throws std::logic_error without a graphic.
     void Reset();
@@ -88,12 +107,17 @@ private:
     void AttachForwarding(engine::AnimationState& state);
     void DetachForwarding();
     void Forward(const engine::TrackEntry& entry, const std::string& eventName);
+    // The queue entry playing now was replaced before its completion.
+    void AbandonQueueEntry();
 
     engine::WeakRef<engine::SkeletonAnimation> mSkeletonAnim;
     AnimEvent mAnimEvent;
     bool mAnimEventAdded = false;
     std::vector<engine::Subscription> mForwarding;
     std::string mCurrentAnimName;
+    // Counts the animations set, so a queue knows whether its entry is still the one playing.
+    uint64_t mPlays = 0;
+    std::function<void()> mAbandonQueueEntry;
 };
 
 } // namespace merrowin

@@ -443,9 +443,10 @@ void Register(engine::PrefabRegistry& registry, const std::vector<int32_t>& them
                           [](GameObject& root) { BuildEffect(root, true, 1.5f); });
     registry.Register(VehicleObject::FLYING_KEY_PATH, [](GameObject& root) { Box(root, glm::vec3(0.6f)); });
 
-    // Coins flying to the coin counter: a reward's and a bonus level's gold.
-    for (std::string_view coin : {PoolManager::COIN_PATH, PoolManager::FLY_COIN_PATH})
-        registry.Register(std::string(coin), [](GameObject& root) { root.AddComponent<engine::Image>(); });
+    // Coins flying to the coin counter: a reward's gold. The win box's flying coin is a layout of
+    // its own (content/ui), with its coin art.
+    registry.Register(std::string(PoolManager::COIN_PATH),
+                      [](GameObject& root) { root.AddComponent<engine::Image>(); });
 
     for (int32_t theme : themeIds)
         registry.Register(GamePlayPath("Scenes/prefab_scene_" + std::to_string(theme)),

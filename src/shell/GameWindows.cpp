@@ -132,6 +132,9 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
                              [](engine::UIView&, const nlohmann::json& args) {
                                  if (args.contains("level"))
                                      RegisteredProxy<UserProxy>().SetCurLevel(std::max(1, args.value("level", 1)));
+                                 // {"boxCoins": n}: the win box's n coins fly in after the slide.
+                                 if (args.contains("boxCoins"))
+                                     RegisteredProxy<UserProxy>().winFlyCoins = {3, 1, args.value("boxCoins", 0)};
                                  if (MainChromeView* bar = UIManager::Instance().OpenUIWindow<MainChromeView>({}, false))
                                      bar->Refresh({ChromeType::Home});
                              });

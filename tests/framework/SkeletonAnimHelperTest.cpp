@@ -149,3 +149,39 @@ TEST_F(SkeletonAnimHelperTest, WithoutASkeletonNothingPlaysAndTheGraphicOperatio
     engine.Frames(6);
     EXPECT_EQ(log, (std::vector<std::string>{"late Start", "late Complete"}));
 }
+
+TEST_F(SkeletonAnimHelperTest, AnotherAnimationAbandonsTheQueueOnceButItsTimersStillRun) {
+    auto list = std::make_shared<PlaySkeletonAnimationList>();
+    list->push_back({"open", Note("open done"), false, {{Note("timer 0.5"), 0.5f}}, Note("open abandoned")});
+    list->push_back({"close", Note("close done"), false, {}, Note("close abandoned")});
+    ASSERT_TRUE(helper.PlayAnimationList(list));
+    engine.Frames(2);
+    helper.Play("idle", 1.0f, {}, true);
+    helper.Play("idle", 1.0f, {}, true);
+    engine.Frames(30);
+    EXPECT_EQ(log, (std::vector<std::string>{"open abandoned", "timer 0.5"}));
+    EXPECT_TRUE(helper.IsAnimPlaying("idle"));
+    EXPECT_EQ(list->size(), 1u) << "the entries behind never start";
+}
+
+TEST_F(SkeletonAnimHelperTest, ACompletionThatSetsAnotherAnimationEndsItsQueue) {
+    auto list = std::make_shared<PlaySkeletonAnimationList>();
+    list->push_back(
+        {"open", [this] { helper.Play("idle", 1.0f, {}, true); }, false, {}, Note("open abandoned")});
+    list->push_back({"close", Note("close done"), false, {}, {}});
+    helper.PlayAnimationList(list);
+    engine.Frames(30);
+    EXPECT_TRUE(helper.IsAnimPlaying("idle"));
+    EXPECT_TRUE(log.empty()) << "a completed entry is not abandoned, and the rest does not override idle";
+}
+
+TEST_F(SkeletonAnimHelperTest, WithoutASkeletonAQueueSetsNothingButItsTimersRun) {
+    GameObject& bare = GameObject::Create("bare");
+    SkeletonAnimHelper& none = bare.AddComponent<SkeletonAnimHelper>();
+    auto list = std::make_shared<PlaySkeletonAnimationList>();
+    list->push_back({"open", Note("open done"), false, {{Note("timer"), 0.2f}}, Note("abandoned")});
+    EXPECT_FALSE(none.PlayAnimationList(list));
+    EXPECT_FALSE(none.PlayAnimationList(std::make_shared<PlaySkeletonAnimationList>()));
+    engine.Frames(10);
+    EXPECT_EQ(log, std::vector<std::string>{"timer"});
+}

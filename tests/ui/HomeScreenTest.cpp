@@ -10,7 +10,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "features/daily/DailyChallengeProxy.h"
+#include "features/daily/PassProxy.h"
 #include "features/events/KeyChallengeProxy.h"
+#include "features/events/WinningStreakProxy.h"
+#include "features/races/BalloonRaceActivityProxy.h"
 #include "framework/CommonUtils.h"
 #include "gameplay/GamePlayVehicle.h"
 #include "shell/ActivityExclusiveProxy.h"
@@ -18,17 +21,46 @@
 #include "shell/Commands.h"
 #include "shell/NotiName.h"
 #include "shop/CommonPurchasedView.h"
+#include "shop/PiggyBankProxy.h"
 #include "shop/PowerInfoView.h"
 #include "support/SharedLayouts.h"
 #include "ui/framework/GameAnimationParam.h"
 #include "ui/framework/UISystemEvent.h"
 #include "ui/home/MainChromeTab.h"
 #include "ui/home/MainChromeView.h"
+#include "ui/home/icons/GameBonanzaGiftIcon.h"
+#include "ui/home/icons/GameDecorateIcon.h"
+#include "ui/home/icons/GameDoubleRewardsIcon.h"
+#include "ui/home/icons/GameEveryRvIcon.h"
+#include "ui/home/icons/GameIceBreakNoGiftIcon.h"
+#include "ui/home/icons/GameLevelRaceIcon.h"
+#include "ui/home/icons/GamePassengerClubIcon.h"
+#include "ui/home/icons/GameRemoveAdsGiftIcon.h"
+#include "ui/home/icons/GameWinBalloonRaceIcon.h"
+#include "ui/home/icons/GameWinDailyOfferIcon.h"
+#include "ui/home/icons/GameWinEndlessSaleIcon.h"
+#include "ui/home/icons/GameWinFestivalSaleIcon.h"
+#include "ui/home/icons/GameWinFlowerCrazeIcon.h"
+#include "ui/home/icons/GameWinHiddenTreasureIcon.h"
+#include "ui/home/icons/GameWinJungleAdventureIcon.h"
+#include "ui/home/icons/GameWinKeyChallengeIcon.h"
+#include "ui/home/icons/GameWinOnePlusOneIcon.h"
+#include "ui/home/icons/GameWinPassNewIcon.h"
+#include "ui/home/icons/GameWinPickOneIcon.h"
+#include "ui/home/icons/GameWinRiseUpIcon.h"
+#include "ui/home/icons/GameWinSpaceTreasureIcon.h"
+#include "ui/home/icons/GameWinStreakIcon.h"
+#include "ui/home/icons/GameWinSuperMoverIcon.h"
+#include "ui/home/icons/GameWinTempleGoldIcon.h"
+#include "ui/home/icons/GameWinTrophyRushIcon.h"
+#include "ui/home/icons/GameWinWheelIcon.h"
+#include "ui/home/icons/HomePageWinningStreakProgress.h"
 #include "ui/home/page/HomePageUI.h"
 #include "ui/home/page/HomePageUIMediator.h"
 #include "ui/home/page/HomeShowControler.h"
 #include "ui/home/page/MainBgView.h"
 #include "ui/home/widgets/CoinAndTicketBarUI.h"
+#include "ui/level/GameWinPiggyBankIcon.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -39,6 +71,24 @@ using namespace merrowin::test;
 namespace {
 
 constexpr const char* WIN = "Vantorel.UI.GameWinPorvantaUI";
+
+// The layouts of every icon the home page places.
+constexpr const char* ICON_LAYOUTS[] = {
+    GameWinPickOneIcon::PREFAB_PATH,       GameWinStreakIcon::PREFAB_PATH,
+    GameWinRiseUpIcon::PREFAB_PATH,        GameWinPiggyBankIcon::PREFAB_PATH,
+    GameWinBalloonRaceIcon::PREFAB_PATH,   GameLevelRaceIcon::PREFAB_PATH,
+    GameWinTrophyRushIcon::PREFAB_PATH,    GameWinOnePlusOneIcon::PREFAB_PATH,
+    GameWinFlowerCrazeIcon::PREFAB_PATH,   GameWinPassNewIcon::PREFAB_PATH,
+    GameEveryRvIcon::PREFAB_PATH,          GameWinWheelIcon::PREFAB_PATH,
+    GameWinKeyChallengeIcon::PREFAB_PATH,  GamePassengerClubIcon::PREFAB_PATH,
+    GameWinTempleGoldIcon::PREFAB_PATH,    GameWinDailyOfferIcon::PREFAB_PATH,
+    GameBonanzaGiftIcon::PREFAB_PATH,      GameRemoveAdsGiftIcon::PREFAB_PATH,
+    GameDecorateIcon::PREFAB_PATH,         GameDoubleRewardsIcon::PREFAB_PATH,
+    GameWinEndlessSaleIcon::PREFAB_PATH,   GameWinHiddenTreasureIcon::PREFAB_PATH,
+    GameWinSpaceTreasureIcon::PREFAB_PATH, GameIceBreakNoGiftIcon::PREFAB_PATH,
+    GameWinSuperMoverIcon::PREFAB_PATH,    GameWinJungleAdventureIcon::PREFAB_PATH,
+    GameWinFestivalSaleIcon::PREFAB_PATH,  HomePageWinningStreakProgress::PREFAB_PATH,
+};
 
 class HomeScreenTest : public PlayerFixture {
 protected:
@@ -60,6 +110,9 @@ protected:
         RegisterShippedLayout(engine.GetPrefabs(), CommonPurchasedTimeOutView::PREFAB_PATH);
         RegisterShippedLayout(engine.GetPrefabs(), PowerInfoView::PREFAB_PATH);
         RegisterShippedLayout(engine.GetPrefabs(), MainBgView::GOLD_PATH);
+        RegisterShippedLayout(engine.GetPrefabs(), HomePageUI::FLY_COIN_PATH);
+        for (const char* icon : ICON_LAYOUTS)
+            RegisterShippedLayout(engine.GetPrefabs(), icon);
         // The level itself is the level commands' business: here only what is asked for.
         for (const char* command : {Commands::START_MAIN_LEVEL, Commands::START_BONUS_LEVEL})
             facade.RemoveCommand(command);
@@ -297,17 +350,30 @@ TEST_F(HomeScreenTest, ExpiredNoticesClearTheirFlagFirstAndShowOnce) {
     EXPECT_FALSE(Open(CommonPurchasedTimeOutView::CLASS_NAME));
 }
 
-TEST_F(HomeScreenTest, TheIconsWaitForBonusCoinsThenThePendingBoxCoinsAreShown) {
-    User().AddCoinsToPool(5);
-    User().winFlyCoins = {3, 1, 50};
+TEST_F(HomeScreenTest, TheIconsWaitForAFlightOfBonusCoinsButNotForCoinsNoFlightCarries) {
+    // No flight under way: the pool is the balance's at once and the sequence goes on.
+    User().AddCoinsToPool(50);
     Home();
-    engine.Seconds(0.5f);
-    EXPECT_EQ(User().winFlyCoins.size(), 3u) << "bonus coins still fly";
     sent.clear();
-    User().DelCoinsToPool(5);
-    engine.Frames(2);
-    EXPECT_TRUE(User().winFlyCoins.empty());
+    engine.Seconds(0.5f);
+    EXPECT_EQ(User().CoinInPool(), 0);
     EXPECT_FALSE(Sent(NotiName::UPDATE_COIN_VIEW).empty());
+    EXPECT_TRUE(User().FirstEnterHome) << "the icons and the closing routines ran";
+    UIManager::Instance().CloseUIWindow<HomePageUI>(false);
+
+    // A flight under way holds the icons until its last coin lands.
+    User().FirstEnterHome = false;
+    Home();
+    User().AddCoinsToPool(5);
+    GameFacade::Instance().SendNotification(NotiName::START_BONUS_GOLD_FLY, glm::vec3(0.0f));
+    ASSERT_GT(Background()->FlyingCoins(), 0);
+    engine.Seconds(0.4f);
+    EXPECT_FALSE(User().FirstEnterHome) << "bonus coins still fly";
+    for (int frame = 0; frame < 300 && User().CoinInPool() > 0; ++frame)
+        engine.Frame();
+    engine.Frames(2);
+    EXPECT_EQ(User().CoinInPool(), 0);
+    EXPECT_TRUE(User().FirstEnterHome);
     EXPECT_EQ(Locks(), 0);
 }
 
@@ -358,6 +424,170 @@ TEST_F(HomeScreenTest, ClosingThePageMidSlideGivesTheTouchLockBack) {
     EXPECT_EQ(Locks(), 0);
     engine.Seconds(0.5f);
     EXPECT_EQ(Locks(), 0);
+}
+
+// ---- the icons and the post-win sequence ----
+
+TEST_F(HomeScreenTest, EveryIconStandsInItsSlotWithItsClassAndTheSlotShowsWhileTheIconDoes) {
+    Home();
+    HomePageUI& page = *Page();
+    const std::vector<std::pair<std::string, engine::Component*>> icons = {
+        {"pickOneIcon", page.pickOneIcon.Get()},
+        {"winStreakIcon", page.winStreakIcon.Get()},
+        {"riseUpIcon", page.riseUpIcon.Get()},
+        {"piggyBankIcon", page.piggyBankIcon.Get()},
+        {"balloonRaceIcon", page.balloonRaceIcon.Get()},
+        {"levelRaceIcon", page.levelRaceIcon.Get()},
+        {"trophyRushIcon", page.trophyRushIcon.Get()},
+        {"onePlusOneIcon", page.onePlusOneIcon.Get()},
+        {"flowerCrazeIcon", page.flowerCrazeIcon.Get()},
+        {"passNewIcon", page.passNewIcon.Get()},
+        {"everyRvIcon", page.everyRvIcon.Get()},
+        {"luckyWheelIcon", page.luckyWheelIcon.Get()},
+        {"keyChallengeIcon", page.keyChallengeIcon.Get()},
+        {"passengerClubIcon", page.passengerClubIcon.Get()},
+        {"templeGoldIcon", page.templeGoldIcon.Get()},
+        {"dailyOfferIcon", page.dailyOfferIcon.Get()},
+        {"bonanzaGiftIcon", page.bonanzaGiftIcon.Get()},
+        {"removeAdsGiftIcon", page.removeAdsGiftIcon.Get()},
+        {"decorateIcon", page.decorateIcon.Get()},
+        {"doubleRewardIcon", page.doubleRewardIcon.Get()},
+        {"gameWinEndlessSaleIcon", page.gameWinEndlessSaleIcon.Get()},
+        {"gameWinHiddenTreasureIcon", page.gameWinHiddenTreasureIcon.Get()},
+        {"gameWinSpaceTreasureIcon", page.gameWinSpaceTreasureIcon.Get()},
+        {"iceBreakNoAdsGiftIcon", page.iceBreakNoAdsGiftIcon.Get()},
+        {"superMoverIcon", page.superMoverIcon.Get()},
+        {"jungleAdventureIcon", page.jungleAdventureIcon.Get()},
+        {"gameWinFestivalSaleIcon", page.gameWinFestivalSaleIcon.Get()},
+    };
+    ASSERT_EQ(icons.size(), HomePageUI::IconSlotNames().size());
+    for (const auto& entry : icons) {
+        SCOPED_TRACE(entry.first);
+        engine::GameObject* slot = page.IconSlot(entry.first);
+        ASSERT_NE(entry.second, nullptr);
+        ASSERT_NE(slot, nullptr);
+        EXPECT_EQ(entry.second->GetTransform().Parent(), &slot->GetTransform());
+        EXPECT_FALSE(Shown(slot)) << "nothing runs: every icon hides itself, and so its slot";
+    }
+    ASSERT_NE(page.WinningStreakProgress.Get(), nullptr);
+    EXPECT_EQ(page.WinningStreakProgress->GetTransform().Parent()->GetGameObject().Name(),
+              "WinningStreakProgress");
+
+    engine::GameObject& icon = page.pickOneIcon->GetGameObject();
+    icon.SetActive(true);
+    engine.Frame();
+    EXPECT_TRUE(Shown(page.IconSlot("pickOneIcon")));
+    icon.SetActive(false);
+    engine.Frame();
+    EXPECT_FALSE(Shown(page.IconSlot("pickOneIcon")));
+}
+
+TEST_F(HomeScreenTest, WithNothingCollectedThePopupsAndClosingRoutinesStartRightAfterTheSlide) {
+    ASSERT_FALSE(User().FirstEnterHome);
+    Home();
+    engine.Frames(2);
+    EXPECT_FALSE(User().FirstEnterHome) << "the slide is still under way";
+    engine.Seconds(0.5f);
+    EXPECT_TRUE(User().FirstEnterHome);
+    EXPECT_EQ(Page()->PendingIconAnimations(), 0);
+    EXPECT_EQ(Locks(), 0);
+}
+
+TEST_F(HomeScreenTest, ACollectedFeatureIsCountedAndItsCompletionMovesItsBaseline) {
+    GameFacade& facade = GameFacade::Instance();
+    facade.RegisterProxy(std::make_unique<PassProxy>());
+    facade.RegisterProxy(std::make_unique<BalloonRaceActivityProxy>());
+    PassProxy& pass = *PassProxy::Instance();
+    pass.GetActivityVo()->collectedCount = 7;
+    pass.CollectedLast = 4;
+    BalloonRaceActivityVo& balloon = User().GetUserData().balloonRaceVo;
+    balloon.progress = 3;
+    balloon.lasProgress = 1;
+    Home();
+    engine.Seconds(0.5f);
+    // Their icons (not built yet) complete at once: the baselines move and the queue goes on.
+    EXPECT_EQ(pass.CollectedLast, 7);
+    EXPECT_EQ(balloon.lasProgress, 3);
+    EXPECT_TRUE(User().FirstEnterHome);
+    EXPECT_EQ(Locks(), 0);
+}
+
+TEST_F(HomeScreenTest, ThePopupsWaitForTheLastAnimationAndClosingMidWayGivesEverythingBack) {
+    GameFacade::Instance().RegisterProxy(std::make_unique<WinningStreakProxy>());
+    WinningStreakVo& streak = User().GetUserData().winningStreakVo;
+    for (bool closeMidWay : {true, false}) {
+        SCOPED_TRACE(closeMidWay);
+        User().FirstEnterHome = false;
+        streak.lastWinningStreakNumber = 4; // a win reached the first goal of 5
+        streak.winningStreakNumber = 5;
+        Home();
+        engine.Seconds(0.5f);
+        HomePageUI& page = *Page();
+        EXPECT_EQ(page.PendingIconAnimations(), 1);
+        EXPECT_EQ(Locks(), 1) << "one lock per animation";
+        EXPECT_FALSE(User().FirstEnterHome);
+        if (closeMidWay) {
+            UIManager::Instance().CloseUIWindow<HomePageUI>(false);
+            EXPECT_EQ(Locks(), 0);
+            engine.Seconds(3.0f);
+            EXPECT_EQ(streak.lastWinningStreakNumber, 4) << "the baseline stays where it was";
+            EXPECT_FALSE(User().FirstEnterHome);
+            EXPECT_EQ(Locks(), 0);
+            continue;
+        }
+        engine.Seconds(1.5f);
+        EXPECT_EQ(page.PendingIconAnimations(), 1) << "the bar's animation lasts two seconds";
+        engine.Seconds(0.6f);
+        EXPECT_EQ(page.PendingIconAnimations(), 0);
+        EXPECT_EQ(streak.lastWinningStreakNumber, 5);
+        EXPECT_TRUE(User().FirstEnterHome);
+        EXPECT_EQ(Locks(), 0);
+    }
+}
+
+TEST_F(HomeScreenTest, TheWinBoxCoinsFlySixCoinsWithTheirAmountThenTheIconsFollow) {
+    User().winFlyCoins = {3, 1, 0};
+    const int32_t coins = User().Coins();
+    Home();
+    engine.Seconds(0.36f); // the slide's end: the flight starts
+    HomePageUI& page = *Page();
+    const auto flying = [&page] {
+        int count = 0;
+        const engine::Transform& transform = page.GetGameObject().GetTransform();
+        for (std::size_t i = 0; i < transform.ChildCount(); ++i)
+            count += transform.GetChild(i)->GetGameObject().Name().starts_with("prefab_fly_coin") &&
+                     transform.GetChild(i)->GetGameObject().ActiveSelf();
+        return count;
+    };
+    EXPECT_EQ(flying(), HomePageUI::FLY_COIN_COUNT);
+    EXPECT_TRUE(Shown(page.coinFlyNumText));
+    EXPECT_EQ(page.coinFlyNumText->GetText(), "0");
+    EXPECT_EQ(Locks(), 1);
+    EXPECT_EQ(User().winFlyCoins.size(), 3u);
+    engine.Seconds(0.65f);
+    EXPECT_TRUE(User().winFlyCoins.empty()) << "the callback at 0.6 s empties the pending list";
+    EXPECT_EQ(User().Coins(), coins) << "the box's coins were paid when it opened";
+    engine.Seconds(1.5f);
+    EXPECT_EQ(flying(), 0);
+    EXPECT_TRUE(User().FirstEnterHome);
+    EXPECT_EQ(Locks(), 0);
+}
+
+TEST_F(HomeScreenTest, ClosingThePageMidFlightTakesTheCoinsBackAndKeepsTheBoxPending) {
+    User().winFlyCoins = {3, 1, 40};
+    Home();
+    engine.Seconds(0.45f);
+    ASSERT_EQ(Locks(), 1);
+    HomePageUI* page = Page();
+    UIManager::Instance().CloseUIWindow<HomePageUI>(false);
+    EXPECT_EQ(Locks(), 0);
+    engine.Frame(); // coins the full pool does not keep are gone at the frame's end
+    const engine::Transform& transform = page->GetGameObject().GetTransform();
+    for (std::size_t i = 0; i < transform.ChildCount(); ++i)
+        EXPECT_FALSE(transform.GetChild(i)->GetGameObject().Name().starts_with("prefab_fly_coin"));
+    engine.Seconds(2.0f);
+    EXPECT_EQ(User().winFlyCoins.size(), 3u) << "its flight comes again at the next opening";
+    EXPECT_FALSE(User().FirstEnterHome);
 }
 
 // ---- the background ----

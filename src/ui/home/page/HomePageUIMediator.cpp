@@ -12,15 +12,21 @@
 #include "shell/UnlockHelper.h"
 #include "shell/UserProxy.h"
 #include "shop/GameAdsManager.h"
+#include "shop/PiggyBankProxy.h"
 #include "ui/framework/CommonBubbleItems.h"
 #include "ui/framework/I18N.h"
 #include "ui/framework/UIManager.h"
 #include "ui/home/DecorateProxy.h"
 #include "ui/home/MainChromeView.h"
+#include "ui/home/icons/GameDecorateIcon.h"
+#include "ui/home/icons/GameWinSuperMoverIcon.h"
+#include "ui/home/icons/GameWinTrophyRushIcon.h"
+#include "ui/home/icons/HomePageWinningStreakProgress.h"
 #include "ui/home/page/HomePageUI.h"
 #include "ui/home/page/HomeWindows.h"
 #include "ui/home/widgets/CoinAndTicketBarUI.h"
 #include "ui/home/widgets/StarBarUI.h"
+#include "ui/level/GameWinPiggyBankIcon.h"
 #include "ui/level/GuideManager.h"
 
 #include <any>
@@ -52,10 +58,22 @@ void HomePageUIMediator::OnRegister() {
 }
 
 std::vector<std::string> HomePageUIMediator::ListNotificationInterests() const {
-    return {NotiName::UPDATE_COIN_VIEW,    NotiName::UPDATE_LEVEL_TEXT, NotiName::REFRESH_BANNER,
-            NotiName::ONE_SECOND_INTERVAL, NotiName::GUIDE_START_BY_ID, NotiName::UPDATE_STAR_BAR,
-            NotiName::CLOSED_UI,           NotiName::OPEN_UI,           NotiName::CLOSE_HOME_TO_DECORATE,
-            NotiName::WELCOME_BACK_CLOSE};
+    return {NotiName::UPDATE_COIN_VIEW,
+            NotiName::UPDATE_LEVEL_TEXT,
+            NotiName::REFRESH_BANNER,
+            NotiName::ONE_SECOND_INTERVAL,
+            NotiName::GUIDE_START_BY_ID,
+            NotiName::UPDATE_STAR_BAR,
+            NotiName::CLOSED_UI,
+            NotiName::OPEN_UI,
+            NotiName::CLOSE_HOME_TO_DECORATE,
+            NotiName::WELCOME_BACK_CLOSE,
+            NotiName::UPDATE_PIGGY_BANK_COIN,
+            NotiName::TROPHY_RUSH_RANKING_RISEDOWN,
+            NotiName::TROPHY_RUSH_RANKING_CHANGED,
+            NotiName::SUPER_MOVER_RANKING_RISEDOWN,
+            NotiName::SUPER_MOVER_RANKING_CHANGED,
+            NotiName::STREAK_RESTORE};
 }
 
 void HomePageUIMediator::HandleNotification(const engine::INotification& notification) {
@@ -88,6 +106,23 @@ void HomePageUIMediator::HandleNotification(const engine::INotification& notific
         CloseToDecorate();
     } else if (name == NotiName::WELCOME_BACK_CLOSE) {
         page->DoOpenAnimation();
+    } else if (name == NotiName::UPDATE_PIGGY_BANK_COIN) {
+        if (GameWinPiggyBankIcon* piggy = page->piggyBankIcon.Get()) {
+            const PiggyBankProxy* bank = PiggyBankProxy::Instance();
+            piggy->UpdateCoinNum();
+            piggy->Init(bank && bank->PreFull(), bank && bank->IsFull());
+        }
+    } else if (name == NotiName::TROPHY_RUSH_RANKING_RISEDOWN) {
+        if (GameWinTrophyRushIcon* icon = page->trophyRushIcon.Get()) icon->RankingDown();
+    } else if (name == NotiName::TROPHY_RUSH_RANKING_CHANGED) {
+        if (GameWinTrophyRushIcon* icon = page->trophyRushIcon.Get()) icon->RefreshRanking();
+    } else if (name == NotiName::SUPER_MOVER_RANKING_RISEDOWN) {
+        if (GameWinSuperMoverIcon* icon = page->superMoverIcon.Get()) icon->RankingDown();
+    } else if (name == NotiName::SUPER_MOVER_RANKING_CHANGED) {
+        if (GameWinSuperMoverIcon* icon = page->superMoverIcon.Get()) icon->RefreshRanking();
+    } else if (name == NotiName::STREAK_RESTORE) {
+        if (HomePageWinningStreakProgress* widget = page->WinningStreakProgress.Get())
+            widget->RestoreSuccess();
     }
 }
 
@@ -147,7 +182,8 @@ void HomePageUIMediator::OnDecorate() {
 
 void HomePageUIMediator::HighlightDecorateIcon() {
     HomePageUI* page = homePage();
-    engine::GameObject* icon = page ? page->IconSlot("decorateIcon") : nullptr;
+    GameDecorateIcon* decorate = page ? page->decorateIcon.Get() : nullptr;
+    engine::GameObject* icon = decorate ? &decorate->GetGameObject() : nullptr;
     if (!icon) return;
     const glm::vec3 p = icon->GetTransform().Position();
     GuideManager& guide = GuideManager::Instance();
