@@ -82,6 +82,7 @@
 #include "ui/home/page/MainBgViewMediator.h"
 #include "ui/level/GameItemExpansionUseView.h"
 #include "ui/level/GameLose2View.h"
+#include "ui/level/GameLoseCarouselPages.h"
 #include "ui/level/GameLoseUI.h"
 #include "ui/level/GameViewPorvantaUI.h"
 #include "ui/level/GameViewPorvantaUIMediator.h"
@@ -106,6 +107,14 @@ namespace {
 // Where a window's template lives while its own layout is not written yet.
 std::string WindowPath(const char* name) {
     return std::string("Assets/Game/GameRes/Prefabs/UI/Windows/") + name + ".prefab";
+}
+
+// The lose screens' carousel pages the gallery was asked for by template name.
+std::vector<LoseCarousel::Page> GalleryCarousel(const nlohmann::json& args) {
+    std::vector<LoseCarousel::Page> pages;
+    for (const auto& name : args.at("carousel"))
+        pages.push_back(PageByName(name.get<std::string>(), args.value("revive", true)));
+    return pages;
 }
 
 } // namespace
@@ -242,7 +251,9 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
 
     // Lose window and level-failed screen. Gallery: {"loseType": 0|1|2} a loss (default a normal one),
     // {"pause": "replay"|"leave"} the pause window's question, {"freeRevive": false} the paid offers
-    // where a new player would see the free one, {"page": 7..11} a warning page after it.
+    // where a new player would see the free one, {"page": 7..11} a warning page after it; both:
+    // {"carousel": ["bundle_2", "winstreak_warning", ...], "carouselPage": n, "revive": false} those
+    // carousel pages, turned to page n.
     registry.Add<GameLoseUI>(GameLoseUI::CLASS_NAME, GameLoseUI::PREFAB_PATH,
                              [](engine::UIView& view, const nlohmann::json& args) {
                                  auto& window = static_cast<GameLoseUI&>(view);
@@ -263,12 +274,17 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
                                  if (page >= static_cast<int>(GameLosePage::ActivityTips) &&
                                      page <= static_cast<int>(GameLosePage::WinningStreakTips))
                                      window.ShowPageInPlace(static_cast<GameLosePage>(page));
+                                 if (args.contains("carousel"))
+                                     window.ShowCarousel(GalleryCarousel(args), args.value("carouselPage", 0));
                              });
     registry.AddMediator<GameLoseUIMediator, GameLoseUI>("Vantorel.UI.GameLoseUIMediator");
     registry.Add<GameLose2View>(GameLose2View::CLASS_NAME, GameLose2View::PREFAB_PATH,
-                                [](engine::UIView& view, const nlohmann::json&) {
-                                    static_cast<GameLose2View&>(view).Refresh(
-                                        {std::shared_ptr<GamePlayParam>()});
+                                [](engine::UIView& view, const nlohmann::json& args) {
+                                    auto& window = static_cast<GameLose2View&>(view);
+                                    window.Refresh({std::shared_ptr<GamePlayParam>()});
+                                    if (args.contains("carousel"))
+                                        window.ShowCarousel(GalleryCarousel(args),
+                                                            args.value("carouselPage", 0));
                                 });
     registry.AddMediator<GameLose2ViewMediator, GameLose2View>("Vantorel.UI.GameLose2ViewMediator");
 

@@ -11,6 +11,8 @@
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIWindowRegistry.h"
 
+#include <utility>
+
 namespace merrowin {
 
 void PaymentManager::Init() {
@@ -21,6 +23,7 @@ void PaymentManager::Init() {
 void PaymentManager::Reset() {
     mPaymentProvider.reset();
     mIsProcessingPurchase = false;
+    mRewardPos.clear();
     mResetTimer = {};
 }
 
@@ -48,22 +51,35 @@ void PaymentManager::InitiatePurchase(int32_t shopId, PaymentCallback success, P
 
 void PaymentManager::InitiatePurchase(const std::string& productId, PaymentCallback success,
                                       PaymentCallback failure, const std::string& extra) {
+    std::string rewardPos = std::exchange(ShopManager::Instance().CurrentRewardPos, {});
     if (!mPaymentProvider) return;
     mIsProcessingPurchase = true;
+    mRewardPos[productId] = std::move(rewardPos);
     OpenWaitWindow();
-    PaymentCallback successWrapper = [this, success = std::move(success)](const PaymentInfo& info) {
+    // The routing has taken the position by the time the store reports back; what is left goes.
+    PaymentCallback successWrapper = [this, productId,
+                                      success = std::move(success)](const PaymentInfo& info) {
+        mRewardPos.erase(productId);
         DelayedReset();
         if (success) success(info);
     };
-    PaymentCallback failureWrapper = [this, failure = std::move(failure)](const PaymentInfo& info) {
-        // The tag belonged to this purchase; the next one sets its own.
-        ShopManager::Instance().CurrentRewardPos.clear();
+    PaymentCallback failureWrapper = [this, productId,
+                                      failure = std::move(failure)](const PaymentInfo& info) {
+        mRewardPos.erase(productId);
         CloseWaitWindow();
         DelayedReset();
         if (failure) failure(info);
     };
     mPaymentProvider->InitiatePurchase(productId, std::move(successWrapper), std::move(failureWrapper),
                                        extra);
+}
+
+std::string PaymentManager::TakeRewardPos(const std::string& productId) {
+    auto found = mRewardPos.find(productId);
+    if (found == mRewardPos.end()) return {};
+    std::string pos = std::move(found->second);
+    mRewardPos.erase(found);
+    return pos;
 }
 
 void PaymentManager::DelayedReset() {

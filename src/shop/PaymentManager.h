@@ -5,6 +5,7 @@
 #include "shop/IPayment.h"
 
 #include <any>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,9 +28,13 @@ public:
     // table does not know fails at once through the failure callback.
     void InitiatePurchase(int32_t shopId, PaymentCallback success, PaymentCallback failure,
                           const std::string& extra = {});
-    // By store product id; sends no analytics event.
+    // By store product id; sends no analytics event. The shop's reward position set now goes with this
+    // purchase alone (see TakeRewardPos) and is cleared for the next caller.
     void InitiatePurchase(const std::string& productId, PaymentCallback success, PaymentCallback failure,
                           const std::string& extra = {});
+    // The reward position the purchase of `productId` in flight was started with, handed out once; empty
+    // when it had none, or for a purchase nobody started here (a restored one).
+    std::string TakeRewardPos(const std::string& productId);
     void Restore();
     void AutoRestore() { Restore(); }
     bool IsProcessingPurchase() const { return mIsProcessingPurchase; }
@@ -52,6 +57,9 @@ private:
     std::unique_ptr<IPayment> mPaymentProvider;
     bool mIsProcessingPurchase = false;
     engine::Subscription mResetTimer;
+    // By product, so a purchase that completes while another waits never shows its rewards at the other's
+    // position (a revive-marked bundle's position revives the lost level).
+    std::map<std::string, std::string> mRewardPos;
 };
 
 } // namespace merrowin

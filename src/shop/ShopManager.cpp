@@ -129,8 +129,8 @@ void ShopManager::BuyItemSuccess(const PaymentInfo& info, int32_t shopId,
         list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
     }
     if (list.empty()) return;
-    std::string tag = CurrentRewardPos.empty() ? DEFAULT_REWARD_POS : CurrentRewardPos;
-    CurrentRewardPos.clear();
+    std::string tag = PaymentManager::Instance().TakeRewardPos(info.productId);
+    if (tag.empty()) tag = DEFAULT_REWARD_POS;
     OpenRewardWindow(RewardDataWrapper(std::move(list), false), tag);
 }
 

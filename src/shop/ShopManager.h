@@ -41,6 +41,7 @@ public:
     bool HasBuy() const { return mHasBuy; }
     void SetHasBuy(bool value) { mHasBuy = value; }
 
+    // Where the next purchase's rewards show; PaymentManager takes it with the purchase it starts.
     std::string CurrentRewardPos;
     std::map<std::string, std::string> StorePrice;
 

@@ -75,15 +75,39 @@ TEST_F(ShopRoutingTest, StarterPackTakesTheDayWindowsThatHoldToday) {
     }
 }
 
-TEST_F(ShopRoutingTest, ContentOfOnlyRemoveAdsOpensNoRewardAndKeepsTheTag) {
+TEST_F(ShopRoutingTest, ContentOfOnlyRemoveAdsOpensNoRewardAndTheNextPurchaseDoesNotInheritItsTag) {
     UserProxy& user = StartShop();
     ShopManager::Instance().CurrentRewardPos = "prefab_no_ads_offer";
     Buy(23, SandboxOutcome::Completed());
     EXPECT_TRUE(user.GetUserData().hasPurchasedRemoveAds);
     EXPECT_EQ(Sent("update.noads.entry").size(), 1u);
-    EXPECT_EQ(ShopManager::Instance().CurrentRewardPos, "prefab_no_ads_offer");
+    EXPECT_EQ(UIManager::Instance().GetUI<ChapRewardUI>(), nullptr);
     EXPECT_EQ(user.Coins(), 500);
     EXPECT_EQ(PurchaseSucceedCount(), 1);
+    // A purchase started without a position shows its rewards at the shop's own.
+    Buy(2, SandboxOutcome::Completed());
+    auto* reward = UIManager::Instance().GetUI<ChapRewardUI>();
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(reward->rewardPos, "prefab_shop_view");
+}
+
+TEST_F(ShopRoutingTest, EachPurchaseShowsItsRewardsAtThePositionItWasStartedWith) {
+    StartShop();
+    // A revive-marked bundle's purchase waits for the store; meanwhile a coin pack is bought.
+    ShopManager::Instance().CurrentRewardPos = "prefab_lose_bundle_revive";
+    Buy(8, SandboxOutcome::Deferred());
+    EXPECT_EQ(ShopManager::Instance().CurrentRewardPos, "");
+    Buy(2, SandboxOutcome::Completed());
+    auto* reward = UIManager::Instance().GetUI<ChapRewardUI>();
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(reward->rewardPos, "prefab_shop_view") << "the coin pack took the bundle's position";
+    UIManager::Instance().CloseUIWindow(reward, false);
+    // The bundle, delivered at last, still shows at its own.
+    PaymentManager::Instance().Restore();
+    reward = UIManager::Instance().GetUI<ChapRewardUI>();
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(reward->rewardPos, "prefab_lose_bundle_revive");
+    EXPECT_EQ(PaymentManager::Instance().TakeRewardPos("test.pack_1"), "") << "handed out once";
 }
 
 TEST_F(ShopRoutingTest, RemoveAdsInTimedNoAdsRemovesForGoodAndARepeatOnlyRecords) {

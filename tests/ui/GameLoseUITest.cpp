@@ -4,7 +4,9 @@
 #include "engine/GameObject.h"
 #include "engine/input/PointerClickHandler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LoopListView.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "features/daily/DailyChallengeProxy.h"
 #include "features/events/JungleAdventureProxy.h"
@@ -14,7 +16,9 @@
 #include "features/events/WinningStreakProxy.h"
 #include "features/races/TempleGoldProxy.h"
 #include "features/races/TrophyRushActivityProxy.h"
+#include "features/races/TrophyRushPlayerItem.h"
 #include "framework/EventManager.h"
+#include "framework/PoolManager.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/GamePlayEvent.h"
 #include "shell/Commands.h"
@@ -25,11 +29,18 @@
 #include "shop/PiggyBankProxy.h"
 #include "shop/PiggyBankView.h"
 #include "shop/PowerInfoView.h"
+#include "shop/ShopManager.h"
 #include "tables/TableManager.h"
 #include "ui/ShippedAssets.h"
+#include "ui/framework/ChapRewardUI.h"
+#include "ui/framework/CommonItem1.h"
 #include "ui/framework/UIManager.h"
 #include "ui/home/MainChromeView.h"
+#include "ui/level/GameEndBundle.h"
 #include "ui/level/GameLose2View.h"
+#include "ui/level/GameLoseBoardPeek.h"
+#include "ui/level/GameLoseCarouselPages.h"
+#include "ui/level/LoseBundleContent.h"
 
 #include <gtest/gtest.h>
 
@@ -563,7 +574,6 @@ TEST_F(GameLoseWarningTest, TheActivityPageWritesTheLevelsCountsAndLeavesAClubWi
     EXPECT_EQ(text(again.txtPassengerCollected), "0");
 }
 
-
 TEST_F(GameLoseUITest, DecliningWithoutCoinsShowsTheRunningPiggyBankThenGoesOnWhenItCloses) {
     GameFacade::Instance().RegisterProxy(std::make_unique<PiggyBankProxy>());
     PiggyBankProxy::Instance()->Init();
@@ -581,6 +591,273 @@ TEST_F(GameLoseUITest, DecliningWithoutCoinsShowsTheRunningPiggyBankThenGoesOnWh
     EXPECT_FALSE(IsOpen(PiggyBankView::CLASS_NAME));
     EXPECT_FALSE(IsOpen(GameLoseUI::CLASS_NAME));
     EXPECT_TRUE(IsOpen(GameLose2View::CLASS_NAME));
+}
+
+// ---- the carousel of the lose screens ----
+
+class LoseCarouselPagesTest : public GameLoseWarningTest {
+protected:
+    LoseCarouselPagesTest() {
+        for (bool* warns :
+             {&winStreak->warns, &trophy->warns, &temple->warns, &jungle->warns, &winning->warns})
+            *warns = false;
+    }
+    static std::vector<std::string> Templates(const LoseCarousel& carousel) {
+        std::vector<std::string> names;
+        for (const LoseCarousel::Page& page : carousel.Pages())
+            names.push_back(page.templateName);
+        return names;
+    }
+    static bool AreaShown(const LoseCarousel& carousel) {
+        return carousel.bottomView.Get() && carousel.bottomView->ActiveInHierarchy();
+    }
+    // The item the carousel shows for page `index`, once the list has moved there.
+    engine::GameObject* ItemAt(const LoseCarousel& carousel, int index) {
+        carousel.loopListView2->MovePanelToItemIndex(index);
+        engine.Seconds(0.1f);
+        return carousel.loopListView2->GetShownItemByIndex(index);
+    }
+    static nlohmann::json WithUnlocks(nlohmann::json rows) {
+        nlohmann::json tables = LoseTables();
+        tables["unlock"] = std::move(rows);
+        return tables;
+    }
+};
+
+TEST_F(LoseCarouselPagesTest, TheLoseWindowsPagesFollowTheOpeningTheEventsAndTheShop) {
+    struct Case {
+        const char* what;
+        bool pause, daily, events;
+        std::vector<std::string> pages;
+    };
+    const std::vector<std::string> bundles = {"bundle_2", "bundle_3"};
+    const Case cases[] = {
+        {"a loss",
+         false,
+         false,
+         true,
+         {"temple_gold_tip", "jungle_adventure_tip", "bundle_2", "bundle_3", "winstreak_warning"}},
+        {"a loss, no event", false, false, false, bundles},
+        {"leaving from the pause",
+         true,
+         false,
+         true,
+         {"temple_gold_tip", "jungle_adventure_tip", "winstreak_warning"}},
+        {"a daily challenge loss", false, true, true, bundles},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (bool* warns : {&winStreak->warns, &temple->warns, &jungle->warns})
+            *warns = c.events;
+        GameLoseUI& window =
+            c.pause ? Pause(LevelPauseParam::LEAVE)
+                    : Lose(LevelLoseType::Normal, 12,
+                           c.daily ? GamePlayMode::DailyChallengeLevel : GamePlayMode::MainLevel);
+        EXPECT_EQ(Templates(window.Carousel()), c.pages);
+        EXPECT_TRUE(AreaShown(window.Carousel()));
+        UIManager::Instance().CloseUIWindow<GameLoseUI>(false);
+    }
+}
+
+TEST_F(LoseCarouselPagesTest, ANormalLossWithoutEventsAndWithTheReviveShopLockedHasOnePageAndNoCarousel) {
+    LoadTables(
+        WithUnlocks({{{"Id", "revive_shop"}, {"UnlockType", 1}, {"UnlockValue", 500}, {"ShowValue", 500}}}));
+    GameLoseUI& window = Lose(LevelLoseType::Normal);
+    EXPECT_EQ(window.CurrentPage(), GameLosePage::LoseNormal);
+    EXPECT_TRUE(window.WarningQueue().empty());
+    EXPECT_EQ(window.Carousel().PageCount(), 0);
+    EXPECT_FALSE(AreaShown(window.Carousel()));
+    Tap(window.btnClose);
+    EXPECT_TRUE(IsOpen(GameLose2View::CLASS_NAME));
+}
+
+TEST_F(LoseCarouselPagesTest, TheBundlePagesOfferTheSmallerPacksWithARevivetoAPlayerWhoNeverPaid) {
+    struct Case {
+        float paid;
+        bool payFreePlayOn;
+        int32_t first, second;
+        bool revive;
+    };
+    // "pay_free_playon" opens at level 6.
+    LoadTables(
+        WithUnlocks({{{"Id", "pay_free_playon"}, {"UnlockType", 1}, {"UnlockValue", 6}, {"ShowValue", 6}}}));
+    for (const Case& c :
+         {Case{0.0f, true, 8, 9, true}, Case{0.0f, false, 8, 9, false}, Case{4.99f, true, 9, 11, false}}) {
+        SCOPED_TRACE(::testing::Message() << "paid " << c.paid << ", play-on unlock " << c.payFreePlayOn);
+        user->SetCurLevel(c.payFreePlayOn ? 6 : 1);
+        user->GetUserData().payTotal = c.paid;
+        GameLoseUI& window = Lose(LevelLoseType::Normal);
+        ASSERT_EQ(Templates(window.Carousel()), (std::vector<std::string>{"bundle_2", "bundle_3"}));
+        for (int page = 0; page < 2; ++page) {
+            engine::GameObject* item = ItemAt(window.Carousel(), page);
+            ASSERT_NE(item, nullptr);
+            const GameEndBundle* bundle = item->GetComponent<GameEndBundle>();
+            ASSERT_NE(bundle, nullptr);
+            EXPECT_EQ(bundle->ShopIdInTable(), page == 0 ? c.first : c.second);
+            EXPECT_EQ(bundle->Revive(), c.revive);
+            EXPECT_EQ(bundle->reviveTitle->ActiveInHierarchy(), c.revive);
+        }
+        UIManager::Instance().CloseUIWindow<GameLoseUI>(false);
+    }
+}
+
+TEST_F(LoseCarouselPagesTest, OnlyARevivesMarkedBundlesOwnRewardsReviveAndOnlyOnce) {
+    Lose(LevelLoseType::AmbulanceDead);
+    const auto rewardsClosed = [](const std::string& pos) {
+        ChapRewardUI* reward = ChapRewardUI::Show(RewardDataWrapper({{1, 10}}, false), pos);
+        ASSERT_NE(reward, nullptr);
+        reward->CloseStep();
+    };
+    // Another purchase's rewards closing while the window is open revive nothing.
+    rewardsClosed(ShopManager::DEFAULT_REWARD_POS);
+    rewardsClosed(GameEndBundle::REWARD_POS);
+    EXPECT_TRUE(revived.empty());
+    EXPECT_TRUE(IsOpen(GameLoseUI::CLASS_NAME));
+    rewardsClosed(GameEndBundle::REVIVE_REWARD_POS);
+    ASSERT_EQ(revived.size(), 1u);
+    EXPECT_EQ(revived[0].LoseType, LevelLoseType::AmbulanceDead);
+    EXPECT_TRUE(revived[0].UseAds);
+    EXPECT_FALSE(IsOpen(GameLoseUI::CLASS_NAME));
+    rewardsClosed(GameEndBundle::REVIVE_REWARD_POS);
+    EXPECT_EQ(revived.size(), 1u) << "the closed window revived again";
+}
+
+TEST_F(LoseCarouselPagesTest, ABundlePageShowsItsCoinsApartAndItsItemsHighestIdFirst) {
+    nlohmann::json tables = LoseTables();
+    tables["shopconfig"] = {{{"Id", 8},
+                             {"ProductName", "Beginner Pack"},
+                             {"GoogleProductId", "test.pack_1"},
+                             {"Price", "1.99"},
+                             {"ProductContent", "[[2,1],[1,500],[26,86400],[5,2],[3,1]]"},
+                             {"Discount", 0}},
+                            {{"Id", 106001},
+                             {"ProductName", "Starter Pack"},
+                             {"GoogleProductId", "test.starter"},
+                             {"Price", "0.99"},
+                             {"ProductContent", "[[1,1]]"},
+                             {"Discount", 30}}};
+    tables["i18n"].push_back({{"Id", "UI_ACTIVITY_SALE_MORE"}, {"En", "+%n%% MORE"}});
+    tables["globalconfig"][0]["PaidActivityControlStarterpack1"] = "[[1,2,80],[1,1000],[4,3]]";
+    tables["globalconfig"][0]["PaidActivityControlStarterpack2"] = "[[2,-1,60],[1,800],[2,2]]";
+    LoadTables(tables);
+    engine::GameObject* made = PoolManager::Instance()->TakeUIWindow(GameEndBundle::PREFAB_PATH);
+    ASSERT_NE(made, nullptr);
+    GameEndBundle& page = engine::UIView::AttachTo<GameEndBundle>(*made, GameEndBundle::PREFAB_PATH);
+    const auto shownItems = [&page] {
+        std::vector<int32_t> ids;
+        for (const auto& widget : page.itemList)
+            if (widget->GetGameObject().ActiveInHierarchy()) ids.push_back(widget->ItemId);
+        return ids;
+    };
+    page.Init(8, false);
+    EXPECT_EQ(page.txtCoinNum->GetText(), "x500");
+    EXPECT_EQ(shownItems(), (std::vector<int32_t>{5, 3, 2}));
+    EXPECT_EQ(page.txtBundleName->GetText(), "Beginner Pack");
+    EXPECT_EQ(page.txtPrice->GetText(), "$1.99");
+    EXPECT_FALSE(page.moreObj->ActiveInHierarchy()) << "no discount, no badge";
+
+    struct Day {
+        int64_t daysSinceRegistration;
+        std::string coins;
+        std::vector<int32_t> items;
+        std::string sale;
+    };
+    // Day 1 has the first window only; day 2 both (the last one's discount); day 3 the open-ended one.
+    for (const Day& d : {Day{0, "x1000", {4}, "+80% MORE"}, Day{1, "x1000", {4, 2}, "+60% MORE"},
+                         Day{2, "x800", {2}, "+60% MORE"}}) {
+        SCOPED_TRACE(d.daysSinceRegistration);
+        user->SetRegTimeStamp(NOW - d.daysSinceRegistration * 86400);
+        page.Init(LoseBundleContent::STARTER_PACK, false);
+        EXPECT_EQ(page.txtCoinNum->GetText(), d.coins) << "the first coin row is the one shown";
+        EXPECT_EQ(shownItems(), d.items);
+        EXPECT_EQ(page.txtSale->GetText(), d.sale);
+        EXPECT_TRUE(page.moreObj->ActiveInHierarchy());
+    }
+    // Past every window but the open one closed: no items, the table's own discount.
+    tables["globalconfig"][0]["PaidActivityControlStarterpack2"] = "[[2,5,60],[1,800],[2,2]]";
+    LoadTables(tables);
+    user->SetRegTimeStamp(NOW - 40 * 86400);
+    page.Init(LoseBundleContent::STARTER_PACK, false);
+    EXPECT_TRUE(shownItems().empty());
+    EXPECT_EQ(page.txtSale->GetText(), "+30% MORE");
+}
+
+TEST_F(LoseCarouselPagesTest, TheLevelFailedScreenShowsTheWinningStreakDrainingAway) {
+    GameLose2View* view = UIManager::Instance().OpenUIWindow<GameLose2View>({}, false);
+    ASSERT_NE(view, nullptr);
+    view->Refresh({std::shared_ptr<GamePlayParam>()});
+    EXPECT_FALSE(AreaShown(view->Carousel())) << "nothing to warn of";
+    UIManager::Instance().CloseUIWindow<GameLose2View>(false);
+
+    winning->warns = true;
+    user->GetUserData().winningStreakVo.winningStreakNumber = 3;
+    view = UIManager::Instance().OpenUIWindow<GameLose2View>({}, false);
+    view->Refresh({std::shared_ptr<GamePlayParam>()});
+    ASSERT_EQ(Templates(view->Carousel()), (std::vector<std::string>{"winningstreak_warning"}));
+    EXPECT_FALSE(view->Carousel().dotElementRoot->ActiveInHierarchy()) << "no dots for one page";
+    engine::GameObject* item = ItemAt(view->Carousel(), 0);
+    ASSERT_NE(item, nullptr);
+    auto* page = item->GetComponent<GameLoseWinningStreakWarning>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->txtUnlockProgress->GetText(), "3/5");
+    EXPECT_FLOAT_EQ(page->unlockProgress->Value(), 0.6f);
+    engine.Seconds(1.4f);
+    EXPECT_LT(page->unlockProgress->Value(), 0.6f);
+    EXPECT_GT(page->unlockProgress->Value(), 0.0f);
+    EXPECT_EQ(page->txtUnlockProgress->GetText(), "3/5");
+    engine.Seconds(0.7f);
+    EXPECT_FLOAT_EQ(page->unlockProgress->Value(), 0.0f);
+    EXPECT_EQ(page->txtUnlockProgress->GetText(), "0/5");
+}
+
+TEST_F(LoseCarouselPagesTest, HoldingTheMaskAfterALossShowsTheBoardAndReleasingBringsTheWindowBack) {
+    GameLoseUI& window = Lose(LevelLoseType::Normal);
+    auto* peek = window.bgMask->GetGameObject().GetComponent<GameLoseBoardPeek>();
+    ASSERT_NE(peek, nullptr);
+    const size_t lowered = Sent(NotiName::NORMAL_RENDER_COIN_BAR).size();
+    const size_t raised = Sent(NotiName::HIGH_RENDER_COIN_BAR).size();
+    peek->OnPointerDown({});
+    EXPECT_FALSE(window.uiRoot->ActiveSelf());
+    EXPECT_FLOAT_EQ(window.bgMask->GetColor().a, 0.0f);
+    EXPECT_EQ(Sent(NotiName::NORMAL_RENDER_COIN_BAR).size(), lowered + 1);
+    peek->OnPointerUp({});
+    EXPECT_TRUE(window.uiRoot->ActiveSelf());
+    EXPECT_FLOAT_EQ(window.bgMask->GetColor().a, 180.0f / 255.0f);
+    EXPECT_EQ(Sent(NotiName::HIGH_RENDER_COIN_BAR).size(), raised + 1);
+    // Asked from the pause window there is no board to look at.
+    GameLoseUI& asked = Pause(LevelPauseParam::REPLAY);
+    peek->OnPointerDown({});
+    EXPECT_TRUE(asked.uiRoot->ActiveSelf());
+}
+
+TEST_F(LoseCarouselPagesTest, TheStreakPagesOfTheQueueShowWhatLeavingResets) {
+    winning->warns = true;
+    trophy->warns = true;
+    trophy->mWinStreakRecord = 2;
+    struct Case {
+        int32_t streak;
+        std::string progress;
+        bool firstReward;
+    };
+    for (const Case& c : {Case{3, "3/5", true}, Case{7, "7/10", true}, Case{10, "10/10", false}}) {
+        SCOPED_TRACE(c.streak);
+        user->GetUserData().winningStreakVo.winningStreakNumber = c.streak;
+        GameLoseUI& window = Lose(LevelLoseType::Normal);
+        Next(window);
+        ASSERT_EQ(window.CurrentPage(), GameLosePage::TrophyRushTips);
+        EXPECT_EQ(window.trophyRushScoreMul->Highlighted(), 2);
+        Next(window);
+        ASSERT_EQ(window.CurrentPage(), GameLosePage::WinningStreakTips);
+        EXPECT_EQ(window.txtUnlockProgress->GetText(), c.progress);
+        EXPECT_EQ(window.reward1->ActiveInHierarchy(), c.firstReward);
+        EXPECT_EQ(window.reward2->ActiveInHierarchy(), !c.firstReward);
+        UIManager::Instance().CloseUIWindow<GameLoseUI>(false);
+    }
+}
+
+TEST(GameLoseWinStreakWarningTest, ThePageKeepsItsShareOfATallerScreen) {
+    EXPECT_FLOAT_EQ(GameLoseWinStreakWarning::ScaleFor(1080, 1920), 0.66f);
+    EXPECT_FLOAT_EQ(GameLoseWinStreakWarning::ScaleFor(1080, 2160), 0.7425f);
 }
 
 } // namespace

@@ -1,10 +1,13 @@
 #include "ui/level/GameLose2View.h"
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Notification.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "features/events/WinningStreakProxy.h"
+#include "features/races/BalloonRaceActivityProxy.h"
 #include "framework/AssetLoader.h"
 #include "framework/EventManager.h"
 #include "framework/VantorelAPIExtension.h"
@@ -25,12 +28,13 @@
 #include "ui/framework/WindowButtons.h"
 #include "ui/home/ChromeType.h"
 #include "ui/home/MainChromeView.h"
+#include "ui/level/GameLoseBoardPeek.h"
+#include "ui/level/GameLoseCarouselPages.h"
 #include "ui/level/GameViewPorvantaUI.h"
 
 #include <string>
 
 namespace merrowin {
-
 void GameLose2View::OnBind() {
     uiRoot = &Child("uiRoot");
     bgMask = &Child<engine::Image>("bgMask");
@@ -40,6 +44,16 @@ void GameLose2View::OnBind() {
     txtDesc = &Child<engine::FontText>("uiRoot/txtDesc");
     powerIcon = &Child<engine::Image>("uiRoot/powerIcon");
     bottomBalloonRace = &Child("bottomBalloonRace");
+    mCarousel.Bind(Child("bottomBalloonRace/bottomView"), PrefabPath());
+    auto& peek = Child("bgMask").AddComponent<GameLoseBoardPeek>();
+    peek.onPress = [this] { PeekBoard(true); };
+    peek.onRelease = [this] { PeekBoard(false); };
+}
+
+void GameLose2View::PeekBoard(bool peek) {
+    if (engine::GameObject* root = uiRoot.Get()) root->SetActive(!peek);
+    if (engine::Image* mask = bgMask.Get())
+        VantorelAPIExtension::Alpha(*mask, peek ? 0.0f : GameLoseBoardPeek::MASK_ALPHA);
 }
 
 void GameLose2View::NotchScreenAdpater() {
@@ -61,9 +75,22 @@ void GameLose2View::OnOpen() {
                            ? I18N::T("UI_ENDLESS_LEVEL")
                            : I18N::T("UI_LEVEL_NUMBER", {{"n", std::to_string(level)}}));
     GameLogManager::Instance().SendLevelFailLog();
-    // The event pages of the lower area come with the events; none is shown yet.
-    if (engine::GameObject* bottom = bottomBalloonRace.Get()) bottom->SetActive(false);
+    std::vector<LoseCarousel::Page> pages;
+    if (NeedsExitWarning<WinningStreakProxy>())
+        pages.push_back(EventPage(GameLoseWinningStreakWarning::TEMPLATE));
+    if (NeedsExitWarning<BalloonRaceActivityProxy>())
+        pages.push_back(EventPage(GameLoseBalloonRaceWarning::TEMPLATE));
+    mCarousel.Fill(std::move(pages));
     GameFacade::Instance().SendNotification(NotiName::REFRESH_BANNER);
+}
+
+void GameLose2View::ShowCarousel(std::vector<LoseCarousel::Page> pages, int page) {
+    mCarousel.Fill(std::move(pages));
+    mCarousel.MoveTo(page);
+}
+
+void GameLose2View::Update() {
+    if (GetGameObject().ActiveInHierarchy()) mCarousel.Tick(engine::Engine::Current().GetTime().DeltaTime());
 }
 
 void GameLose2View::OnRefresh(const UIArgs& args) {

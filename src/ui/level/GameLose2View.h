@@ -2,6 +2,7 @@
 
 #include "engine/Mediator.h"
 #include "ui/framework/UIWindowBase.h"
+#include "ui/level/LoseCarousel.h"
 
 #include <string>
 #include <vector>
@@ -15,7 +16,8 @@ class Image;
 } // namespace engine
 
 // The level-failed screen, the last of a lost level: the level's name, the heart the attempt cost,
-// Replay (start the level again, when hearts allow) and Close (home).
+// the winning streak and balloon race being lost on a carousel, Replay (start the level again, when
+// hearts allow) and Close (home).
 class GameLose2View final : public UIWindowBase {
 public:
     static constexpr const char* CLASS_NAME = "Vantorel.UI.GameLose2View";
@@ -30,6 +32,11 @@ public:
     void UpdatePowerShow();
     void OnReplay();
     void OnCloseButton();
+    // Holding the dimming mask shows the board under the screen.
+    void PeekBoard(bool peek);
+    const LoseCarousel& Carousel() const { return mCarousel; }
+    // Puts `pages` in the carousel in place of this opening's and turns to `page` (the gallery).
+    void ShowCarousel(std::vector<LoseCarousel::Page> pages, int page);
 
 protected:
     void OnBind() override;
@@ -37,6 +44,10 @@ protected:
     void OnBackPressed() override {}
     void OnOpen() override;
     void OnRefresh(const UIArgs& args) override;
+    void Update() override;
+
+private:
+    LoseCarousel mCarousel;
 };
 
 // Binds the level-failed screen's buttons and keeps its heart icon current.

@@ -1,12 +1,15 @@
 #include "ui/level/GameLoseUI.h"
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Notification.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LoopListView.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "features/daily/DailyChallengeProxy.h"
 #include "features/events/JungleAdventureProxy.h"
@@ -15,9 +18,12 @@
 #include "features/events/SpaceTreasureProxy.h"
 #include "features/events/WinStreakProxy.h"
 #include "features/events/WinningStreakProxy.h"
+#include "features/races/BalloonRaceActivityProxy.h"
+#include "features/races/LevelRaceActivityProxy.h"
 #include "features/races/SuperMoverActivityProxy.h"
 #include "features/races/TempleGoldProxy.h"
 #include "features/races/TrophyRushActivityProxy.h"
+#include "features/races/TrophyRushPlayerItem.h"
 #include "framework/AssetLoader.h"
 #include "framework/EventManager.h"
 #include "framework/StringTool.h"
@@ -34,9 +40,11 @@
 #include "shell/ItemType.h"
 #include "shell/NotiName.h"
 #include "shell/PowerProxy.h"
+#include "shell/UnlockHelper.h"
 #include "shell/UserProxy.h"
-#include "shop/OfferRules.h"
 #include "shop/GameAdsManager.h"
+#include "shop/GiftIceBreakNoAdsProxy.h"
+#include "shop/OfferRules.h"
 #include "shop/PowerInfoView.h"
 #include "tables/TableHelper.h"
 #include "tables/TableManager.h"
@@ -46,10 +54,14 @@
 #include "ui/framework/WindowButtons.h"
 #include "ui/home/ChromeType.h"
 #include "ui/home/MainChromeView.h"
+#include "ui/level/GameEndBundle.h"
 #include "ui/level/GameLose2View.h"
+#include "ui/level/GameLoseBoardPeek.h"
+#include "ui/level/GameLoseCarouselPages.h"
 #include "ui/level/GameViewPorvantaUI.h"
 #include "ui/level/GuideInfoView.h"
 #include "ui/level/GuideManager.h"
+#include "ui/level/LoseBundleContent.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -63,6 +75,7 @@ constexpr int32_t RV_TICKET_ITEM = 6;
 constexpr int32_t FREE_REVIVE_MAX_LEVEL = 10;
 constexpr int32_t MAX_FREE_PARK_COUNT = 7;
 constexpr int32_t MAX_FREE_PARK_COUNT_VIP = 8;
+constexpr const char* BUNDLE_4 = "bundle_4";
 
 // Page objects by page, in the order the template lists them.
 constexpr std::pair<GameLosePage, const char*> PAGE_PATHS[] = {
@@ -79,12 +92,6 @@ constexpr std::pair<GameLosePage, const char*> PAGE_PATHS[] = {
     {GameLosePage::JungleAdventureLoseTips, "uiRoot/pages/jungleAdventureLoseTips"},
     {GameLosePage::WinningStreakTips, "uiRoot/pages/winningStreakTips"},
 };
-
-// An event's answer to "would leaving now cost something"; no event registered, nothing.
-template <class P> bool Warns() {
-    const P* proxy = P::Instance();
-    return proxy && proxy->NeedWarningWhenExitGame();
-}
 
 void SetShown(engine::GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
@@ -178,8 +185,33 @@ void GameLoseUI::OnBind() {
     txtSpaceTreasure = &Child<engine::FontText>(rows + "spaceTreasure/txtSpaceTreasure");
     superMover = &Child(rows + "superMover");
     txtSuperMover = &Child<engine::FontText>(rows + "superMover/txtSuperMover");
+    const std::string streak = "uiRoot/pages/winningStreakTips/frame/";
+    unlockProgress = &Child<engine::Slider>(streak + "progress");
+    txtUnlockProgress = &Child<engine::FontText>(streak + "progress/txtUnlockProgress");
+    reward1 = &Child(streak + "reward1");
+    reward2 = &Child(streak + "reward2");
+    trophyRushScoreMul = &engine::UIView::AttachTo<TrophyRushScoreMul>(
+        Child("uiRoot/pages/trophyRushTips/frame/scoreMul"), TrophyRushScoreMul::PREFAB_PATH);
     for (const auto& [page, path] : PAGE_PATHS)
         (void)Child(path);
+    mCarousel.Bind(Child("uiRoot/bottomView"), PrefabPath());
+    auto& peek = Child("bgMask").AddComponent<GameLoseBoardPeek>();
+    peek.onPress = [this] { PeekBoard(true); };
+    peek.onRelease = [this] { PeekBoard(false); };
+}
+
+void GameLoseUI::PeekBoard(bool peek) {
+    if (peek) GuideManager::Instance().HideGuideHandleOnUI();
+    if (target != GameLoseUITarget::Fail) return;
+    SetShown(uiRoot, !peek);
+    if (engine::Image* mask = bgMask.Get())
+        VantorelAPIExtension::Alpha(*mask, peek ? 0.0f : GameLoseBoardPeek::MASK_ALPHA);
+    GameFacade& facade = GameFacade::Instance();
+    if (peek)
+        facade.SendNotification(NotiName::NORMAL_RENDER_COIN_BAR);
+    else
+        facade.SendNotification(NotiName::HIGH_RENDER_COIN_BAR,
+                                GetGameObject().GetComponent<engine::Canvas>());
 }
 
 engine::GameObject* GameLoseUI::PageObject(GameLosePage page) const {
@@ -331,6 +363,7 @@ void GameLoseUI::OnRefresh(const UIArgs& args) {
               GameLosePage::JungleAdventureLoseTips, GameLosePage::WinningStreakTips})
             if (WarningStillApplies(page)) mWarningQueue.push_back(page);
 
+    InitBottomView();
     UpdateRvIcons();
     if (!mWarningQueue.empty()) {
         const GameLosePage first = mWarningQueue.front();
@@ -376,9 +409,11 @@ void GameLoseUI::ShowPageInPlace(GameLosePage page) {
 
 bool GameLoseUI::NeedShowActivityTips() {
     const SingleUseData& level = GameManager::Instance().GetSingleUseData();
-    return Warns<WinStreakProxy>() || (Warns<KeyChallengeProxy>() && level.CollectedKey() > 0) ||
-           (Warns<PassengerClubProxy>() && level.CollectedPassengerClub() > 0) ||
-           Warns<SpaceTreasureProxy>() || (Warns<SuperMoverActivityProxy>() && level.CollectedLight() > 0);
+    return NeedsExitWarning<WinStreakProxy>() ||
+           (NeedsExitWarning<KeyChallengeProxy>() && level.CollectedKey() > 0) ||
+           (NeedsExitWarning<PassengerClubProxy>() && level.CollectedPassengerClub() > 0) ||
+           NeedsExitWarning<SpaceTreasureProxy>() ||
+           (NeedsExitWarning<SuperMoverActivityProxy>() && level.CollectedLight() > 0);
 }
 
 bool GameLoseUI::WarningStillApplies(GameLosePage page) {
@@ -386,13 +421,13 @@ bool GameLoseUI::WarningStillApplies(GameLosePage page) {
     case GameLosePage::ActivityTips:
         return NeedShowActivityTips();
     case GameLosePage::TrophyRushTips:
-        return Warns<TrophyRushActivityProxy>();
+        return NeedsExitWarning<TrophyRushActivityProxy>();
     case GameLosePage::TempleGoldLoseTips:
-        return Warns<TempleGoldProxy>();
+        return NeedsExitWarning<TempleGoldProxy>();
     case GameLosePage::JungleAdventureLoseTips:
-        return Warns<JungleAdventureProxy>();
+        return NeedsExitWarning<JungleAdventureProxy>();
     case GameLosePage::WinningStreakTips:
-        return Warns<WinningStreakProxy>();
+        return NeedsExitWarning<WinningStreakProxy>();
     default:
         return true;
     }
@@ -402,7 +437,7 @@ void GameLoseUI::InitActivityTips() {
     const SingleUseData& level = GameManager::Instance().GetSingleUseData();
     const WinStreakProxy* winStreak = WinStreakProxy::Instance();
     SetText(txtWinStreak, std::to_string(winStreak ? winStreak->mCurrentCachedWinStreak : 0));
-    SetShown(imageWinStreakIcon, Warns<WinStreakProxy>());
+    SetShown(imageWinStreakIcon, NeedsExitWarning<WinStreakProxy>());
 
     const KeyChallengeProxy* keys = KeyChallengeProxy::Instance();
     SetShown(imageKeyChallenge, keys && keys->IsRunning() && level.CollectedKey() > 0);
@@ -431,6 +466,23 @@ void GameLoseUI::InitActivityTips() {
     SetText(txtSuperMover, std::to_string(level.CollectedLight()));
 }
 
+void GameLoseUI::InitWinningStreakTips() {
+    const WinningStreakProxy* proxy = WinningStreakProxy::Instance();
+    const int32_t n = proxy ? proxy->WinningStreakNumber() : 0;
+    const int32_t cap = proxy ? proxy->WinningStreakUpLimit() : 0;
+    SetText(txtUnlockProgress, std::to_string(n) + "/" + std::to_string(cap));
+    if (engine::Slider* slider = unlockProgress.Get())
+        slider->SetValueWithoutNotify(cap > 0 ? static_cast<float>(n) / static_cast<float>(cap) : 0.0f);
+    const bool firstReward = !proxy || n < proxy->WinningStreakStep2;
+    SetShown(reward1, firstReward);
+    SetShown(reward2, !firstReward);
+}
+
+void GameLoseUI::InitTrophyRushTips() {
+    const TrophyRushActivityProxy* proxy = TrophyRushActivityProxy::Instance();
+    if (TrophyRushScoreMul* mul = trophyRushScoreMul.Get()) mul->Init(proxy ? proxy->mWinStreakRecord : 0);
+}
+
 void GameLoseUI::ShowWarning(GameLosePage page) {
     SetShown(PageObject(page), true);
     mCurrent = page;
@@ -455,11 +507,17 @@ void GameLoseUI::ShowWarning(GameLosePage page) {
         InitActivityTips();
         ShowByTarget();
         break;
-    case GameLosePage::PowerFreeWarning:
     case GameLosePage::TrophyRushTips:
+        InitTrophyRushTips();
+        ShowByTarget();
+        break;
+    case GameLosePage::WinningStreakTips:
+        InitWinningStreakTips();
+        ShowByTarget();
+        break;
+    case GameLosePage::PowerFreeWarning:
     case GameLosePage::TempleGoldLoseTips:
     case GameLosePage::JungleAdventureLoseTips:
-    case GameLosePage::WinningStreakTips:
         ShowByTarget();
         break;
     case GameLosePage::AskLeaveGamePlay:
@@ -737,10 +795,63 @@ void GameLoseUI::OnLeave() {
     });
 }
 
+// ---- carousel ----
+
+void GameLoseUI::InitBottomView() {
+    SetShown(mCarousel.bottomView, true);
+    const bool daily = IsDailyChallenge();
+    std::vector<LoseCarousel::Page> pages;
+    const auto event = [&pages](const char* name) { pages.push_back(EventPage(name)); };
+    if (!daily && NeedsExitWarning<TempleGoldProxy>()) event(GameTempleGoldTips::TEMPLATE);
+    if (!daily && NeedsExitWarning<JungleAdventureProxy>()) event(GameJungleAdventureTips::TEMPLATE);
+    if (target == GameLoseUITarget::Fail && UnlockHelper::IsReviveShopUnlock()) {
+        const UserProxy* user = UserProxy::Instance();
+        const float paid = user ? user->PayTotal() : 0.0f;
+        const bool revive = paid <= 0 && UnlockHelper::IsPayFreePlayOnUnlock();
+        const auto bundle = [&pages](const char* name, int32_t shopId, bool reviveMarked) {
+            pages.push_back(BundlePage(name, shopId, reviveMarked));
+        };
+        GiftIceBreakNoAdsProxy* iceBreak = GiftIceBreakNoAdsProxy::Instance();
+        if (iceBreak && iceBreak->IsUnlock() && iceBreak->IsRunning() &&
+            !(user && user->HasPurchasedRemoveAds()))
+            bundle(BUNDLE_4, LoseBundleContent::STARTER_PACK, false);
+        bundle("bundle_2", LoseBundleContent::ShopIdOfPage(false, paid), revive);
+        bundle("bundle_3", LoseBundleContent::ShopIdOfPage(true, paid), revive);
+    }
+    const bool winStreak = !daily && NeedsExitWarning<WinStreakProxy>();
+    if (winStreak) event(GameLoseWinStreakWarning::TEMPLATE);
+    if (!daily && !winStreak && NeedsExitWarning<BalloonRaceActivityProxy>())
+        event(GameLoseBalloonRaceWarning::TEMPLATE);
+    if (!daily && NeedsExitWarning<LevelRaceActivityProxy>()) event(GameLoseLevelRaceWarning::TEMPLATE);
+    mCarousel.Fill(std::move(pages));
+}
+
+void GameLoseUI::UpdateBundle4State() {
+    const UserProxy* user = UserProxy::Instance();
+    if (!user || !user->HasPurchasedRemoveAds()) return;
+    const auto& pages = mCarousel.Pages();
+    if (std::none_of(pages.begin(), pages.end(),
+                     [](const LoseCarousel::Page& page) { return page.templateName == BUNDLE_4; }))
+        return;
+    InitBottomView();
+    mCarousel.StartOver();
+}
+
+void GameLoseUI::ShowCarousel(std::vector<LoseCarousel::Page> pages, int page) {
+    mCarousel.Fill(std::move(pages));
+    mCarousel.MoveTo(page);
+}
+
+void GameLoseUI::Update() {
+    if (!GetGameObject().ActiveInHierarchy()) return;
+    mCarousel.Tick(engine::Engine::Current().GetTime().DeltaTime());
+}
+
 // ---- mediator ----
 
 std::vector<std::string> GameLoseUIMediator::ListNotificationInterests() const {
-    return {NotiName::ONE_SECOND_INTERVAL, NotiName::LOSE_UI_NEXT, NotiName::BOUNDLE_PURCHASE_REVIVE};
+    return {NotiName::ONE_SECOND_INTERVAL, NotiName::UPDATE_NOADS_ENTRY, NotiName::LOSE_UI_NEXT,
+            NotiName::BOUNDLE_PURCHASE_REVIVE};
 }
 
 void GameLoseUIMediator::HandleNotification(const engine::INotification& notification) {
@@ -749,6 +860,8 @@ void GameLoseUIMediator::HandleNotification(const engine::INotification& notific
     const std::string& name = notification.GetName();
     if (name == NotiName::ONE_SECOND_INTERVAL)
         window->UpdateRvIcons();
+    else if (name == NotiName::UPDATE_NOADS_ENTRY)
+        window->UpdateBundle4State();
     else if (name == NotiName::LOSE_UI_NEXT)
         window->OnClickCloseBtn();
     else if (name == NotiName::BOUNDLE_PURCHASE_REVIVE)

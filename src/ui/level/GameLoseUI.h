@@ -5,6 +5,7 @@
 #include "framework/AnimationParam.h"
 #include "gameplay/LevelLoseParam.h"
 #include "ui/framework/UIWindowBase.h"
+#include "ui/level/LoseCarousel.h"
 
 #include <deque>
 #include <functional>
@@ -22,9 +23,11 @@ namespace engine {
 class FontText;
 class GameObject;
 class Image;
+class Slider;
 } // namespace engine
 
 struct Tab_RewardvideoLimitControl;
+class TrophyRushScoreMul;
 
 enum class GameLoseUITarget : int32_t { Fail = 0, AskReplay = 1, AskLeave = 2 };
 
@@ -74,6 +77,12 @@ public:
     engine::WeakRef<engine::Image> passengerClub;
     engine::WeakRef<engine::FontText> txtWinStreak, txtKeyCollected, txtPassengerCollected, txtSpaceTreasure,
         txtSuperMover;
+    // The winning-streak page: the bonus leaving resets, and which reward it stands at.
+    engine::WeakRef<engine::FontText> txtUnlockProgress;
+    engine::WeakRef<engine::Slider> unlockProgress;
+    engine::WeakRef<engine::GameObject> reward1, reward2;
+    // The trophy-rush page: the multiplier leaving resets.
+    engine::WeakRef<TrophyRushScoreMul> trophyRushScoreMul;
 
     // ---- state ----
     GameLoseUITarget Target() const { return target; }
@@ -88,6 +97,16 @@ public:
     AnimationParam fade{engine::AnimationCurve({{0.0f, 0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}}), 0.3f};
     static constexpr float SLIDE_X = 1080.0f;
     const std::deque<GameLosePage>& WarningQueue() const { return mWarningQueue; }
+    // The lower carousel of event standings and bundles.
+    const LoseCarousel& Carousel() const { return mCarousel; }
+    // The carousel's pages by this opening, in their order: event standings, then (after a loss with
+    // the revive shop open) the bundles, then the race standings.
+    void InitBottomView();
+    // Puts `pages` in the carousel in place of this opening's and turns to `page` (the gallery shows
+    // the carousel's pages with it).
+    void ShowCarousel(std::vector<LoseCarousel::Page> pages, int page);
+    // Ads removed while the window is open: the ice-break bundle goes and the carousel starts over.
+    void UpdateBundle4State();
     engine::GameObject* PageObject(GameLosePage page) const;
     // Puts `page` in the page area in place of the one shown, as its turn in the queue would (the
     // gallery shows warning pages with it).
@@ -105,6 +124,8 @@ public:
     void OnReplay();
     void OnLeave();
     void UpdateRvIcons();
+    // Holding the dimming mask: after a loss the window steps aside so the board shows.
+    void PeekBoard(bool peek);
     // Some event would lose this level's progress if the player left now.
     static bool NeedShowActivityTips();
     // Whether a warning page still applies when its turn in the queue comes.
@@ -130,8 +151,11 @@ protected:
     void OnClose() override;
     void OnBackPressed() override {}
     void OnRefresh(const UIArgs& args) override;
+    void Update() override;
 
 private:
+    void InitWinningStreakTips();
+    void InitTrophyRushTips();
     void HideAll();
     void ShowWarning(GameLosePage page);
     void SetContinueButtons();
@@ -163,6 +187,7 @@ private:
     engine::LifetimeScope mSlideScope;
     std::shared_ptr<ScopedTouchLock> mSlideLock;
     void StopSlide();
+    LoseCarousel mCarousel;
 };
 
 // Binds the lose window's buttons and takes the tick, "lose_ui_next" and the bundle revive to it.

@@ -1,6 +1,9 @@
 #include "ui/level/LoseBundleContent.h"
 
+#include "engine/Log.h"
 #include "framework/StringTool.h"
+#include "shop/OfferRules.h"
+#include "tables/TableHelper.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -13,30 +16,22 @@ int32_t ShopIdOfPage(bool second, float payTotal) {
     return neverPaid ? BEGINNER_PACK : BIG_PACK;
 }
 
-int32_t StarterPackDay(int64_t now, int64_t regTimeStamp) {
-    return static_cast<int32_t>((now - regTimeStamp) / 86400 + 1);
-}
-
-StarterPack StarterPackOnDay(int32_t day, const std::array<std::string, 4>& texts) {
-    StarterPack pack;
-    for (size_t k = 0; k < texts.size(); ++k) {
-        ItemRows rows;
-        try {
-            rows = StringTool::ParseItemList(texts[k]);
-        } catch (const std::exception& error) {
-            throw std::invalid_argument("PaidActivityControlStarterpack" + std::to_string(k + 1) + ": " +
-                                        error.what());
-        }
-        if (rows.empty()) continue;
-        if (rows[0].size() < 3)
-            throw std::invalid_argument("PaidActivityControlStarterpack" + std::to_string(k + 1) +
-                                        ": the first row is not [fromDay, toDay, discount]");
-        const int32_t fromDay = rows[0][0], toDay = rows[0][1];
-        if (day < fromDay || (toDay >= 0 && toDay < day)) continue;
-        pack.items.insert(pack.items.end(), rows.begin() + 1, rows.end());
-        pack.discount = rows[0][2];
+Offer OfferOf(const Tab_Shopconfig& row, int32_t shopId, int32_t day) {
+    Offer offer;
+    offer.discount = TableHelper::GetDiscount(row);
+    if (shopId == STARTER_PACK) {
+        const OfferRules::DayOffer pack = OfferRules::StarterPackOnDay(OfferRules::StarterPackWindows(), day);
+        offer.items = pack.items;
+        if (pack.open) offer.discount = pack.discount;
+        return offer;
     }
-    return pack;
+    try {
+        offer.items = StringTool::ParseItemList(TableHelper::GetProductContent(row));
+    } catch (const std::exception& error) {
+        engine::Log::Error("shop row " + std::to_string(shopId) + ": contents unreadable: " + error.what() +
+                           "; the bundle page shows no items");
+    }
+    return offer;
 }
 
 Shown Arrange(ItemRows items) {

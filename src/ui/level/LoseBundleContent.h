@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -8,8 +7,10 @@
 
 namespace merrowin {
 
-// What a bundle page of the lose screens shows of a bundle: which bundle each page offers, the
-// starter pack's items by the player's day, and the coins and item icons of a bundle's content.
+struct Tab_Shopconfig;
+
+// What a bundle page of the lose screens shows of a bundle: which bundle each page offers, its
+// discount and items (the starter pack's by the player's day), and the coins and item icons of them.
 namespace LoseBundleContent {
 
 using ItemRows = std::vector<std::vector<int32_t>>; // [item id, count] rows
@@ -24,17 +25,15 @@ constexpr int32_t TIMED_NO_ADS_ITEM = 26;
 // The shop id of the "bundle_2" (second = false) or "bundle_3" (second = true) page: the smaller
 // packs for a player who never paid.
 int32_t ShopIdOfPage(bool second, float payTotal);
-// The day of the player's life in the game, the registration day being day 1 (UTC seconds).
-int32_t StarterPackDay(int64_t now, int64_t regTimeStamp);
 
-struct StarterPack {
+struct Offer {
+    int32_t discount = 0;
     ItemRows items;
-    std::optional<int32_t> discount; // set by the last text whose days hold
 };
-// Each text is [[fromDay, toDay, discount], [item id, count], ...], toDay < 0 open-ended; the items
-// of every text whose days hold `day` add up. Throws std::invalid_argument for a text that does not
-// read as such a list, naming it by its position.
-StarterPack StarterPackOnDay(int32_t day, const std::array<std::string, 4>& texts);
+// The row's discount and content by the running campaign; the starter pack instead takes the items
+// of every day window that holds `day` and the discount of the last of them (the row's own when none
+// holds). Content that does not read is logged and shows no items.
+Offer OfferOf(const Tab_Shopconfig& row, int32_t shopId, int32_t day);
 
 struct Shown {
     std::optional<std::string> coins; // "x{count}" of the first coin row

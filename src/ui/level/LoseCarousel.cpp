@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/LoopListView.h"
+#include "engine/ui/UIView.h"
 
 #include <cmath>
 
@@ -13,6 +14,39 @@ void SetShown(const engine::WeakRef<engine::GameObject>& ref, bool shown) {
 }
 
 } // namespace
+
+void LoseCarousel::Bind(engine::GameObject& area, const std::string& prefabPath) {
+    const auto find = [&area, &prefabPath](const std::string& path) -> engine::GameObject& {
+        engine::Transform* found = area.GetTransform().Find(path);
+        if (!found) throw engine::ViewBindError(prefabPath, area.Name() + "/" + path, "is missing");
+        return found->GetGameObject();
+    };
+    bottomView = &area;
+    engine::GameObject& list = find("list");
+    loopListView2 = list.GetComponent<engine::LoopListView>();
+    if (!loopListView2.Get()) throw engine::ViewBindError(prefabPath, area.Name() + "/list", "has no list");
+    engine::GameObject& dots = find("dots");
+    dotElementRoot = &dots;
+    dotElements.clear();
+    for (size_t k = 0; k < dots.GetTransform().ChildCount(); ++k)
+        dotElements.emplace_back(&find("dots/slot" + std::to_string(k) + "/dot"));
+    InitListView();
+}
+
+void LoseCarousel::StartOver() {
+    mSnapIndex = 0;
+    if (engine::LoopListView* list = loopListView2.Get(); list && PageCount() > 0) {
+        list->MovePanelToItemIndex(0);
+        list->SetSnapTargetItemIndex(0, false);
+    }
+}
+
+void LoseCarousel::MoveTo(int index) {
+    engine::LoopListView* list = loopListView2.Get();
+    if (!list || index < 0 || index >= PageCount()) return;
+    list->MovePanelToItemIndex(index);
+    list->SetSnapTargetItemIndex(index, false);
+}
 
 void LoseCarousel::InitListView() {
     engine::LoopListView* list = loopListView2.Get();

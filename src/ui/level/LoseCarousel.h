@@ -32,11 +32,19 @@ public:
     std::vector<engine::WeakRef<engine::GameObject>> dotElements;
     engine::WeakRef<engine::GameObject> dotElementRoot, bottomView;
 
+    // Takes the members from the carousel area of a window's layout: its list "list", the dot holder
+    // "dots" and a dot "dots/slot<k>/dot" per slot; then InitListView. Throws engine::ViewBindError
+    // naming the layout for a missing part.
+    void Bind(engine::GameObject& area, const std::string& prefabPath);
     // Once, after the members are bound: snapping is left to the drag rule and the turns.
     void InitListView();
     // Puts `pages` in the list, hides what an empty or single-page carousel does not need and moves
     // to this opening's start page.
     void Fill(std::vector<Page> pages);
+    // Back to the first page at once, and the next opening starts there too.
+    void StartOver();
+    // Turns to page `index` at once (the gallery shows a page with it).
+    void MoveTo(int index);
     // The window's frame step; turns only while the carousel is shown.
     void Tick(float deltaTime);
     void OnEndDrag();
