@@ -286,8 +286,8 @@ def main_window():
     chest = node("chest", {"pos": [stage_w(8) / 2 + 80, stage_y(8) + 80], "size": [160, 156]}, [image("temple_chest")])
     top = node("top", {"anchor": "topStretch", "pivot": [0.5, 1], "size": [0, 340]}, None, [
         title("UI_EVENT_TEMPLE_TITLE", y=-90, width=600),
-        close_button(pos=(-28, -40)),
-        node("btnHelper", {"anchor": "topLeft", "pos": [28, -40], "size": [104, 104]}, button("ui_set_help")),
+        close_button(pos=(-76, -76)),
+        node("btnHelper", {"anchor": "topLeft", "pos": [76, -76], "size": [104, 104]}, button("ui_set_help")),
         counter("players", "temple_people", "txtRemainingPlayer", "100/100", [-350, -50], 300),
         counter("pot", "ui_item_coin", "txtTotalRewardCoins", "5000", [0, -50], 300, fill="temple_pill_gold"),
         counter("progress", "temple_steps", "txtLevelProgress", "0/8", [350, -50], 300),
@@ -473,13 +473,13 @@ def help_window():
     for i, (sprite, key) in enumerate((("temple_people", "UI_EVENT_TEMPLE_HELP_DES1"),
                                        ("temple_steps", "UI_EVENT_TEMPLE_HELP_DES2"),
                                        ("temple_chest", "UI_EVENT_TEMPLE_HELP_DES3"))):
-        y = -150 - i * 250
+        y = -135 - i * 240
         lines.append(node(f"line{i + 1}", {"anchor": "top", "pivot": [0.5, 1], "pos": [0, y], "size": [780, 220]},
                           [image("ui_common_frame", imageType="sliced")],
                           [node("icon", {"anchor": "left", "pos": [110, 0], "size": [150, 150]}, [image(sprite, preserveAspect=True)]),
                            node("txt", {"anchor": "stretch", "pos": [100, 0], "size": [-250, -30]},
                                 [text(key, size=40, color="ink", align="left", wrap=True, bestFit=[24, 40])])]))
-    root = popup([900, 1080], [title("UI_EVENT_TEMPLE_HELP_TITLE"), close_button()] + lines)
+    root = popup([900, 890], [title("UI_EVENT_TEMPLE_HELP_TITLE"), close_button()] + lines)
     write_prefab("UITempleGoldHelpView", "How temple gold goes: three lines of text with their pictures.", root)
 
 

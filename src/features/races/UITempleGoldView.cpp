@@ -411,12 +411,14 @@ void UITempleGoldView::PlayStepAnimation(int32_t fromStreak) {
     mAvatarObjList.clear();
     std::vector<engine::WeakRef<UITempleAvatar>> leaving;
     for (size_t i = 0; i < all.size(); ++i) {
-        if (static_cast<int32_t>(i) < keep)
+        if (static_cast<int32_t>(i) < keep) {
             mAvatarObjList.push_back(all[i]);
-        else if (static_cast<int32_t>(i) < keep + dropOuts)
+        } else if (static_cast<int32_t>(i) < keep + dropOuts) {
             leaving.push_back(all[i]);
-        else if (UITempleAvatar* extra = all[i].Get())
+            mFlying.push_back(all[i]);
+        } else if (UITempleAvatar* extra = all[i].Get()) {
             extra->Return();
+        }
     }
 
     const TempleGoldJump& param = JumpParam();
@@ -505,8 +507,8 @@ void UITempleGoldView::PlayStepAnimation(int32_t fromStreak) {
                 if (engine::Image* stage = passed.Get())
                     engine::Tweens::ToColor(*stage, gray, flight.Duration);
             })
-            .OnComplete([who, part = join.Part()] {
-                if (UITempleAvatar* a = who.Get()) a->Return();
+            .OnComplete([self, who, part = join.Part()] {
+                if (UITempleGoldView* view = self.Get()) view->Land(who.Get());
                 part();
             });
     }
@@ -526,6 +528,7 @@ void UITempleGoldView::PlayFailedAnimation() {
     Lock();
     const engine::WeakRef<UITempleAvatar> player = mAvatarObjList.front();
     mAvatarObjList.erase(mAvatarObjList.begin());
+    mFlying.push_back(player);
     const glm::vec3 origin = player->GetGameObject().GetTransform().Position();
     const glm::vec3 target = GetRandomPointOnArc(180.0f, 360.0f, SELF_FLIGHT_RADIUS, origin);
     const AnimationParamXY flight = JumpParam().selfDismissParam;
@@ -542,16 +545,26 @@ void UITempleGoldView::PlayFailedAnimation() {
                           })
         .SetDelay(SELF_DISMISS_DELAY)
         .OnComplete([player, self] {
-            if (UITempleAvatar* a = player.Get()) a->Return();
-            if (UITempleGoldView* view = self.Get()) view->Unlock();
+            if (UITempleGoldView* view = self.Get()) {
+                view->Land(player.Get());
+                view->Unlock();
+            }
             UIManager::Instance().OpenUIWindow<UITempleGoldFailView>();
         });
 }
 
+void UITempleGoldView::Land(UITempleAvatar* avatar) {
+    if (avatar == nullptr) return;
+    std::erase_if(mFlying, [avatar](const engine::WeakRef<UITempleAvatar>& a) { return a.Get() == avatar; });
+    avatar->Return();
+}
+
 void UITempleGoldView::ReturnAvatars() {
-    for (const engine::WeakRef<UITempleAvatar>& avatar : mAvatarObjList)
-        if (UITempleAvatar* a = avatar.Get()) a->Return();
-    mAvatarObjList.clear();
+    for (auto* list : {&mAvatarObjList, &mFlying}) {
+        for (const engine::WeakRef<UITempleAvatar>& avatar : *list)
+            if (UITempleAvatar* a = avatar.Get()) a->Return();
+        list->clear();
+    }
 }
 
 void UITempleGoldView::OnClose() {

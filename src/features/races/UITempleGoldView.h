@@ -142,6 +142,9 @@ private:
     void HideBubbles();
     void SetCount(const engine::WeakRef<engine::FontText>& text, int32_t value, int32_t of);
 
+    // Avatars flying off: out of the list, back to the pool when they land or the window closes.
+    void Land(UITempleAvatar* avatar);
+    std::vector<engine::WeakRef<UITempleAvatar>> mFlying;
     engine::LifetimeScope mAnimScope; // the step and flight tweens of one opening
     int mAnimLocks = 0;               // touch locks this window holds
 };
