@@ -392,6 +392,7 @@ def start_window():
     root = {"rect": {"anchor": "stretch", "size": [0, 0]}, "children": [
         mask_node(),
         node("uiRoot", {"anchor": "stretch", "size": [0, 0]}, None, [
+            node("bg", {"anchor": "stretch", "size": [0, 0]}, [image("temple_bg")]),
             node("title", {"anchor": "top", "pos": [0, -220], "size": [640, 140]}, None,
                  [title("UI_EVENT_TEMPLE_TITLE", y=0, width=640)]),
             node("theme", {"anchor": "top", "pos": [0, -380], "size": [900, 140]}, None, [
@@ -419,13 +420,17 @@ def row(name, count, y, size=96):
     for i in range(count):
         x = (i - (count - 1) / 2) * spacing
         places.append(node(f"place_{i}", {"pos": [round(x, 1), 0], "size": [size, size]}, None, avatar_nodes(size)))
-    return node(name, {"pos": [0, y], "size": [count * spacing, size]}, [{"type": "canvasGroup"}], places)
+    # The layout centres the places shown; hidden ones take no room.
+    return node(name, {"pos": [0, y], "size": [count * spacing, size]},
+                [{"type": "canvasGroup"}, {"type": "horizontalLayout", "spacing": 30, "childAlignment": "middleCenter",
+                                           "controlChildWidth": False, "controlChildHeight": False}], places)
 
 
 def win_window():
     root = {"rect": {"anchor": "stretch", "size": [0, 0]}, "children": [
         mask_node(),
         node("uiRoot", {"anchor": "stretch", "size": [0, 0]}, None, [
+            node("bg", {"anchor": "stretch", "size": [0, 0]}, [image("temple_bg")]),
             node("glow", {"pos": [0, 260], "size": [900, 900]}, [image("temple_light_circle", color="#FFFFFFAA")]),
             node("title", {"anchor": "top", "pos": [0, -200], "size": [640, 140]}, None,
                  [title("UI_EVENT_TEMPLE_TITLE", y=0, width=640)]),
@@ -443,7 +448,7 @@ def win_window():
             node("prize", {"pos": [0, 80], "size": [520, 130]}, [image("temple_pill_gold", imageType="sliced")],
                  [node("icon", {"anchor": "left", "pos": [70, 4], "size": [110, 110]}, [image("ui_item_coin")]),
                   node("txtRewardCoins", {"anchor": "stretch", "pos": [60, 4], "size": [-170, -16]},
-                       [text(literal="0", size=70, color="coinText", outline="goldDark", bestFit=[30, 70])])]),
+                       [text(literal="0", size=70, outline="goldDark", bestFit=[30, 70])])]),
             node("desc", {"pos": [0, -70], "size": [900, 110]}, None,
                  [node("txtDesc", {"anchor": "stretch", "size": [0, 0]}, [text("UI_EVENT_TEMPLE_WIN_DES1", size=42, outline="ink", wrap=True, bestFit=[24, 42])])]),
             node("others", {"pos": [0, -300], "size": [900, 300]}, None,
