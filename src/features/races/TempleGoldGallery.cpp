@@ -15,11 +15,11 @@ bool PlayRound(const nlohmann::json& args) {
     TempleGoldProxy* proxy = TempleGoldProxy::Instance();
     UserProxy* user = UserProxy::Instance();
     if (!proxy || !user) return false;
-    if (!proxy->IsUnlock()) {
-        // The gallery's fresh player is below the event's level: lift it there, as play would.
+    // The gallery's fresh player is below the event's level: lift it there, as play would.
+    if (!proxy->IsUnlock())
         user->SetCurLevel(std::max(user->CurLevel(), UnlockHelper::GetUnlockLevel("temple_gold")));
-        proxy->Init();
-    }
+    // A level just reached starts its round at the next tick; the gallery does not wait for it.
+    if (!proxy->IsRunning()) proxy->Init();
     if (!proxy->IsRunning()) return false;
     TempleGoldVo& vo = *proxy->GetActivityVo();
     vo.signup = args.value("signedUp", true);
