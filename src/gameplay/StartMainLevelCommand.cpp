@@ -127,6 +127,9 @@ void StartMainLevelCommand::Execute(const engine::INotification& notification) {
     if (TempleGoldProxy* templeGold = TempleGoldProxy::Instance()) {
         if (!channel || *channel == GameStartChannel::HomePage) templeGold->OnHomeOpen();
         templeGold->Interrupt(false);
+        // The run counts as failed until the level is won: on disk too, or a level killed mid-play
+        // would leave the run standing.
+        user.SaveUserData2Local();
     }
 
     if (user.SnapDataTodayRecovered() >= 1) {

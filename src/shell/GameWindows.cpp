@@ -26,12 +26,14 @@
 #include "features/races/BalloonRaceGallery.h"
 #include "features/races/LevelRaceGallery.h"
 #include "features/races/SuperMoverView.h"
+#include "features/races/TempleGoldGallery.h"
 #include "features/races/TrophyRushGallery.h"
 #include "features/races/TrophyRushView.h"
 #include "features/races/UIBalloonRaceSignupView.h"
 #include "features/races/UIBalloonRaceView.h"
 #include "features/races/UILeaderboardView.h"
 #include "features/races/UILevelRaceView.h"
+#include "features/races/UITempleGoldSideViews.h"
 #include "framework/TimeTool.h"
 #include "gameplay/LevelLoseParam.h"
 #include "services/GDPRView.h"
@@ -524,6 +526,36 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
                                        TrophyRushGallery::ShowReward);
     registry.AddMediator<TrophyRushRewardViewMediator, TrophyRushRewardView>(
         "Vantorel.UI.TrophyRushRewardViewMediator");
+
+    // Temple gold: the stage window and its sign-up, search, start, victory, failure and help windows.
+    // The gallery starts a round first: {"last": n, "streak": n, "failed": true, "guide": true,
+    // "claimed": true, "play": true}.
+    registry.Add<UITempleGoldView>(UITempleGoldView::CLASS_NAME, UITempleGoldView::PREFAB_PATH,
+                                   TempleGoldGallery::ShowStage);
+    registry.AddMediator<UITempleGoldViewMediator, UITempleGoldView>("Vantorel.UI.UITempleGoldViewMediator");
+    registry.Add<UITempleGoldSignupView>(UITempleGoldSignupView::CLASS_NAME,
+                                         UITempleGoldSignupView::PREFAB_PATH, TempleGoldGallery::ShowSide);
+    registry.AddMediator<UITempleGoldSignupViewMediator, UITempleGoldSignupView>(
+        "Vantorel.UI.UITempleGoldSignupViewMediator");
+    registry.Add<UITempleGoldLoadingView>(UITempleGoldLoadingView::CLASS_NAME,
+                                          UITempleGoldLoadingView::PREFAB_PATH);
+    registry.AddMediator<UITempleGoldLoadingViewMediator, UITempleGoldLoadingView>(
+        "Vantorel.UI.UITempleGoldLoadingViewMediator");
+    registry.Add<UITempleGoldStartView>(UITempleGoldStartView::CLASS_NAME, UITempleGoldStartView::PREFAB_PATH,
+                                        TempleGoldGallery::ShowSide);
+    registry.AddMediator<UITempleGoldStartViewMediator, UITempleGoldStartView>(
+        "Vantorel.UI.UITempleGoldStartViewMediator");
+    registry.Add<UITempleGoldWinView>(UITempleGoldWinView::CLASS_NAME, UITempleGoldWinView::PREFAB_PATH,
+                                      TempleGoldGallery::ShowSide);
+    registry.AddMediator<UITempleGoldWinViewMediator, UITempleGoldWinView>(
+        "Vantorel.UI.UITempleGoldWinViewMediator");
+    registry.Add<UITempleGoldFailView>(UITempleGoldFailView::CLASS_NAME, UITempleGoldFailView::PREFAB_PATH,
+                                       TempleGoldGallery::ShowSide);
+    registry.AddMediator<UITempleGoldFailViewMediator, UITempleGoldFailView>(
+        "Vantorel.UI.UITempleGoldFailViewMediator");
+    registry.Add<UITempleGoldHelpView>(UITempleGoldHelpView::CLASS_NAME, UITempleGoldHelpView::PREFAB_PATH);
+    registry.AddMediator<UITempleGoldHelpViewMediator, UITempleGoldHelpView>(
+        "Vantorel.UI.UITempleGoldHelpViewMediator");
 
     // Leaderboards: the page of the tab bar, its well-done, help and (dormant) lock windows. Gallery:
     // {"score": weekly points, "tab": 1} for the page, {"place": 1..3} for the well-done window.

@@ -7,6 +7,7 @@
 #include "engine/save/SaveCodec.h"
 #include "features/events/WinStreakProxy.h"
 #include "features/races/SuperMoverServerProxy.h"
+#include "features/races/TempleGoldProxy.h"
 #include "features/races/TrophyRushServerProxy.h"
 #include "framework/EventManager.h"
 #include "gameplay/GameManager.h"
@@ -495,5 +496,38 @@ TEST_F(LevelCommandsTest, TheWinStreakCountsStraightWinsAndALevelLeftUnwonBreaks
     saved.Init();
     EXPECT_EQ(saved.GetUserData().winStreakVo.winStreak, 0);
     EXPECT_EQ(saved.GetUserData().winStreakVo.lastWinStreak, 2);
+    level->ReleaseLevel();
+}
+
+TEST_F(LevelCommandsTest, ATempleRunIsFailedOnDiskWhileItsLevelIsInPlay) {
+    // Killing the game mid-level must not leave the run standing: the start saves the preset failure.
+    tables["activity"] = {
+        {{"Id", TempleGoldProxy::ACTIVITY_ID}, {"Period", 86400}, {"Gap", 3600}, {"Loop", 1}}};
+    tables["globalconfig"][0].update({{"TempleGoldTotalreward", 5000},
+                                      {"TempleGoldTotalplayer", {100, 100}},
+                                      {"TempleGoldWinlist", {5}},
+                                      {"TempleGoldLose14", "[[40,0],[30,0],[20,0],[10,0]]"},
+                                      {"TempleGoldLose7", {2, 2}}});
+    LoadTables(tables);
+    auto& facade = GameFacade::Instance();
+    facade.RegisterProxy(std::make_unique<ActivityExclusiveProxy>());
+    facade.RegisterProxy(std::make_unique<TempleGoldProxy>());
+    TempleGoldProxy& temple = *TempleGoldProxy::Instance();
+    temple.Init();
+    ASSERT_TRUE(temple.IsRunning());
+    temple.SignUp();
+    user->GetUserData().templeGoldVo.winStreak = 3;
+    user->SaveUserData2Local();
+    WriteLevel();
+    user->UpdateItemCount(7, 5);
+    facade.SendNotification(Commands::START_MAIN_LEVEL, GameStartChannel::HomePage);
+    GamePlayVehicle* level = GameManager::Instance().CurrentGamePlay();
+    ASSERT_NE(level, nullptr);
+    EXPECT_TRUE(temple.NeedWarningWhenExitGame());
+    UserProxy saved;
+    saved.Init();
+    EXPECT_TRUE(saved.GetUserData().templeGoldVo.failed);
+    EXPECT_EQ(saved.GetUserData().templeGoldVo.winStreak, 0);
+    EXPECT_EQ(saved.GetUserData().templeGoldVo.lastWinStreak, 3);
     level->ReleaseLevel();
 }

@@ -82,6 +82,18 @@ struct IconCollectParam {
     AnimationParam collectedTxtFloatUp{{}, 0.6f};
 };
 
+// The temple gold stage window's moves: a jump, the other players' staggered jumps, the drop-outs'
+// flight and the player's own flight after a failed run.
+struct TempleGoldJump {
+    AnimationParam jumpParam{{}, 0.45f};
+    float delayOtherJump = 0.1f;
+    float minDelayIntervalOtherJump = 0.0f;
+    float maxDelayIntervalOtherJump = 0.25f;
+    float delayLostDismiss = 0.2f;
+    AnimationParamXY lostDismissParam{{}, {}, 0.6f};
+    AnimationParamXY selfDismissParam{{}, {}, 0.8f};
+};
+
 // The shared animation settings of the windows, a configuration asset at
 // "Assets/Game/GameRes/Configs/GameAnimationParam.asset" whose values are set on the asset. Its
 // records come with the windows that read them.
@@ -109,6 +121,7 @@ public:
     // A booster granted by its introduction flying to its slot on the level screen.
     AnimationParam guideItemParam{{}, 0.6f};
     IconCollectParam iconCollectedParam;
+    TempleGoldJump templeGoldJumpParam;
 
 private:
     static inline std::shared_ptr<GameAnimationParam> mInstance;

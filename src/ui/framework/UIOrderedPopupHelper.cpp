@@ -450,7 +450,7 @@ void UIOrderedPopupHelper::Register() {
          }));
     Name(40504, "UITempleGoldView", [temple] {
         TempleGoldProxy* gold = temple();
-        if (!gold || !gold->IsRunning() || !gold->IsFailed || !gold->NeedShowFailed ||
+        if (!gold || !gold->IsRunning() || !gold->IsFailed() || !gold->NeedShowFailed() ||
             !OpenPopup(Full("UITempleGoldView")))
             return false;
         gold->UpdateShowFailed();
