@@ -14,6 +14,7 @@
 #include "shell/UnlockHelper.h"
 #include "shell/UserProxy.h"
 #include "tables/TableManager.h"
+#include "ui/framework/UIManager.h"
 
 #include <algorithm>
 #include <string>
@@ -104,6 +105,8 @@ void EventWindowsGallery::ShowSpaceTreasure(engine::UIView& view, const nlohmann
     vo->dropWinStreak = broken ? shown : 0;
     vo->winStreak = args.value("wins", 0);
     vo->mCurrentCachedWinStreak = broken ? -1 : (vo->winStreak > 0 ? 1 : 0);
+    // The opening before the staging showed the first-time help; the gallery shows the tower alone.
+    UIManager::Instance().CloseUIWindow(std::string_view(SpaceTreasureHelpView::CLASS_NAME), false);
     auto& window = static_cast<SpaceTreasureView&>(view);
     window.OnOpen();
     if (args.value("play", false)) window.PlayWinStreak();

@@ -11,6 +11,7 @@
 #include "framework/PoolManager.h"
 #include "shell/GameFacade.h"
 #include "shell/NotiName.h"
+#include "ui/framework/CommonFloatItems.h"
 #include "ui/framework/CommonItem1.h"
 #include "ui/framework/UIManager.h"
 
@@ -57,26 +58,7 @@ void UIKeyChallengeFloatItems::OnBind() {
 }
 
 void UIKeyChallengeFloatItems::CollectIdleItems() {
-    engine::GameObject* root = contentRoot.Get();
-    if (!root) return;
-    for (CommonItem1* item : root->GetComponentsInChildren<CommonItem1>(true)) {
-        mItemList.emplace_back(item);
-        item->GetGameObject().SetActive(false);
-    }
-}
-
-CommonItem1& UIKeyChallengeFloatItems::TakeItem() {
-    while (!mItemList.empty()) {
-        CommonItem1* idle = mItemList.front().Get();
-        mItemList.erase(mItemList.begin());
-        if (idle) return *idle;
-    }
-    engine::GameObject& copy =
-        engine::GameObject::Instantiate(instanceItem->GetGameObject(), &contentRoot->GetTransform());
-    copy.GetTransform().SetLocalScale(glm::vec3(1.0f));
-    copy.GetTransform().SetLocalPosition(glm::vec3(0.0f));
-    copy.GetTransform().SetLocalRotation(glm::identity<glm::quat>());
-    return CommonItem1::On(copy);
+    if (engine::GameObject* root = contentRoot.Get()) FloatCells::CollectIdle(*root, mItemList);
 }
 
 void UIKeyChallengeFloatItems::ShowFloat(const std::vector<std::vector<int32_t>>& items,
@@ -87,7 +69,7 @@ void UIKeyChallengeFloatItems::ShowFloat(const std::vector<std::vector<int32_t>>
     if (const engine::Camera* camera = UIManager::Instance().UICamera())
         point = root->GetTransform().InverseTransformPoint(camera->ScreenToWorldPoint({screenPos, 0.0f}));
     for (std::size_t i = 0; i < items.size(); ++i) {
-        CommonItem1& item = TakeItem();
+        CommonItem1& item = FloatCells::Take(mItemList, *instanceItem.Get(), *root);
         mFloatingItems.emplace_back(&item);
         engine::GameObject& object = item.GetGameObject();
         object.SetActive(true);
@@ -133,12 +115,8 @@ void UIKeyChallengeFloatItems::ShowFloat(const std::vector<std::vector<int32_t>>
 }
 
 void UIKeyChallengeFloatItems::Finish(CommonItem1& item) {
-    const auto it = std::find_if(mFloatingItems.begin(), mFloatingItems.end(),
-                                 [&](const auto& entry) { return entry.Get() == &item; });
-    if (it == mFloatingItems.end()) return;
-    mFloatingItems.erase(it);
-    mItemList.emplace_back(&item);
-    if (mFloatingItems.empty()) GetGameObject().SetActive(false);
+    if (FloatCells::Finish(item, mFloatingItems, mItemList) && mFloatingItems.empty())
+        GetGameObject().SetActive(false);
 }
 
 void UIKeyChallengeFloatItems::Hide() {

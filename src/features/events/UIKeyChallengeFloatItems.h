@@ -56,7 +56,6 @@ protected:
     void OnBind() override;
 
 private:
-    CommonItem1& TakeItem();
     void Finish(CommonItem1& item);
     // The starts, rises and fades of the cells in flight.
     engine::LifetimeScope mFloats;

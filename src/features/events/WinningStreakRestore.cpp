@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "features/events/WinningStreakProxy.h"
@@ -34,6 +35,7 @@ void WinningStreakRestore::OnBind() {
     btnClose = &Child<engine::Image>("uiRoot/btnClose");
     setp1 = &Child("uiRoot/streak/unlockProgress/setp1");
     setp2 = &Child("uiRoot/streak/unlockProgress/setp2");
+    step1Off = &Child("uiRoot/streak/unlockProgress/step1Off");
     unlockProgress = &Child<engine::Slider>("uiRoot/streak/unlockProgress");
     txtUnlockProgress = &Child<engine::FontText>("uiRoot/streak/txtUnlockProgress");
     doubleShow = &Child("uiRoot/doubleShow");
@@ -54,6 +56,12 @@ void WinningStreakRestore::OnOpen() {
     const WinningStreakVo& vo = streak->GetActivityVo();
     const int32_t lost = vo.lastWinningStreakNumber;
     const int32_t scale = std::max(1, streak->WinningStreakStep2);
+    // The first threshold's marks stand at its share of the bar.
+    const float first =
+        std::clamp(static_cast<float>(streak->WinningStreakStep1) / static_cast<float>(scale), 0.0f, 1.0f);
+    for (engine::GameObject* mark : {setp1.Get(), step1Off.Get()})
+        if (engine::RectTransform* rect = mark ? engine::RectTransform::Of(mark->GetTransform()) : nullptr)
+            rect->SetAnchors({first, 0.5f}, {first, 0.5f});
     SetActive(setp1, lost >= streak->WinningStreakStep1);
     SetActive(setp2, lost >= streak->WinningStreakStep2);
     if (engine::FontText* text = txtUnlockProgress.Get())

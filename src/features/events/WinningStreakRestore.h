@@ -30,6 +30,7 @@ public:
 
     engine::WeakRef<engine::Image> btnClose, btnRVBuy, btnNormalBuy, btnNormalBuy2;
     engine::WeakRef<engine::GameObject> setp1, setp2, singleShow, doubleShow, rvTicket, rvIcon;
+    engine::WeakRef<engine::GameObject> step1Off; // the first threshold's mark before it is reached
     engine::WeakRef<engine::FontText> txtUnlockProgress, txtPrice, txtPrice2;
     engine::WeakRef<engine::Slider> unlockProgress;
 
