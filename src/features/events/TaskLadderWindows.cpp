@@ -399,7 +399,9 @@ void UIPassengerClubView::OnBind() {
 }
 
 void UIPassengerClubView::OnOpen() {
-    if (const PassengerClubProxy* club = PassengerClubProxy::Instance(); club && targetSpecie)
+    // No species while the club shows no round: the picture keeps its layout's.
+    if (const PassengerClubProxy* club = PassengerClubProxy::Instance();
+        club && targetSpecie && club->TargetSpecie() > 0)
         targetSpecie->SetSprite(AssetLoader::LoadSprite(PassengerClubSpeciePicture(club->TargetSpecie(), 1),
                                                         UITaskLadderItem::KEY_ATLAS));
     UITaskLadderView::OnOpen();
@@ -428,7 +430,8 @@ void UIPassengerClubWelcome::OnBind() {
 
 void UIPassengerClubWelcome::OnOpen() {
     UITaskLadderWelcome::OnOpen();
-    if (const PassengerClubProxy* club = PassengerClubProxy::Instance(); club && specieImage)
+    if (const PassengerClubProxy* club = PassengerClubProxy::Instance();
+        club && specieImage && club->TargetSpecie() > 0)
         specieImage->SetSprite(AssetLoader::LoadSprite(PassengerClubSpeciePicture(club->TargetSpecie(), 2),
                                                        UITaskLadderItem::KEY_ATLAS));
 }

@@ -192,6 +192,13 @@ void UIRiseUpView::OnOpen() {
         }
         mLightsTempList.insert(mLightsTempList.end(), anchors.begin(), anchors.end());
     };
+    if (proxy->MaxTaskId() == 0) {
+        // No round has started: there is no ladder to lay out.
+        for (auto& b : rewardBoxes)
+            if (UIRiseUpRewardBox* box = b.Get()) box->GetGameObject().SetActive(false);
+        RefreshClaimButton();
+        return;
+    }
     const int32_t span = proxy->MaxTaskId() - proxy->MinTaskId();
     switch (span) {
     case 7:
