@@ -15,14 +15,19 @@
 #include "features/daily/WelcomeBack.h"
 #include "features/daily/WheelView.h"
 #include "features/events/CollectionCardGallery.h"
+#include "features/events/EventWindowsGallery.h"
 #include "features/events/HiddenTreasureBuy.h"
+#include "features/events/SpaceTreasureView.h"
+#include "features/events/TaskLadderWindows.h"
 #include "features/events/UICollectionCardDetailView.h"
 #include "features/events/UICollectionCardPackView.h"
 #include "features/events/UICollectionCardRewardViews.h"
 #include "features/events/UICollectionCardStarsView.h"
 #include "features/events/UICollectionCardView.h"
+#include "features/events/UIRiseUpView.h"
 #include "features/events/WinStreakGallery.h"
 #include "features/events/WinStreakView.h"
+#include "features/events/WinningStreakRestore.h"
 #include "features/races/BalloonRaceGallery.h"
 #include "features/races/LevelRaceGallery.h"
 #include "features/races/SuperMoverView.h"
@@ -646,6 +651,55 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
     registry.Add<WinStreakWellDone>(WinStreakWellDone::CLASS_NAME, WinStreakWellDone::PREFAB_PATH);
     registry.AddMediator<WinStreakWellDoneMediator, WinStreakWellDone>(
         "Vantorel.UI.WinStreakWellDoneMediator");
+    // Key challenge and passenger club: ladder, welcome and help of each. The gallery stages the round
+    // first: {"keys": keys or seats of the round, "claimed": [task ids paid]}.
+    registry.Add<UIKeyChallengeView>(UIKeyChallengeView::CLASS_NAME, UIKeyChallengeView::PREFAB_PATH,
+                                     EventWindowsGallery::ShowKeyChallenge);
+    registry.AddMediator<UIKeyChallengeViewMediator, UIKeyChallengeView>(
+        "Vantorel.UI.UIKeyChallengeViewMediator");
+    registry.Add<UIKeyChallengeWelcome>(UIKeyChallengeWelcome::CLASS_NAME, UIKeyChallengeWelcome::PREFAB_PATH,
+                                        EventWindowsGallery::ShowKeyChallenge);
+    registry.AddMediator<UIKeyChallengeWelcomeMediator, UIKeyChallengeWelcome>(
+        "Vantorel.UI.UIKeyChallengeWelcomeMediator");
+    registry.Add<UIKeyChallengeHelperView>(UIKeyChallengeHelperView::CLASS_NAME,
+                                           UIKeyChallengeHelperView::PREFAB_PATH);
+    registry.AddMediator<UIKeyChallengeHelperViewMediator, UIKeyChallengeHelperView>(
+        "Vantorel.UI.UIKeyChallengeHelperViewMediator");
+    registry.Add<UIPassengerClubView>(UIPassengerClubView::CLASS_NAME, UIPassengerClubView::PREFAB_PATH,
+                                      EventWindowsGallery::ShowPassengerClub);
+    registry.AddMediator<UIPassengerClubViewMediator, UIPassengerClubView>(
+        "Vantorel.UI.UIPassengerClubViewMediator");
+    registry.Add<UIPassengerClubWelcome>(UIPassengerClubWelcome::CLASS_NAME,
+                                         UIPassengerClubWelcome::PREFAB_PATH,
+                                         EventWindowsGallery::ShowPassengerClub);
+    registry.AddMediator<UIPassengerClubWelcomeMediator, UIPassengerClubWelcome>(
+        "Vantorel.UI.UIPassengerClubWelcomeMediator");
+    registry.Add<UIPassengerClubHelperView>(UIPassengerClubHelperView::CLASS_NAME,
+                                            UIPassengerClubHelperView::PREFAB_PATH);
+    registry.AddMediator<UIPassengerClubHelperViewMediator, UIPassengerClubHelperView>(
+        "Vantorel.UI.UIPassengerClubHelperViewMediator");
+    // Winning-streak restore. Gallery: {"lost": the streak lost, "restored": true once a restore happened}.
+    registry.Add<WinningStreakRestore>(WinningStreakRestore::CLASS_NAME, WinningStreakRestore::PREFAB_PATH,
+                                       EventWindowsGallery::ShowWinningStreakRestore);
+    registry.AddMediator<WinningStreakRestoreMediator, WinningStreakRestore>(
+        "Vantorel.UI.WinningStreakRestoreMediator");
+    // Space treasure: the tower and its help. Gallery: {"level": platform reached, "shown": wins shown
+    // towards the next, "wins": wins not shown yet, "broken": true after a loss, "play": true}.
+    registry.Add<SpaceTreasureView>(SpaceTreasureView::CLASS_NAME, SpaceTreasureView::PREFAB_PATH,
+                                    EventWindowsGallery::ShowSpaceTreasure);
+    registry.AddMediator<SpaceTreasureViewMediator, SpaceTreasureView>(
+        "Vantorel.UI.SpaceTreasureViewMediator");
+    registry.Add<SpaceTreasureHelpView>(SpaceTreasureHelpView::CLASS_NAME,
+                                        SpaceTreasureHelpView::PREFAB_PATH);
+    registry.AddMediator<SpaceTreasureHelpViewMediator, SpaceTreasureHelpView>(
+        "Vantorel.UI.SpaceTreasureHelpViewMediator");
+    // Rise up: the ladder and its help. Gallery: {"wins": won levels of the round, "shown": the count the
+    // window showed last (the climb plays from it), "claimed": [task ids paid]}.
+    registry.Add<UIRiseUpView>(UIRiseUpView::CLASS_NAME, UIRiseUpView::PREFAB_PATH,
+                               EventWindowsGallery::ShowRiseUp);
+    registry.AddMediator<UIRiseUpViewMediator, UIRiseUpView>("Vantorel.UI.UIRiseUpViewMediator");
+    registry.Add<UIRiseUpInfoView>(UIRiseUpInfoView::CLASS_NAME, UIRiseUpInfoView::PREFAB_PATH);
+    registry.AddMediator<UIRiseUpInfoViewMediator, UIRiseUpInfoView>("Vantorel.UI.UIRiseUpInfoViewMediator");
 
 
     // Decoration: the window with its scene, its four pop-ups and the scene list. Gallery arguments in

@@ -8,7 +8,7 @@ namespace merrowin {
 namespace {
 
 LadderTask TaskOf(const Tab_KeyChallenge& row) {
-    return {row.Id, row.Need, row.Rewards, row.RewardControl1, row.DifficultyTag};
+    return {row.Id, row.Need, row.Rewards, row.RewardControl1, row.DifficultyTag, row.PackCharge};
 }
 
 } // namespace

@@ -10,7 +10,7 @@ namespace merrowin {
 namespace {
 
 LadderTask TaskOf(const Tab_PassengerClub& row) {
-    return {row.Id, row.Need, row.Rewards, row.RewardControl1, row.DifficultyTag};
+    return {row.Id, row.Need, row.Rewards, row.RewardControl1, row.DifficultyTag, row.PackCharge};
 }
 
 } // namespace

@@ -116,6 +116,11 @@ int32_t TaskLadderProxy::Collected() const {
     return Ladder() ? Ladder()->collected : 0;
 }
 
+bool TaskLadderProxy::IsChestTask(int32_t taskId) const {
+    const std::optional<LadderTask> task = FindTask(taskId);
+    return task && task->packCharge == 1;
+}
+
 int32_t TaskLadderProxy::MinTaskId() const {
     return Ladder() ? Ladder()->curLevel * 100 + 1 : 0;
 }

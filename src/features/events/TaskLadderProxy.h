@@ -21,6 +21,7 @@ struct LadderTask {
     std::string rewards;
     std::string rewardsNew; // paid instead in rounds of the new players' reward group
     int32_t difficultyTag = 0;
+    int32_t packCharge = 0; // 1: the reward shows as a chest whose contents open in a bubble
 };
 
 // The tasks of a ladder table in table order (none before the tables load), and one row as a task.
@@ -75,6 +76,8 @@ public:
     int32_t GetCurrentTaskId() const { return GetTaskIdByCollected(Collected()); }
     int32_t GetCurrentTaskProgress() const { return GetTaskProgress(Collected()); }
     int32_t Collected() const;
+    // The task's reward shows as a chest (its table row's PackCharge is 1).
+    bool IsChestTask(int32_t taskId) const;
     // The round runs and its top is not reached.
     bool IsCollectable();
     // Leaving the level in play would lose its count.

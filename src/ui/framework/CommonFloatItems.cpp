@@ -46,27 +46,43 @@ void CommonFloatItems::OnBind() {
     instanceItem = &CommonItem1::On(Child("contentRoot/instanceItem"));
 }
 
-void CommonFloatItems::CollectIdleItems() {
-    engine::GameObject* root = contentRoot.Get();
-    if (!root) return;
-    for (CommonItem1* item : root->GetComponentsInChildren<CommonItem1>(true)) {
-        mItemList.emplace_back(item);
+void FloatCells::CollectIdle(engine::GameObject& root, std::vector<engine::WeakRef<CommonItem1>>& idle) {
+    for (CommonItem1* item : root.GetComponentsInChildren<CommonItem1>(true)) {
+        idle.emplace_back(item);
         item->GetGameObject().SetActive(false);
     }
 }
 
-CommonItem1& CommonFloatItems::GetNewItem() {
-    while (!mItemList.empty()) {
-        CommonItem1* idle = mItemList.front().Get();
-        mItemList.erase(mItemList.begin());
-        if (idle) return *idle;
+CommonItem1& FloatCells::Take(std::vector<engine::WeakRef<CommonItem1>>& idle, CommonItem1& model,
+                              engine::GameObject& parent) {
+    while (!idle.empty()) {
+        CommonItem1* cell = idle.front().Get();
+        idle.erase(idle.begin());
+        if (cell) return *cell;
     }
-    engine::GameObject& copy =
-        engine::GameObject::Instantiate(instanceItem->GetGameObject(), &contentRoot->GetTransform());
+    engine::GameObject& copy = engine::GameObject::Instantiate(model.GetGameObject(), &parent.GetTransform());
     copy.GetTransform().SetLocalScale(glm::vec3(1.0f));
     copy.GetTransform().SetLocalPosition(glm::vec3(0.0f));
     copy.GetTransform().SetLocalRotation(glm::identity<glm::quat>());
-    return *copy.GetComponent<CommonItem1>();
+    return CommonItem1::On(copy);
+}
+
+bool FloatCells::Finish(CommonItem1& item, std::vector<engine::WeakRef<CommonItem1>>& floating,
+                        std::vector<engine::WeakRef<CommonItem1>>& idle) {
+    const auto it = std::find_if(floating.begin(), floating.end(),
+                                 [&](const auto& entry) { return entry.Get() == &item; });
+    if (it == floating.end()) return false;
+    floating.erase(it);
+    idle.emplace_back(&item);
+    return true;
+}
+
+void CommonFloatItems::CollectIdleItems() {
+    if (engine::GameObject* root = contentRoot.Get()) FloatCells::CollectIdle(*root, mItemList);
+}
+
+CommonItem1& CommonFloatItems::GetNewItem() {
+    return FloatCells::Take(mItemList, *instanceItem.Get(), *contentRoot.Get());
 }
 
 void CommonFloatItems::ShowFloat(const std::vector<std::vector<int32_t>>& items, glm::vec2 screenPos) {
@@ -116,12 +132,8 @@ void CommonFloatItems::ShowFloat(const std::vector<std::vector<int32_t>>& items,
 }
 
 void CommonFloatItems::Finish(CommonItem1& item) {
-    const auto it = std::find_if(mFloatingItems.begin(), mFloatingItems.end(),
-                                 [&](const auto& entry) { return entry.Get() == &item; });
-    if (it == mFloatingItems.end()) return;
-    mFloatingItems.erase(it);
-    mItemList.emplace_back(&item);
-    if (mFloatingItems.empty()) GetGameObject().SetActive(false);
+    if (FloatCells::Finish(item, mFloatingItems, mItemList) && mFloatingItems.empty())
+        GetGameObject().SetActive(false);
 }
 
 void CommonFloatItems::Hide() {

@@ -19,6 +19,18 @@ struct CommonFloatItemsVo {
     glm::vec2 screenPos{0.0f};                 // screen pixels
 };
 
+// The item cells a floating-items overlay reuses: idle ones first, then copies of its model cell.
+namespace FloatCells {
+// Every cell under `root` (inactive ones included) joins `idle`, hidden.
+void CollectIdle(engine::GameObject& root, std::vector<engine::WeakRef<CommonItem1>>& idle);
+// The first idle cell still alive, else a copy of `model` under `parent` (scale 1, at 0, not turned).
+CommonItem1& Take(std::vector<engine::WeakRef<CommonItem1>>& idle, CommonItem1& model,
+                  engine::GameObject& parent);
+// A cell whose float ended leaves `floating` for `idle`; false when it was not in flight.
+bool Finish(CommonItem1& item, std::vector<engine::WeakRef<CommonItem1>>& floating,
+            std::vector<engine::WeakRef<CommonItem1>>& idle);
+} // namespace FloatCells
+
 // A row of item widgets that rise from a screen point and fade out, one after another. Binds
 // "contentRoot" and the item layout "contentRoot/instanceItem" of its layout.
 class CommonFloatItems final : public engine::UIView {
