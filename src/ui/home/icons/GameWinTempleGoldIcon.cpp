@@ -10,20 +10,6 @@
 #include <string>
 
 namespace merrowin {
-namespace {
-
-// The race's current streak; a proxy that does not keep one yet (its rules still to come) reports none.
-template <class P> int32_t CurrentStreak(const P& proxy) {
-    if constexpr (requires { proxy.CurWinStreak(); })
-        return proxy.CurWinStreak();
-    else if constexpr (requires { proxy.CurWinStreak; })
-        return proxy.CurWinStreak;
-    else
-        return 0;
-}
-
-} // namespace
-
 void GameWinTempleGoldIcon::OnBind() {
     btnTempleGold = &Child<engine::Button>("btnTempleGold");
     lockObj = &Child("lockObj");
@@ -37,7 +23,7 @@ void GameWinTempleGoldIcon::Start() {
     BindTap(btnTempleGold.Get(), [] {
         const TempleGoldProxy* proxy = TempleGoldProxy::Instance();
         if (!proxy) return;
-        OpenWindow(proxy->IsFailed ? FAIL_WINDOW : proxy->IsSignUp() ? WINDOW : SIGNUP_WINDOW);
+        OpenWindow(proxy->IsFailed() ? FAIL_WINDOW : proxy->IsSignUp() ? WINDOW : SIGNUP_WINDOW);
     });
 }
 
@@ -52,10 +38,10 @@ GameWinTempleGoldIcon::State GameWinTempleGoldIcon::ReadState() {
     if (!state.shown) return state;
     state.unlocked = UnlockHelper::IsTempleGoldUnlock();
     state.redPoint = proxy->ShowRedPoint();
-    state.failed = proxy->IsFailed;
+    state.failed = proxy->IsFailed();
     state.signedUp = proxy->IsSignUp();
     state.remainingSeconds = proxy->GetRemainingSeconds();
-    state.winStreak = CurrentStreak(*proxy);
+    state.winStreak = proxy->CurWinStreak();
     return state;
 }
 
