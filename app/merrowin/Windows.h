@@ -4,6 +4,7 @@
 // floating rewards) with their own classes, and for the layouts in content/ui that have no class yet
 // a view that binds the children that class will use. Header-only so the tests register the same list
 // the game does.
+#include "RankIconGallery.h"
 #include "engine/Reactive.h"
 #include "engine/Screen.h"
 #include "engine/ui/Button.h"
@@ -111,6 +112,7 @@ inline void RegisterWindows(engine::ViewRegistry& registry) {
     registry.Register(Entry<GameViewItemUI>("GameViewItemUI", "Widgets/GameViewItemUI.prefab"));
     registry.Register(BubbleEntry<true>("CommonBubbleItems", CommonBubbleItems::UP_PATH));
     registry.Register(BubbleEntry<false>("CommonBubbleItemsDown", CommonBubbleItems::DOWN_PATH));
+    RegisterRankIcons(registry);
 }
 
 } // namespace merrowin::app
