@@ -16,6 +16,7 @@
 #include "ui/framework/CommonFloatTipsUI.h"
 #include "ui/framework/CommonItem1.h"
 #include "ui/framework/UIWindowRegistry.h"
+#include "ui/home/icons/ProgressIconGallery.h"
 #include "ui/home/widgets/CoinAndTicketBarUI.h"
 #include "ui/home/widgets/PowerBarUI.h"
 #include "ui/home/widgets/RvTicketBarUI.h"
@@ -112,6 +113,8 @@ inline void RegisterWindows(engine::ViewRegistry& registry) {
     registry.Register(Entry<GameViewItemUI>("GameViewItemUI", "Widgets/GameViewItemUI.prefab"));
     registry.Register(BubbleEntry<true>("CommonBubbleItems", CommonBubbleItems::UP_PATH));
     registry.Register(BubbleEntry<false>("CommonBubbleItemsDown", CommonBubbleItems::DOWN_PATH));
+    // The home page's collecting icons, each on its own.
+    ProgressIconGallery::Register(registry);
     RegisterRankIcons(registry);
 }
 

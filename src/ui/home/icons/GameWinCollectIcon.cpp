@@ -4,12 +4,15 @@
 #include "engine/Transform.h"
 #include "engine/render/Animator.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/CommonUtils.h"
 #include "framework/ParticleSystemHelper.h"
 #include "framework/PoolManager.h"
 #include "framework/Res.h"
+#include "framework/TimeTool.h"
+#include "framework/VantorelAPIExtension.h"
 #include "shell/GameFacade.h"
 #include "shell/NotiName.h"
 #include "ui/framework/GameAnimationParam.h"
@@ -24,10 +27,6 @@ namespace {
 
 engine::RectTransform* RectOf(engine::GameObject* object) {
     return object ? object->GetComponent<engine::RectTransform>() : nullptr;
-}
-
-void SetActive(engine::GameObject* object, bool active) {
-    if (object) object->SetActive(active);
 }
 
 std::string Plus(int32_t value) {
@@ -50,6 +49,30 @@ const IconCollectParam& GameWinCollectIcon::CollectParam() {
     return param ? param->iconCollectedParam : builtIn;
 }
 
+void GameWinCollectIcon::SetShown(engine::GameObject* object, bool shown) {
+    if (object && object->ActiveSelf() != shown) object->SetActive(shown);
+}
+
+void GameWinCollectIcon::SetShown(engine::Component* component, bool shown) {
+    if (component) SetShown(&component->GetGameObject(), shown);
+}
+
+void GameWinCollectIcon::SetLabel(engine::TextGraphic* text, const std::string& value) {
+    if (text && text->GetText() != value) text->SetText(value);
+}
+
+std::string GameWinCollectIcon::FormatTimer(int64_t seconds) {
+    return TimeTool::FormatDHorHMorMS(seconds);
+}
+
+void GameWinCollectIcon::OpenWindow(std::string_view className) {
+    OpenHomeWindow(className, true);
+}
+
+void GameWinCollectIcon::BindTap(engine::Button* button, std::function<void()> onClick) {
+    VantorelAPIExtension::BindClickWithSound(button, GetGameObject(), std::move(onClick));
+}
+
 void GameWinCollectIcon::RememberAnchors() {
     if (engine::GameObject* token = collectedFlyItem.Get()) {
         if (const engine::RectTransform* rect = RectOf(token)) mFlyItemAnchorPos = rect->AnchoredPosition();
@@ -60,8 +83,8 @@ void GameWinCollectIcon::RememberAnchors() {
 }
 
 void GameWinCollectIcon::ResetCollectParts() {
-    SetActive(collectedFlyItem.Get(), false);
-    SetActive(collectedVfx.Get(), false);
+    SetShown(collectedFlyItem.Get(), false);
+    SetShown(collectedVfx.Get(), false);
     if (engine::TextGraphic* label = txtCollected.Get()) label->SetText("");
     InitMultiple();
 }
@@ -86,7 +109,7 @@ void GameWinCollectIcon::OnDestroy() {
 }
 
 void GameWinCollectIcon::DoScaleAnimation() {
-    engine::Transform& target = root.Get() ? *root.Get() : GetTransform();
+    engine::Transform& target = root.Get() ? root->GetTransform() : GetTransform();
     const auto scaled = [](float s) { return glm::vec3(s, s, 1.0f); };
     engine::Sequence pulse = engine::Tweens::NewSequence(mAnimationScope.Token());
     pulse.Append(engine::Tweens::Scale(target, scaled(PULSE_UP), PULSE_UP_TIME))
@@ -144,10 +167,10 @@ void GameWinCollectIcon::PlayCollect(CollectSteps steps, std::function<void()> h
 
 void GameWinCollectIcon::Hit(const CollectSteps& steps, const std::function<void()>& hitCallback) {
     if (steps.beforeTokenHidden) steps.beforeTokenHidden();
-    SetActive(collectedFlyItem.Get(), false);
+    SetShown(collectedFlyItem.Get(), false);
     if (steps.afterTokenHidden) steps.afterTokenHidden();
     DoScaleAnimation();
-    SetActive(collectedVfx.Get(), true);
+    SetShown(collectedVfx.Get(), true);
     if (steps.afterEffectShown) steps.afterEffectShown();
     GameFacade::Instance().SendNotification(NotiName::PLAY_SOUND,
                                             std::string(MerrowinConst::Res::SOUND_COLLECT_INCREASE));

@@ -7,12 +7,14 @@
 #include <functional>
 #include <glm/vec2.hpp>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace merrowin {
 
 namespace engine {
 class Animator;
+class Button;
 class GameObject;
 class RectTransform;
 class TextGraphic;
@@ -69,8 +71,8 @@ public:
     // The parts an icon may have; the icons that lack one leave it null.
     engine::WeakRef<engine::GameObject> collectedFlyItem;
     engine::WeakRef<engine::GameObject> collectedVfx;
-    // What the pulse scales; null pulses the icon's own transform.
-    engine::WeakRef<engine::Transform> root;
+    // The object whose transform the pulse scales; null pulses the icon's own transform.
+    engine::WeakRef<engine::GameObject> root;
     engine::WeakRef<engine::TextGraphic> txtCollected;
     engine::WeakRef<engine::RectTransform> rewardMultipleObj;
     glm::vec2 mFlyItemAnchorPos{0.0f};
@@ -104,6 +106,17 @@ protected:
                      std::function<void()> completedCallback);
     // The scope the icon's own timers and tweens of an animation belong to.
     engine::LifetimeScope& AnimationScope() { return mAnimationScope; }
+
+    // Small pieces every icon of the family uses; each does nothing on a null part.
+    static void SetShown(engine::GameObject* object, bool shown);
+    static void SetShown(engine::Component* component, bool shown);
+    static void SetLabel(engine::TextGraphic* text, const std::string& value);
+    // The event's remaining time as the icons show it.
+    static std::string FormatTimer(int64_t seconds);
+    // Opens a window by class name, with its opening animation and no arguments.
+    static void OpenWindow(std::string_view className);
+    // Runs onClick after the click sound on each click of the button, while the icon lives.
+    void BindTap(engine::Button* button, std::function<void()> onClick);
 
     void OnDisable() override;
     void OnDestroy() override;
