@@ -105,7 +105,10 @@ TEST_F(TaskLadderIconsTest, TwoTasksCompletedInOneWinArePaidOnceEachAndTheBarEnd
     EXPECT_EQ(user->Coins(), coins + 201 + 202);
     EXPECT_EQ(Saved().keyChallengeVo.claimedIds, (std::vector<int32_t>{201, 202}));
     EXPECT_EQ(KeyFloats(), (std::vector<ItemList>{{{1, 201}}, {{1, 202}}}));
-    EXPECT_TRUE(Sent(NotiName::SHOW_ITEM_FLOAT_UP).empty()) << "the key challenge floats its own way";
+    // The icon registered the key challenge's float mediator, which floats them on the shared overlay.
+    const auto shared = Sent(NotiName::SHOW_ITEM_FLOAT_UP);
+    ASSERT_EQ(shared.size(), 2u);
+    EXPECT_EQ(std::any_cast<CommonFloatItemsVo>(shared[1]).rewards, (ItemList{{1, 202}}));
     EXPECT_FALSE(keys->HasCollected());
     EXPECT_EQ(Text(icon.txtProgress), "5/20");
     EXPECT_FLOAT_EQ(icon.progress->GetFillAmount(), 0.25f);
@@ -114,12 +117,12 @@ TEST_F(TaskLadderIconsTest, TwoTasksCompletedInOneWinArePaidOnceEachAndTheBarEnd
 
 TEST_F(TaskLadderIconsTest, ProgressEndingOnATargetPaysThatTaskAndLeavesTheNextBarEmpty) {
     auto& icon = Icon<GamePassengerClubIcon>();
-    club->Collect(10);
+    club->Collect(4); // the club's round climbs tasks of 4 and 4 more
     Play(icon);
     EXPECT_EQ(done, 1);
-    EXPECT_EQ(Saved().passengerClubVo.claimedIds, (std::vector<int32_t>{201}));
+    EXPECT_EQ(Saved().passengerClubVo.claimedIds, (std::vector<int32_t>{101}));
     EXPECT_EQ(Sent(NotiName::SHOW_ITEM_FLOAT_UP).size(), 1u);
-    EXPECT_EQ(Text(icon.txtProgress), "0/10");
+    EXPECT_EQ(Text(icon.txtProgress), "0/4");
     EXPECT_FLOAT_EQ(icon.progress->GetFillAmount(), 0.0f);
 }
 
@@ -185,6 +188,7 @@ TEST_F(TaskLadderIconsTest, TheRewardBoxShowsItsContentsOnlyWhileTheCurrentTaskP
 
 TEST_F(TaskLadderIconsTest, ALockedKeyChallengeShowsItsLockAndOnlyTheLockButtonOpensAWindow) {
     nlohmann::json tables = EventTables();
+    tables["i18n"] = {{{"Id", "UI_UNLOCKED_BUTTON2"}, {"En", "Unlocks at level %n%"}}};
     for (auto& row : tables["unlock"])
         if (row["Id"] == "key_challenge") row["UnlockValue"] = 80;
     LoadTables(tables);
@@ -214,7 +218,7 @@ TEST_F(TaskLadderIconsTest, AClubIconThatBecomesVisibleDrawsItsBarAndColourOnce)
     EXPECT_EQ(Text(icon.txtTimer), TimeTool::FormatDHorHMorMS(club->GetRemainingSeconds()));
     icon.mActive = false;
     icon.UpdateShow();
-    EXPECT_EQ(Text(icon.txtProgress), "0/10");
+    EXPECT_EQ(Text(icon.txtProgress), "0/4");
 }
 
 TEST_F(TaskLadderIconsTest, AParkedCompletionRunsWhenTheCardPackFlowEnds) {

@@ -21,7 +21,16 @@ namespace {
 
 class RaceIconsTest : public ShippedAssets, public RaceFixture {
 protected:
-    RaceIconsTest() { UIManager::Instance().Init(); }
+    RaceIconsTest() {
+        LoadTables(IconTables());
+        UIManager::Instance().Init();
+    }
+    static nlohmann::json IconTables() {
+        nlohmann::json tables = Tables({IDLE, IDLE, IDLE, IDLE});
+        tables["i18n"] = {{{"Id", "UI_UNLOCKED_LEVEL"}, {"En", "Unlocks at level %n%"}},
+                          {{"Id", "UI_ACTIVITY_FINISHED"}, {"En", "Finished"}}};
+        return tables;
+    }
     ~RaceIconsTest() override {
         for (const char* name : {LockBalloonRiseView::CLASS_NAME, "Vantorel.UI.UIBalloonRaceView",
                                  "Vantorel.UI.UIBalloonRaceSignupView", "Vantorel.UI.ProfileView",
@@ -31,7 +40,7 @@ protected:
     }
     // The balloon race unlocking at level 10 (the player is below it), its icon shown meanwhile.
     void LockBalloonRace() {
-        nlohmann::json tables = Tables({IDLE, IDLE, IDLE, IDLE});
+        nlohmann::json tables = IconTables();
         tables["unlock"] = {
             {{"Id", "balloon_race"}, {"UnlockType", 1}, {"UnlockValue", 10}, {"ShowValue", 1}}};
         LoadTables(tables);

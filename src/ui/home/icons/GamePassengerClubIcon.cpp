@@ -6,13 +6,10 @@
 #include "engine/ui/Text.h"
 #include "features/events/PassengerClubProxy.h"
 #include "framework/AssetLoader.h"
-#include "framework/TimeTool.h"
-#include "framework/VantorelAPIExtension.h"
 #include "shell/GameFacade.h"
 #include "shell/NotiName.h"
 #include "tables/TableManager.h"
 #include "ui/framework/CommonFloatItems.h"
-#include "ui/home/page/HomeWindows.h"
 
 #include <string>
 
@@ -28,8 +25,7 @@ void GamePassengerClubIcon::OnBind() {
 }
 
 void GamePassengerClubIcon::Start() {
-    VantorelAPIExtension::BindClickWithSound(btnStart.Get(), GetGameObject(),
-                                             [] { OpenHomeWindow(WINDOW, true); });
+    BindTap(btnStart.Get(), [] { OpenWindow(WINDOW); });
     BindButtons();
 }
 
@@ -65,7 +61,7 @@ void GamePassengerClubIcon::UpdateShow() {
     GetGameObject().SetActive(shown);
     if (engine::GameObject* timer = timerRoot.Get()) timer->SetActive(club && club->IsUnlock());
     if (engine::TextGraphic* timer = txtTimer.Get(); timer && club)
-        timer->SetText(TimeTool::FormatDHorHMorMS(club->GetRemainingSeconds()));
+        timer->SetText(FormatTimer(club->GetRemainingSeconds()));
     if (shown && !mActive) {
         InitProgressShow();
         UpdateCollectedSpecie();

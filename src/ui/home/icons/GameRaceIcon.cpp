@@ -3,10 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "framework/TimeTool.h"
-#include "framework/VantorelAPIExtension.h"
 #include "ui/framework/I18N.h"
-#include "ui/home/page/HomeWindows.h"
 
 #include <string>
 
@@ -25,8 +22,7 @@ void GameRaceIcon::BindRace(std::string_view buttonPath) {
 }
 
 void GameRaceIcon::Start() {
-    VantorelAPIExtension::BindClickWithSound(btnRace.Get(), GetGameObject(),
-                                             [this] { OpenHomeWindow(TapWindow(), true); });
+    BindTap(btnRace.Get(), [this] { OpenWindow(TapWindow()); });
 }
 
 std::string_view GameRaceIcon::TapWindow() const {
@@ -36,25 +32,24 @@ std::string_view GameRaceIcon::TapWindow() const {
 }
 
 void GameRaceIcon::Init() {
-    if (engine::GameObject* point = redPoint.Get()) point->SetActive(ReadRace().redPoint);
+    SetShown(redPoint.Get(), ReadRace().redPoint);
     Refresh();
     ResetCollectParts();
-    if (engine::TextGraphic* text = txtUnlockLevel.Get())
-        text->SetText(I18N::T("UI_UNLOCKED_LEVEL", {{"n", std::to_string(ReadRace().unlockLevel)}}));
+    SetLabel(txtUnlockLevel.Get(),
+             I18N::T("UI_UNLOCKED_LEVEL", {{"n", std::to_string(ReadRace().unlockLevel)}}));
 }
 
 void GameRaceIcon::Refresh() {
     const RaceShow race = ReadRace();
     GetGameObject().SetActive(race.shown);
     if (!race.shown) return;
-    if (engine::GameObject* locked = lockObj.Get()) locked->SetActive(!race.unlocked);
-    if (engine::GameObject* unlocked = unlockObj.Get()) unlocked->SetActive(race.unlocked);
-    if (engine::GameObject* point = redPoint.Get()) point->SetActive(race.redPoint);
+    SetShown(lockObj.Get(), !race.unlocked);
+    SetShown(unlockObj.Get(), race.unlocked);
+    SetShown(redPoint.Get(), race.redPoint);
     // While locked the countdown keeps whatever it showed.
     if (!race.unlocked) return;
-    if (engine::TextGraphic* timer = txtTimer.Get())
-        timer->SetText(race.remainingSeconds != 0 ? TimeTool::FormatDHorHMorMS(race.remainingSeconds)
-                                                  : I18N::T("UI_ACTIVITY_FINISHED"));
+    SetLabel(txtTimer.Get(), race.remainingSeconds != 0 ? FormatTimer(race.remainingSeconds)
+                                                        : I18N::T("UI_ACTIVITY_FINISHED"));
 }
 
 void GameRaceIcon::DoAnimation(std::function<void()> hitCallback, std::function<void()> completedCallback) {

@@ -5,10 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/CommonUtils.h"
-#include "framework/TimeTool.h"
-#include "framework/VantorelAPIExtension.h"
 #include "ui/framework/I18N.h"
-#include "ui/home/page/HomeWindows.h"
 
 #include <string>
 
@@ -22,13 +19,13 @@ void GameRankingIcon::BindRanking(std::string_view buttonPath) {
     collectedFlyItem = &Child("collectedFlyItem");
     txtRanking = &Child<engine::TextGraphic>("rankBg/txtRanking");
     txtCollected = &Child<engine::TextGraphic>("txtCollected");
+    root = &Child("root");
     rewardMultipleObj = &Child<engine::RectTransform>("rewardMultipleObj");
     RememberAnchors();
 }
 
 void GameRankingIcon::Start() {
-    VantorelAPIExtension::BindClickWithSound(btnRace.Get(), GetGameObject(),
-                                             [this] { OpenHomeWindow(TapWindow(), true); });
+    BindTap(btnRace.Get(), [this] { OpenWindow(TapWindow()); });
 }
 
 std::string_view GameRankingIcon::TapWindow() const {
@@ -40,10 +37,9 @@ std::string_view GameRankingIcon::TapWindow() const {
 void GameRankingIcon::RefreshActivity() {
     const RaceShow race = ReadRace();
     GetGameObject().SetActive(race.shown);
-    if (engine::TextGraphic* timer = txtTimer.Get())
-        timer->SetText(race.remainingSeconds != 0 ? TimeTool::FormatDHorHMorMS(race.remainingSeconds)
-                                                  : I18N::T("UI_ACTIVITY_FINISHED"));
-    if (engine::GameObject* point = redPoint.Get()) point->SetActive(false);
+    SetLabel(txtTimer.Get(), race.remainingSeconds != 0 ? FormatTimer(race.remainingSeconds)
+                                                        : I18N::T("UI_ACTIVITY_FINISHED"));
+    SetShown(redPoint.Get(), false);
 }
 
 void GameRankingIcon::UpdateRanking() {

@@ -16,7 +16,6 @@
 #include "framework/PoolManager.h"
 #include "framework/Res.h"
 #include "framework/TimeTool.h"
-#include "framework/VantorelAPIExtension.h"
 #include "shell/GameFacade.h"
 #include "shell/ItemType.h"
 #include "shell/NotiName.h"
@@ -45,10 +44,6 @@ constexpr const char* BOX_ATLAS = "Assets/Game/GameRes/Atlas/atlas_balloon.sprit
 
 float Ratio(int32_t p, int32_t need) {
     return need > 0 ? static_cast<float>(p) / static_cast<float>(need) : 0.0f;
-}
-
-void SetActive(engine::GameObject* object, bool active) {
-    if (object) object->SetActive(active);
 }
 
 // The reward icon at its picture's own size times `scale`.
@@ -108,8 +103,7 @@ void GameTaskLadderIcon::BindLadder() {
 }
 
 void GameTaskLadderIcon::BindButtons() {
-    VantorelAPIExtension::BindClickWithSound(btnRewardBox.Get(), GetGameObject(),
-                                             [this] { ShowRewardBox(); });
+    BindTap(btnRewardBox.Get(), [this] { ShowRewardBox(); });
 }
 
 void GameTaskLadderIcon::InitLabel() {
@@ -154,8 +148,8 @@ void GameTaskLadderIcon::UpdateTaskRewardShow(int32_t taskId) {
         if (icon)
             icon->SetSprite(AssetLoader::LoadSprite(last ? "ui_pass_new_box" : "ui_trophy_box_1", BOX_ATLAS));
         SizeIcon(icon, last ? 0.6f : 0.8f);
-        SetActive(coinFlag.Get(), false);
-        SetActive(itemFlag.Get(), false);
+        SetShown(coinFlag.Get(), false);
+        SetShown(itemFlag.Get(), false);
         placeAt(last ? LAST_BOX_Y : BOX_Y);
         return;
     }
@@ -170,8 +164,8 @@ void GameTaskLadderIcon::UpdateTaskRewardShow(int32_t taskId) {
     const Tab_Item* row = TableManager::GetItemByID(first[0]);
     const auto type = row ? static_cast<ItemType>(row->ItemType) : ItemType{};
     SizeIcon(icon, type == ItemType::Coin ? 0.6f : type == ItemType::DoubleX2 ? 1.0f : 0.8f);
-    SetActive(coinFlag.Get(), first[0] == 1);
-    SetActive(itemFlag.Get(), first[0] != 1);
+    SetShown(coinFlag.Get(), first[0] == 1);
+    SetShown(itemFlag.Get(), first[0] != 1);
     placeAt(ITEM_Y);
 }
 
@@ -211,7 +205,7 @@ void GameTaskLadderIcon::DoAnimation(std::function<void()> hitCallback,
     scope.Add(CommonUtils::DelayExec(FLIGHT_DELAY, [this, hitCallback = std::move(hitCallback),
                                                     completedCallback = std::move(completedCallback)] {
         const auto land = [this, hitCallback, completedCallback] {
-            SetActive(collectedFlyItem.Get(), false);
+            SetShown(collectedFlyItem.Get(), false);
             TakeVfx(hitEffectPoint.Get(), COLLECT_VFX_PATH);
             GameFacade::Instance().SendNotification(NotiName::PLAY_SOUND,
                                                     std::string(MerrowinConst::Res::SOUND_COLLECT_INCREASE));

@@ -6,15 +6,12 @@
 #include "engine/ui/Text.h"
 #include "features/events/KeyChallengeFloatItemsVo.h"
 #include "features/events/KeyChallengeProxy.h"
-#include "framework/TimeTool.h"
-#include "framework/VantorelAPIExtension.h"
 #include "services/GameVibration.h"
 #include "shell/GameFacade.h"
 #include "shell/NotiName.h"
 #include "shell/UnlockHelper.h"
 #include "tables/TableManager.h"
 #include "ui/framework/I18N.h"
-#include "ui/home/page/HomeWindows.h"
 
 #include <memory>
 #include <string>
@@ -41,11 +38,11 @@ void GameWinKeyChallengeIcon::OnBind() {
 }
 
 void GameWinKeyChallengeIcon::Start() {
-    VantorelAPIExtension::BindClickWithSound(btnLocked.Get(), GetGameObject(), [] {
-        if (!Unlocked(KeyChallengeProxy::Instance())) OpenHomeWindow(LOCK_VIEW, true);
+    BindTap(btnLocked.Get(), [] {
+        if (!Unlocked(KeyChallengeProxy::Instance())) OpenWindow(LOCK_VIEW);
     });
-    VantorelAPIExtension::BindClickWithSound(btnStart.Get(), GetGameObject(), [] {
-        if (Unlocked(KeyChallengeProxy::Instance())) OpenHomeWindow(WINDOW, true);
+    BindTap(btnStart.Get(), [] {
+        if (Unlocked(KeyChallengeProxy::Instance())) OpenWindow(WINDOW);
     });
     BindButtons();
 }
@@ -98,7 +95,7 @@ void GameWinKeyChallengeIcon::UpdateShow() {
         if (engine::GameObject* root = unlockedRoot.Get()) root->SetActive(true);
         if (engine::GameObject* timer = timerRoot.Get()) timer->SetActive(true);
         if (engine::TextGraphic* timer = txtTimer.Get())
-            timer->SetText(TimeTool::FormatDHorHMorMS(keys->GetRemainingSeconds()));
+            timer->SetText(FormatTimer(keys->GetRemainingSeconds()));
         if (shown && !mActive) InitProgressShow();
     }
     mActive = shown;
