@@ -78,9 +78,7 @@ template <class I> void ShowLadder(engine::UIView& view, const nlohmann::json& a
             item->SetData(1, args.value("coins", 150), "ui_coin_6");
         } catch (const std::exception&) {
         }
-        if (engine::Image* picture = item->icon.Get()) picture->SetNativeSize();
-        if (auto* rect = item->icon->GetGameObject().template GetComponent<engine::RectTransform>())
-            rect->SetSizeDelta(rect->SizeDelta() * 0.6f);
+        GameTaskLadderIcon::FitRewardIcon(item->icon.Get(), 0.6f);
     }
     Show(icon.coinFlag.Get(), true);
     if constexpr (requires { icon.specieImage; }) {

@@ -21,7 +21,7 @@ void GamePassengerClubIcon::OnBind() {
     btnStart = &Child<engine::Button>("btnStart");
     timerRoot = &Child("timerRoot");
     txtTimer = &Child<engine::TextGraphic>("timerRoot/txtTimer");
-    BindLadder();
+    BindLadder("bar");
 }
 
 void GamePassengerClubIcon::Start() {

@@ -46,14 +46,6 @@ float Ratio(int32_t p, int32_t need) {
     return need > 0 ? static_cast<float>(p) / static_cast<float>(need) : 0.0f;
 }
 
-// The reward icon at its picture's own size times `scale`.
-void SizeIcon(engine::Image* icon, float scale) {
-    if (!icon) return;
-    icon->SetNativeSize();
-    if (auto* rect = icon->GetGameObject().GetComponent<engine::RectTransform>())
-        rect->SetSizeDelta(rect->SizeDelta() * scale);
-}
-
 } // namespace
 
 // The state of one fill, shared by its tweens and timers.
@@ -86,16 +78,27 @@ float GameTaskLadderIcon::EndWait(int32_t toastCount, float floatDelay, float fl
     return std::max(MIN_END_WAIT, wait);
 }
 
-void GameTaskLadderIcon::BindLadder() {
-    txtProgress = &Child<engine::TextGraphic>("bar/txtProgress");
-    progress = &Child<engine::Image>("bar/progress");
-    rewardRect = &Child<engine::RectTransform>("bar/rewardRect");
-    commonItem1 = &CommonItem1::On(Child("bar/rewardRect/commonItem1"));
-    btnRewardBox = &Child<engine::Button>("bar/rewardRect/btnRewardBox");
-    coinFlag = &Child("bar/rewardRect/coinFlag");
-    itemFlag = &Child("bar/rewardRect/itemFlag");
+void GameTaskLadderIcon::FitRewardIcon(engine::Image* icon, float scale) {
+    if (!icon) return;
+    icon->SetNativeSize();
+    auto* rect = icon->GetGameObject().GetComponent<engine::RectTransform>();
+    if (!rect) return;
+    const glm::vec2 native = rect->SizeDelta();
+    const float longest = std::max(native.x, native.y);
+    if (longest > 0.0f) rect->SetSizeDelta(native * (REWARD_ICON_SIZE * scale / longest));
+}
+
+void GameTaskLadderIcon::BindLadder(std::string_view barPath) {
+    const std::string bar(barPath);
+    txtProgress = &Child<engine::TextGraphic>(bar + "/txtProgress");
+    progress = &Child<engine::Image>(bar + "/progress");
+    rewardRect = &Child<engine::RectTransform>(bar + "/rewardRect");
+    commonItem1 = &CommonItem1::On(Child(bar + "/rewardRect/commonItem1"));
+    btnRewardBox = &Child<engine::Button>(bar + "/rewardRect/btnRewardBox");
+    coinFlag = &Child(bar + "/rewardRect/coinFlag");
+    itemFlag = &Child(bar + "/rewardRect/itemFlag");
     hitEffectPoint = &Child<engine::RectTransform>("hitEffectPoint");
-    rewardVfxPoint = &Child<engine::RectTransform>("bar/rewardVfxPoint");
+    rewardVfxPoint = &Child<engine::RectTransform>(bar + "/rewardVfxPoint");
     collectedFlyItem = &Child("collectedFlyItem");
     txtCollected = &Child<engine::TextGraphic>("txtCollected");
     rewardMultipleObj = &Child<engine::RectTransform>("rewardMultipleObj");
@@ -147,7 +150,7 @@ void GameTaskLadderIcon::UpdateTaskRewardShow(int32_t taskId) {
         if (engine::FontText* count = item->txtCount.Get()) count->SetText("");
         if (icon)
             icon->SetSprite(AssetLoader::LoadSprite(last ? "ui_pass_new_box" : "ui_trophy_box_1", BOX_ATLAS));
-        SizeIcon(icon, last ? 0.6f : 0.8f);
+        FitRewardIcon(icon, last ? 0.6f : 0.8f);
         SetShown(coinFlag.Get(), false);
         SetShown(itemFlag.Get(), false);
         placeAt(last ? LAST_BOX_Y : BOX_Y);
@@ -163,7 +166,7 @@ void GameTaskLadderIcon::UpdateTaskRewardShow(int32_t taskId) {
     }
     const Tab_Item* row = TableManager::GetItemByID(first[0]);
     const auto type = row ? static_cast<ItemType>(row->ItemType) : ItemType{};
-    SizeIcon(icon, type == ItemType::Coin ? 0.6f : type == ItemType::DoubleX2 ? 1.0f : 0.8f);
+    FitRewardIcon(icon, type == ItemType::Coin ? 0.6f : type == ItemType::DoubleX2 ? 1.0f : 0.8f);
     SetShown(coinFlag.Get(), first[0] == 1);
     SetShown(itemFlag.Get(), first[0] != 1);
     placeAt(ITEM_Y);

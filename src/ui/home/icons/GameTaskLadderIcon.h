@@ -67,6 +67,12 @@ public:
 
     // The fill from the shown task's bar `c` to the current one's `e`, whole tasks between.
     static std::vector<Segment> Segments(int32_t task0, float c, int32_t task1, float e);
+    // The reward's picture in its own proportions, `scale` of the reward slot's picture size: the art's
+    // pictures come in many sizes, so the icon's scales of a box, a coin or an item hold whatever size
+    // the picture was drawn at.
+    static void FitRewardIcon(engine::Image* icon, float scale);
+    static constexpr float REWARD_ICON_SIZE = 84.0f;
+
     // How long the end of the fill waits for the reward floats: none without floats, else at least
     // MIN_END_WAIT.
     static float EndWait(int32_t toastCount, float floatDelay, float floatDuration, int64_t elapsedSeconds);
@@ -82,8 +88,8 @@ protected:
     virtual void FloatRewards(const ItemList& rewards, glm::vec2 screenPos) = 0;
     virtual void AfterClaim() {}
 
-    // The parts both icons have, after the icon's own.
-    void BindLadder();
+    // The parts both icons have, after the icon's own; `barPath` is where the task bar stands.
+    void BindLadder(std::string_view barPath);
     void BindButtons();
     // Badge hidden, label empty.
     void InitLabel();

@@ -32,7 +32,8 @@ void GameWinKeyChallengeIcon::OnBind() {
     txtLockedDesc = &Child<engine::TextGraphic>("btnLocked/txtLockedDesc");
     timerRoot = &Child("unlockedRoot/timerRoot");
     txtTimer = &Child<engine::TextGraphic>("unlockedRoot/timerRoot/txtTimer");
-    BindLadder();
+    // The bar belongs to the unlocked look.
+    BindLadder("unlockedRoot/bar");
     // The key challenge's reward floats listen from now on; a mediator already there is kept.
     GameFacade::Instance().RegisterMediator(std::make_unique<UIKeyChallengeFloatItemsMediator>());
 }
