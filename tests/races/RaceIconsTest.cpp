@@ -1,5 +1,6 @@
 // The two race icons of the home page on their shipped layouts, headless on the manual clock: the lock
 // look and countdown from the race, the window a tap opens, and the collect animation's timeline.
+#include "LevelRaceFixture.h"
 #include "RaceFixture.h"
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
@@ -175,4 +176,28 @@ TEST_F(RaceIconsTest, ClosingThePageMidAnimationEndsItWithoutCallingBack) {
     page.SetActive(true);
     Frames(2.0f);
     EXPECT_EQ(calls, 0) << "nothing of the cut animation resumes";
+}
+
+namespace {
+
+class LevelRaceIconTest : public ShippedAssets, public LevelRaceFixture {
+protected:
+    LevelRaceIconTest() { UIManager::Instance().Init(); }
+    engine::GameObject& page = engine::GameObject::Create("page");
+};
+
+} // namespace
+
+TEST_F(LevelRaceIconTest, ATapLeadsToTheLevelRacesSignUpThenToTheRace) {
+    StartLevelRace();
+    TickRace();
+    GameLevelRaceIcon& icon = MakeHomeIcon<GameLevelRaceIcon>(engine, page);
+    icon.Init();
+    ASSERT_TRUE(icon.GetGameObject().ActiveSelf());
+    EXPECT_EQ(icon.TapWindow(), "Vantorel.UI.UILevelRaceSignUpView");
+    JoinRace();
+    TickRace();
+    icon.UpdateLevelRaceActivity();
+    EXPECT_EQ(icon.TapWindow(), "Vantorel.UI.UILevelRaceView");
+    EXPECT_EQ(icon.txtTimer->GetText(), TimeTool::FormatDHorHMorMS(levelRace->GetRemainingSeconds()));
 }

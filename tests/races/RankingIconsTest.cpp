@@ -25,15 +25,6 @@ void Frames(engine::TestEngine& engine, float seconds) {
 class TrophyRushIconTest : public ShippedAssets, public TrophyRushFixture {
 protected:
     TrophyRushIconTest() { UIManager::Instance().Init(); }
-    // Joined, with the player at `place`: robots above hold more trophies, those below none.
-    void JoinAt(int32_t place) {
-        Win();
-        int32_t above = place - 1;
-        for (TrophyRushPlayer& p : Round().players)
-            if (p.aiId != 0) p.score = above-- > 0 ? 100 + above : 0;
-        rush->Sort();
-        trophy->Tick();
-    }
     GameWinTrophyRushIcon& Icon() {
         GameWinTrophyRushIcon& icon = MakeHomeIcon<GameWinTrophyRushIcon>(engine, page);
         icon.Init();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/UserProxy.h"
 #include "ui/home/icons/GameWinCollectIcon.h"
 
 #include <cstdint>
@@ -60,10 +61,21 @@ protected:
     virtual void OnAnimationStart() {}
     virtual void OnHit() {}
 
+    // The place of the player's entry in a race server's field; none without one.
+    template <class Server> static std::optional<int32_t> RankingIn(const Server* server);
+
     // Visibility, countdown and red point: the per-second refresh.
     void RefreshActivity();
     void BindRanking(std::string_view buttonPath);
     void Start() override;
 };
+
+template <class Server> std::optional<int32_t> GameRankingIcon::RankingIn(const Server* server) {
+    const UserProxy* user = UserProxy::Instance();
+    if (!server || !user) return std::nullopt;
+    const auto* me = server->GetPlayerByUserId(user->UserId());
+    if (!me) return std::nullopt;
+    return me->ranking;
+}
 
 } // namespace merrowin

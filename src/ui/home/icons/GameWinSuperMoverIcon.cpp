@@ -2,7 +2,6 @@
 
 #include "features/races/SuperMoverActivityProxy.h"
 #include "features/races/SuperMoverServerProxy.h"
-#include "shell/UserProxy.h"
 
 namespace merrowin {
 
@@ -14,12 +13,7 @@ GameRankingIcon::RaceShow GameWinSuperMoverIcon::ReadRace() const {
 }
 
 std::optional<int32_t> GameWinSuperMoverIcon::PlayerRanking() const {
-    const SuperMoverServerProxy* server = SuperMoverServerProxy::Instance();
-    const UserProxy* user = UserProxy::Instance();
-    if (!server || !user) return std::nullopt;
-    const SuperMoverPlayer* me = server->GetPlayerByUserId(user->UserId());
-    if (!me) return std::nullopt;
-    return me->ranking;
+    return RankingIn(SuperMoverServerProxy::Instance());
 }
 
 CollectedLabel GameWinSuperMoverIcon::Label() const {

@@ -9,7 +9,6 @@
 #include "features/races/TrophyRushServerProxy.h"
 #include "framework/CommonUtils.h"
 #include "framework/SkeletonAnimHelper.h"
-#include "shell/UserProxy.h"
 
 #include <string>
 
@@ -54,12 +53,7 @@ GameRankingIcon::RaceShow GameWinTrophyRushIcon::ReadRace() const {
 }
 
 std::optional<int32_t> GameWinTrophyRushIcon::PlayerRanking() const {
-    const TrophyRushServerProxy* server = TrophyRushServerProxy::Instance();
-    const UserProxy* user = UserProxy::Instance();
-    if (!server || !user) return std::nullopt;
-    const TrophyRushPlayer* me = server->GetPlayerByUserId(user->UserId());
-    if (!me) return std::nullopt;
-    return me->ranking;
+    return RankingIn(TrophyRushServerProxy::Instance());
 }
 
 CollectedLabel GameWinTrophyRushIcon::Label() const {
