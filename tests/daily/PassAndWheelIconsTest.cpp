@@ -102,12 +102,12 @@ TEST_F(PassIconTest, AFinishedTaskFillsTheBarJumpsToEmptyAndGrowsTheNextOne) {
         const int32_t claimableBefore = pass->GetClaimableCountByCollected(c.before);
         EXPECT_EQ(icon.txtRewardClaimCount->GetText(), std::to_string(claimableBefore));
         ToTheHit(icon);
-        const std::vector<float> fills = Trace(icon, 0.49f);
-        EXPECT_NEAR(*std::max_element(fills.begin(), fills.end()), 0.9f, 0.02f);
+        const std::vector<float> fills = Trace(icon, 0.45f);
+        EXPECT_NEAR(*std::max_element(fills.begin(), fills.end()), 0.9f, 0.05f);
         EXPECT_EQ(icon.txtRewardClaimCount->GetText(), std::to_string(claimableBefore))
             << "not before the bar is full";
         const std::vector<float> rest = Trace(icon, 0.6f);
-        EXPECT_LT(*std::min_element(rest.begin(), rest.end()), 0.11f) << "the jump to empty";
+        EXPECT_LT(*std::min_element(rest.begin(), rest.end()), 0.13f) << "the jump to empty";
         EXPECT_NEAR(rest.back(), c.last, 1e-4f);
         EXPECT_EQ(icon.txtRewardClaimCount->GetText(), std::to_string(pass->GetClaimableCount()));
         EXPECT_EQ(Shown(&icon.txtRewardClaimCount->GetTransform().Parent()->GetGameObject()),

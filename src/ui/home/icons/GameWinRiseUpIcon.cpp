@@ -17,9 +17,9 @@ void GameWinRiseUpIcon::OnBind() {
     btnRiseUp = &Child<engine::Button>("root/btnRiseUp");
     lockObj = &Child("root/lockObj");
     unLockObj = &Child("root/unLockObj");
-    txtUnlockLevel = &Child<engine::TextGraphic>("root/lockObj/txtUnlockLevel");
+    txtUnlockLevel = &Child<engine::TextGraphic>("root/lockObj/unlockPill/txtUnlockLevel");
     redPoint = &Child("root/redPoint");
-    txtRiseUpTimer = &Child<engine::TextGraphic>("root/unLockObj/txtRiseUpTimer");
+    txtRiseUpTimer = &Child<engine::TextGraphic>("root/unLockObj/timer/txtRiseUpTimer");
     collectedVfx = &Child("collectedVfx");
     collectedFlyItem = &Child("collectedFlyItem");
     txtCollected = &Child<engine::TextGraphic>("collected/txtCollected");

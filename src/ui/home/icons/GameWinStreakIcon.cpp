@@ -15,7 +15,7 @@ void GameWinStreakIcon::OnBind() {
     btnWinStreak = &Child<engine::Button>("btnWinStreak");
     lockObj = &Child("lockObj");
     unlockObj = &Child("unlockObj");
-    txtUnlockLevel = &Child<engine::TextGraphic>("lockObj/txtUnlockLevel");
+    txtUnlockLevel = &Child<engine::TextGraphic>("lockObj/unlockPill/txtUnlockLevel");
     txtCurWinStreak = &Child<engine::TextGraphic>("unlockObj/streak/txtCurWinStreak");
     txtWinStreakTimer = &Child<engine::TextGraphic>("unlockObj/timer/txtWinStreakTimer");
     collectedVfx = &Child("collectedVfx");

@@ -2,9 +2,12 @@
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewRegistry.h"
+#include "ui/framework/UILayerManager.h"
 #include "ui/home/icons/GameDecorateIcon.h"
 #include "ui/home/icons/GameWinHiddenTreasureIcon.h"
 #include "ui/home/icons/GameWinPassNewIcon.h"
@@ -36,12 +39,30 @@ template <class Icon> void Play(Icon& icon, const nlohmann::json& args) {
     if (args.value("play", false)) icon.DoAnimation({}, {});
 }
 
+// The gallery's canvas stands on the scene's layer, under the home screen the boot opens: the icon
+// moves onto the pop-up layer, over every window, twice its size, so it can be looked at.
+void Raise(engine::GameObject& icon) {
+    engine::Transform* canvasParent = icon.GetTransform().Parent();
+    engine::GameObject& holder = engine::GameObject::Create("ProgressIconGallery", canvasParent);
+    engine::RectTransform& area = holder.AddComponent<engine::RectTransform>();
+    area.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    area.SetSizeDelta({0.0f, 0.0f});
+    engine::Canvas& canvas = holder.AddComponent<engine::Canvas>();
+    canvas.SetOverrideSorting(true);
+    canvas.SetSortingLayerName(std::string(UILayerManager::SortingLayerOf(UIType::PopUp)));
+    canvas.sortingOrder = 1000;
+    icon.GetTransform().SetParent(&holder.GetTransform(), false);
+    icon.GetTransform().SetLocalScale(glm::vec3(2.0f, 2.0f, 1.0f));
+}
+
 template <class Icon>
 void Add(engine::ViewRegistry& registry, const char* name, void (*show)(Icon&, const nlohmann::json&)) {
-    registry.Register(
-        {name, Icon::PREFAB_PATH,
-         [](engine::GameObject& root) -> engine::UIView& { return root.AddComponent<Icon>(); },
-         [show](engine::UIView& view, const nlohmann::json& args) { show(static_cast<Icon&>(view), args); }});
+    registry.Register({name, Icon::PREFAB_PATH,
+                       [](engine::GameObject& root) -> engine::UIView& { return root.AddComponent<Icon>(); },
+                       [show](engine::UIView& view, const nlohmann::json& args) {
+                           show(static_cast<Icon&>(view), args);
+                           if (args.value("raise", true)) Raise(view.GetGameObject());
+                       }});
 }
 
 void Lock(engine::GameObject* lock, engine::GameObject* unlock, const nlohmann::json& args) {
