@@ -5,6 +5,7 @@
 // a view that binds the children that class will use. Header-only so the tests register the same list
 // the game does.
 #include "HomeIconsGallery.h"
+#include "RankIconGallery.h"
 #include "engine/Reactive.h"
 #include "engine/Screen.h"
 #include "engine/ui/Button.h"
@@ -132,6 +133,7 @@ inline void RegisterWindows(engine::ViewRegistry& registry) {
                                                                          "Widgets/HomePageDecorateProgress.prefab");
     decorateProgress.showArgs = refreshed;
     registry.Register(std::move(decorateProgress));
+    RegisterRankIcons(registry);
 }
 
 } // namespace merrowin::app

@@ -72,6 +72,15 @@ protected:
         trophy->Interrupt(false);
         trophy->CompletedLevel(1, scale);
     }
+    // Joined, with the player at `place`: robots above hold more trophies, those below none.
+    void JoinAt(int32_t place) {
+        Win();
+        int32_t above = place - 1;
+        for (TrophyRushPlayer& p : Round().players)
+            if (p.aiId != 0) p.score = above-- > 0 ? 100 + above : 0;
+        rush->Sort();
+        trophy->Tick();
+    }
     TrophyRushActivityVo& Vo() { return user->GetUserData().trophyRushActivityVo; }
     TrophyRushServerVo& Round() { return store->ServerVo.trophyRushServerVo; }
     TrophyRushPlayer* Me() {

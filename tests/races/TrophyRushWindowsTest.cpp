@@ -39,15 +39,6 @@ protected:
         for (float t = 0; t < seconds; t += engine.FrameStep())
             engine.Frame();
     }
-    // Joined, with the player at `place`: robots above hold more trophies, those below none.
-    void JoinAt(int32_t place) {
-        Win();
-        int32_t above = place - 1;
-        for (TrophyRushPlayer& p : Round().players)
-            if (p.aiId != 0) p.score = above-- > 0 ? 100 + above : 0;
-        rush->Sort();
-        trophy->Tick();
-    }
     template <class W> W* Open() {
         W* view = ui().OpenUIWindow<W>({}, false);
         Frames(0.1f);

@@ -243,6 +243,9 @@ std::optional<ItemList> PaidTaskLadderProxy::PayTask(int32_t taskId) {
     if (!IsTaskCompleted(taskId) || IsTaskClaimedById(taskId)) return std::nullopt;
     ItemList rewards = GetRewardsById(taskId);
     RegisteredProxy<UserProxy>().ChapterRewardDataSaveAndLog(rewards, EventName(), true);
+    // The shown count moves past the paid task before the claim saves, so a fill cut short here
+    // starts after it next time.
+    Paid()->lastCollected = std::max(Paid()->lastCollected, GetTaskTarget(taskId));
     ClaimRewardById(taskId);
     return rewards;
 }

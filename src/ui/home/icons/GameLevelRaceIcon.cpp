@@ -1,14 +1,15 @@
 #include "ui/home/icons/GameLevelRaceIcon.h"
 
-#include "engine/GameObject.h"
+#include "features/races/LevelRaceActivityProxy.h"
+#include "shell/UnlockHelper.h"
 
 namespace merrowin {
 
-void GameLevelRaceIcon::Init() { GetGameObject().SetActive(false); }
-void GameLevelRaceIcon::UpdateLevelRaceActivity() { GetGameObject().SetActive(false); }
-
-void GameLevelRaceIcon::DoAnimation(std::function<void()> /*hitCallback*/, std::function<void()> completedCallback) {
-    if (completedCallback) completedCallback();
+GameRaceIcon::RaceShow GameLevelRaceIcon::ReadRace() const {
+    const LevelRaceActivityProxy* race = LevelRaceActivityProxy::Instance();
+    if (!race) return {};
+    return {race->IsShowIcon(), UnlockHelper::IsLevelRaceUnlock(), race->ShowRedPoint(),
+            race->IsSignUp(),   race->GetRemainingSeconds(),       UnlockHelper::GetLevelRaceUnlockLevel()};
 }
 
 } // namespace merrowin

@@ -1,23 +1,23 @@
 #pragma once
 
-#include "engine/ui/UIView.h"
-
-#include <functional>
+#include "ui/home/icons/GameRaceIcon.h"
 
 namespace merrowin {
 
-// The home page's host for the level race's icon; hidden until its feature shows it.
-class GameLevelRaceIcon final : public engine::UIView {
+// The level race on the home page: lock look, countdown, sign-up red point, the tap into the race, and
+// the collect animation after a counted win.
+class GameLevelRaceIcon final : public GameRaceIcon {
 public:
-    static constexpr const char* PREFAB_PATH = "Assets/Game/GameRes/Prefabs/UI/HomeIcons/GameLevelRaceIcon.prefab";
+    static constexpr const char* PREFAB_PATH =
+        "Assets/Game/GameRes/Prefabs/UI/HomeIcons/GameLevelRaceIcon.prefab";
 
-    void Init();
-    void UpdateLevelRaceActivity();
-    // `hitCallback` may run more than once; `completedCallback` runs exactly once.
-    void DoAnimation(std::function<void()> hitCallback, std::function<void()> completedCallback);
+    void UpdateLevelRaceActivity() { Refresh(); }
 
 protected:
-    void OnBind() override {}
+    void OnBind() override { BindRace("btnLevelRace"); }
+    RaceShow ReadRace() const override;
+    const char* RaceView() const override { return "Vantorel.UI.UILevelRaceView"; }
+    const char* SignUpView() const override { return "Vantorel.UI.UILevelRaceSignUpView"; }
 };
 
 } // namespace merrowin

@@ -1,14 +1,16 @@
 #include "ui/home/icons/GameWinBalloonRaceIcon.h"
 
-#include "engine/GameObject.h"
+#include "features/races/BalloonRaceActivityProxy.h"
+#include "shell/UnlockHelper.h"
 
 namespace merrowin {
 
-void GameWinBalloonRaceIcon::Init() { GetGameObject().SetActive(false); }
-void GameWinBalloonRaceIcon::UpdateBalloonRaceActivity() { GetGameObject().SetActive(false); }
-
-void GameWinBalloonRaceIcon::DoAnimation(std::function<void()> /*hitCallback*/, std::function<void()> completedCallback) {
-    if (completedCallback) completedCallback();
+GameRaceIcon::RaceShow GameWinBalloonRaceIcon::ReadRace() const {
+    const BalloonRaceActivityProxy* race = BalloonRaceActivityProxy::Instance();
+    if (!race) return {};
+    return {race->IsShowIcon(),          UnlockHelper::IsBalloonRaceUnlock(),
+            race->ShowRedPoint(),        race->IsSignUp(),
+            race->GetRemainingSeconds(), UnlockHelper::GetBalloonRaceUnlockLevel()};
 }
 
 } // namespace merrowin

@@ -1,23 +1,23 @@
 #pragma once
 
-#include "engine/ui/UIView.h"
-
-#include <functional>
+#include "ui/home/icons/GameRaceIcon.h"
 
 namespace merrowin {
 
-// The home page's host for the balloon race's icon; hidden until its feature shows it.
-class GameWinBalloonRaceIcon final : public engine::UIView {
+// The balloon race on the home page: lock look (also shown while locked when its unlock row asks for
+// it), countdown, sign-up red point, the tap into the race, and the collect animation after a win.
+class GameWinBalloonRaceIcon final : public GameRaceIcon {
 public:
-    static constexpr const char* PREFAB_PATH = "Assets/Game/GameRes/Prefabs/UI/HomeIcons/GameWinBalloonRaceIcon.prefab";
+    static constexpr const char* PREFAB_PATH =
+        "Assets/Game/GameRes/Prefabs/UI/HomeIcons/GameWinBalloonRaceIcon.prefab";
 
-    void Init();
-    void UpdateBalloonRaceActivity();
-    // `hitCallback` may run more than once; `completedCallback` runs exactly once.
-    void DoAnimation(std::function<void()> hitCallback, std::function<void()> completedCallback);
+    void UpdateBalloonRaceActivity() { Refresh(); }
 
 protected:
-    void OnBind() override {}
+    void OnBind() override { BindRace("btnBalloonRace"); }
+    RaceShow ReadRace() const override;
+    const char* RaceView() const override { return "Vantorel.UI.UIBalloonRaceView"; }
+    const char* SignUpView() const override { return "Vantorel.UI.UIBalloonRaceSignupView"; }
 };
 
 } // namespace merrowin

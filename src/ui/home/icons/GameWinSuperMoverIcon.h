@@ -1,26 +1,31 @@
 #pragma once
 
-#include "engine/ui/UIView.h"
-
-#include <functional>
+#include "ui/home/icons/GameRankingIcon.h"
 
 namespace merrowin {
 
-// The home page's host for the super mover's icon; hidden until its feature shows it.
-class GameWinSuperMoverIcon final : public engine::UIView {
+// The super mover on the home page: countdown, the player's place while the round runs or waits to be
+// settled, and after a win the passengers it moved as the collected label.
+class GameWinSuperMoverIcon final : public GameRankingIcon {
 public:
-    static constexpr const char* PREFAB_PATH = "Assets/Game/GameRes/Prefabs/UI/HomeIcons/GameWinSuperMoverIcon.prefab";
+    static constexpr const char* PREFAB_PATH =
+        "Assets/Game/GameRes/Prefabs/UI/HomeIcons/GameWinSuperMoverIcon.prefab";
 
     void Init();
-    void PlayStartAnimation();
     void UpdateSuperMoverActivity();
-    void RankingDown();
-    void RefreshRanking();
-    // `hitCallback` may run more than once; `completedCallback` runs exactly once.
-    void DoAnimation(std::function<void()> hitCallback, std::function<void()> completedCallback);
+    // The icon has no figure: nothing to play.
+    void PlayStartAnimation() {}
+    void RankingDown() { UpdateRanking(); }
 
 protected:
-    void OnBind() override {}
+    void OnBind() override { BindRanking("root/btnSuperMover"); }
+    RaceShow ReadRace() const override;
+    std::optional<int32_t> PlayerRanking() const override;
+    bool ShowsRankIn(const RaceShow& race) const override { return race.running || race.settlement; }
+    CollectedLabel Label() const override;
+    const char* RewardView() const override { return "Vantorel.UI.SuperMoverRewardView"; }
+    const char* RaceView() const override { return "Vantorel.UI.SuperMoverView"; }
+    const char* SignUpView() const override { return "Vantorel.UI.SuperMoverSignUpView"; }
 };
 
 } // namespace merrowin
