@@ -7,6 +7,8 @@
 #include "features/events/HiddenTreasureView.h"
 #include "features/events/JungleAdventureProxy.h"
 #include "features/events/JungleAdventureView.h"
+#include "framework/TimeTool.h"
+#include "shell/ActivityExclusiveProxy.h"
 #include "shell/UnlockHelper.h"
 #include "shell/UserProxy.h"
 #include "tables/TableManager.h"
@@ -27,16 +29,28 @@ template <class P> P* Running(const char* unlockRow) {
     if (!proxy || !user) return nullptr;
     user->SetCurLevel(std::max(user->CurLevel(), UnlockHelper::GetUnlockLevel(unlockRow)));
     proxy->Init();
-    if (!proxy->IsRunning()) {
-        proxy->GetActivityVo()->endAt = 0;
-        proxy->GetActivityVo()->closed = true;
-        proxy->Init();
+    if (proxy->IsRunning()) return proxy;
+    // Locked at boot, the event passed its group's turn on: give it back, as a later round would.
+    if (auto* exclusive = ActivityExclusiveProxy::Instance()) {
+        const Tab_ActivityExclusive* group =
+            TableManager::GetActivityExclusiveByID(exclusive->GetActivityInWhichTabId(P::ACTIVITY_ID));
+        for (size_t i = 0; group && i < group->LoopOrder.size(); ++i) {
+            if (exclusive->IsWaitingStart(P::ACTIVITY_ID)) break;
+            for (int32_t id : group->LoopOrder)
+                if (exclusive->IsWaitingStart(id)) {
+                    exclusive->CompletedActivity(id, TimeTool::GetCurTimeStamp(), false);
+                    break;
+                }
+        }
     }
+    proxy->GetActivityVo()->endAt = 0;
+    proxy->GetActivityVo()->closed = true;
+    proxy->Init();
     return proxy;
 }
 
-void CloseHelp(const char* className) {
-    UIManager::Instance().CloseUIWindow(std::string_view(className), false);
+template <class W> void CloseHelp() {
+    if (W* help = UIManager::Instance().GetUI<W>()) UIManager::Instance().CloseUIWindow(help, false);
 }
 
 } // namespace
@@ -45,7 +59,7 @@ void EventWindowsGallery::ShowDig(engine::UIView& view, const nlohmann::json& ar
     HiddenTreasureProxy* proxy = Running<HiddenTreasureProxy>("hidden_treasure");
     if (!proxy) return;
     proxy->SetHelpShown();
-    CloseHelp(HiddenTreasureHelp::CLASS_NAME);
+    CloseHelp<HiddenTreasureHelp>();
     const int32_t map = args.value("map", proxy->GetCurTaskId());
     if (map != proxy->GetCurTaskId() && TableManager::GetHiddenTreasureRewardByID(map)) {
         proxy->ClearStageData();
@@ -80,7 +94,7 @@ void EventWindowsGallery::ShowJungle(engine::UIView& view, const nlohmann::json&
     JungleAdventureProxy* proxy = Running<JungleAdventureProxy>("jungle_adventure");
     if (!proxy) return;
     proxy->SetHelpShown();
-    CloseHelp(JungleAdventureHelpView::CLASS_NAME);
+    CloseHelp<JungleAdventureHelpView>();
     JungleAdventureVo& vo = *proxy->GetActivityVo();
     vo.stage = std::clamp(args.value("stage", vo.stage), 0, 2);
     vo.totalWinningStreakNumber = JungleAdventureProxy::STAGE_TARGETS[static_cast<size_t>(vo.stage)];

@@ -132,7 +132,8 @@ void FlowerCrazeItem::SetData(int32_t taskId, bool active, bool showLockWhenActi
         button->SetColor(active ? engine::Color{} : INACTIVE_TINT);
     }
     if (engine::Image* bg = frameBg.Get())
-        bg->SetSprite(AssetLoader::LoadSprite(std::string("ui_flower_craze_item_") + (free ? "free" : "money"), ATLAS));
+        bg->SetSprite(
+            AssetLoader::LoadSprite(std::string("ui_flower_craze_item_") + (free ? "free" : "money"), ATLAS));
     std::string price = I18N::T("UI_COMMON_FREE");
     if (!free)
         if (const Tab_Shopconfig* shop = TableManager::GetShopconfigByID(row->ShopConfigId))
@@ -275,8 +276,14 @@ void FlowerCrazeView::OnClose() {
 void FlowerCrazeView::OnCompleteEnterAnim() {
     UIWindowBase::OnCompleteEnterAnim();
     if (CheckStageRewardsToClaim()) return;
-    // Nothing left to take: the window has nothing to show.
-    if (ChainOver()) UIManager::Instance().CloseUIWindow(this, true);
+    // Nothing left to take: the window has nothing to show (looked at again a frame on, after what
+    // opened it has had its say).
+    const engine::WeakRef<FlowerCrazeView> self(this);
+    mDelays.Add(CommonUtils::DelayFrame(1, [self] {
+        FlowerCrazeView* view = self.Get();
+        if (view && view->ChainOver() && view->mRewardSp == RewardSpecie::None && view->mLocks.Count() == 0)
+            UIManager::Instance().CloseUIWindow(view, true);
+    }));
 }
 
 void FlowerCrazeView::UpdateTimer() {

@@ -347,12 +347,23 @@ void HiddenTreasureView::SetGatesView(int32_t t) {
 void HiddenTreasureView::SetCollectView(int32_t t) {
     SetText(stageTxt, StageText(t % 10));
     const std::vector<int32_t> size = HiddenTreasureProxy::GetTreasureCollectSize(t);
-    const int32_t cols = size.size() > 0 ? std::max(1, size[0]) : 1;
-    const int32_t rows = size.size() > 1 ? std::max(1, size[1]) : 1;
+    const int32_t tableCols = size.size() > 0 ? std::max(1, size[0]) : 1;
+    const int32_t tableRows = size.size() > 1 ? std::max(1, size[1]) : 1;
     engine::RectTransform* frameRect = RectOf(collectFrame);
     engine::GameObject* cells = collectBg.Get();
     if (!frameRect || !cells) return;
     const float w = frameRect->GetRect().width, h = frameRect->GetRect().height;
+    const auto gems = HiddenTreasureProxy::GetStageGemListById(t);
+    // The panel holds its table size, or more where an outline would reach past it.
+    int32_t cols = tableCols, rows = tableRows;
+    for (const Tab_HiddenTreasureConfig* row : gems) {
+        const auto [a, b] = HiddenTreasureBlockGenerator::GetTileTypeById(row->GemID);
+        const bool turned = std::abs(row->GemRotation) % 180 == 90;
+        const int32_t column = row->GemMapPos.size() > 0 ? row->GemMapPos[0] : 0;
+        const int32_t line = row->GemMapPos.size() > 1 ? row->GemMapPos[1] : 0;
+        cols = std::max(cols, column + (turned ? b : a));
+        rows = std::max(rows, line + (turned ? a : b));
+    }
     const float cell = std::min(h / static_cast<float>(rows), w / static_cast<float>(cols));
     if (engine::RectTransform* bgRect = RectOf(cells))
         bgRect->SetSizeDelta({cell * static_cast<float>(cols), cell * static_cast<float>(rows)});
@@ -369,7 +380,6 @@ void HiddenTreasureView::SetCollectView(int32_t t) {
         if (HiddenTreasureBlock* c = mCollectCells[i].Get()) c->SetBlockActive(i < cellCount);
     if (engine::RectTransform* bgRect = RectOf(cells)) engine::UILayout::ForceRebuildLayoutImmediate(*bgRect);
 
-    const auto gems = HiddenTreasureProxy::GetStageGemListById(t);
     engine::GameObject& holder = collectFrame->GetGameObject();
     while (mCollectGems.size() < gems.size())
         mCollectGems.emplace_back(&CopyOf(*gemPrefab.Get(), holder));
