@@ -169,7 +169,7 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
     registry.AddMediator<HiddenTreasureViewMediator, HiddenTreasureView>("Vantorel.UI.HiddenTreasureViewMediator");
     registry.Add<HiddenTreasureBuy>(HiddenTreasureBuy::CLASS_NAME, HiddenTreasureBuy::PREFAB_PATH);
     registry.Add<HiddenTreasureHelp>(HiddenTreasureHelp::CLASS_NAME, HiddenTreasureHelp::PREFAB_PATH);
-    // The flower-craze chain. Gallery: {"task": current task, "score": n}.
+    // The flower-craze chain. Gallery: {"task": current task, "score": n, "take": true}.
     registry.Add<FlowerCrazeView>(FlowerCrazeView::CLASS_NAME, FlowerCrazeView::PREFAB_PATH,
                                   EventWindowsGallery::ShowFlowerCraze);
     registry.AddMediator<FlowerCrazeViewMediator, FlowerCrazeView>("Vantorel.UI.FlowerCrazeViewMediator");

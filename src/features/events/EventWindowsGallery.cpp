@@ -87,7 +87,11 @@ void EventWindowsGallery::ShowFlowerCraze(engine::UIView& view, const nlohmann::
         for (const auto& [score, id] : FlowerCrazeProxy::GetStageScores())
             if (id <= vo.lastCompletedTaskId) vo.stageClaimList.push_back(id);
     }
-    static_cast<FlowerCrazeView&>(view).OnOpen();
+    auto& window = static_cast<FlowerCrazeView&>(view);
+    window.OnOpen();
+    // Takes the current card, as a tap would, so its whole round plays.
+    if (args.value("take", false) && !window.mCrazeItems.empty())
+        if (FlowerCrazeItem* card = window.mCrazeItems.front().Get()) window.OnClickItemButton(card->Id(), *card);
 }
 
 void EventWindowsGallery::ShowJungle(engine::UIView& view, const nlohmann::json& args) {

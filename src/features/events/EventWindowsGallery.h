@@ -13,7 +13,7 @@ class UIView;
 namespace EventWindowsGallery {
 // {"map": map id, "hoes": n, "dug": [block ids]}: the map with those blocks dug (its layout kept).
 void ShowDig(engine::UIView& view, const nlohmann::json& args);
-// {"task": current task, "score": n}.
+// {"task": current task, "score": n, "take": true (takes the current card)}.
 void ShowFlowerCraze(engine::UIView& view, const nlohmann::json& args);
 // {"stage": 0..2, "wins": n, "shown": the wins last shown, "lost": true (the fall to show)}.
 void ShowJungle(engine::UIView& view, const nlohmann::json& args);
