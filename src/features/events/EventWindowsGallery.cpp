@@ -91,7 +91,8 @@ void EventWindowsGallery::ShowFlowerCraze(engine::UIView& view, const nlohmann::
     window.OnOpen();
     // Takes the current card, as a tap would, so its whole round plays.
     if (args.value("take", false) && !window.mCrazeItems.empty())
-        if (FlowerCrazeItem* card = window.mCrazeItems.front().Get()) window.OnClickItemButton(card->Id(), *card);
+        if (FlowerCrazeItem* card = window.mCrazeItems.front().Get())
+            window.OnClickItemButton(card->Id(), *card);
 }
 
 void EventWindowsGallery::ShowJungle(engine::UIView& view, const nlohmann::json& args) {
