@@ -16,7 +16,10 @@
 #include "features/daily/WheelView.h"
 #include "features/events/CollectionCardGallery.h"
 #include "features/events/EventWindowsGallery.h"
+#include "features/events/FlowerCrazeView.h"
 #include "features/events/HiddenTreasureBuy.h"
+#include "features/events/HiddenTreasureView.h"
+#include "features/events/JungleAdventureView.h"
 #include "features/events/SpaceTreasureView.h"
 #include "features/events/TaskLadderWindows.h"
 #include "features/events/UICollectionCardDetailView.h"
@@ -66,6 +69,7 @@
 #include "shop/UIPrivilegeView.h"
 #include "ui/framework/ChapRewardUI.h"
 #include "ui/framework/CommonTipsDialog.h"
+#include "ui/framework/I18N.h"
 #include "ui/framework/LoadingCircleView.h"
 #include "ui/framework/LockViews.h"
 #include "ui/framework/ScreenTransitionCircle.h"
@@ -98,7 +102,6 @@
 #include "ui/level/GameWinDecorateUI.h"
 #include "ui/level/GameWinPorvantaUI.h"
 #include "ui/level/GameWinPorvantaUIMediator.h"
-#include "ui/framework/I18N.h"
 #include "ui/level/GuideInfoView.h"
 #include "ui/level/GuideItemView.h"
 #include "ui/level/PauseViewUI.h"
@@ -177,7 +180,34 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
                                                 DailyChallengeGallery::ShowLevelInfo);
     registry.AddMediator<UIDailyChallengeLevelInfoViewMediator, UIDailyChallengeLevelInfoView>(
         "Vantorel.UI.UIDailyChallengeLevelInfoViewMediator");
-    registry.Add<HiddenTreasureBuy>("Vantorel.UI.HiddenTreasureBuy", WindowPath("HiddenTreasureBuy"));
+    // The hidden-treasure dig with its hoe and help windows. Gallery: the dig on {"map": id, "hoes": n,
+    // "dug": [block ids]}.
+    registry.Add<HiddenTreasureView>(HiddenTreasureView::CLASS_NAME, HiddenTreasureView::PREFAB_PATH,
+                                     EventWindowsGallery::ShowDig);
+    registry.AddMediator<HiddenTreasureViewMediator, HiddenTreasureView>("Vantorel.UI.HiddenTreasureViewMediator");
+    registry.Add<HiddenTreasureBuy>(HiddenTreasureBuy::CLASS_NAME, HiddenTreasureBuy::PREFAB_PATH);
+    registry.Add<HiddenTreasureHelp>(HiddenTreasureHelp::CLASS_NAME, HiddenTreasureHelp::PREFAB_PATH);
+    // The flower-craze chain. Gallery: {"task": current task, "score": n, "take": true}.
+    registry.Add<FlowerCrazeView>(FlowerCrazeView::CLASS_NAME, FlowerCrazeView::PREFAB_PATH,
+                                  EventWindowsGallery::ShowFlowerCraze);
+    registry.AddMediator<FlowerCrazeViewMediator, FlowerCrazeView>("Vantorel.UI.FlowerCrazeViewMediator");
+    // The jungle adventure. Gallery: the lake on {"stage": 0..2, "wins": n, "shown": n, "lost": true},
+    // the sign-up on {"stage": 0..2}.
+    registry.Add<JungleAdventureSignUpView>(JungleAdventureSignUpView::CLASS_NAME,
+                                            JungleAdventureSignUpView::PREFAB_PATH,
+                                            EventWindowsGallery::ShowJungleSignUp);
+    registry.AddMediator<JungleAdventureSignUpViewMediator, JungleAdventureSignUpView>(
+        "Vantorel.UI.JungleAdventureSignUpViewMediator");
+    registry.Add<JungleAdventureView>(JungleAdventureView::CLASS_NAME, JungleAdventureView::PREFAB_PATH,
+                                      EventWindowsGallery::ShowJungle);
+    registry.AddMediator<JungleAdventureViewMediator, JungleAdventureView>("Vantorel.UI.JungleAdventureViewMediator");
+    registry.Add<JungleAdventureRewardView>(JungleAdventureRewardView::CLASS_NAME,
+                                            JungleAdventureRewardView::PREFAB_PATH);
+    registry.AddMediator<JungleAdventureRewardViewMediator, JungleAdventureRewardView>(
+        "Vantorel.UI.JungleAdventureRewardViewMediator");
+    registry.Add<JungleAdventureHelpView>(JungleAdventureHelpView::CLASS_NAME, JungleAdventureHelpView::PREFAB_PATH);
+    registry.AddMediator<JungleAdventureHelpViewMediator, JungleAdventureHelpView>(
+        "Vantorel.UI.JungleAdventureHelpViewMediator");
 
     // The win window. The gallery shows the content of a win whose next level is {"level": 5}, the
     // box taking its step after {"boxSteps": 1} steps; {"logo": true} shows the logo instead, {"spin":

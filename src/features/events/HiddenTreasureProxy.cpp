@@ -76,6 +76,7 @@ void HiddenTreasureProxy::UpdateActivityVo() {
     vo.collectGemIds.clear();
     vo.openBlockIdList.clear();
     vo.placeTiles.clear();
+    vo.mapRewardDue = false;
     Save();
 }
 
@@ -137,6 +138,25 @@ void HiddenTreasureProxy::ClearStageData() {
     vo.placeTiles.clear();
     vo.openBlockIdList.clear();
     vo.collectGemIds.clear();
+    vo.mapRewardDue = false;
+    Save();
+}
+
+bool HiddenTreasureProxy::IsMapRewardDue() const {
+    return Record().mapRewardDue;
+}
+
+void HiddenTreasureProxy::SetMapRewardDue(bool due) {
+    GetActivityVo()->mapRewardDue = due;
+    Save();
+}
+
+bool HiddenTreasureProxy::IsHelpShown() const {
+    return Record().helpPop;
+}
+
+void HiddenTreasureProxy::SetHelpShown() {
+    GetActivityVo()->helpPop = true;
     Save();
 }
 

@@ -52,7 +52,12 @@ public:
     // Moves to a map; -1 marks the stage done and leaves the stage number as it is, so the next round
     // moves on to the next stage.
     void UpdateCurTaskId(int32_t taskId);
+    // Empties the map state, a reward still due included.
     void ClearStageData();
+    bool IsMapRewardDue() const;
+    void SetMapRewardDue(bool due);
+    bool IsHelpShown() const;
+    void SetHelpShown();
 
     // taskId + 1 when the map table has it, else -1.
     static int32_t GetNextTaskId(int32_t taskId);

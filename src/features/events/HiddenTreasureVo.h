@@ -43,6 +43,9 @@ struct HiddenTreasureVo : ActivityVo {
     bool welcomeShowed = false;
     int32_t stageId = 0; // the stage being played
     bool helpPop = false;
+    // Every gem of the current map is found and its reward not paid yet: kept so that a window closed
+    // (or an app stopped) before the reward shows still pays it before moving on.
+    bool mapRewardDue = false;
 
     template <class Self, class Visit> static void VisitFields(Self& self, Visit&& visit) {
         ActivityVo::VisitFields(self, visit);
@@ -54,6 +57,7 @@ struct HiddenTreasureVo : ActivityVo {
         visit("welcomeShowed", self.welcomeShowed);
         visit("stageId", self.stageId);
         visit("helpPop", self.helpPop);
+        visit("mapRewardDue", self.mapRewardDue);
     }
 };
 

@@ -133,6 +133,22 @@ void JungleAdventureProxy::RestLast() {
     Save();
 }
 
+void JungleAdventureProxy::FallShown() {
+    if (Vo() == nullptr) return;
+    Vo()->levelFail = false;
+    Vo()->signup = false;
+}
+
+bool JungleAdventureProxy::IsHelpShown() const {
+    return Record() && Record()->helpPop;
+}
+
+void JungleAdventureProxy::SetHelpShown() {
+    if (Vo() == nullptr) return;
+    Vo()->helpPop = true;
+    Save();
+}
+
 int32_t JungleAdventureProxy::StageCoins(int32_t stage) {
     const Tab_Globalconfig* config = TableHelper::GetKeyValueGlobalconfig();
     if (config == nullptr || stage < 0 || stage >= static_cast<int32_t>(config->JungleAdventure.size()))

@@ -47,6 +47,11 @@ public:
     bool NeedAnimation() const;
     // The window has shown the change; saves.
     void RestLast();
+    // The window has shown the fall: the attempt is over and a new sign-up is due (kept with the next
+    // save).
+    void FallShown();
+    bool IsHelpShown() const;
+    void SetHelpShown();
     // Pays the completed stage and opens the next one (the last one finishes the round).
     void DoSettlement();
 
