@@ -50,6 +50,9 @@ public:
     bool isHaveExtra = false;
     bool showVipFlag = false;
     bool sendLog = true;
+    // Credited by the caller already (kept even if the app dies before the window shows): the window
+    // shows it and grants only what its own offers add.
+    bool granted = false;
 };
 
 } // namespace merrowin

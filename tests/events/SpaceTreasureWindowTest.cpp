@@ -108,7 +108,8 @@ TEST_F(SpaceTreasureWindowTest, ThreeWinsFromTheFirstPlatformClimbToTheSecondAnd
         Play(true);
     const int32_t coins = user->Coins();
     auto* view = Open();
-    // Recorded before it plays.
+    // Recorded and paid before it plays.
+    EXPECT_EQ(user->Coins(), coins + 201);
     EXPECT_EQ(Record().levelId, 2);
     EXPECT_EQ(Record().lastWinStreak, 0);
     EXPECT_EQ(Record().winStreak, 0);
@@ -128,11 +129,11 @@ TEST_F(SpaceTreasureWindowTest, ThreeWinsFromTheFirstPlatformClimbToTheSecondAnd
     EXPECT_EQ(ui().GetUI<ChapRewardUI>(), nullptr);
     Seconds(0.5f);
     EXPECT_NE(ui().GetUI<ChapRewardUI>(), nullptr);
-    EXPECT_EQ(user->Coins(), coins + 201);
+    EXPECT_EQ(user->Coins(), coins + 201) << "the reward window only shows what the climb paid";
     EXPECT_FALSE(view->HasPendingReward());
 }
 
-TEST_F(SpaceTreasureWindowTest, ClosingTheWindowBeforeTheRewardWindowStillPaysThePlatformsPassed) {
+TEST_F(SpaceTreasureWindowTest, ClosingTheWindowBeforeTheRewardWindowKeepsThePlatformsPaidWithTheClimb) {
     for (int i = 0; i < 3; ++i)
         Play(true);
     const int32_t coins = user->Coins();

@@ -145,6 +145,16 @@ TEST_F(ChapRewardUITest, ARewardHandedWithTheOpenIsTakenOnceAFrameLater) {
     EXPECT_EQ(user->Coins(), coins + 80);
 }
 
+TEST_F(ChapRewardUITest, ARewardTheCallerPaidIsShownAndNotCreditedAgain) {
+    const int32_t coins = user->Coins();
+    RewardDataWrapper paid({{1, 60}}, false);
+    paid.granted = true;
+    UIManager::Instance().OpenUIWindow<ChapRewardUI>({}, true, UIArgs{paid, std::string("test")});
+    engine.Frames(2);
+    ASSERT_NE(UIManager::Instance().GetUI<ChapRewardUI>(), nullptr);
+    EXPECT_EQ(user->Coins(), coins);
+}
+
 TEST_F(ChapRewardUITest, TimedUnlimitedHeartsReadAsDurations) {
     ChapRewardUI* ui = Show({{10, 1}, {9, 1}, {11, 1}});
     std::vector<std::string> shown;

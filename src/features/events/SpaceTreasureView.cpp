@@ -516,22 +516,27 @@ void SpaceTreasureView::PlayWinStreak() {
     });
     MoveBackground(CalculateAltitudeByLevel(target));
     if (target > curLv) {
-        mPendingReward = proxy->GetAllRewards(curLv, target);
+        // Paid with the climb's record, so neither a closed window nor a killed app loses the platforms
+        // passed; the reward window only shows them.
+        ItemList rewards = proxy->GetAllRewards(curLv, target);
+        if (UserProxy* user = UserProxy::Instance()) user->ChapterRewardDataSaveAndLog(rewards, REWARD_POS, false);
+        mPendingReward = std::move(rewards);
         mDelays.Add(CommonUtils::DelayExec(rise + REWARD_DELAY, [self] {
-            if (SpaceTreasureView* view = self.Get()) view->PayPendingReward();
+            if (SpaceTreasureView* view = self.Get()) view->ShowPendingReward();
         }));
     }
     // Recorded before it plays: closing the window mid-climb loses nothing, and reopening replays nothing.
     proxy->UpdateVoInfo(target, remain, 0);
 }
 
-void SpaceTreasureView::PayPendingReward() {
+void SpaceTreasureView::ShowPendingReward() {
     if (!mPendingReward) return;
     ItemList rewards = std::move(*mPendingReward);
     mPendingReward.reset();
     if (rewards.empty()) return;
     RewardDataWrapper wrapper(rewards, false);
     wrapper.isHaveExtra = true;
+    wrapper.granted = true;
     ChapRewardUI::Show(std::move(wrapper), REWARD_POS);
 }
 
@@ -543,9 +548,8 @@ void SpaceTreasureView::OnClose() {
     while (mLocks > 0)
         Unlock();
     if (SpaceTreasureRole* role = airAgent.Get()) role->StopFloatAni();
-    // The platforms passed were recorded with the climb: their rewards are paid even when the window
-    // goes before its reward window would have opened.
-    PayPendingReward();
+    // The platforms passed were paid with the climb; only their showing is dropped.
+    mPendingReward.reset();
 }
 
 void SpaceTreasureView::ShowBubble(const ItemList& rewards, const engine::Component& box) {

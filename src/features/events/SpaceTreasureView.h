@@ -147,7 +147,7 @@ private:
     void MoveRocket(float y, std::function<void()> then);
     void ShowPlatRewards(SpaceTreasurePlat& plat);
     void ShowBubble(const ItemList& rewards, const engine::Component& box);
-    void PayPendingReward();
+    void ShowPendingReward();
     // The progress the window shows before playing: the wins shown, or after a break the ones lost.
     int32_t ShownProgress() const;
     void Lock();

@@ -329,7 +329,7 @@ void ChapRewardUI::OnRefresh(const UIArgs& args) {
     if (const UserProxy* user = UserProxy::Instance())
         if (engine::FontText* text = txtRvTicketCount.Get())
             text->SetText(WithSeparators(user->RvTicketItemNum()));
-    ChapterRewardDataSaveAndLog();
+    if (!mData->granted) ChapterRewardDataSaveAndLog();
     if (engine::FontText* text = txtExtra.Get()) text->SetText(mData->extraInfo);
     SetActive(vipFlag, mData->showVipFlag);
     for (const auto& [id, count] : mData->GetRewardTupples())
