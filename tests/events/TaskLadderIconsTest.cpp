@@ -105,10 +105,8 @@ TEST_F(TaskLadderIconsTest, TwoTasksCompletedInOneWinArePaidOnceEachAndTheBarEnd
     EXPECT_EQ(user->Coins(), coins + 201 + 202);
     EXPECT_EQ(Saved().keyChallengeVo.claimedIds, (std::vector<int32_t>{201, 202}));
     EXPECT_EQ(KeyFloats(), (std::vector<ItemList>{{{1, 201}}, {{1, 202}}}));
-    // The icon registered the key challenge's float mediator, which floats them on the shared overlay.
-    const auto shared = Sent(NotiName::SHOW_ITEM_FLOAT_UP);
-    ASSERT_EQ(shared.size(), 2u);
-    EXPECT_EQ(std::any_cast<CommonFloatItemsVo>(shared[1]).rewards, (ItemList{{1, 202}}));
+    // The icon registered the key challenge's float mediator, which floats them.
+    EXPECT_NE(GameFacade::Instance().RetrieveMediator(UIKeyChallengeFloatItemsMediator::NAME), nullptr);
     EXPECT_FALSE(keys->HasCollected());
     EXPECT_EQ(Text(icon.txtProgress), "5/20");
     EXPECT_FLOAT_EQ(icon.progress->GetFillAmount(), 0.25f);

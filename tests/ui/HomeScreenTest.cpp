@@ -394,7 +394,7 @@ TEST_F(HomeScreenTest, AfterTheIconsWaitTheTasksAWinReachedOnAShownLadderArePaid
     keys.Collect(12);
     const int32_t coins = User().Coins();
     Home();
-    engine.Seconds(0.5f);
+    engine.Seconds(6.0f);
     EXPECT_EQ(User().Coins(), coins + 40);
     EXPECT_TRUE(keys.IsTaskClaimedById(201));
     EXPECT_FALSE(keys.HasCollected());
@@ -467,7 +467,11 @@ TEST_F(HomeScreenTest, EveryIconStandsInItsSlotWithItsClassAndTheSlotShowsWhileT
         ASSERT_NE(entry.second, nullptr);
         ASSERT_NE(slot, nullptr);
         EXPECT_EQ(entry.second->GetTransform().Parent(), &slot->GetTransform());
-        EXPECT_FALSE(Shown(slot)) << "nothing runs: every icon hides itself, and so its slot";
+        // The wheel stands from its unlock level on, whatever runs.
+        if (entry.first != "luckyWheelIcon")
+            EXPECT_FALSE(Shown(slot)) << "nothing runs: every icon hides itself, and so its slot";
+        else
+            EXPECT_EQ(Shown(slot), Shown(page.luckyWheelIcon));
     }
     ASSERT_NE(page.WinningStreakProgress.Get(), nullptr);
     EXPECT_EQ(page.WinningStreakProgress->GetTransform().Parent()->GetGameObject().Name(),
@@ -505,7 +509,9 @@ TEST_F(HomeScreenTest, ACollectedFeatureIsCountedAndItsCompletionMovesItsBaselin
     balloon.lasProgress = 1;
     Home();
     engine.Seconds(0.5f);
-    // Their icons (not built yet) complete at once: the baselines move and the queue goes on.
+    EXPECT_EQ(pass.CollectedLast, 4) << "the baselines wait for their icons' animations";
+    EXPECT_EQ(Locks(), 2);
+    engine.Seconds(4.0f);
     EXPECT_EQ(pass.CollectedLast, 7);
     EXPECT_EQ(balloon.lasProgress, 3);
     EXPECT_TRUE(User().FirstEnterHome);

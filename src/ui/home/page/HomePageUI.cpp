@@ -87,6 +87,7 @@
 #include "ui/level/GuideManager.h"
 
 #include <algorithm>
+#include <concepts>
 #include <stdexcept>
 
 namespace merrowin {
@@ -182,8 +183,10 @@ template <class Icon> Icon* PlaceIcon(engine::GameObject* slot) {
 }
 
 // Calls `operation` on the icon when the page has it.
-template <class Icon, class... Args>
-void Call(const engine::WeakRef<Icon>& icon, void (Icon::*operation)(Args...),
+// `Owner` is the icon's class or a base of it (icons of a family share their operations).
+template <class Icon, class Owner, class... Args>
+    requires std::derived_from<Icon, Owner>
+void Call(const engine::WeakRef<Icon>& icon, void (Owner::*operation)(Args...),
           std::type_identity_t<Args>... args) {
     if (Icon* target = icon.Get()) (target->*operation)(args...);
 }

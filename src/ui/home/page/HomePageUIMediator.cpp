@@ -19,8 +19,12 @@
 #include "ui/home/DecorateProxy.h"
 #include "ui/home/MainChromeView.h"
 #include "ui/home/icons/GameDecorateIcon.h"
+#include "ui/home/icons/GamePassengerClubIcon.h"
+#include "ui/home/icons/GameWinKeyChallengeIcon.h"
+#include "ui/home/icons/GameWinPassNewIcon.h"
 #include "ui/home/icons/GameWinSuperMoverIcon.h"
 #include "ui/home/icons/GameWinTrophyRushIcon.h"
+#include "ui/home/icons/GameWinWheelIcon.h"
 #include "ui/home/icons/HomePageWinningStreakProgress.h"
 #include "ui/home/page/HomePageUI.h"
 #include "ui/home/page/HomeWindows.h"
@@ -73,7 +77,11 @@ std::vector<std::string> HomePageUIMediator::ListNotificationInterests() const {
             NotiName::TROPHY_RUSH_RANKING_CHANGED,
             NotiName::SUPER_MOVER_RANKING_RISEDOWN,
             NotiName::SUPER_MOVER_RANKING_CHANGED,
-            NotiName::STREAK_RESTORE};
+            NotiName::STREAK_RESTORE,
+            NotiName::NEW_PASS_CLAIMED_ONCE,
+            NotiName::UPDATE_LUCKYSPIN_ICON,
+            NotiName::SHOW_WHEEL_BUBBLE,
+            NotiName::COLLECTION_CARD_FINISH};
 }
 
 void HomePageUIMediator::HandleNotification(const engine::INotification& notification) {
@@ -123,6 +131,15 @@ void HomePageUIMediator::HandleNotification(const engine::INotification& notific
     } else if (name == NotiName::STREAK_RESTORE) {
         if (HomePageWinningStreakProgress* widget = page->WinningStreakProgress.Get())
             widget->RestoreSuccess();
+    } else if (name == NotiName::NEW_PASS_CLAIMED_ONCE) {
+        if (GameWinPassNewIcon* icon = page->passNewIcon.Get()) icon->UpdateClaimableShow(false);
+    } else if (name == NotiName::UPDATE_LUCKYSPIN_ICON) {
+        if (GameWinWheelIcon* icon = page->luckyWheelIcon.Get()) icon->UpdateLuckySpinEntry();
+    } else if (name == NotiName::SHOW_WHEEL_BUBBLE) {
+        if (GameWinWheelIcon* icon = page->luckyWheelIcon.Get()) icon->ShowBubble();
+    } else if (name == NotiName::COLLECTION_CARD_FINISH) {
+        if (GameWinKeyChallengeIcon* icon = page->keyChallengeIcon.Get()) icon->CollectionCardFinish();
+        if (GamePassengerClubIcon* icon = page->passengerClubIcon.Get()) icon->CollectionCardFinish();
     }
 }
 
