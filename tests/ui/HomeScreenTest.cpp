@@ -60,8 +60,10 @@
 #include "ui/home/page/HomeShowControler.h"
 #include "ui/home/page/MainBgView.h"
 #include "ui/home/widgets/CoinAndTicketBarUI.h"
+#include "support/RecordingPlatform.h"
 #include "ui/level/GameWinPiggyBankIcon.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -516,6 +518,27 @@ TEST_F(HomeScreenTest, ACollectedFeatureIsCountedAndItsCompletionMovesItsBaselin
     EXPECT_EQ(balloon.lasProgress, 3);
     EXPECT_TRUE(User().FirstEnterHome);
     EXPECT_EQ(Locks(), 0);
+}
+
+TEST_F(HomeScreenTest, IconsHittingTogetherVibrateOnceForTheWholeSequence) {
+    ScopedRecordingPlatform platform;
+    platform.device.apiLevel = 25; // plain vibrations, named by their duration
+    tables["vibration"] = nlohmann::json::array({{{"Id", 5}, {"Effect", 0}, {"IntensityAndroid", 0}, {"Time", 15}},
+                                                 {{"Id", 8}, {"Effect", 0}, {"IntensityAndroid", 0}, {"Time", 80}}});
+    LoadTables(tables);
+    User().SetVibrateOpened(true);
+    GameFacade& facade = GameFacade::Instance();
+    facade.RegisterProxy(std::make_unique<PassProxy>());
+    facade.RegisterProxy(std::make_unique<BalloonRaceActivityProxy>());
+    PassProxy::Instance()->GetActivityVo()->collectedCount = 7;
+    PassProxy::Instance()->CollectedLast = 4;
+    BalloonRaceActivityVo& balloon = User().GetUserData().balloonRaceVo;
+    balloon.progress = 3;
+    balloon.lasProgress = 1;
+    Home();
+    engine.Seconds(4.5f);
+    ASSERT_EQ(Locks(), 0) << "both animations are over";
+    EXPECT_EQ(std::count(platform.vibration.calls.begin(), platform.vibration.calls.end(), "plain 80"), 1);
 }
 
 TEST_F(HomeScreenTest, ThePopupsWaitForTheLastAnimationAndClosingMidWayGivesEverythingBack) {
