@@ -54,6 +54,7 @@ public:
         Rect screen; // already cut to its clip
     };
     void SetRaycastTargets(std::vector<RaycastTarget> targets) { mTargets = std::move(targets); }
+    std::span<const RaycastTarget> RaycastTargets() const { return mTargets; }
     // The topmost raycast target at that screen point that is still there; null when none.
     Graphic* RaycastUI(glm::vec2 screenPoint) const;
 
