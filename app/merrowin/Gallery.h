@@ -3,6 +3,7 @@
 // The window gallery: one window of the view registry opened after the boot. Header-only so the tests
 // open windows with the executable's own code.
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/assets/AssetBundleManager.h"
 #include "engine/assets/PrefabAsset.h"
 #include "engine/render/CanvasScaler.h"
@@ -21,6 +22,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace merrowin::app {
 
@@ -31,17 +33,24 @@ public:
 };
 
 // Opens one window of the view registry once the game has booted, on a canvas of its own over what
-// the game shows, and hands it the sample data (--window NAME --args JSON).
+// the game shows, and hands it the sample data (--window NAME --args JSON). Given several names
+// (--window A,B,C, a tour), it opens them one after another in the same boot, each closed after
+// TOUR_FRAMES frames before the next opens, so that every window can be tried without a boot apiece.
 class WindowOpener {
 public:
+    static constexpr std::int64_t TOUR_FRAMES = 30;
+
     // Throws GalleryError for a name the registry lacks or arguments that are not a JSON object.
     WindowOpener(const std::string& name, const std::optional<std::string>& argsJson);
 
-    // After every frame; opens the window on the first one after the boot. Throws GalleryError when
-    // its prefab cannot be made or its view cannot bind it.
+    // After every frame; opens the window on the first one after the boot (on a tour, the next
+    // window once the one before has stood its frames). Throws GalleryError when its prefab cannot
+    // be made or its view cannot bind it.
     void AfterFrame(bool booted);
     bool Opened() const { return mView != nullptr; }
     engine::UIView* View() const { return mView; }
+    // A tour has closed its last window.
+    bool TourDone() const { return mEntries.size() > 1 && mNext >= mEntries.size() && !mView; }
 
     // Makes the window of `entry` under `parent`: its prefab instantiated, named as the window, and
     // its view bound (and shown `args` when it takes any). Throws GalleryError.
@@ -49,15 +58,31 @@ public:
                                 const nlohmann::json& args = nlohmann::json::object());
 
 private:
-    const engine::ViewEntry* mEntry;
+    void OpenNext();
+    void CloseCurrent();
+
+    std::vector<const engine::ViewEntry*> mEntries;
+    std::size_t mNext = 0;
     nlohmann::json mArgs;
     engine::UIView* mView = nullptr;
+    std::string mWindowClass;                    // the game's window class, when the window is one
+    engine::WeakRef<engine::GameObject> mCanvas; // the gallery's own canvas otherwise
+    std::int64_t mFrames = 0;
 };
 
-inline WindowOpener::WindowOpener(const std::string& name, const std::optional<std::string>& argsJson)
-    : mEntry(engine::ViewRegistry::Instance().Find(name)), mArgs(nlohmann::json::object()) {
-    if (!mEntry) throw GalleryError("no window '" + name + "' (merrowin --window list shows them)");
+inline WindowOpener::WindowOpener(const std::string& names, const std::optional<std::string>& argsJson)
+    : mArgs(nlohmann::json::object()) {
+    for (std::size_t start = 0; start <= names.size();) {
+        const std::size_t end = std::min(names.find(',', start), names.size());
+        const std::string name = names.substr(start, end - start);
+        const engine::ViewEntry* entry = engine::ViewRegistry::Instance().Find(name);
+        if (!entry) throw GalleryError("no window '" + name + "' (merrowin --window list shows them)");
+        mEntries.push_back(entry);
+        start = end + 1;
+    }
     if (argsJson) {
+        const std::string& name = mEntries.front()->name;
+        if (mEntries.size() > 1) throw GalleryError("--args goes with one window, not a list of them");
         try {
             mArgs = nlohmann::json::parse(*argsJson);
         } catch (const nlohmann::json::parse_error& error) {
@@ -69,21 +94,41 @@ inline WindowOpener::WindowOpener(const std::string& name, const std::optional<s
 }
 
 inline void WindowOpener::AfterFrame(bool booted) {
-    if (!booted || mView) return;
+    if (!booted) return;
+    if (!mView) {
+        if (mNext < mEntries.size() && (mNext == 0 || mEntries.size() > 1)) OpenNext();
+        return;
+    }
+    if (mEntries.size() > 1 && ++mFrames >= TOUR_FRAMES) CloseCurrent();
+}
+
+inline void WindowOpener::CloseCurrent() {
+    if (!mWindowClass.empty()) UIManager::Instance().CloseUIWindow(std::string_view(mWindowClass), false);
+    if (engine::GameObject* canvas = mCanvas.Get()) canvas->Destroy();
+    mView = nullptr;
+    mWindowClass.clear();
+    mCanvas = nullptr;
+    mFrames = 0;
+}
+
+inline void WindowOpener::OpenNext() {
+    const engine::ViewEntry& entry = *mEntries[mNext++];
+    engine::Log::Info("gallery: opening " + entry.name);
     // A window class of the game opens as the game opens it: on its layer, with its mediator.
-    for (const auto& [className, entry] : UIWindowRegistry::Instance().Entries()) {
-        if (UIWindowRegistry::ShortName(className) != mEntry->name) continue;
+    for (const auto& [className, registered] : UIWindowRegistry::Instance().Entries()) {
+        if (UIWindowRegistry::ShortName(className) != entry.name) continue;
         // The level screen stands over a level: the player's current main level starts first, as
         // the home page's start button starts it (a new player's boot has started it already).
-        if (mEntry->name == "GameViewPorvantaUI" && !GameManager::Instance().CurrentGamePlay()) {
+        if (entry.name == "GameViewPorvantaUI" && !GameManager::Instance().CurrentGamePlay()) {
             UIManager& ui = UIManager::Instance();
             ui.CloseUIWindow<MainChromeView>(false);
             GameFacade::Instance().SendNotification(Commands::START_MAIN_LEVEL, GameStartChannel::HomePage);
         }
         UIWindowBase* window = UIManager::Instance().OpenUIWindow(className, false, false);
-        if (!window) throw GalleryError("window " + mEntry->name + " did not open");
-        if (mEntry->showArgs && !mArgs.empty()) mEntry->showArgs(*window, mArgs);
+        if (!window) throw GalleryError("window " + entry.name + " did not open");
+        if (entry.showArgs && !mArgs.empty()) entry.showArgs(*window, mArgs);
         mView = window;
+        mWindowClass = className;
         return;
     }
     // Under the window layer's camera, whose scaler sizes the canvas as the game's windows are sized.
@@ -93,7 +138,8 @@ inline void WindowOpener::AfterFrame(bool booted) {
     if (!camera) canvas.AddComponent<engine::CanvasScaler>().SetMatchWidthOrHeight(1);
     canvas.AddComponent<engine::Canvas>();
     canvas.AddComponent<engine::RectTransform>();
-    mView = &Open(*mEntry, canvas, mArgs);
+    mCanvas = &canvas;
+    mView = &Open(entry, canvas, mArgs);
 }
 
 inline engine::UIView& WindowOpener::Open(const engine::ViewEntry& entry, engine::GameObject& parent,

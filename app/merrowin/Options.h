@@ -65,7 +65,9 @@ inline constexpr std::string_view USAGE = R"(Usage: merrowin [options]
                     "ui PATH" presses the widget at PATH ("CommonTipsDialog/uiRoot/okBtn") as
                     soon as it is shown and interactable (also after the level's end)
   --window NAME     after the boot, open window NAME (with --screenshot: the gallery, which
-                    renders it off-screen); "--window list" prints every window and exits
+                    renders it off-screen); "--window list" prints every window and exits;
+                    "--window A,B,C" opens each in turn in one boot, 30 frames apiece, and
+                    the run ends after the last (within --frames)
   --args JSON       with --window: sample data for the window, a JSON object
 
 Exit status: 0 done (with --taps: the level was won), 1 error (a bad tap file or vehicle id

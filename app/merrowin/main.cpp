@@ -180,7 +180,9 @@ void RunHeadless(const Options& options, merrowin::app::LevelPlay* play, merrowi
         for (std::int64_t index = 0; index < frames && !play->Finished() && !gQuitRequested; ++index)
             frame(FRAME_STEP);
     } else if (options.frames) {
-        for (std::int64_t index = 0; index < *options.frames && !gQuitRequested; ++index)
+        // A tour of windows ends with its last window, within the frames.
+        for (std::int64_t index = 0;
+             index < *options.frames && !gQuitRequested && !(opener && opener->TourDone()); ++index)
             frame(FRAME_STEP);
     } else {
         std::signal(SIGINT, RequestQuit);
@@ -375,6 +377,8 @@ int main(int argc, char** argv) {
     std::optional<merrowin::app::WindowOpener> opener;
     try {
         if (options.window) opener.emplace(*options.window, options.windowArgs);
+        if (opener && options.screenshot && options.window->find(',') != std::string::npos)
+            throw merrowin::app::GalleryError("--screenshot renders one window, not a list of them");
     } catch (const merrowin::app::GalleryError& failure) {
         std::cerr << "merrowin: " << failure.what() << '\n';
         return 1;

@@ -2,8 +2,8 @@
 #include "e2e/MerrowinRun.h"
 
 #include <fstream>
-#include <sstream>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <string>
 
 using namespace merrowin::test;
@@ -30,23 +30,49 @@ TEST_F(GalleryRunTest, ListsEveryRegisteredWindowWithItsPrefab) {
     EXPECT_FALSE(fs::exists(dir / "out.png")) << "listing renders nothing";
 }
 
-// Each window opens over a booted game with its gallery arguments, quietly: the arguments that need a
-// player, the tables or a level are only met here.
+// Each window opens over a booted game, quietly: what a window needs of a player, the tables or a level
+// is only met here. The windows take turns in one boot (a tour), which is what keeps this test short
+// under the sanitizers; a tour that complains is retried window by window, each in a boot of its own,
+// to name the one at fault.
 TEST_F(GalleryRunTest, EveryListedWindowOpensAfterTheBootWithoutAComplaint) {
     const RunResult list = Merrowin("--window list");
     ASSERT_EQ(list.exitCode, 0) << list.err;
-    std::istringstream lines(list.out);
-    int windows = 0;
-    for (std::string line; std::getline(lines, line);) {
-        const std::string name = line.substr(0, line.find('\t'));
+    std::vector<std::string> names;
+    for (const std::string& line : Lines(list.out))
+        names.push_back(line.substr(0, line.find('\t')));
+    ASSERT_GT(names.size(), 30u);
+
+    const auto open = [&](const std::string& windows) {
+        return Merrowin("--headless --frames 100000 --now 1782302400 --window " + windows + " --data-dir '" +
+                        (dir / "data").string() + "'");
+    };
+    std::string tour;
+    for (const std::string& name : names)
+        tour += (tour.empty() ? "" : ",") + name;
+    const RunResult all = open(tour);
+    if (all.exitCode == 0 && all.err.empty()) return;
+    ADD_FAILURE() << "the tour of every window complained:\n" << all.err.substr(0, 2000);
+    for (const std::string& name : names) {
         SCOPED_TRACE(name);
-        const RunResult run = Merrowin("--headless --frames 240 --now 1782302400 --window " + name +
-                                       " --data-dir '" + (dir / "data").string() + "'");
+        const RunResult run = open(name);
         EXPECT_EQ(run.exitCode, 0) << run.err;
         EXPECT_EQ(run.err, "") << "the terminal shows only warnings and errors";
-        ++windows;
     }
-    EXPECT_GT(windows, 30);
+}
+
+TEST_F(GalleryRunTest, ATourOpensEachWindowInTurnAndEndsAfterTheLast) {
+    const RunResult run = Merrowin("--headless --frames 100000 --now 1782302400 --window "
+                                   "CommonTipsDialog,CommonItem1,CommonTipsDialog --data-dir '" +
+                                   (dir / "data").string() + "'");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const std::string log = ReadAll(dir / "data" / "merrowin.log");
+    const std::size_t first = log.find("gallery: opening CommonTipsDialog");
+    const std::size_t second = log.find("gallery: opening CommonItem1");
+    ASSERT_NE(first, std::string::npos) << log.substr(0, 2000);
+    ASSERT_NE(second, std::string::npos);
+    EXPECT_LT(first, second);
+    EXPECT_NE(log.find("gallery: opening CommonTipsDialog", second), std::string::npos)
+        << "a window closed by the tour opens again";
 }
 
 TEST_F(GalleryRunTest, AWindowThatDoesNotExistFailsNamingIt) {

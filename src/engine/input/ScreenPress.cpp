@@ -30,7 +30,8 @@ PressTarget WhatTakesPress(Engine& engine, glm::vec2 screenPoint) {
     }
     const Scene& scene = engine.GetScene();
     for (std::size_t i = 0; i < scene.RootCount() && !target.scene; ++i)
-        for (const PhysicsRaycaster* raycaster : scene.GetRoot(i)->GetComponentsInChildren<PhysicsRaycaster>())
+        for (const PhysicsRaycaster* raycaster :
+             scene.GetRoot(i)->GetComponentsInChildren<PhysicsRaycaster>())
             if (raycaster->IsActiveAndEnabled())
                 if ((target.scene = raycaster->Raycast(screenPoint))) break;
     return target;
@@ -78,7 +79,8 @@ std::string PressIfTakenBy(Engine& engine, glm::vec2 screenPoint, const GameObje
     const GameObject* taker = target.Taker();
     if (!taker) return "nothing takes a press there";
     // A press on a widget's label or icon is the widget's; one on the widget's parent panel is not.
-    if (!IsSelfOrUnder(taker, expected)) return std::string(target.ui ? "covered by " : "taken by ") + ObjectPath(*taker);
+    if (!IsSelfOrUnder(taker, expected))
+        return std::string(target.ui ? "covered by " : "taken by ") + ObjectPath(*taker);
     PushTap(engine, screenPoint);
     return {};
 }
