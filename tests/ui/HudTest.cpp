@@ -7,8 +7,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "features/daily/UIDailyChallengeLevelInfoView.h"
+#include "features/events/WinningStreakBonus.h"
 #include "features/events/WinningStreakProxy.h"
 #include "framework/EventManager.h"
 #include "gameplay/GamePlayEvent.h"
@@ -27,8 +29,8 @@
 #include "ui/level/GameViewPorvantaUI.h"
 #include "ui/level/GameViewPorvantaUIMediator.h"
 #include "ui/level/GuideInfoView.h"
+#include "ui/level/GuideManager.h"
 #include "ui/level/PauseViewUI.h"
-#include "ui/level/WinningStreakBonus.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -152,6 +154,50 @@ TEST_F(HudTest, TheTimerBannerEndingUnderAnotherWindowLeavesTheStartToItsClosing
     UIManager::Instance().CloseUIWindow<WinningStreakBonus>(false);
     EXPECT_EQ(TrueCount(), 1);
     EXPECT_TRUE(running.back());
+}
+
+TEST_F(HudTest, TheWinningStreakAnnouncementShowsTheStreakAndItsContinueStartsTheTimedLevelsTimer) {
+    SetFreeCarPlace(5, 90);
+    Play({{}, {}}, GamePlayMode::TimerLevel);
+    GameViewPorvantaUI& hud = OpenHud();
+    UserProxy::Instance()->GetUserData().winningStreakVo.winningStreakNumber = 5;
+    WinningStreakProxy::Instance()->FirstEffect = true;
+    auto* bonus = UIManager::Instance().OpenUIWindow<WinningStreakBonus>({}, true);
+    ASSERT_NE(bonus, nullptr);
+    for (int frame = 0; frame < 600 && hud.IsBannerSliding(); ++frame)
+        engine.Frame();
+    engine.Frames(60);
+    EXPECT_EQ(TrueCount(), 0) << "the level waits under the announcement";
+    EXPECT_EQ(bonus->txtUnlockProgress->GetText(), "5/10");
+    EXPECT_TRUE(bonus->setp1->ActiveSelf());
+    EXPECT_FALSE(bonus->setp2->ActiveSelf());
+    EXPECT_FLOAT_EQ(bonus->unlockProgress->Value(), 0.5f);
+
+    sent.clear();
+    Tap(bonus->btnContinue.Get());
+    engine.Frames(120);
+    EXPECT_FALSE(UIManager::Instance().GetUI(WinningStreakBonus::CLASS_NAME) != nullptr);
+    EXPECT_EQ(TrueCount(), 1) << "the timer runs once the announcement has gone";
+    EXPECT_FALSE(WinningStreakProxy::Instance()->FirstEffect);
+    EXPECT_EQ(Sent(NotiName::SHOW_FREE_ONCE_REWARD_EFFECT).size(), 1u) << "the free boosters arrive";
+}
+
+TEST_F(HudTest, ContinuingTheWinningStreakAnnouncementResumesTheGuideItHeldBack) {
+    Play({{}, {}});
+    OpenHud();
+    WinningStreakProxy::Instance()->FirstEffect = true;
+    GuideManager& guide = GuideManager::Instance();
+    guide.mGuiding = false;
+    guide.mGuidingId = GuideManager::GUIDE_AMBULANCE;
+    auto* bonus = UIManager::Instance().OpenUIWindow<WinningStreakBonus>({}, false);
+    sent.clear();
+    Tap(bonus->btnContinue.Get());
+    engine.Frames(120);
+    EXPECT_TRUE(guide.Guiding());
+    EXPECT_EQ(guide.GuidingId(), GuideManager::GUIDE_AMBULANCE);
+    EXPECT_TRUE(UIManager::Instance().GetUI("Vantorel.UI.GuideInfoView") != nullptr) << "the guide's panel";
+    EXPECT_TRUE(Sent(NotiName::SHOW_FREE_ONCE_REWARD_EFFECT).empty()) << "the guide, not the cards";
+    guide.ResetGuiding();
 }
 
 TEST_F(HudTest, OtherWindowsStopTheTimerAndTheLastOneClosedStartsItAgain) {
