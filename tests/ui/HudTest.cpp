@@ -3,6 +3,7 @@
 #include "../gameplay/BoosterLevel.h"
 #include "engine/Log.h"
 #include "engine/input/PointerClickHandler.h"
+#include "engine/input/ScreenPress.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -25,6 +26,8 @@
 #include "ui/home/widgets/RvTicketBarUI.h"
 #include "ui/home/widgets/StarBarUI.h"
 #include "ui/home/widgets/TextMove.h"
+#include "gameplay/LevelLoseParam.h"
+#include "ui/level/GameLoseUI.h"
 #include "ui/level/GameViewItemUI.h"
 #include "ui/level/GameViewPorvantaUI.h"
 #include "ui/level/GameViewPorvantaUIMediator.h"
@@ -198,6 +201,32 @@ TEST_F(HudTest, ContinuingTheWinningStreakAnnouncementResumesTheGuideItHeldBack)
     EXPECT_TRUE(UIManager::Instance().GetUI("Vantorel.UI.GuideInfoView") != nullptr) << "the guide's panel";
     EXPECT_TRUE(Sent(NotiName::SHOW_FREE_ONCE_REWARD_EFFECT).empty()) << "the guide, not the cards";
     guide.ResetGuiding();
+}
+
+TEST_F(HudTest, TheLoseWindowsTitleStaysClearOfTheCountersItRaises) {
+    UIManager::Instance().Init();
+    Play({{}, {}});
+    GameViewPorvantaUI& hud = OpenHud();
+    auto param = std::make_shared<GamePlayParam>();
+    param->LevelId = LEVEL_ID;
+    auto* lose = UIManager::Instance().OpenUIWindow<GameLoseUI>({}, false);
+    ASSERT_NE(lose, nullptr);
+    lose->Refresh({LevelLoseParam(LevelLoseType::Normal, param)});
+    engine.Frames(30);
+    ASSERT_TRUE(Shown(engine::WeakRef<engine::GameObject>(&hud.barPowerUI->GetGameObject())))
+        << "the lose window raises the heart counter";
+    const std::optional<engine::Rect> title = engine::ScreenRectOf(engine, lose->txtTitle->GetGameObject());
+    ASSERT_TRUE(title);
+    for (engine::Component* counter :
+         {static_cast<engine::Component*>(hud.barUI.Get()), static_cast<engine::Component*>(hud.barPowerUI.Get()),
+          static_cast<engine::Component*>(hud.rvTicketUI.Get())}) {
+        const std::optional<engine::Rect> rect = engine::ScreenRectOf(engine, counter->GetGameObject());
+        if (!rect) continue;
+        const bool overlap = rect->x < title->XMax() && title->x < rect->XMax() && rect->y < title->YMax() &&
+                             title->y < rect->YMax();
+        EXPECT_FALSE(overlap) << counter->GetGameObject().Name() << " covers the title";
+    }
+    UIManager::Instance().CloseUIWindow<GameLoseUI>(false);
 }
 
 TEST_F(HudTest, OtherWindowsStopTheTimerAndTheLastOneClosedStartsItAgain) {
