@@ -21,7 +21,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/level/GameViewPorvantaUI.h"
 #include "ui/level/GuideManager.h"
-#include "ui/level/WinningStreakBonus.h"
+#include "features/events/WinningStreakBonus.h"
 
 #include <utility>
 

@@ -30,6 +30,7 @@
 #include "features/events/UIRiseUpView.h"
 #include "features/events/WinStreakGallery.h"
 #include "features/events/WinStreakView.h"
+#include "features/events/WinningStreakBonus.h"
 #include "features/events/WinningStreakRestore.h"
 #include "features/races/BalloonRaceGallery.h"
 #include "features/races/LevelRaceGallery.h"
@@ -105,7 +106,6 @@
 #include "ui/level/GuideInfoView.h"
 #include "ui/level/GuideItemView.h"
 #include "ui/level/PauseViewUI.h"
-#include "ui/level/WinningStreakBonus.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -284,7 +284,6 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
                                            GameItemExpansionUseView::PREFAB_PATH);
     registry.AddMediator<GameItemExpansionUseViewMediator, GameItemExpansionUseView>(
         "Vantorel.UI.GameItemExpansionUseViewMediator");
-    registry.Add<WinningStreakBonus>("Vantorel.UI.WinningStreakBonus", WindowPath("WinningStreakBonus"));
 
     // Lose window and level-failed screen. Gallery: {"loseType": 0|1|2} a loss (default a normal one),
     // {"pause": "replay"|"leave"} the pause window's question, {"freeRevive": false} the paid offers
@@ -708,6 +707,11 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
                                             UIPassengerClubHelperView::PREFAB_PATH);
     registry.AddMediator<UIPassengerClubHelperViewMediator, UIPassengerClubHelperView>(
         "Vantorel.UI.UIPassengerClubHelperViewMediator");
+    // Winning-streak announcement. Gallery: {"streak": the current streak (default the first threshold)}.
+    registry.Add<WinningStreakBonus>(WinningStreakBonus::CLASS_NAME, WinningStreakBonus::PREFAB_PATH,
+                                     EventWindowsGallery::ShowWinningStreakBonus);
+    registry.AddMediator<WinningStreakBonusMediator, WinningStreakBonus>(
+        "Vantorel.UI.WinningStreakBonusMediator");
     // Winning-streak restore. Gallery: {"lost": the streak lost, "restored": true once a restore happened}.
     registry.Add<WinningStreakRestore>(WinningStreakRestore::CLASS_NAME, WinningStreakRestore::PREFAB_PATH,
                                        EventWindowsGallery::ShowWinningStreakRestore);

@@ -1,20 +1,37 @@
-// Every shipped main level, set up on the phone screens we lay out for, shows its whole board: the
-// rectangle of every vehicle body, as the map camera puts it on the screen, lies inside the picture
-// with room to spare.
+// Every shipped level (main, bonus, a month of challenge days), set up with the shipped tuning under its
+// level screen and the tutorial it opens, shows every vehicle where a finger reaches it: the vehicle's
+// body, as the map camera puts it on the screen, lies on the ground below the road and clear of the
+// level screen's counters, booster row and banners and of a tutorial text the player taps past, and a
+// press at its middle and towards its corners reaches the board, not the user interface.
 
+#include "engine/GameObject.h"
+#include "engine/backend/headless/RecordingBackend.h"
+#include "engine/input/ScreenPress.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SceneDrawer.h"
+#include "engine/ui/RectTransform.h"
+#include "gameplay/GamePlayTuningFile.h"
+#include "level/BoardLooks.h"
 #include "level/GamePlayVehicleObj.h"
 #include "level/VehicleEntity.h"
 #include "level/VehicleObject.h"
 #include "level/VehicleObjectNoSeat.h"
+#include "shell/GameFacade.h"
+#include "shell/NotiName.h"
 #include "support/LevelPlayFixture.h"
-#include "support/TempDir.h"
+#include "ui/framework/UILayerManager.h"
+#include "ui/framework/UIManager.h"
+#include "ui/level/GameViewPorvantaUI.h"
+#include "ui/level/GuideInfoView.h"
+#include "ui/level/GuideManager.h"
 
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,16 +40,37 @@ using namespace merrowin::test;
 
 namespace {
 
-// Pixels kept free at each edge of the picture.
-constexpr float MARGIN = 8.0f;
+// Pixels kept free around a vehicle: a finger is wider than a line.
+constexpr float MARGIN = 4.0f;
 
-std::vector<std::filesystem::path> ShippedMainLevels() {
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry :
-         std::filesystem::directory_iterator(MERROWIN_SOURCE_DIR "/content/levels/LevelConfigs"))
-        if (entry.path().extension() == ".json") files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    return files;
+struct ShippedLevel {
+    std::filesystem::path file;
+    GamePlayMode mode;
+    int32_t playerLevel; // the main level the player stands on while playing it
+};
+
+std::vector<ShippedLevel> ShippedLevels() {
+    std::vector<ShippedLevel> levels;
+    for (int32_t id = 1; id <= 60; ++id)
+        levels.push_back({std::filesystem::path(MERROWIN_SOURCE_DIR "/content/levels/LevelConfigs") /
+                              (std::to_string(id) + ".json"),
+                          GamePlayMode::MainLevel, id});
+    for (int32_t id = 1; id <= 5; ++id)
+        levels.push_back({std::filesystem::path(MERROWIN_SOURCE_DIR "/content/levels/LevelBonus") /
+                              (std::to_string(id) + ".json"),
+                          GamePlayMode::BonusLevel, 20});
+    for (int32_t day = 1; day <= 31; ++day)
+        levels.push_back({std::filesystem::path(MERROWIN_SOURCE_DIR "/content/levels/LevelChallenge") /
+                              (std::to_string(day) + ".json"),
+                          GamePlayMode::MainLevel, 40});
+    return levels;
+}
+
+std::string ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 // The four ground corners of a box model, in the world.
@@ -47,37 +85,152 @@ std::array<glm::vec3, 4> BodyCorners(const engine::MeshRenderer& body) {
     return corners;
 }
 
-class ShippedLevelsFitTheScreenTest : public LevelPlayFixture {};
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+std::string Describe(const engine::Rect& r) {
+    std::ostringstream out;
+    out << "(x " << r.x << "-" << r.x + r.width << ", y " << r.y << "-" << r.y + r.height << ")";
+    return out.str();
+}
+
+class ShippedLevelsFitTheScreenTest : public LevelPlayFixture {
+protected:
+    ShippedLevelsFitTheScreenTest() {
+        GamePlayAnimationParam::Instance() = ParseGamePlayTuning(
+            ReadText(MERROWIN_SOURCE_DIR "/content/configs/GamePlayAnimationConfig.json"));
+        for (int32_t level = 31; level <= 60; ++level)
+            tables["levelconfig"].push_back(LevelRow(level));
+        LoadTables(tables);
+        drawer.SetSortingLayers(UILayerManager::DrawingOrder());
+        UserProxy::Instance()->GetUserData().firstSession = false;
+    }
+    ~ShippedLevelsFitTheScreenTest() override {
+        UIManager& ui = UIManager::Instance();
+        ui.CloseUIWindow<GuideInfoView>(false);
+        ui.CloseUIWindow<GameViewPorvantaUI>(false);
+        ui.ForceUnlockTouch();
+        GuideManager::Instance().ResetGuiding();
+    }
+
+    // Where the level screen and the tutorial cover the board: each shown piece by its path.
+    std::vector<std::pair<std::string, engine::Rect>> Covers(GameViewPorvantaUI& hud) {
+        std::vector<std::pair<std::string, engine::Rect>> covers;
+        const auto add = [&](engine::GameObject* object, const std::string& name) {
+            if (!object) return;
+            if (const std::optional<engine::Rect> rect = engine::ScreenRectOf(engine, *object))
+                covers.emplace_back(name, *rect);
+        };
+        const engine::Transform& root = hud.GetTransform();
+        if (const engine::Transform* top = root.Find("uiRoot/top"))
+            for (std::size_t i = 0; i < top->ChildCount(); ++i) {
+                engine::GameObject& piece = top->GetChild(i)->GetGameObject();
+                add(&piece, "top/" + piece.Name());
+            }
+        add(Find(root, "uiRoot/bottom/node_items_parent"), "booster row");
+        add(Find(root, "uiRoot/mid/guideMaskTop"), "guide mask above");
+        add(Find(root, "uiRoot/mid/guideMaskBottom"), "guide mask below");
+        // The mode banners rest in the middle of their slide; where they rest is the banner area.
+        for (const char* banner : {"uiRoot/mid/banner_timer", "uiRoot/mid/banner_bonus"})
+            if (engine::GameObject* object = Find(root, banner)) {
+                auto* rect = engine::RectTransform::Of(object->GetTransform());
+                const bool active = object->ActiveSelf();
+                const glm::vec2 at = rect->AnchoredPosition();
+                object->SetActive(true);
+                rect->SetAnchoredPosition({0.0f, at.y});
+                add(object, banner);
+                rect->SetAnchoredPosition(at);
+                object->SetActive(active);
+            }
+        // A guide the player taps past on the board keeps its text up meanwhile; one with a mask and a
+        // got-it button is closed before the board is played.
+        if (auto* guide = UIManager::Instance().GetUI<GuideInfoView>(); guide && !ModalGuide())
+            for (const char* piece : {"uiRoot/top", "uiRoot/bottom", "uiRoot/middle", "uiRoot/txtGuide1",
+                                      "uiRoot/txtGuide2", "uiRoot/txtGuide3"})
+                add(Find(guide->GetTransform(), piece), std::string("tutorial ") + piece);
+        return covers;
+    }
+    static engine::GameObject* Find(const engine::Transform& root, const char* path) {
+        const engine::Transform* found = root.Find(path);
+        return found ? &found->GetGameObject() : nullptr;
+    }
+    // A guide text with its mask and got-it button: it holds the whole screen until it is closed.
+    static bool ModalGuide() {
+        const auto* guide = UIManager::Instance().GetUI<GuideInfoView>();
+        return guide && guide->maskObject.Get() && guide->maskObject->ActiveInHierarchy();
+    }
+
+    engine::RecordingBackend backend;
+    engine::SceneDrawer drawer{engine, backend};
+};
 
 } // namespace
 
-TEST_F(ShippedLevelsFitTheScreenTest, EveryVehicleOfEveryMainLevelIsWhollyInThePicture) {
-    const std::vector<std::filesystem::path> levels = ShippedMainLevels();
-    ASSERT_GE(levels.size(), 60u);
-    for (const glm::ivec2 screen : {glm::ivec2(540, 960), glm::ivec2(720, 1280)}) {
+TEST_F(ShippedLevelsFitTheScreenTest, EveryVehicleLiesOnTheGroundWhereAFingerReachesIt) {
+    const std::vector<ShippedLevel> levels = ShippedLevels();
+    for (const glm::ivec2 screen : {glm::ivec2(540, 960), glm::ivec2(1080, 2400)}) {
         SetScreen(screen.x, screen.y);
-        for (const std::filesystem::path& file : levels) {
-            const std::string level =
-                file.stem().string() + " at " + std::to_string(screen.x) + "x" + std::to_string(screen.y);
-            StartLevel(2, nlohmann::json::parse(ReadFile(file)));
+        for (const ShippedLevel& level : levels) {
+            const std::string name = level.file.parent_path().filename().string() + "/" +
+                                     level.file.stem().string() + " at " + std::to_string(screen.x) + "x" +
+                                     std::to_string(screen.y);
+            SCOPED_TRACE(name);
+            ASSERT_TRUE(std::filesystem::exists(level.file));
+            // The level before is left as its end leaves it: the first level's masks go with its guide.
+            GameFacade::Instance().SendNotification(NotiName::LEVEL_1_GUIDE_END);
+            UIManager::Instance().CloseUIWindow<GuideInfoView>(false);
+            UIManager::Instance().CloseUIWindow<GameViewPorvantaUI>(false);
+            UIManager::Instance().ForceUnlockTouch();
+            GuideManager::Instance().ResetGuiding();
+            UserProxy::Instance()->SetCurLevel(level.playerLevel);
+            StartLevel(level.playerLevel, nlohmann::json::parse(ReadText(level.file)), level.mode);
+            auto* hud = UIManager::Instance().OpenUIWindow<GameViewPorvantaUI>({}, false);
+            ASSERT_NE(hud, nullptr);
+            Step(90); // the tutorial's panel and hand come in the first second
+            const std::vector<std::pair<std::string, engine::Rect>> covers = Covers(*hud);
+
             const engine::Camera& camera = *sceneRoot->mapCamera;
+            const float roadEdge = camera
+                                       .WorldToScreenPoint(sceneRoot->roadTransform->Position() -
+                                                           glm::vec3(0.0f, 0.0f, RoadLook::WIDTH / 2.0f))
+                                       .y;
             int seen = 0;
             for (const auto& vehicle : gamePlay->GetVehicleMap().VehicleEntities()) {
                 const VehicleObject* object = ObjectOf(*vehicle);
-                ASSERT_NE(object, nullptr) << level;
+                ASSERT_NE(object, nullptr);
                 // Vehicles waiting in a garage or a tunnel are not on the board yet.
                 if (!object->GetGameObject().ActiveInHierarchy()) continue;
-                ASSERT_TRUE(object->noSeatVehicle && object->noSeatVehicle->meshRenderer) << level;
+                ASSERT_TRUE(object->noSeatVehicle && object->noSeatVehicle->meshRenderer);
                 ++seen;
+                glm::vec2 low(1e9f), high(-1e9f);
                 for (const glm::vec3& corner : BodyCorners(*object->noSeatVehicle->meshRenderer)) {
                     const glm::vec3 at = camera.WorldToScreenPoint(corner);
-                    EXPECT_TRUE(at.x >= MARGIN && at.x <= static_cast<float>(screen.x) - MARGIN &&
-                                at.y >= MARGIN && at.y <= static_cast<float>(screen.y) - MARGIN)
-                        << "level " << level << ": vehicle " << vehicle->Id << " has a corner at (" << at.x
-                        << ", " << at.y << ")";
+                    low = glm::min(low, glm::vec2(at));
+                    high = glm::max(high, glm::vec2(at));
+                }
+                const engine::Rect body{low.x - MARGIN, low.y - MARGIN, high.x - low.x + 2 * MARGIN,
+                                        high.y - low.y + 2 * MARGIN};
+                const std::string which = "vehicle " + std::to_string(vehicle->Id) + " " + Describe(body);
+                EXPECT_TRUE(body.x >= 0 && body.x + body.width <= static_cast<float>(screen.x) &&
+                            body.y >= 0 && body.y + body.height <= roadEdge)
+                    << which << " is not on the ground between the screen's edges and the road (y "
+                    << roadEdge << ")";
+                for (const auto& [cover, rect] : covers)
+                    EXPECT_FALSE(Overlap(body, rect))
+                        << which << " lies under " << cover << " " << Describe(rect);
+                if (ModalGuide()) continue;
+                const glm::vec2 middle = (low + high) * 0.5f;
+                for (const glm::vec2 towards : {glm::vec2(0), glm::vec2(-0.3f), glm::vec2(0.3f),
+                                                glm::vec2(-0.3f, 0.3f), glm::vec2(0.3f, -0.3f)}) {
+                    const engine::PressTarget target =
+                        engine::WhatTakesPress(engine, middle + towards * (high - low));
+                    EXPECT_EQ(target.ui, nullptr)
+                        << which << ": a press on it is taken by " << engine::ObjectPath(*target.ui);
                 }
             }
-            EXPECT_GT(seen, 0) << level;
+            EXPECT_GT(seen, 0);
+            if (HasFailure()) return; // one level's faults are enough to read
         }
     }
 }

@@ -48,6 +48,8 @@ PlayerFixture::PlayerFixture() {
     RegisterShippedLayout(engine.GetPrefabs(), "Assets/Game/GameRes/Prefabs/UI/Windows/GameLose2View.prefab");
     // The level screen opens the tutorial's text panel on the levels that teach something.
     RegisterShippedLayout(engine.GetPrefabs(), "Assets/Game/GameRes/Prefabs/UI/Windows/GuideInfoView.prefab");
+    // The first main level after the winning streak unlocks announces it.
+    RegisterShippedLayout(engine.GetPrefabs(), "Assets/Game/GameRes/Prefabs/UI/Windows/WinningStreakBonus.prefab");
     // The level screen's settings button and back key open the pause window.
     RegisterShippedLayout(engine.GetPrefabs(), "Assets/Game/GameRes/Prefabs/UI/Windows/PauseViewUI.prefab");
     // A challenge level opens its feature list as it starts.

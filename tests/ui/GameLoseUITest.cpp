@@ -255,6 +255,7 @@ TEST_F(GameLoseUITest, DecliningLeadsToTheLevelFailedScreenAndStampsTheOfferTime
     GameLoseUI& window = Lose(LevelLoseType::Normal);
     Tap(window.btnGiveUp);
     EXPECT_FALSE(IsOpen(GameLoseUI::CLASS_NAME));
+    engine.Frames(60);
     EXPECT_TRUE(IsOpen(GameLose2View::CLASS_NAME));
     EXPECT_EQ(user->GetUserData().lastLosePopViewTime, NOW);
     EXPECT_TRUE(revived.empty());
@@ -265,7 +266,27 @@ TEST_F(GameLoseUITest, EnoughCoinsLeaveTheOfferTimeAlone) {
     SetCoins(1000);
     Tap(Lose(LevelLoseType::Normal).btnClose);
     EXPECT_EQ(user->GetUserData().lastLosePopViewTime, 0);
+    engine.Frames(60);
     EXPECT_TRUE(IsOpen(GameLose2View::CLASS_NAME));
+}
+
+TEST_F(GameLoseUITest, TheLevelFailedScreenOpensOnlyOnceTheLoseWindowAndItsCarouselHaveGone) {
+    SetCoins(1000);
+    GameLoseUI& window = Lose(LevelLoseType::Normal);
+    Tap(window.btnClose);
+    bool together = false;
+    int frames = 0;
+    for (; frames < 600 && !IsOpen(GameLose2View::CLASS_NAME); ++frames) {
+        together =
+            together || (IsOpen(GameLose2View::CLASS_NAME) && window.GetGameObject().ActiveInHierarchy());
+        engine.Frame();
+    }
+    ASSERT_TRUE(IsOpen(GameLose2View::CLASS_NAME));
+    together = together || window.GetGameObject().ActiveInHierarchy();
+    EXPECT_FALSE(together)
+        << "the lose window, carousel strip and all, is still drawn under the level-failed screen";
+    EXPECT_FALSE(Shown(window.Carousel().bottomView));
+    EXPECT_GT(frames, 1) << "the lose window's closing plays first";
 }
 
 TEST_F(GameLoseUITest, ADailyChallengeWithItsReviveSpentOffersNoReviveForAnyLoss) {

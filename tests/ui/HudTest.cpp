@@ -3,12 +3,15 @@
 #include "../gameplay/BoosterLevel.h"
 #include "engine/Log.h"
 #include "engine/input/PointerClickHandler.h"
+#include "engine/input/ScreenPress.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "features/daily/UIDailyChallengeLevelInfoView.h"
+#include "features/events/WinningStreakBonus.h"
 #include "features/events/WinningStreakProxy.h"
 #include "framework/EventManager.h"
 #include "gameplay/GamePlayEvent.h"
@@ -23,12 +26,14 @@
 #include "ui/home/widgets/RvTicketBarUI.h"
 #include "ui/home/widgets/StarBarUI.h"
 #include "ui/home/widgets/TextMove.h"
+#include "gameplay/LevelLoseParam.h"
+#include "ui/level/GameLoseUI.h"
 #include "ui/level/GameViewItemUI.h"
 #include "ui/level/GameViewPorvantaUI.h"
 #include "ui/level/GameViewPorvantaUIMediator.h"
 #include "ui/level/GuideInfoView.h"
+#include "ui/level/GuideManager.h"
 #include "ui/level/PauseViewUI.h"
-#include "ui/level/WinningStreakBonus.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -152,6 +157,76 @@ TEST_F(HudTest, TheTimerBannerEndingUnderAnotherWindowLeavesTheStartToItsClosing
     UIManager::Instance().CloseUIWindow<WinningStreakBonus>(false);
     EXPECT_EQ(TrueCount(), 1);
     EXPECT_TRUE(running.back());
+}
+
+TEST_F(HudTest, TheWinningStreakAnnouncementShowsTheStreakAndItsContinueStartsTheTimedLevelsTimer) {
+    SetFreeCarPlace(5, 90);
+    Play({{}, {}}, GamePlayMode::TimerLevel);
+    GameViewPorvantaUI& hud = OpenHud();
+    UserProxy::Instance()->GetUserData().winningStreakVo.winningStreakNumber = 5;
+    WinningStreakProxy::Instance()->FirstEffect = true;
+    auto* bonus = UIManager::Instance().OpenUIWindow<WinningStreakBonus>({}, true);
+    ASSERT_NE(bonus, nullptr);
+    for (int frame = 0; frame < 600 && hud.IsBannerSliding(); ++frame)
+        engine.Frame();
+    engine.Frames(60);
+    EXPECT_EQ(TrueCount(), 0) << "the level waits under the announcement";
+    EXPECT_EQ(bonus->txtUnlockProgress->GetText(), "5/10");
+    EXPECT_TRUE(bonus->setp1->ActiveSelf());
+    EXPECT_FALSE(bonus->setp2->ActiveSelf());
+    EXPECT_FLOAT_EQ(bonus->unlockProgress->Value(), 0.5f);
+
+    sent.clear();
+    Tap(bonus->btnContinue.Get());
+    engine.Frames(120);
+    EXPECT_FALSE(UIManager::Instance().GetUI(WinningStreakBonus::CLASS_NAME) != nullptr);
+    EXPECT_EQ(TrueCount(), 1) << "the timer runs once the announcement has gone";
+    EXPECT_FALSE(WinningStreakProxy::Instance()->FirstEffect);
+    EXPECT_EQ(Sent(NotiName::SHOW_FREE_ONCE_REWARD_EFFECT).size(), 1u) << "the free boosters arrive";
+}
+
+TEST_F(HudTest, ContinuingTheWinningStreakAnnouncementResumesTheGuideItHeldBack) {
+    Play({{}, {}});
+    OpenHud();
+    WinningStreakProxy::Instance()->FirstEffect = true;
+    GuideManager& guide = GuideManager::Instance();
+    guide.mGuiding = false;
+    guide.mGuidingId = GuideManager::GUIDE_AMBULANCE;
+    auto* bonus = UIManager::Instance().OpenUIWindow<WinningStreakBonus>({}, false);
+    sent.clear();
+    Tap(bonus->btnContinue.Get());
+    engine.Frames(120);
+    EXPECT_TRUE(guide.Guiding());
+    EXPECT_EQ(guide.GuidingId(), GuideManager::GUIDE_AMBULANCE);
+    EXPECT_TRUE(UIManager::Instance().GetUI("Vantorel.UI.GuideInfoView") != nullptr) << "the guide's panel";
+    EXPECT_TRUE(Sent(NotiName::SHOW_FREE_ONCE_REWARD_EFFECT).empty()) << "the guide, not the cards";
+    guide.ResetGuiding();
+}
+
+TEST_F(HudTest, TheLoseWindowsTitleStaysClearOfTheCountersItRaises) {
+    UIManager::Instance().Init();
+    Play({{}, {}});
+    GameViewPorvantaUI& hud = OpenHud();
+    auto param = std::make_shared<GamePlayParam>();
+    param->LevelId = LEVEL_ID;
+    auto* lose = UIManager::Instance().OpenUIWindow<GameLoseUI>({}, false);
+    ASSERT_NE(lose, nullptr);
+    lose->Refresh({LevelLoseParam(LevelLoseType::Normal, param)});
+    engine.Frames(30);
+    ASSERT_TRUE(Shown(engine::WeakRef<engine::GameObject>(&hud.barPowerUI->GetGameObject())))
+        << "the lose window raises the heart counter";
+    const std::optional<engine::Rect> title = engine::ScreenRectOf(engine, lose->txtTitle->GetGameObject());
+    ASSERT_TRUE(title);
+    for (engine::Component* counter :
+         {static_cast<engine::Component*>(hud.barUI.Get()), static_cast<engine::Component*>(hud.barPowerUI.Get()),
+          static_cast<engine::Component*>(hud.rvTicketUI.Get())}) {
+        const std::optional<engine::Rect> rect = engine::ScreenRectOf(engine, counter->GetGameObject());
+        if (!rect) continue;
+        const bool overlap = rect->x < title->XMax() && title->x < rect->XMax() && rect->y < title->YMax() &&
+                             title->y < rect->YMax();
+        EXPECT_FALSE(overlap) << counter->GetGameObject().Name() << " covers the title";
+    }
+    UIManager::Instance().CloseUIWindow<GameLoseUI>(false);
 }
 
 TEST_F(HudTest, OtherWindowsStopTheTimerAndTheLastOneClosedStartsItAgain) {

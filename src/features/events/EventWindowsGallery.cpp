@@ -8,6 +8,7 @@
 #include "features/events/SpaceTreasureView.h"
 #include "features/events/TaskLadderWindows.h"
 #include "features/events/UIRiseUpView.h"
+#include "features/events/WinningStreakBonus.h"
 #include "features/events/WinningStreakProxy.h"
 #include "features/events/WinningStreakRestore.h"
 #include "shell/ActivityExclusiveProxy.h"
@@ -79,6 +80,14 @@ void EventWindowsGallery::ShowKeyChallenge(engine::UIView& view, const nlohmann:
 
 void EventWindowsGallery::ShowPassengerClub(engine::UIView& view, const nlohmann::json& args) {
     ShowLadder<PassengerClubProxy>(view, args, "passenger_club");
+}
+
+void EventWindowsGallery::ShowWinningStreakBonus(engine::UIView& view, const nlohmann::json& args) {
+    WinningStreakProxy* streak = WinningStreakProxy::Instance();
+    if (!streak) return;
+    streak->GetActivityVo().winningStreakNumber =
+        std::clamp(args.value("streak", streak->WinningStreakStep1), 0, streak->WinningStreakStep2);
+    static_cast<WinningStreakBonus&>(view).OnOpen();
 }
 
 void EventWindowsGallery::ShowWinningStreakRestore(engine::UIView& view, const nlohmann::json& args) {

@@ -15,6 +15,8 @@ namespace EventWindowsGallery {
 // {"keys": keys (or seats) of the round, "claimed": [task ids paid] (default: every task reached)}.
 void ShowKeyChallenge(engine::UIView& view, const nlohmann::json& args);
 void ShowPassengerClub(engine::UIView& view, const nlohmann::json& args);
+// {"streak": the current streak (default the first threshold)}.
+void ShowWinningStreakBonus(engine::UIView& view, const nlohmann::json& args);
 // {"lost": the streak the last level lost (default 7), "restored": true once a restore happened}.
 void ShowWinningStreakRestore(engine::UIView& view, const nlohmann::json& args);
 // {"level": platform reached, "shown": wins shown towards the next, "wins": wins not shown yet,

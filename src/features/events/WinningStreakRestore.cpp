@@ -3,9 +3,9 @@
 #include "engine/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "features/events/WinningStreakBonus.h"
 #include "features/events/WinningStreakProxy.h"
 #include "shell/ConstDefine.h"
 #include "shell/UserProxy.h"
@@ -56,12 +56,7 @@ void WinningStreakRestore::OnOpen() {
     const WinningStreakVo& vo = streak->GetActivityVo();
     const int32_t lost = vo.lastWinningStreakNumber;
     const int32_t scale = std::max(1, streak->WinningStreakStep2);
-    // The first threshold's marks stand at its share of the bar.
-    const float first =
-        std::clamp(static_cast<float>(streak->WinningStreakStep1) / static_cast<float>(scale), 0.0f, 1.0f);
-    for (engine::GameObject* mark : {setp1.Get(), step1Off.Get()})
-        if (engine::RectTransform* rect = mark ? engine::RectTransform::Of(mark->GetTransform()) : nullptr)
-            rect->SetAnchors({first, 0.5f}, {first, 0.5f});
+    WinningStreakBonus::PlaceFirstThresholdMarks(scale, setp1.Get(), step1Off.Get());
     SetActive(setp1, lost >= streak->WinningStreakStep1);
     SetActive(setp2, lost >= streak->WinningStreakStep2);
     if (engine::FontText* text = txtUnlockProgress.Get())

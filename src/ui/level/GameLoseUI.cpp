@@ -714,11 +714,15 @@ void GameLoseUI::EndLoseFlow() {
     UIManager& ui = UIManager::Instance();
     const bool daily = IsDailyChallenge();
     const std::shared_ptr<GamePlayParam> param = mPlayParam;
-    ui.CloseUIWindow(this, true);
     if (!daily) {
-        if (GameLose2View* failed = ui.OpenUIWindow<GameLose2View>({}, true)) failed->Refresh({param});
+        // The level-failed screen comes once this window, its carousel strip with it, has gone.
+        ui.CloseUIWindow(this, true, [param](UIWindowBase*, const UIArgs&) {
+            if (GameLose2View* failed = UIManager::Instance().OpenUIWindow<GameLose2View>({}, true))
+                failed->Refresh({param});
+        });
         return;
     }
+    ui.CloseUIWindow(this, true);
     EventManager::Send(GamePlayEvent::Exit{});
     GoHome();
 }
