@@ -226,7 +226,9 @@ void PassengerLook::Draw(engine::DrawContext& context) {
     const int32_t specie = passenger->Specie();
     const VehiclePassengerEntity* entity = passenger->Entity();
     const bool seated = entity && entity->VehicleId > 0;
-    const glm::vec2 figure(1.3f, 1.95f), center(0, 0.72f);
+    // A seated one is drawn smaller and centred on its seat, which it fills.
+    const glm::vec2 figure = seated ? glm::vec2(1.05f, 1.56f) : glm::vec2(1.3f, 1.95f);
+    const glm::vec2 center(0, seated ? -0.18f : 0.72f);
     if (passenger->IsVIPSeat() && !seated) BoardArt::Draw(painter, Art::PersonRing, {0, -0.1f}, {1.6f, 0.75f});
     BoardArt::Draw(painter, seated ? Art::PersonSeated : Art::PersonBody, center, figure,
                    BoardLooks::SpecieColor(specie));
