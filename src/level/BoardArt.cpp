@@ -28,7 +28,7 @@ constexpr std::array<const char*, static_cast<std::size_t>(Id::Count)> NAMES{
     "board_bay", "board_bay_vip", "board_bay_locked", "board_bay_buy", "board_bay_vip_locked",
     "board_bay_warning",
     "board_garage", "board_tunnel", "board_lamp", "board_light_base", "board_light_head", "board_lamp_red",
-    "board_lamp_green", "board_barrier", "board_fence", "board_switch", "board_switch_button",
+    "board_lamp_green", "board_barrier", "board_fence", "board_fence_stripes", "board_switch", "board_switch_button",
     "board_clock_face", "board_count_plate", "board_signal_plate"};
 
 const engine::Sprite& Plain() {

@@ -33,7 +33,7 @@ enum class Id : uint8_t {
     // The platform slots.
     Bay, BayVip, BayLocked, BayBuy, BayVipLocked, BayWarning,
     // The mechanics.
-    Garage, Tunnel, Lamp, LightBase, LightHead, LampRed, LampGreen, Barrier, Fence, Switch, SwitchButton,
+    Garage, Tunnel, Lamp, LightBase, LightHead, LampRed, LampGreen, Barrier, Fence, FenceStripes, Switch, SwitchButton,
     // The heads-up labels over the board.
     ClockFace, CountPlate, SignalPlate,
     Count

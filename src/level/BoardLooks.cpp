@@ -298,6 +298,7 @@ void FenceLook::Draw(engine::DrawContext& context) {
         const glm::vec2 size = Footprint(*half);
         // The barrier's length runs across the lane (z); the art lies along its x.
         BoardArt::Draw(painter, Art::Fence, {0, 0}, {size.y, size.x}, color, 90);
+        BoardArt::Draw(painter, Art::FenceStripes, {0, 0}, {size.y, size.x}, WHITE.WithAlpha(sunk), 90);
     }
 }
 
