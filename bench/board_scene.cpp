@@ -3,6 +3,7 @@
 // board's frame.
 #include "LargestFixture.h"
 #include "engine/Engine.h"
+#include "engine/assets/AssetBundleManager.h"
 #include "engine/backend/headless/RecordingBackend.h"
 #include "engine/render/SceneDrawer.h"
 #include "framework/PoolManager.h"
@@ -28,6 +29,8 @@ struct BoardScene {
     std::unique_ptr<VehicleMap> map;
 
     BoardScene() {
+        // The shipped asset tree, for the board's art.
+        engine::AssetBundleManager::Instance().SetAssetRoot(MERROWIN_ASSET_DIR);
         BoardPrefabs::Register(engine.GetPrefabs());
         root = PoolManager::Instance()
                    ->Take(GamePlayVehicleObj::POOL_PATH, 1)

@@ -4,6 +4,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PlanePainter.h"
 #include "engine/ui/Text.h"
+#include "level/BoardArt.h"
 #include "level/ClockChainShow.h"
 #include "level/FenceEntity.h"
 #include "level/FenceObject.h"
@@ -11,6 +12,8 @@
 #include "level/FenceSwitchObject.h"
 #include "level/GamePlayConstant.h"
 #include "level/GamePlayPorvantaPlatform.h"
+#include "level/GamePlayVehicleObj.h"
+#include "gameplay/GamePlayAnimationParam.h"
 #include "level/GarageObject.h"
 #include "level/LevelCellGeometry.h"
 #include "level/TrafficLightEntity.h"
@@ -21,6 +24,8 @@
 #include "level/VehicleObject.h"
 #include "level/VehicleObjectNoSeat.h"
 #include "level/VehicleObjectWithSeat.h"
+#include "level/VehicleMap.h"
+#include "level/VehiclePassengerEntity.h"
 #include "level/VehiclePassengerObject.h"
 #include "shell/ConstDefine.h"
 
@@ -40,24 +45,16 @@ using V = GamePlayConstant::VehicleConst;
 
 namespace {
 
+using Art = BoardArt::Id;
+
 constexpr Color WHITE{1, 1, 1, 1};
-constexpr Color GOLD{1.0f, 0.78f, 0.16f, 1};
-constexpr Color DARK_GLASS{0.12f, 0.15f, 0.2f, 1};
 constexpr Color FIRE_RED{0.82f, 0.1f, 0.08f, 1};
 constexpr Color AMBULANCE_WHITE{0.97f, 0.97f, 0.97f, 1};
-constexpr Color CROSS_RED{0.9f, 0.12f, 0.12f, 1};
-constexpr Color STEEL{0.56f, 0.58f, 0.62f, 1};
 constexpr Color LAMP_GREEN{0.22f, 0.9f, 0.35f, 1};
-constexpr Color LAMP_RED{0.96f, 0.2f, 0.18f, 1};
 constexpr Color LAMP_OFF{0.3f, 0.3f, 0.32f, 1};
 constexpr Color DEFAULT_GROUND{0.42f, 0.6f, 0.45f, 1};
-
-Color Mix(const Color& a, const Color& b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
-Color Darker(const Color& c, float factor) {
-    return {c.r * factor, c.g * factor, c.b * factor, c.a};
-}
+// Glass and lamps of a hidden vehicle, dimmed with its body.
+constexpr Color HIDDEN_GLASS{0.45f, 0.47f, 0.52f, 1};
 
 bool Shown(const engine::GameObject* object) {
     return object && object->ActiveInHierarchy();
@@ -78,45 +75,27 @@ glm::vec2 Footprint(const engine::MeshRenderer& renderer) {
 PlanePainter Painter(engine::DrawContext& context, const engine::Transform& transform) {
     return PlanePainter(context, transform.LocalToWorldMatrix(), engine::DrawSpace::World);
 }
-// Upright on the screen at the object's position, whatever its turn: icons and numbers.
-PlanePainter UprightPainter(engine::DrawContext& context, const engine::Transform& transform) {
-    return PlanePainter(context, glm::translate(glm::mat4(1.0f), transform.Position()),
+// Upright on the screen at the object's position, whatever its turn: figures, icons and numbers.
+PlanePainter UprightPainter(engine::DrawContext& context, const engine::Transform& transform, float scale = 1) {
+    return PlanePainter(context,
+                        glm::scale(glm::translate(glm::mat4(1.0f), transform.Position()), glm::vec3(scale)),
                         engine::DrawSpace::World);
 }
 
-// A body with a rim, darker than the body unless given.
-void FillWithRim(PlanePainter& painter, glm::vec2 size, float radius, float rim, const Color& color,
-                 const std::optional<Color>& rimColor = std::nullopt) {
-    painter.FillRect(Rect::FromCenter({0, 0}, size), radius, rimColor.value_or(Darker(color, 0.55f)));
-    painter.FillRect(Rect::FromCenter({0, 0}, size - glm::vec2(2 * rim)), std::max(radius - rim, 0.0f),
-                     color);
+// The three bodies the art has, by the footprint's length: a car, a van and a bus.
+struct BodyArt {
+    Art base, body, top, open;
+};
+BodyArt BodyOf(float length) {
+    if (length < 4.2f) return {Art::Car4Base, Art::Car4Body, Art::Car4Top, Art::Car4Open};
+    if (length < 5.5f) return {Art::Van6Base, Art::Van6Body, Art::Van6Top, Art::Van6Open};
+    return {Art::Bus10Base, Art::Bus10Body, Art::Bus10Top, Art::Bus10Open};
 }
 
+// A padlock in the colour of its key.
 void DrawLock(PlanePainter& painter, const Color& color) {
-    painter.FillEllipse({0, 0.32f}, {0.4f, 0.4f}, STEEL);
-    painter.FillEllipse({0, 0.32f}, {0.22f, 0.22f}, BoardLooks::HIDDEN_COLOR);
-    painter.FillRect({-0.55f, -0.55f, 1.1f, 0.8f}, 0.12f, color);
-    painter.FillEllipse({0, -0.15f}, {0.12f, 0.12f}, BoardLooks::HIDDEN_COLOR);
-}
-
-void DrawKey(PlanePainter& painter, const Color& color) {
-    painter.FillEllipse({-0.4f, 0}, {0.34f, 0.34f}, color);
-    painter.FillEllipse({-0.4f, 0}, {0.14f, 0.14f}, BoardLooks::HIDDEN_COLOR);
-    painter.FillRect({-0.1f, -0.09f, 0.8f, 0.18f}, 0, color);
-    painter.FillRect({0.42f, -0.3f, 0.12f, 0.22f}, 0, color);
-    painter.FillRect({0.6f, -0.3f, 0.1f, 0.22f}, 0, color);
-}
-
-void DrawCross(PlanePainter& painter, glm::vec2 center, float size, const Color& color) {
-    painter.FillRect(Rect::FromCenter(center, {size, size * 0.32f}), 0, color);
-    painter.FillRect(Rect::FromCenter(center, {size * 0.32f, size}), 0, color);
-}
-
-// Arrows on the roof, pointing along the heading (+x), tip at `tip`.
-void DrawArrow(PlanePainter& painter, float tip, float length, float width, const Color& color) {
-    const std::array<glm::vec2, 3> points{glm::vec2(tip, 0), glm::vec2(tip - length, width / 2),
-                                          glm::vec2(tip - length, -width / 2)};
-    painter.FillPolygon(points, color);
+    BoardArt::Draw(painter, Art::LockShackle, {0, 0.3f}, {1.0f, 0.8f});
+    BoardArt::Draw(painter, Art::LockBody, {0, -0.25f}, {1.3f, 1.05f}, color);
 }
 
 void DrawMapModel(engine::DrawContext& context, const VehicleObjectNoSeat& model,
@@ -127,90 +106,72 @@ void DrawMapModel(engine::DrawContext& context, const VehicleObjectNoSeat& model
     const float length = size.x, width = size.y;
     const bool hidden = Shown(model.askObject) || (entity && (entity->Hide || entity->LockCar));
     const int32_t specie = entity ? entity->Specie : 0;
-    const Color body = hidden ? BoardLooks::HIDDEN_COLOR : BoardLooks::SpecieColor(specie);
+    const BodyArt art = BodyOf(length);
 
-    // A hidden body is black, its rim light enough to show its size.
-    FillWithRim(painter, size, 0.5f, 0.14f, body,
-                hidden ? std::optional<Color>(Color{0.36f, 0.37f, 0.42f, 1}) : std::nullopt);
-    painter.FillRect({length / 2 - 0.85f, -width / 2 + 0.3f, 0.42f, width - 0.6f}, 0.12f,
-                     hidden ? Color{0.24f, 0.25f, 0.29f, 1} : DARK_GLASS);
-
-    if (!hidden && specie == V::FireStruckSpecie) { // a ladder along the roof
-        const float from = -length / 2 + 0.4f, to = length / 2 - 1.15f;
-        painter.DrawLine({from, -0.38f}, {to, -0.38f}, 0.12f, WHITE);
-        painter.DrawLine({from, 0.38f}, {to, 0.38f}, 0.12f, WHITE);
-        for (float x = from + 0.3f; x < to; x += 0.6f)
-            painter.DrawLine({x, -0.38f}, {x, 0.38f}, 0.1f, WHITE);
+    BoardArt::Draw(painter, art.base, {0, 0}, size);
+    if (!hidden && specie == V::FireStruckSpecie) {
+        BoardArt::Draw(painter, Art::FireTruck, {0, 0}, size);
     } else if (!hidden && specie == V::AmbulanceSpecie) {
-        DrawCross(painter, {-length / 4, 0}, 1.1f, CROSS_RED);
-    } else if (!hidden && entity) { // the seats, VIP seats gold, in two rows behind the arrow
-        const int32_t perRow = std::max((entity->SeatCount + 1) / 2, 1);
-        const float from = -length / 2 + 0.45f, to = length / 2 - 2.05f;
-        const float pitch = (to - from) / static_cast<float>(perRow);
-        const float radius = std::min(0.24f, pitch * 0.4f);
-        for (int32_t seat = 0; seat < entity->SeatCount; ++seat) {
-            const glm::vec2 at(from + pitch * (static_cast<float>(seat / 2) + 0.5f),
-                               (seat % 2 == 0 ? -1.0f : 1.0f) * width / 4);
-            painter.FillEllipse(at, glm::vec2(radius),
-                                seat < entity->VIPSeatCount ? GOLD : Mix(body, WHITE, 0.55f));
-        }
+        BoardArt::Draw(painter, Art::Ambulance, {0, 0}, size);
+    } else {
+        BoardArt::Draw(painter, art.body, {0, 0}, size,
+                       hidden ? BoardLooks::HIDDEN_COLOR : BoardLooks::SpecieColor(specie));
+        BoardArt::Draw(painter, art.top, {0, 0}, size, hidden ? HIDDEN_GLASS : WHITE);
     }
 
+    // The arrow, a small mark on the roof: the nose and windscreen already show the heading.
     if (Shown(model.directionArrow)) {
-        const float tip = length / 2 - 1.0f;
-        // White reads on every body colour but the ambulance's own white.
-        const Color arrow = !hidden && specie == V::AmbulanceSpecie ? CROSS_RED : WHITE;
-        if (Shown(model.directionNormalObj)) DrawArrow(painter, tip, 0.9f, 1.1f, arrow);
-        if (Shown(model.directionFastObj)) {
-            DrawArrow(painter, tip, 0.6f, 1.1f, GOLD);
-            DrawArrow(painter, tip - 0.5f, 0.6f, 1.1f, GOLD);
-        }
-        if (Shown(model.directionSwitchForwardObj)) { // both ways: it turns round after each move
-            const Color cyan{0.3f, 0.95f, 1.0f, 1};
-            DrawArrow(painter, tip, 0.6f, 1.0f, cyan);
-            DrawArrow(painter, -length / 2 + 0.5f, -0.6f, 1.0f, cyan);
-        }
+        const glm::vec2 mark(length * 0.05f, 0);
+        const glm::vec2 markSize(std::min(1.0f, length * 0.26f), std::min(0.85f, width * 0.42f));
+        if (Shown(model.directionNormalObj)) BoardArt::Draw(painter, Art::Arrow, mark, markSize);
+        if (Shown(model.directionFastObj)) BoardArt::Draw(painter, Art::ArrowFast, mark, markSize);
+        if (Shown(model.directionSwitchForwardObj)) // both ways: it turns round after each move
+            BoardArt::Draw(painter, Art::ArrowSwitch, {0, 0}, {length * 0.6f, markSize.y});
     }
-    if (Shown(model.askObject)) painter.DrawText("?", {0, 0}, 1.5f, WHITE);
-    if (model.clockChainRoot && Shown(model.clockChainRoot)) {
-        const Color chain{0.72f, 0.74f, 0.78f, 1};
-        painter.DrawLine({-length / 2 + 0.3f, -width / 2 + 0.2f}, {length / 2 - 0.3f, width / 2 - 0.2f}, 0.2f,
-                         chain);
-        painter.DrawLine({-length / 2 + 0.3f, width / 2 - 0.2f}, {length / 2 - 0.3f, -width / 2 + 0.2f}, 0.2f,
-                         chain);
+    if (Shown(model.askObject)) {
+        PlanePainter upright = UprightPainter(context, model.meshRenderer->GetTransform());
+        BoardArt::Draw(upright, Art::Ask, {0, 0}, glm::vec2(std::min(width, 1.8f)));
+    }
+    if (model.clockChainRoot && Shown(model.clockChainRoot)) { // two chains crossed over the body
+        const float diagonal = std::sqrt(length * length + width * width) - 0.5f;
+        const float angle = glm::degrees(std::atan2(width - 0.4f, length - 0.4f));
+        BoardArt::Draw(painter, Art::Chain, {0, 0}, {diagonal, 0.42f}, WHITE, angle);
+        BoardArt::Draw(painter, Art::Chain, {0, 0}, {diagonal, 0.42f}, WHITE, -angle);
     }
     for (const engine::MeshRenderer* light : {model.lightRenderer, model.lightRenderer2}) {
         if (!Shown(light)) continue;
         Color color = light->GetMaterial().GetColor();
         if (color.r > 0.95f && color.g > 0.95f && color.b > 0.95f) // the plain warning light: amber
             color = Color{1.0f, 0.62f, 0.1f, color.a};
-        Painter(context, light->GetTransform()).FillEllipse({0, 0}, {0.32f, 0.32f}, color);
+        PlanePainter glow = Painter(context, light->GetTransform());
+        BoardArt::Draw(glow, Art::Glow, {0, 0}, {1.1f, 1.1f}, color);
     }
     // The moves left, last so that nothing on the roof hides them: white digits on a red disc as wide
     // as the body, upright whatever the heading.
     if (Shown(model.ambulanceRoot) && model.txtAmbulanceStep) {
         PlanePainter upright = UprightPainter(context, model.ambulanceRoot->GetTransform());
         const float radius = std::max(width / 2 - 0.05f, 0.6f);
-        upright.FillEllipse({0, 0}, glm::vec2(radius), WHITE);
-        upright.FillEllipse({0, 0}, glm::vec2(radius - 0.12f), CROSS_RED);
+        BoardArt::Draw(upright, Art::BadgeRed, {0, 0}, glm::vec2(radius * 2));
         upright.DrawText(model.txtAmbulanceStep->GetText(), {0, 0}, radius * 1.3f, WHITE);
     }
 }
 
+// Parked, the body is open: its seats show, each filled by the passenger who sits on it.
 void DrawParkedModel(engine::DrawContext& context, const VehicleObjectWithSeat& model,
                      const VehicleEntity* entity) {
     if (!model.meshRenderer) return;
     PlanePainter painter = Painter(context, model.meshRenderer->GetTransform());
-    const Color body = BoardLooks::SpecieColor(entity ? entity->Specie : 0);
-    FillWithRim(painter, Footprint(*model.meshRenderer), 0.5f, 0.22f, Mix(body, WHITE, 0.45f));
     const glm::vec2 size = Footprint(*model.meshRenderer);
-    painter.FillRect({size.x / 2 - 0.7f, -size.y / 2 + 0.3f, 0.36f, size.y - 0.6f}, 0.1f, Darker(body, 0.7f));
+    const BodyArt art = BodyOf(size.x);
+    BoardArt::Draw(painter, art.base, {0, 0}, size);
+    BoardArt::Draw(painter, art.body, {0, 0}, size, BoardLooks::SpecieColor(entity ? entity->Specie : 0));
+    BoardArt::Draw(painter, art.open, {0, 0}, size);
     const auto& seats = model.SeatList();
+    const float seat = std::min(0.86f, size.y * 0.42f);
     for (std::size_t i = 0; i < seats.size(); ++i) {
-        PlanePainter seat = Painter(context, seats[i]->GetTransform());
+        PlanePainter at = Painter(context, seats[i]->GetTransform());
         const bool vip = entity && static_cast<int32_t>(i) < entity->VIPSeatCount;
-        seat.FillEllipse({0, 0}, {0.42f, 0.42f}, vip ? GOLD : Darker(body, 0.6f));
-        seat.FillEllipse({0, 0}, {0.3f, 0.3f}, Mix(body, WHITE, 0.2f));
+        BoardArt::Draw(at, vip ? Art::SeatVip : Art::Seat, {0, 0}, glm::vec2(seat));
     }
 }
 
@@ -253,73 +214,74 @@ void VehicleLook::Draw(engine::DrawContext& context) {
     }
     if (Shown(vehicle->keyObj)) {
         PlanePainter upright = UprightPainter(context, vehicle->keyObj->GetTransform());
-        DrawKey(upright, keyColor);
+        BoardArt::Draw(upright, Art::Key, {0, 0}, {1.7f, 0.9f}, keyColor);
     }
 }
 
 void PassengerLook::Draw(engine::DrawContext& context) {
     const VehiclePassengerObject* passenger = GetGameObject().GetComponent<VehiclePassengerObject>();
     if (!passenger || !Shown(passenger->meshRenderer)) return;
-    PlanePainter painter = Painter(context, GetTransform());
+    // A figure standing upright on the screen, its feet at its place, as large as its object is.
+    PlanePainter painter = UprightPainter(context, GetTransform(), GetTransform().LossyScale().x);
     const int32_t specie = passenger->Specie();
-    const Color color = BoardLooks::SpecieColor(specie);
-    if (passenger->IsVIPSeat()) painter.FillEllipse({0, 0}, {0.62f, 0.62f}, GOLD);
-    painter.FillEllipse({0, 0}, {0.34f, 0.5f}, Darker(color, 0.5f));
-    painter.FillEllipse({0, 0}, {0.26f, 0.42f}, color);
-    painter.FillEllipse({0.02f, 0}, {0.2f, 0.2f}, Mix(color, WHITE, 0.35f));
-    if (specie == V::FireStruckSpecie) DrawCross(painter, {0.02f, 0}, 0.3f, WHITE);
-    if (specie == V::AmbulanceSpecie) DrawCross(painter, {0.02f, 0}, 0.3f, CROSS_RED);
+    const VehiclePassengerEntity* entity = passenger->Entity();
+    const bool seated = entity && entity->VehicleId > 0;
+    // A seated one is drawn smaller and centred on its seat, which it fills.
+    const glm::vec2 figure = seated ? glm::vec2(1.05f, 1.56f) : glm::vec2(1.3f, 1.95f);
+    const glm::vec2 center(0, seated ? -0.18f : 0.72f);
+    if (passenger->IsVIPSeat() && !seated) BoardArt::Draw(painter, Art::PersonRing, {0, -0.1f}, {1.6f, 0.75f});
+    BoardArt::Draw(painter, seated ? Art::PersonSeated : Art::PersonBody, center, figure,
+                   BoardLooks::SpecieColor(specie));
+    BoardArt::Draw(painter, Art::PersonHead, center, figure);
+    // What the head wears tells the fire crew, the patients, the second line and the VIPs apart.
+    if (specie == V::FireStruckSpecie)
+        BoardArt::Draw(painter, Art::PersonHelmet, center, figure);
+    else if (specie == V::AmbulanceSpecie)
+        BoardArt::Draw(painter, Art::PersonMedic, center, figure);
+    else if (entity && !entity->isLeftQueue)
+        BoardArt::Draw(painter, Art::PersonCap, center, figure);
+    if (passenger->IsVIPSeat()) BoardArt::Draw(painter, Art::PersonCrown, center, figure);
 }
 
 void GarageLook::Draw(engine::DrawContext& context) {
     PlanePainter painter = Painter(context, GetTransform());
-    const glm::vec2 size(V::GarageSize.x, V::GarageSize.z);
-    FillWithRim(painter, size, 0.25f, 0.14f, {0.46f, 0.49f, 0.55f, 1});
-    painter.DrawLine({-size.x / 2 + 0.3f, 0}, {size.x / 2 - 0.7f, 0}, 0.1f, {0.36f, 0.38f, 0.43f, 1});
-    // The door the vehicles come out of, striped like a barrier.
-    const float door = size.x / 2 - 0.5f, stripe = (size.y - 0.4f) / 6.0f;
-    for (int i = 0; i < 6; ++i)
-        painter.FillRect({door, -size.y / 2 + 0.2f + stripe * static_cast<float>(i), 0.36f, stripe}, 0,
-                         i % 2 == 0 ? Color{1.0f, 0.8f, 0.1f, 1} : Color{0.15f, 0.15f, 0.15f, 1});
+    // A shed whose roll-up door (+x) is the side it releases vehicles from.
+    BoardArt::Draw(painter, Art::Garage, {0, 0}, {V::GarageSize.x, V::GarageSize.z});
 }
 
 void TunnelLook::Draw(engine::DrawContext& context) {
     const TunnelObject* tunnel = GetGameObject().GetComponent<TunnelObject>();
     PlanePainter painter = Painter(context, GetTransform());
     const glm::vec2 size(V::TunnelHeadSize.x, V::TunnelHeadSize.z);
-    FillWithRim(painter, size, 0.4f, 0.18f, {0.58f, 0.52f, 0.46f, 1});
-    const Color mouth{0.07f, 0.07f, 0.08f, 1};
-    painter.FillRect({size.x / 2 - 0.55f, -0.9f, 0.55f, 1.8f}, 0.2f, mouth); // the head exit (+x)
-    painter.FillRect({-0.9f, -size.y / 2, 1.8f, 0.55f}, 0.2f, mouth);        // the body exit (-z)
+    // A stone portal with its two mouths: the head exit (+x) and the body exit (-z).
+    BoardArt::Draw(painter, Art::Tunnel, {0, 0}, size);
     if (!tunnel) return;
     const TunnelEntity* entity = tunnel->Entity();
     const bool running = entity && tunnel->countDownTime > 0;
     const bool headLit = running && entity->GetTurnOnLightState() == TunnelLightState::Head;
-    painter.FillEllipse({0.6f, 0.6f}, {0.3f, 0.3f}, headLit ? LAMP_GREEN : LAMP_OFF);
-    painter.FillEllipse({-0.6f, -0.6f}, {0.3f, 0.3f}, running && !headLit ? LAMP_GREEN : LAMP_OFF);
+    // The lamp over the exit that releases next is lit.
+    BoardArt::Draw(painter, Art::Lamp, {1.05f, 1.05f}, {0.8f, 0.8f}, headLit ? LAMP_GREEN : LAMP_OFF);
+    BoardArt::Draw(painter, Art::Lamp, {-1.05f, -1.05f}, {0.8f, 0.8f}, running && !headLit ? LAMP_GREEN : LAMP_OFF);
 }
 
 void TrafficLightLook::Draw(engine::DrawContext& context) {
     const TrafficLightObject* light = GetGameObject().GetComponent<TrafficLightObject>();
     if (!light || !light->root) return;
     if (light->joint && light->joint->GetTransform().ChildCount() > 0) {
+        // The boom across the lane, foreshortened as it rises.
         const engine::Transform& rail = *light->joint->GetTransform().GetChild(0);
         const glm::vec3 railSize = GetTrafficLightSize(light->trafficLightStyle);
         PlanePainter arm = Painter(context, rail);
-        const float length = railSize.x, width = std::max(railSize.z, 0.4f);
-        arm.FillRect(Rect::FromCenter({0, 0}, {length, width}), 0.1f, WHITE);
-        const float band = length / 6.0f;
-        for (int i = 0; i < 6; i += 2)
-            arm.FillRect({-length / 2 + band * static_cast<float>(i), -width / 2, band, width}, 0, LAMP_RED);
+        BoardArt::Draw(arm, Art::Barrier, {0, 0}, {railSize.x, std::max(railSize.z, 0.45f)});
     }
     PlanePainter base = Painter(context, *light->root);
-    const glm::vec2 size(V::TrafficLightSizeBase.x, V::TrafficLightSizeBase.z);
-    FillWithRim(base, size, 0.3f, 0.12f, {0.24f, 0.25f, 0.28f, 1});
+    BoardArt::Draw(base, Art::LightBase, {0, 0}, {V::TrafficLightSizeBase.x, V::TrafficLightSizeBase.z});
+    // The signal head, upright: red on the left, green on the right, the countdown between them.
     const TrafficLightEntity* entity = light->Entity();
-    const Color lamp = !entity                                                  ? LAMP_OFF
-                       : entity->trafficLightState == TrafficLightState::Opened ? LAMP_GREEN
-                                                                                : LAMP_RED;
-    base.FillEllipse({0, 0}, {0.48f, 0.48f}, lamp);
+    const bool open = entity && entity->trafficLightState == TrafficLightState::Opened;
+    PlanePainter head = UprightPainter(context, *light->root);
+    BoardArt::Draw(head, Art::LightHead, {0, 0}, {2.7f, 1.25f});
+    if (entity) BoardArt::Draw(head, open ? Art::LampGreen : Art::LampRed, {open ? 0.95f : -0.95f, 0}, {0.75f, 0.75f});
 }
 
 void FenceLook::Draw(engine::DrawContext& context) {
@@ -334,12 +296,9 @@ void FenceLook::Draw(engine::DrawContext& context) {
         if (!Shown(half)) continue;
         PlanePainter painter = Painter(context, half->GetTransform());
         const glm::vec2 size = Footprint(*half);
-        painter.FillRect(Rect::FromCenter({0, 0}, size), 0.12f, Darker(color, 0.5f));
-        const float band = (size.y - 0.2f) / 3.0f;
-        for (int i = 0; i < 3; ++i)
-            painter.FillRect(
-                {-size.x / 2 + 0.1f, -size.y / 2 + 0.1f + band * static_cast<float>(i), size.x - 0.2f, band},
-                0, i == 1 ? WHITE.WithAlpha(sunk) : color);
+        // The barrier's length runs across the lane (z); the art lies along its x.
+        BoardArt::Draw(painter, Art::Fence, {0, 0}, {size.y, size.x}, color, 90);
+        BoardArt::Draw(painter, Art::FenceStripes, {0, 0}, {size.y, size.x}, WHITE.WithAlpha(sunk), 90);
     }
 }
 
@@ -348,11 +307,11 @@ void FenceSwitchLook::Draw(engine::DrawContext& context) {
     if (!fenceSwitch || !fenceSwitch->platform) return;
     const Color color = BoardLooks::GroupColor(fenceSwitch->Entity() ? fenceSwitch->Entity()->GroupId() : 0);
     PlanePainter painter = Painter(context, fenceSwitch->platform->GetTransform());
-    FillWithRim(painter, {V::FenceSwitch.x, V::FenceSwitch.z}, 0.35f, 0.15f, Mix(color, WHITE, 0.3f));
-    if (Shown(fenceSwitch->boundFence)) {
-        painter.FillEllipse({0, 0}, {0.62f, 0.62f}, WHITE);
-        painter.FillEllipse({0, 0}, {0.48f, 0.48f}, Darker(color, 0.8f));
-    }
+    const glm::vec2 size(V::FenceSwitch.x, V::FenceSwitch.z);
+    BoardArt::Draw(painter, Art::Switch, {0, 0}, size, color);
+    // The button stands up while the switch still holds its fences.
+    if (Shown(fenceSwitch->boundFence))
+        BoardArt::Draw(painter, Art::SwitchButton, {0, 0}, glm::vec2(size.y * 0.75f), color);
 }
 
 void PlatformLook::Draw(engine::DrawContext& context) {
@@ -362,25 +321,26 @@ void PlatformLook::Draw(engine::DrawContext& context) {
     const engine::MeshRenderer* renderer = slot->renderUnlocked ? slot->renderUnlocked : slot->renderLocked;
     if (!renderer) return;
     const glm::vec2 size = Footprint(*renderer);
-    const bool vip = slot->Slot() == 0;
-    const Color edge = vip ? GOLD : Color{0.92f, 0.93f, 0.95f, 1};
+    // The bay reaches over half the gap to each neighbour, so the row reads as one painted strip.
+    const float gap = std::max(GamePlayAnimationParam::Instance().PlatformSize.y, 0.0f);
+    const glm::vec2 bay(size.x + gap, size.y);
+    // The art's bay opens at its right edge, which faces the road (-z); the slot's length runs along z.
+    const auto drawBay = [&](Art art, const Color& tint) {
+        BoardArt::Draw(painter, art, {0, 0}, {bay.y, bay.x}, tint, -90);
+    };
     if (Shown(slot->unlockedObj)) {
-        painter.FillRect(Rect::FromCenter({0, 0}, size), 0.2f, edge);
-        painter.FillRect(Rect::FromCenter({0, 0}, size - glm::vec2(0.24f)), 0.12f, {0.3f, 0.32f, 0.37f, 1});
+        drawBay(slot->VipLook() ? Art::BayVip : Art::Bay, WHITE);
     } else if (Shown(slot->lockedObj)) {
-        painter.FillRect(Rect::FromCenter({0, 0}, size), 0.2f, Darker(edge, 0.45f));
-        painter.FillRect(Rect::FromCenter({0, 0}, size - glm::vec2(0.24f)), 0.12f, {0.17f, 0.18f, 0.21f, 1});
-        PlanePainter upright = UprightPainter(context, GetTransform());
-        if (vip) {
-            upright.DrawText("VIP", {0, 0}, 0.9f, GOLD);
-        } else {
-            upright.FillEllipse({0, 0}, {0.62f, 0.62f}, {0.4f, 0.42f, 0.47f, 1});
-            DrawCross(upright, {0, 0}, 0.8f, {0.85f, 0.87f, 0.9f, 1});
+        switch (slot->LockedLook()) {
+        case GamePlayPorvantaPlatform::LockedFace::Vip: drawBay(Art::BayVipLocked, WHITE); break;
+        case GamePlayPorvantaPlatform::LockedFace::Offered: drawBay(Art::BayBuy, WHITE); break;
+        case GamePlayPorvantaPlatform::LockedFace::Closed: drawBay(Art::BayLocked, WHITE); break;
         }
     }
+    // The flash on the last free bay: a red frame with a warning sign, "one place left".
     if (Shown(slot->warningRoot) && slot->warningRenderer) {
         const float alpha = slot->warningRenderer->GetMaterial().GetColor().a;
-        painter.FillRect(Rect::FromCenter({0, 0}, size), 0.2f, Color{0.95f, 0.15f, 0.12f, alpha * 0.7f});
+        drawBay(Art::BayWarning, WHITE.WithAlpha(std::clamp(alpha * 1.25f, 0.0f, 1.0f)));
     }
 }
 
@@ -390,20 +350,49 @@ void GroundLook::Draw(engine::DrawContext& context) {
     const engine::Material& material = ground->GetMaterial();
     const Color color =
         material.HasProperty("_StartColor") ? material.GetColor("_StartColor") : DEFAULT_GROUND;
-    // The ground reaches as far as the camera sees, whatever the window's shape.
+    // The grass reaches as far as the camera sees, whatever the window's shape.
     context.list.FillRect({0, 0, context.view.screen.x, context.view.screen.y}, color.WithAlpha(1));
+    // The car park: asphalt tiles over the board with a kerb round them and bays painted along the
+    // long sides.
+    const engine::Transform* parent = GetTransform().Parent();
+    const GamePlayVehicleObj* root = parent ? parent->GetGameObject().GetComponent<GamePlayVehicleObj>() : nullptr;
+    if (!root || !root->worldTransform) return;
+    const PlaneRect map = VehicleMap::GetMapRect();
+    PlanePainter painter = Painter(context, *root->worldTransform);
+    // The tiles' marks fall on the grid's corners: a tile starts a margin before the board.
+    constexpr float MARGIN = 1.0f, TILE = 8.0f, KERB = 0.5f;
+    const Rect lot{map.xMin - MARGIN, map.yMin - MARGIN, map.width + 2 * MARGIN, map.height + 2 * MARGIN};
+    for (float y = lot.y; y < lot.y + lot.height - 0.01f; y += TILE)
+        for (float x = lot.x; x < lot.x + lot.width - 0.01f; x += TILE) {
+            // A tile cut by the lot's edge shows only its part there.
+            const glm::vec2 tile(std::min(TILE, lot.x + lot.width - x), std::min(TILE, lot.y + lot.height - y));
+            BoardArt::Draw(painter, Art::Asphalt, glm::vec2(x, y) + tile / 2.0f, tile, WHITE, 0,
+                           {0, 1 - tile.y / TILE, tile.x / TILE, tile.y / TILE});
+        }
+    for (float x = lot.x; x < lot.x + lot.width - 0.01f; x += TILE) {
+        const float width = std::min(TILE, lot.x + lot.width - x);
+        const Rect part{0, 0, width / TILE, 1};
+        BoardArt::Draw(painter, Art::Bays, {x + width / 2, lot.y + KERB + 0.7f}, {width, 1.4f}, WHITE, 180, part);
+        BoardArt::Draw(painter, Art::Bays, {x + width / 2, lot.y + lot.height - KERB - 0.7f}, {width, 1.4f},
+                       WHITE, 0, part);
+    }
+    const glm::vec2 centre(lot.x + lot.width / 2, lot.y + lot.height / 2);
+    BoardArt::Draw(painter, Art::Kerb, {centre.x, lot.y}, {lot.width + KERB, KERB});
+    BoardArt::Draw(painter, Art::Kerb, {centre.x, lot.y + lot.height}, {lot.width + KERB, KERB});
+    BoardArt::Draw(painter, Art::Kerb, {lot.x, centre.y}, {lot.height + KERB, KERB}, WHITE, 90);
+    BoardArt::Draw(painter, Art::Kerb, {lot.x + lot.width, centre.y}, {lot.height + KERB, KERB}, WHITE, 90);
 }
 
 void RoadLook::Draw(engine::DrawContext& context) {
     PlanePainter painter = Painter(context, GetTransform());
-    // Across the whole board and beyond its sides, where vehicles leave it.
-    constexpr float HALF_LENGTH = 60.0f;
-    const Color kerb{0.86f, 0.87f, 0.9f, 1};
-    painter.FillRect({-HALF_LENGTH, -WIDTH / 2, 2 * HALF_LENGTH, WIDTH}, 0, kerb);
-    painter.FillRect({-HALF_LENGTH, -WIDTH / 2 + 0.15f, 2 * HALF_LENGTH, WIDTH - 0.3f}, 0,
-                     {0.29f, 0.3f, 0.34f, 1});
-    for (float x = -HALF_LENGTH; x < HALF_LENGTH; x += 2.0f)
-        painter.FillRect({x, -0.07f, 1.0f, 0.14f}, 0, {0.95f, 0.82f, 0.3f, 1});
+    // Across the whole board and beyond its sides, where vehicles leave it; behind it (+z) the
+    // pavement where the passengers queue and the bays stand.
+    constexpr float HALF_LENGTH = 60.0f, TILE = 10.0f, PAVEMENT = 30.0f;
+    for (float x = -HALF_LENGTH; x < HALF_LENGTH; x += TILE) {
+        for (float z = WIDTH / 2; z < WIDTH / 2 + PAVEMENT; z += TILE)
+            BoardArt::Draw(painter, Art::Pavement, {x + TILE / 2, z + TILE / 2}, {TILE, TILE});
+        BoardArt::Draw(painter, Art::Road, {x + TILE / 2, 0}, {TILE, WIDTH + 0.6f});
+    }
 }
 
 } // namespace merrowin

@@ -30,7 +30,7 @@ engine::Color SpecieColor(int32_t specie);
 // The colour of a fence group, of its switch and of a lock and its key: distinct, by index.
 engine::Color GroupColor(int32_t index);
 // The body of a hidden or locked vehicle.
-inline constexpr engine::Color HIDDEN_COLOR{0.11f, 0.11f, 0.13f, 1.0f};
+inline constexpr engine::Color HIDDEN_COLOR{0.2f, 0.18f, 0.3f, 1.0f};
 
 } // namespace BoardLooks
 

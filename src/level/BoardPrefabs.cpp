@@ -16,6 +16,7 @@
 #include "level/BaseEntity.h"
 #include "level/BlockAnimationController.h"
 #include "level/BlockInputEventListener.h"
+#include "level/BoardArt.h"
 #include "level/BoardLooks.h"
 #include "level/CameraHelper.h"
 #include "level/ClockChainShow.h"
@@ -98,89 +99,65 @@ const engine::Sprite& RoundSprite() {
     static const engine::Sprite ROUND("label_round", {64, 64}, {1, 1, 1, 1}, engine::SpriteShape::Ellipse);
     return ROUND;
 }
-const engine::Sprite& PillSprite() {
-    static const engine::Sprite PILL("label_pill", {128, 64}, {1, 1, 1, 1},
-                                     engine::SpriteShape::RoundedRectangle, 30);
-    return PILL;
-}
-const engine::Sprite& BoxSprite() {
-    static const engine::Sprite BOX("label_box", {128, 64}, {1, 1, 1, 1},
-                                    engine::SpriteShape::RoundedRectangle, 6);
-    return BOX;
-}
-const engine::Sprite& SquareSprite() {
-    static const engine::Sprite SQUARE("label_square", {64, 64}, {1, 1, 1, 1},
-                                       engine::SpriteShape::RoundedRectangle, 12);
-    return SQUARE;
-}
 
-// Each kind of counter has its own shape and colours, so a glance tells a clock from a traffic light
-// and a garage from a tunnel, whatever the number says.
-struct CounterStyle {
-    const engine::Sprite& (*sprite)();
-    engine::Color rim;  // the outer shape
-    engine::Color face; // inside the rim
-    engine::Color digits;
-};
-// A clock: a white dial in a blue rim.
-const CounterStyle CLOCK_STYLE{
-    RoundSprite, {0.16f, 0.33f, 0.78f, 1}, {0.98f, 0.98f, 0.96f, 1}, {0.1f, 0.14f, 0.3f, 1}};
-// A traffic light: a black housing with amber digits.
-const CounterStyle TRAFFIC_STYLE{
-    SquareSprite, {0.95f, 0.7f, 0.1f, 1}, {0.08f, 0.08f, 0.09f, 1}, {1.0f, 0.78f, 0.15f, 1}};
-// A passenger's count of its colour: a plain dark dot.
-const CounterStyle COLOR_COUNT_STYLE{
-    RoundSprite, {0.1f, 0.11f, 0.14f, 0.88f}, {0.1f, 0.11f, 0.14f, 0.88f}, {1, 1, 1, 1}};
-// A garage: a square-cornered brown sign, like its shed.
-const CounterStyle GARAGE_STYLE{BoxSprite, {0.96f, 0.82f, 0.25f, 1}, {0.42f, 0.26f, 0.1f, 1}, {1, 1, 1, 1}};
-// A tunnel: a rounded stone-violet sign, like its arch.
-const CounterStyle TUNNEL_STYLE{PillSprite, {0.72f, 0.7f, 0.78f, 1}, {0.3f, 0.22f, 0.42f, 1}, {1, 1, 1, 1}};
+using Art = BoardArt::Id;
 
-// A counter of that style: its rim, its face 6 units inside, and the number.
-engine::FontText& BuildCounter(GameObject& root, const CounterStyle& style) {
-    LabelImage(root, {64, 64}, style.rim, style.sprite());
-    LabelImage(Child(root, "face"), {52, 52}, style.face, style.sprite());
-    engine::FontText& text = Text(root);
-    text.SetColor(style.digits);
+// A clock: an alarm clock's dial with dark digits.
+engine::FontText& BuildClockCounter(GameObject& root) {
+    LabelImage(root, {60, 60}, {1, 1, 1, 1}, BoardArt::Get(Art::ClockFace));
+    engine::FontText& text = Text(root, {44, 40}, {0.0f, -3.0f, 0.0f});
+    text.SetColor({0.1f, 0.14f, 0.3f, 1});
     return text;
 }
 
-// The counter of a garage or a tunnel: a dot in the next vehicle's colour beside the count.
-template <class Label> void BuildCountLabel(GameObject& root, const CounterStyle& style) {
-    auto& label = root.AddComponent<Label>();
-    LabelImage(root, {112, 60}, style.rim, style.sprite());
-    LabelImage(Child(root, "face"), {102, 50}, style.face, style.sprite());
-    const glm::vec3 dot{-26.0f, 0.0f, 0.0f};
-    label.colorBG = &LabelImage(Child(root, "color", dot), {36, 36}, {1, 1, 1, 1}, RoundSprite());
-    label.ambulanceBG =
-        &LabelImage(Child(root, "ambulance", dot, false), {36, 36}, {0.97f, 0.97f, 0.97f, 1}, RoundSprite());
-    label.fireTruckBG =
-        &LabelImage(Child(root, "firetruck", dot, false), {36, 36}, {0.82f, 0.1f, 0.08f, 1}, RoundSprite());
-    label.txtNum = &Text(root, {56, 52}, {22.0f, 0.0f, 0.0f});
-    label.txtNum->SetColor(style.digits);
+// A traffic light's countdown: the window between its two lamps, amber digits on black.
+engine::FontText& BuildTrafficCounter(GameObject& root) {
+    LabelImage(root, {34, 34}, {1, 1, 1, 1}, BoardArt::Get(Art::SignalPlate));
+    engine::FontText& text = Text(root, {32, 30});
+    text.SetColor({1.0f, 0.78f, 0.15f, 1});
+    return text;
 }
 
-// A gold "V" badge as small as one seat, so on a parked vehicle it covers only its own seat; the
-// image sits under `offset` so the badge's bobbing moves it from there.
+// A passenger's count of its colour: a plain dark dot.
+engine::FontText& BuildColorCounter(GameObject& root) {
+    LabelImage(root, {64, 64}, {0.1f, 0.11f, 0.14f, 0.88f}, RoundSprite());
+    engine::FontText& text = Text(root);
+    text.SetColor({1, 1, 1, 1});
+    return text;
+}
+
+// The sign on a garage's or a tunnel's roof: a dot in the next vehicle's colour beside the count,
+// small enough to stay on the building.
+template <class Label> void BuildCountLabel(GameObject& root, const engine::Color& plate) {
+    auto& label = root.AddComponent<Label>();
+    LabelImage(root, {80, 44}, plate, BoardArt::Get(Art::CountPlate));
+    const glm::vec3 dot{-18.0f, 0.0f, 0.0f};
+    label.colorBG = &LabelImage(Child(root, "color", dot), {28, 28}, {1, 1, 1, 1}, RoundSprite());
+    label.ambulanceBG =
+        &LabelImage(Child(root, "ambulance", dot, false), {28, 28}, {0.97f, 0.97f, 0.97f, 1}, RoundSprite());
+    label.fireTruckBG =
+        &LabelImage(Child(root, "firetruck", dot, false), {28, 28}, {0.82f, 0.1f, 0.08f, 1}, RoundSprite());
+    label.txtNum = &Text(root, {40, 38}, {16.0f, 0.0f, 0.0f});
+    label.txtNum->SetColor({1, 1, 1, 1});
+}
+
+// A gold crown as small as one seat, so on a parked vehicle it covers only its own seat; the image
+// sits under `offset` so the badge's bobbing moves it from there.
 void BuildVipMark(GameObject& root, glm::vec3 offset, float size) {
     GameObject& image = Child(Child(root, "offset", offset), "image");
     root.AddComponent<VIPSeatShow>().vipImage =
-        &LabelImage(image, glm::vec2(size), {1.0f, 0.78f, 0.16f, 1}, RoundSprite());
-    engine::FontText& mark = Text(image, glm::vec2(size));
-    mark.SetFontSize(size * 0.7f);
-    mark.SetColor({0.3f, 0.17f, 0.0f, 1});
-    mark.SetText("V");
+        &LabelImage(image, glm::vec2(size), {1, 1, 1, 1}, BoardArt::Get(Art::VipCrown));
 }
 
 // Over a vehicle on the map and over each VIP seat of a parked one.
 void BuildVehicleVipMark(GameObject& root) {
-    BuildVipMark(root, glm::vec3(0.0f), 28.0f);
+    BuildVipMark(root, glm::vec3(0.0f), 30.0f);
 }
 
-// Beside a passenger in a line, at the lower right, where no neighbour stands (places are about 33
-// units apart): the passenger's own gold ring shows it is a VIP, the badge only repeats it.
+// Over a passenger in a line, beside its head, where no neighbour stands (places are about 33 units
+// apart): the passenger's own crown and ring show it is a VIP, the badge only repeats it.
 void BuildPassengerVipMark(GameObject& root) {
-    BuildVipMark(root, {14.0f, -15.0f, 0.0f}, 20.0f);
+    BuildVipMark(root, {14.0f, 16.0f, 0.0f}, 18.0f);
 }
 
 void BuildEffect(GameObject& root, bool loop, float duration) {
@@ -288,8 +265,9 @@ void BuildGarage(GameObject& root) {
     Box(root, V::GarageSize);
     auto& garage = root.AddComponent<GarageObject>();
     root.AddComponent<GarageLook>();
-    garage.point1 = &Child(root, "point1", {0.0f, V::GarageSize.y, -V::GarageSize.z}).GetTransform();
-    garage.point2 = &Child(root, "point2", {0.0f, V::GarageSize.y, V::GarageSize.z}).GetTransform();
+    // The counter sits on the roof, behind the door, clear of the cars beside the garage.
+    garage.point1 = &Child(root, "point1", {-0.45f, V::GarageSize.y, 0.0f}).GetTransform();
+    garage.point2 = &Child(root, "point2", {-0.45f, V::GarageSize.y, 0.0f}).GetTransform();
 }
 
 void BuildTunnel(GameObject& root) {
@@ -357,6 +335,7 @@ void BuildPlatform(GameObject& root) {
 }
 
 void BuildSceneRoot(GameObject& root) {
+    BoardArt::Load(); // the asset tree may have come after the templates were registered
     auto& scene = root.AddComponent<GamePlayVehicleObj>();
     scene.platformRoot = &Child(root, "platforms").GetTransform();
     GameObject& camera = Child(root, "mapCamera", {15.0f, 40.0f, 20.0f});
@@ -384,6 +363,7 @@ std::string GamePlayPath(const std::string& name) {
 } // namespace
 
 void Register(engine::PrefabRegistry& registry, const std::vector<int32_t>& themeIds) {
+    BoardArt::Load();
     registry.Register(GamePlayVehicleObj::POOL_PATH, BuildSceneRoot);
     registry.Register(GamePlayPorvantaPlatform::POOL_PATH, BuildPlatform);
 
@@ -412,18 +392,21 @@ void Register(engine::PrefabRegistry& registry, const std::vector<int32_t>& them
     registry.Register(std::string(FenceEntity::PREFAB_PATH), BuildFence);
     registry.Register(std::string(FenceSwitchEntity::PREFAB_PATH), BuildFenceSwitch);
 
-    registry.Register(GarageObject::LABEL_PATH,
-                      [](GameObject& root) { BuildCountLabel<GarageNumShow>(root, GARAGE_STYLE); });
-    registry.Register(TunnelObject::LABEL_PATH,
-                      [](GameObject& root) { BuildCountLabel<TunnelNumShow>(root, TUNNEL_STYLE); });
+    // A garage's sign is brown like its shed's door frame, a tunnel's violet like its stone.
+    registry.Register(GarageObject::LABEL_PATH, [](GameObject& root) {
+        BuildCountLabel<GarageNumShow>(root, {0.45f, 0.28f, 0.12f, 1});
+    });
+    registry.Register(TunnelObject::LABEL_PATH, [](GameObject& root) {
+        BuildCountLabel<TunnelNumShow>(root, {0.33f, 0.25f, 0.45f, 1});
+    });
     registry.Register(TrafficLightObject::LABEL_PATH, [](GameObject& root) {
-        root.AddComponent<TrafficNumShow>().txtNum = &BuildCounter(root, TRAFFIC_STYLE);
+        root.AddComponent<TrafficNumShow>().txtNum = &BuildTrafficCounter(root);
     });
     registry.Register(VehicleObjectNoSeat::CLOCK_NUM_PATH, [](GameObject& root) {
-        root.AddComponent<ClockNumShow>().txtNum = &BuildCounter(root, CLOCK_STYLE);
+        root.AddComponent<ClockNumShow>().txtNum = &BuildClockCounter(root);
     });
     registry.Register(VehiclePassengerObject::COLOR_NUM_PATH, [](GameObject& root) {
-        root.AddComponent<PassengerColorNumShow>().colorNumText = &BuildCounter(root, COLOR_COUNT_STYLE);
+        root.AddComponent<PassengerColorNumShow>().colorNumText = &BuildColorCounter(root);
     });
     registry.Register(VehicleObjectNoSeat::VIP_VEHICLE_PATH, BuildVehicleVipMark);
     registry.Register(VehiclePassengerObject::VIP_SEAT_PATH, BuildPassengerVipMark);

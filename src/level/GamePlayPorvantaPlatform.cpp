@@ -49,11 +49,24 @@ void GamePlayPorvantaPlatform::SetSlotIndex(int32_t index, bool unlocked) {
 void GamePlayPorvantaPlatform::UpdateTheme(int32_t theme, bool isVip) {
     std::string locked = TexturePath(theme, 2);
     std::string unlocked = TexturePath(theme, 1);
-    if (UnlockHelper::Instance().IsUnlock(EXPANSION_AD_UNLOCK)) locked = TexturePath(theme, 3);
-    if (!UnlockHelper::IsItemUnlocked(ConstDefine::ItemId::Expansion)) locked = TexturePath(theme, 4);
+    const bool adUnlocked = UnlockHelper::Instance().IsUnlock(EXPANSION_AD_UNLOCK);
+    const bool boosterUnlocked = UnlockHelper::IsItemUnlocked(ConstDefine::ItemId::Expansion);
+    if (adUnlocked) locked = TexturePath(theme, 3);
+    if (!boosterUnlocked) locked = TexturePath(theme, 4);
+    // The look says what a tap on the locked slot does (OnClick).
+    mLockedFace = adUnlocked || boosterUnlocked ? LockedFace::Offered : LockedFace::Closed;
+    mVipOpen = false;
     if (mSlot == 0) {
-        if (isVip) unlocked = VIP_UNLOCKED_TEXTURE;
-        if (UnlockHelper::IsPrivilegeUnlocked()) locked = VIP_LOCKED_TEXTURE;
+        // Slot 0 offers nothing but the privilege.
+        mLockedFace = LockedFace::Closed;
+        if (isVip) {
+            unlocked = VIP_UNLOCKED_TEXTURE;
+            mVipOpen = true;
+        }
+        if (UnlockHelper::IsPrivilegeUnlocked()) {
+            locked = VIP_LOCKED_TEXTURE;
+            mLockedFace = LockedFace::Vip;
+        }
     }
     SetBaseMap(renderLocked, locked);
     SetBaseMap(renderUnlocked, unlocked);

@@ -43,6 +43,13 @@ public:
 
     static std::string TexturePath(int32_t theme, int32_t variant);
 
+    // What the textures chosen by UpdateTheme mean, for the slot's look: a locked slot that a tap
+    // offers (for coins or a video), one that stays closed, or the VIP slot that offers the privilege;
+    // and whether the open slot is the privilege's VIP bay.
+    enum class LockedFace { Closed, Offered, Vip };
+    LockedFace LockedLook() const { return mLockedFace; }
+    bool VipLook() const { return mVipOpen; }
+
     std::unique_ptr<engine::Component> Clone() const override;
     void OnAfterClone(const engine::CloneMap& map) override {
         map.Remap(renderLocked, renderUnlocked, lockedObj, unlockedObj, warningRoot, warningRenderer);
@@ -54,6 +61,8 @@ protected:
 private:
     int32_t mSlot = 0;
     bool mUnlocked = false;
+    LockedFace mLockedFace = LockedFace::Closed;
+    bool mVipOpen = false;
     BlockInputEventListener* mInputListener = nullptr;
 };
 

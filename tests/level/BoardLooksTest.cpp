@@ -2,6 +2,7 @@
 
 #include "engine/backend/headless/RecordingBackend.h"
 #include "engine/render/SceneDrawer.h"
+#include "level/BoardArt.h"
 #include "level/BoardPools.h"
 #include "level/BoardSceneFixture.h"
 #include "level/GamePlayPorvantaPlatform.h"
@@ -20,18 +21,42 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <span>
+#include <string>
 
 using namespace merrowin;
 using merrowin::testing::BoardSceneTest;
 
 namespace {
 
-struct Shape {
-    engine::Color color;
-    glm::vec2 centroid;
-    std::vector<glm::vec2> points;
+struct Placed {
+    std::string name;
+    engine::Rect rect;
+    float rotation;
+    engine::Color tint;
     std::size_t index; // place in the frame
 };
+
+std::vector<Placed> Sprites(std::span<const engine::DrawCommand> commands) {
+    std::vector<Placed> sprites;
+    for (std::size_t i = 0; i < commands.size(); ++i)
+        if (const auto* image = std::get_if<engine::draw::Image>(&commands[i]))
+            sprites.push_back({image->sprite->Name(), image->rect, image->rotation, image->tint, i});
+    return sprites;
+}
+
+// The sprite of that name whose centre is nearest the point, within `radius` pixels.
+std::optional<Placed> Nearest(const std::vector<Placed>& sprites, std::string_view name, glm::vec2 point,
+                              float radius) {
+    std::optional<Placed> best;
+    float bestDistance = radius;
+    for (const Placed& sprite : sprites)
+        if (sprite.name == name && glm::distance(sprite.rect.Center(), point) < bestDistance) {
+            best = sprite;
+            bestDistance = glm::distance(sprite.rect.Center(), point);
+        }
+    return best;
+}
 
 // A whole fixture level on its scene root, drawn through its map camera by the recording backend.
 class BoardLooksTest : public BoardSceneTest {
@@ -44,30 +69,9 @@ protected:
     }
     ~BoardLooksTest() override { board->Clear(); }
 
-    std::vector<Shape> Shapes() const {
-        std::vector<Shape> shapes;
-        const auto commands = backend.LastFrame().Commands();
-        for (std::size_t i = 0; i < commands.size(); ++i)
-            if (const auto* polygon = std::get_if<engine::draw::FillPolygon>(&commands[i])) {
-                glm::vec2 sum(0.0f);
-                for (const glm::vec2 p : polygon->points)
-                    sum += p;
-                shapes.push_back(
-                    {polygon->color, sum / static_cast<float>(polygon->points.size()), polygon->points, i});
-            }
-        return shapes;
-    }
-    // The shape of that colour whose centre is nearest the point, within `radius` pixels.
-    static std::optional<Shape> NearestOfColor(const std::vector<Shape>& shapes, const engine::Color& color,
-                                               glm::vec2 point, float radius) {
-        std::optional<Shape> best;
-        float bestDistance = radius;
-        for (const Shape& shape : shapes)
-            if (shape.color == color && glm::distance(shape.centroid, point) < bestDistance) {
-                best = shape;
-                bestDistance = glm::distance(shape.centroid, point);
-            }
-        return best;
+    std::vector<Placed> Frame() {
+        engine.Frame();
+        return Sprites(backend.LastFrame().Commands());
     }
     glm::vec2 ScreenOf(const glm::vec3& world) const {
         return glm::vec2(sceneRoot->mapCamera->WorldToScreenPoint(world));
@@ -85,44 +89,78 @@ engine::Color BodyColorOf(const VehicleEntity& vehicle) {
                                            : BoardLooks::SpecieColor(vehicle.Specie);
 }
 
+std::string BodyOf(const VehicleEntity& vehicle) {
+    const bool hidden = vehicle.Hide || vehicle.LockCar;
+    if (!hidden && vehicle.Specie == GamePlayConstant::VehicleConst::FireStruckSpecie) return "board_firetruck";
+    if (!hidden && vehicle.Specie == GamePlayConstant::VehicleConst::AmbulanceSpecie) return "board_ambulance";
+    switch (vehicle.Cell.category) {
+    case VehicleCategory::Vehicle4: return "board_car4_body";
+    case VehicleCategory::Vehicle6: return "board_van6_body";
+    default: return "board_bus10_body";
+    }
+}
+
+glm::vec2 Corner(const Placed& sprite, float sx, float sy) {
+    const float turn = glm::radians(sprite.rotation);
+    const glm::vec2 half(sprite.rect.width / 2 * sx, sprite.rect.height / 2 * sy);
+    return sprite.rect.Center() + glm::vec2(half.x * std::cos(turn) - half.y * std::sin(turn),
+                                            half.x * std::sin(turn) + half.y * std::cos(turn));
+}
+
 } // namespace
 
-TEST_F(BoardLooksTest, EveryVehicleIsABodyInItsColourAtItsPlaceAsLongAsItsKindFacingItsHeading) {
-    engine.Frame();
-    const std::vector<Shape> shapes = Shapes();
+TEST_F(BoardLooksTest, EverySpriteOfAVehicleLiesInsideItsCellItsBodyInItsColourFacingItsHeading) {
+    for (int id = 0; id < static_cast<int>(BoardArt::Id::Count); ++id) // every sprite is in the atlas
+        EXPECT_EQ(BoardArt::Get(static_cast<BoardArt::Id>(id)).Name(), BoardArt::Name(static_cast<BoardArt::Id>(id)));
     const float ppu = PixelsPerUnit();
-    int hidden = 0;
+    int hidden = 0, checked = 0;
     for (const auto& vehicle : board->VehicleEntities()) {
         SCOPED_TRACE("vehicle " + std::to_string(vehicle->Id) + " colour " + std::to_string(vehicle->Specie));
-        const glm::vec2 center = ScreenOf(vehicle->WorldPos);
-        const auto body = NearestOfColor(shapes, BodyColorOf(*vehicle), center, 0.5f * ppu);
-        ASSERT_TRUE(body) << "no body of its colour at its place";
+        auto* object = dynamic_cast<VehicleObject*>(vehicle->VehicleObj());
+        ASSERT_NE(object, nullptr);
+        auto* look = object->GetGameObject().GetComponent<VehicleLook>();
+        ASSERT_NE(look, nullptr);
+        // The vehicle's look alone, as the frame draws it.
+        engine::DrawList list;
+        const engine::OrthographicView view = sceneRoot->mapCamera->View();
+        engine::DrawContext context{list, *sceneRoot->mapCamera, view, backend};
+        look->Draw(context);
+        const std::vector<Placed> sprites = Sprites(list.Commands());
+        ASSERT_GE(sprites.size(), 2u);
         hidden += vehicle->Hide || vehicle->LockCar;
 
-        // As long along its heading as its kind, less the rim.
-        const glm::vec2 heading = glm::normalize(glm::vec2(vehicle->WorldForward.x, vehicle->WorldForward.z));
-        float front = -std::numeric_limits<float>::infinity(), back = -front;
-        for (const glm::vec2 p : body->points) {
-            front = std::max(front, glm::dot(p - center, heading));
-            back = std::min(back, glm::dot(p - center, heading));
+        const glm::vec2 center = ScreenOf(vehicle->WorldPos);
+        const glm::vec2 heading = glm::normalize(ScreenOf(vehicle->WorldPos + vehicle->WorldForward) - center);
+        const glm::vec2 side(-heading.y, heading.x);
+        const glm::vec3 size = GetVehicleSize(vehicle->Cell.category);
+        for (const Placed& sprite : sprites) {
+            SCOPED_TRACE(sprite.name);
+            for (const float sx : {-1.0f, 1.0f})
+                for (const float sy : {-1.0f, 1.0f}) {
+                    const glm::vec2 corner = Corner(sprite, sx, sy) - center;
+                    EXPECT_LE(std::fabs(glm::dot(corner, heading)), (size.x / 2 + 0.02f) * ppu) << "past its cell";
+                    EXPECT_LE(std::fabs(glm::dot(corner, side)), (size.z / 2 + 0.02f) * ppu) << "past its cell";
+                }
         }
-        const float length = GetVehicleSize(vehicle->Cell.category).x;
-        EXPECT_NEAR(front - back, (length - 0.28f) * ppu, 0.05f * ppu);
-        EXPECT_NEAR(front + back, 0, 0.05f * ppu) << "centred on the vehicle";
-
-        // The windscreen sits at the front, after the body.
-        const auto windscreen = std::find_if(shapes.begin(), shapes.end(), [&](const Shape& s) {
-            return s.index > body->index && s.index <= body->index + 2 && !(s.color == body->color);
-        });
-        ASSERT_NE(windscreen, shapes.end());
-        EXPECT_GT(glm::dot(windscreen->centroid - center, heading), 0.3f * length * ppu);
+        const auto body = Nearest(sprites, BodyOf(*vehicle), center, 0.2f * ppu);
+        ASSERT_TRUE(body) << "no body of its kind at its place";
+        EXPECT_NEAR(body->rect.width, size.x * ppu, 0.5f);
+        EXPECT_NEAR(body->rect.height, size.z * ppu, 0.5f);
+        // The art's nose is its right edge: turned to the heading.
+        const float angle = glm::radians(body->rotation);
+        EXPECT_GT(glm::dot(glm::vec2(std::cos(angle), std::sin(angle)), heading), 0.99f);
+        if (body->name.ends_with("_body")) {
+            EXPECT_EQ(body->tint, BodyColorOf(*vehicle));
+        }
+        ++checked;
     }
+    EXPECT_GT(checked, 20);
     EXPECT_GT(hidden, 0) << "the fixture level has hidden vehicles";
 }
 
 TEST_F(BoardLooksTest, TheGroundGoesFirstThenSlotsThenTheBoardWithVehiclesOverTheirBlocks) {
-    engine.Frame();
-    // The ground spreads over the whole view, under everything.
+    const std::vector<Placed> sprites = Frame();
+    // The grass spreads over the whole view, under everything.
     const auto commands = backend.LastFrame().Commands();
     ASSERT_FALSE(commands.empty());
     const auto* ground = std::get_if<engine::draw::FillRect>(&commands.front());
@@ -130,40 +168,55 @@ TEST_F(BoardLooksTest, TheGroundGoesFirstThenSlotsThenTheBoardWithVehiclesOverTh
     const glm::vec2 screen = engine.GetScreen().Size();
     EXPECT_EQ(ground->rect, (engine::Rect{0, 0, screen.x, screen.y}));
 
-    const std::vector<Shape> shapes = Shapes();
-    // A slot's bay is drawn before any vehicle body.
+    // A slot's bay is drawn before any vehicle body, over the car park's asphalt.
     const GamePlayPorvantaPlatform* slot = sceneRoot->GetPlatformByIndex(1);
     ASSERT_NE(slot, nullptr);
-    const auto bay = NearestOfColor(shapes, {0.3f, 0.32f, 0.37f, 1},
-                                    ScreenOf(slot->GetTransform().Position()), 1.0f * PixelsPerUnit());
+    const auto bay = Nearest(sprites, "board_bay", ScreenOf(slot->GetTransform().Position()), PixelsPerUnit());
     ASSERT_TRUE(bay) << "unlocked slot 1 shows an open bay";
     const VehicleEntity& vehicle = *board->VehicleEntities().front();
-    const auto body =
-        NearestOfColor(shapes, BodyColorOf(vehicle), ScreenOf(vehicle.WorldPos), 0.5f * PixelsPerUnit());
+    const auto body = Nearest(sprites, BodyOf(vehicle), ScreenOf(vehicle.WorldPos), 0.5f * PixelsPerUnit());
     ASSERT_TRUE(body);
     EXPECT_LT(bay->index, body->index);
+    const auto asphalt = std::find_if(sprites.begin(), sprites.end(),
+                                      [](const Placed& sprite) { return sprite.name == "board_asphalt"; });
+    ASSERT_NE(asphalt, sprites.end());
+    EXPECT_LT(asphalt->index, bay->index);
 }
 
-TEST_F(BoardLooksTest, AVehicleParkedInASlotShowsItsOpenBodyWithItsSeatsAndALockedSlotItsPlus) {
-    VehicleEntity& vehicle = *board->VehicleEntities().front();
-    auto* object = dynamic_cast<VehicleObject*>(vehicle.VehicleObj());
+TEST_F(BoardLooksTest, AParkedVehicleShowsItsSeatsOpenALockedSlotItsPadlockAndTheLastFreeBayItsWarning) {
+    VehicleEntity* vehicle = nullptr;
+    for (const auto& candidate : board->VehicleEntities())
+        if (candidate->VIPSeatCount > 0 || !vehicle) vehicle = candidate.get();
+    ASSERT_NE(vehicle, nullptr);
+    auto* object = dynamic_cast<VehicleObject*>(vehicle->VehicleObj());
     ASSERT_NE(object, nullptr);
     object->ChangeState(VehicleState::WithSeat);
-    engine.Frame();
-    const std::vector<Shape> shapes = Shapes();
-    const engine::Color body = BoardLooks::SpecieColor(vehicle.Specie);
-    const engine::Color seat{body.r * 0.6f, body.g * 0.6f, body.b * 0.6f, 1};
-    const auto seats = std::count_if(shapes.begin(), shapes.end(), [&](const Shape& shape) {
-        return shape.color == seat &&
-               glm::distance(shape.centroid, ScreenOf(vehicle.WorldPos)) < 3.5f * PixelsPerUnit();
-    });
-    EXPECT_EQ(seats, vehicle.SeatCount - vehicle.VIPSeatCount) << "a place for every seat, VIP seats apart";
+    GamePlayPorvantaPlatform* last = sceneRoot->GetPlatformByIndex(4);
+    last->DoColorWarning();
+    const std::vector<Placed> sprites = Frame();
+    const auto near = [&](std::string_view name, glm::vec2 at, float radius) {
+        return std::count_if(sprites.begin(), sprites.end(), [&](const Placed& sprite) {
+            return sprite.name == name && glm::distance(sprite.rect.Center(), at) < radius * PixelsPerUnit();
+        });
+    };
+    const glm::vec2 at = ScreenOf(vehicle->WorldPos);
+    EXPECT_EQ(near("board_seat", at, 3.5f), vehicle->SeatCount - vehicle->VIPSeatCount);
+    EXPECT_EQ(near("board_seat_vip", at, 3.5f), vehicle->VIPSeatCount);
+    EXPECT_EQ(near("board_car4_open", at, 0.2f) + near("board_van6_open", at, 0.2f) +
+                  near("board_bus10_open", at, 0.2f),
+              1);
 
-    // Slot 5 is locked with 4 free places: a plus in a dark bay.
+    // Slot 5 is locked with 4 free places: a bay offered for sale when a tap offers it, else closed.
     const GamePlayPorvantaPlatform* locked = sceneRoot->GetPlatformByIndex(5);
     ASSERT_FALSE(locked->IsUnlocked());
-    EXPECT_TRUE(NearestOfColor(shapes, {0.17f, 0.18f, 0.21f, 1}, ScreenOf(locked->GetTransform().Position()),
-                               PixelsPerUnit()));
+    const bool offered = locked->LockedLook() == GamePlayPorvantaPlatform::LockedFace::Offered;
+    EXPECT_EQ(near(offered ? "board_bay_buy" : "board_bay_locked", ScreenOf(locked->GetTransform().Position()), 0.5f),
+              1);
+    EXPECT_EQ(near("board_bay_warning", ScreenOf(last->GetTransform().Position()), 0.5f), 1);
+    last->ResetColor();
+    const std::vector<Placed> after = Frame();
+    EXPECT_TRUE(std::none_of(after.begin(), after.end(),
+                             [](const Placed& sprite) { return sprite.name == "board_bay_warning"; }));
 }
 
 TEST_F(BoardLooksTest, TheDisplayPutsEachAnnouncedLabelOnItsRootOverTheObjectThatAnnouncedIt) {
@@ -216,7 +269,9 @@ namespace {
 
 class PassengerLookTest : public BoardSceneTest {
 protected:
-    PassengerLookTest() { StartLevel(); }
+    PassengerLookTest() {
+        StartLevel();
+    }
 
     VehiclePassengerObject& Passenger(int32_t specie, bool vip, glm::vec3 at) {
         passengers.push_back(std::make_unique<VehiclePassengerEntity>(specie, 0, vip, 0));
@@ -246,24 +301,26 @@ TEST_F(PassengerLookTest, APassengerIsAFigureInItsColourAtItsPlaceWithAGoldRingW
         Passenger(cases[i].specie, cases[i].vip, {4.0f * static_cast<float>(i) + 6, 0, 20});
     engine.Frame();
 
-    std::vector<std::pair<engine::Color, glm::vec2>> shapes; // colour and centre, in drawing order
-    for (const auto& command : backend.LastFrame().Commands())
-        if (const auto* polygon = std::get_if<engine::draw::FillPolygon>(&command)) {
-            glm::vec2 sum(0.0f);
-            for (const glm::vec2 p : polygon->points)
-                sum += p;
-            shapes.emplace_back(polygon->color, sum / static_cast<float>(polygon->points.size()));
-        }
-    const engine::Color gold{1.0f, 0.78f, 0.16f, 1};
+    const std::vector<Placed> sprites = Sprites(backend.LastFrame().Commands());
     for (std::size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE("colour " + std::to_string(cases[i].specie));
         const glm::vec2 at(
             sceneRoot->mapCamera->WorldToScreenPoint({4.0f * static_cast<float>(i) + 6, 0, 20}));
-        std::vector<engine::Color> here;
-        for (const auto& [color, center] : shapes)
-            if (glm::distance(center, at) < 2) here.push_back(color);
-        ASSERT_GE(here.size(), 3u);
-        EXPECT_EQ(here[0] == gold, cases[i].vip) << "the ring goes under the figure";
-        EXPECT_NE(std::find(here.begin(), here.end(), BoardLooks::SpecieColor(cases[i].specie)), here.end());
+        std::vector<Placed> here;
+        for (const Placed& sprite : sprites)
+            if (glm::distance(sprite.rect.Center(), at) < 40) here.push_back(sprite);
+        ASSERT_GE(here.size(), 2u);
+        EXPECT_EQ(here[0].name == "board_person_ring", cases[i].vip) << "the ring goes under the figure";
+        const auto has = [&](std::string_view name) {
+            return std::any_of(here.begin(), here.end(), [&](const Placed& s) { return s.name == name; });
+        };
+        const auto body = std::find_if(here.begin(), here.end(),
+                                       [](const Placed& s) { return s.name == "board_person_body"; });
+        ASSERT_NE(body, here.end());
+        EXPECT_EQ(body->tint, BoardLooks::SpecieColor(cases[i].specie));
+        EXPECT_LT(body->rect.y, at.y) << "standing on its place";
+        EXPECT_EQ(has("board_person_crown"), cases[i].vip);
+        EXPECT_EQ(has("board_person_helmet"), cases[i].specie == 100);
+        EXPECT_EQ(has("board_person_medic"), cases[i].specie == 200);
     }
 }

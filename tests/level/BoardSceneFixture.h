@@ -30,6 +30,8 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include "support/ShippedAssets.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -127,6 +129,7 @@ protected:
     }
 
     GamePlayAnimationParam savedTuning = GamePlayAnimationParam::Instance();
+    test::ShippedAssets assets; // the board's art, read when the templates are registered
     engine::TestEngine engine;
     engine::Camera* uiCamera = nullptr;
     GamePlayVehicle level;

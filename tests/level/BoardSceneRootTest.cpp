@@ -152,6 +152,11 @@ TEST_F(BoardSceneRootTest, ATapOnASlotOpensTheWindowOfWhatThePlayerHasUnlocked) 
         Tap(*sceneRoot->GetPlatformByIndex(c.slot));
         EXPECT_EQ(UIManager::Instance().GetUI<UIPrivilegeView>() != nullptr, c.privilege) << c.name;
         EXPECT_EQ(UIManager::Instance().GetUI<GameItemExpansionUseView>() != nullptr, c.expansion) << c.name;
+        // The locked slot's look tells what the tap does.
+        using Face = GamePlayPorvantaPlatform::LockedFace;
+        EXPECT_EQ(sceneRoot->GetPlatformByIndex(c.slot)->LockedLook(),
+                  c.privilege ? Face::Vip : c.expansion ? Face::Offered : Face::Closed)
+            << c.name;
     }
 }
 

@@ -114,9 +114,11 @@ TEST_F(WindowInputTest, AToastShowsItsTextOnItsStripOverTheBoard) {
             const test::Rgb was = board.At(x, y), is = image.At(x, y);
             EXPECT_TRUE(was.r == is.r && was.g == is.g && was.b == is.b) << x << "," << y;
         }
-    // The strip's dark colour beside the text, in the middle of the screen.
-    const test::Rgb strip = image.At(60, 480);
-    EXPECT_LT(strip.r + strip.g + strip.b, 200) << strip.r << "," << strip.g << "," << strip.b;
+    // The strip's dark colour beside the text, in the middle of the screen, darkening what lies under it.
+    const test::Rgb strip = image.At(60, 480), under = board.At(60, 480);
+    EXPECT_LT(strip.r + strip.g + strip.b, 260) << strip.r << "," << strip.g << "," << strip.b;
+    EXPECT_LT(strip.r + strip.g + strip.b, (under.r + under.g + under.b) * 3 / 4)
+        << strip.r << "," << strip.g << "," << strip.b;
     int light = 0;
     for (int x = 100; x < 440; ++x)
         if (const test::Rgb px = image.At(x, 480); px.r > 200 && px.g > 200 && px.b > 200) ++light;
