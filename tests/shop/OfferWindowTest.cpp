@@ -7,6 +7,7 @@
 #include "shop/EndlessSaleView.h"
 #include "shop/FestivalSaleView.h"
 #include "shop/OfferFixture.h"
+#include "shop/PaymentManager.h"
 #include "shop/PiggyBankView.h"
 #include "shop/UIDailyOfferView.h"
 #include "ui/framework/ChapRewardUI.h"
@@ -249,6 +250,32 @@ TEST_F(OfferWindowTest, EndlessPaidStepSlidesOnlyAfterItsRewardWindowCloses) {
     EXPECT_TRUE(view->isPlayAmi);
     engine.Seconds(2.0f);
     EXPECT_EQ(view->rewardItemList[view->showItemList[0]]->taskId, 3);
+}
+
+TEST_F(OfferWindowTest, EndlessPurchaseThatCompletesLateStillPaysTheStepOnce) {
+    StartOffers();
+    endless->UpdateCurTaskId(2);
+    const int32_t coins = user->Coins();
+    EndlessSaleView* view = Open<EndlessSaleView>();
+    EndlesssaleRewardItem* top = view->rewardItemList[view->showItemList[0]].Get();
+    // A cancelled purchase ends the window's wait.
+    store.Script(SandboxOutcome::Failed(platform::StoreFailureReason::UserCancelled));
+    Click(top->getBtn.Get());
+    EXPECT_FALSE(endless->IsWindowWaiting());
+    // The store keeps the next one open; a second tap meanwhile is turned away as "pending".
+    store.Script(SandboxOutcome::Deferred());
+    Click(top->getBtn.Get());
+    Click(top->getBtn.Get());
+    ASSERT_NE(UIManager::Instance().GetUI("Vantorel.UI.CommonTipsDialog"), nullptr);
+    UIManager::Instance().CloseUIWindow("Vantorel.UI.CommonTipsDialog", false);
+    EXPECT_EQ(user->Coins(), coins);
+    EXPECT_EQ(endless->GetCurTaskId(), 2);
+    // The open purchase completes late: the step's items and the chain's advance, once.
+    PaymentManager::Instance().Restore();
+    EXPECT_EQ(user->Coins(), coins + 800);
+    EXPECT_EQ(endless->GetCurTaskId(), 3);
+    EXPECT_FALSE(endless->IsWindowWaiting());
+    ASSERT_NE(UIManager::Instance().GetUI<ChapRewardUI>(), nullptr);
 }
 
 TEST_F(OfferWindowTest, EndlessReopenedMidChainShowsTheSavedStepAndADestroyedWindowStopsItsSlide) {
