@@ -265,12 +265,13 @@ TEST_F(DailyChallengeWindowsTest, TheLastDayOfAMonthGivesTheFramesThenTheMonthBo
     Frames(2.0f);
     EXPECT_NE(daily->GetRewardFlag(2025, 9, 30), nullptr);
     EXPECT_EQ(user->GetItemCount(3), 1);
-    EXPECT_EQ(user->Coins(), coins);
+    // The month box is credited with its mark, while its window still waits for the frames' to go.
+    EXPECT_EQ(user->Coins(), coins + 500);
     ChapRewardUI* frames = ui().GetUI<ChapRewardUI>();
     ASSERT_NE(frames, nullptr);
     ui().CloseUIWindow(frames, true);
     Frames(1.5f);
-    EXPECT_EQ(user->Coins(), coins + 500);
+    EXPECT_EQ(user->Coins(), coins + 500); // shown, not paid twice
     EXPECT_NE(ui().GetUI<ChapRewardUI>(), nullptr);
 }
 
