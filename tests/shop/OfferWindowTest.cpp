@@ -13,6 +13,7 @@
 #include "ui/framework/ChapRewardUI.h"
 #include "ui/framework/CommonItem1.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UIOrderedPopupHelper.h"
 
 namespace merrowin::test {
 namespace {
@@ -291,6 +292,28 @@ TEST_F(OfferWindowTest, EndlessReopenedMidChainShowsTheSavedStepAndADestroyedWin
     view = Open<EndlessSaleView>();
     EXPECT_EQ(view->rewardItemList[view->showItemList[0]]->taskId, 10);
     EXPECT_FALSE(view->isPlayAmi);
+}
+
+// The pop-up queue's condition of each of these offers, met: its trigger opens the offer's window.
+TEST_F(OfferWindowTest, EachOffersPopUpOpensItsWindowOnceItsConditionsHold) {
+    const struct {
+        int32_t id;
+        const char* window;
+        float payTotal; // the daily offer runs for payers, the endless sale for players who never paid
+    } cases[] = {{30401, "Vantorel.UI.UIDailyOfferView", 0.99f},
+                 {30601, "Vantorel.UI.EndlessSaleView", 0.0f},
+                 {30801, "Vantorel.UI.FestivalSaleView", 0.0f},
+                 {10601, "Vantorel.UI.PiggyBankView", 0.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        StartOffers(c.payTotal);
+        BankCoins() = 250; // a full bank
+        UIOrderedPopupHelper& popups = UIOrderedPopupHelper::Instance();
+        popups.Init();
+        EXPECT_TRUE(popups.FireTrigger(c.id));
+        EXPECT_NE(UIManager::Instance().GetUI(c.window), nullptr);
+        UIManager::Instance().CloseUIWindow(std::string_view(c.window), false);
+    }
 }
 
 // ---- festival sale ----
