@@ -6,6 +6,7 @@
 #include "engine/assets/PrefabAsset.h"
 #include "engine/assets/Sprite.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "features/races/UIBalloonRaceSignupView.h"
@@ -224,6 +225,22 @@ TEST_F(BalloonRaceWindowsTest, ClosingTheRaceMidRiseCancelsTheRiseAndItsTouchLoc
     EXPECT_FALSE(ui().IsTouchLocked());
     Frames(2.0f);
     EXPECT_FALSE(ui().IsTouchLocked());
+}
+
+TEST_F(BalloonRaceWindowsTest, FiveFlagsStandEdgeToEdgeAndFewerKeepAGap) {
+    SignUp();
+    client->Tick();
+    AllShown();
+    const auto spacing = [](UIBalloonRaceView& view) {
+        return view.flagHorizontalLayoutGroup->GetComponent<engine::HorizontalLayoutGroup>()->Spacing();
+    };
+    UIBalloonRaceView* view = OpenRace();
+    ASSERT_EQ(Record().GetRacePlayers(client->GetSeasonVersion()).size(), 5u);
+    EXPECT_FLOAT_EQ(spacing(*view), 0.0f);
+    ui().CloseUIWindow(view, false);
+    Record().GetRacePlayers(client->GetSeasonVersion()).pop_back();
+    view = OpenRace();
+    EXPECT_FLOAT_EQ(spacing(*view), 8.0f);
 }
 
 TEST_F(BalloonRaceWindowsTest, AProgressOfSomebodyOutsideTheSeasonLogsAHashNotTheDeviceId) {
