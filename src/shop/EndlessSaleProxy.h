@@ -42,15 +42,19 @@ public:
     // The reward tag of a step's items.
     static std::string RewardTagOfStep(int32_t id);
 
-    // The window has started a purchase and will pay the step out itself when it succeeds.
-    void SetWindowWaiting(bool waiting) { mWindowWaiting = waiting; }
-    bool IsWindowWaiting() const { return mWindowWaiting; }
+    // The window's purchases still open, each of which pays the step out itself when it succeeds. A
+    // count, since a second tap turned away by the store must not drop the first tap's claim.
+    void WindowPurchaseStarted() { ++mWindowWaiting; }
+    void WindowPurchaseAnswered() { mWindowWaiting = mWindowWaiting > 0 ? mWindowWaiting - 1 : 0; }
+    // The window went: nothing waits for its purchases any more.
+    void WindowGone() { mWindowWaiting = 0; }
+    bool IsWindowWaiting() const { return mWindowWaiting > 0; }
     // A step bought with no window waiting for it (the window went meanwhile): grants the current
     // step's items when it is the step of `shopId`, and moves the chain on.
     void PayOutBoughtStep(int32_t shopId);
 
 private:
-    bool mWindowWaiting = false;
+    int mWindowWaiting = 0;
 };
 
 } // namespace merrowin

@@ -236,7 +236,7 @@ void EndlessSaleView::OnClose() {
 void EndlessSaleView::OnUIDestroy() {
     mDisp.Cancel();
     mSlideScope.Cancel();
-    if (EndlessSaleProxy* proxy = EndlessSaleProxy::Instance()) proxy->SetWindowWaiting(false);
+    if (EndlessSaleProxy* proxy = EndlessSaleProxy::Instance()) proxy->WindowGone();
     UIWindowBase::OnUIDestroy();
 }
 
@@ -294,13 +294,20 @@ void EndlessSaleView::HandleGetReward(int32_t itemId) {
 void EndlessSaleView::Purchase(int32_t productionId, int32_t itemId) {
     EndlessSaleProxy* proxy = EndlessSaleProxy::Instance();
     const engine::WeakRef<EndlessSaleView> self(this);
-    if (proxy) proxy->SetWindowWaiting(true);
-    const bool started =
-        OfferWindow::Purchase(productionId, "endless_sale", [self, itemId](const PaymentInfo&) {
-            if (EndlessSaleProxy* p = EndlessSaleProxy::Instance()) p->SetWindowWaiting(false);
+    if (proxy) proxy->WindowPurchaseStarted();
+    // Each answer ends this request's wait, a failure too: otherwise a later result of the same product
+    // (a late answer, a restore) would find the window "waiting" with nobody left to pay the step.
+    const auto answered = [] {
+        if (EndlessSaleProxy* p = EndlessSaleProxy::Instance()) p->WindowPurchaseAnswered();
+    };
+    const bool started = OfferWindow::Purchase(
+        productionId, "endless_sale",
+        [self, itemId, answered](const PaymentInfo&) {
+            answered();
             if (EndlessSaleView* view = self.Get()) view->OnRewardSuccess(itemId);
-        });
-    if (!started && proxy) proxy->SetWindowWaiting(false);
+        },
+        [answered](const PaymentInfo&) { answered(); });
+    if (!started) answered();
 }
 
 void EndlessSaleView::OnRewardSuccess(int32_t itemId) {

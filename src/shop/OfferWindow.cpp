@@ -37,7 +37,8 @@ ItemList Content(const Tab_Shopconfig& row) {
     }
 }
 
-bool Purchase(int32_t shopId, const std::string& rewardPos, PaymentCallback success) {
+bool Purchase(int32_t shopId, const std::string& rewardPos, PaymentCallback success,
+              PaymentCallback failure) {
     const Tab_Shopconfig* row = TableManager::GetShopconfigByID(shopId);
     if (row == nullptr) {
         engine::Log::Error("offer purchase: no shop row " + std::to_string(shopId));
@@ -46,7 +47,8 @@ bool Purchase(int32_t shopId, const std::string& rewardPos, PaymentCallback succ
     if (!rewardPos.empty()) ShopManager::Instance().CurrentRewardPos = rewardPos;
     GameLogManager::Instance().SendPurchaseClickLog(row->GoogleProductId,
                                                     ShopManager::ParsePrice(row->Price));
-    PaymentManager::Instance().InitiatePurchase(row->GoogleProductId, std::move(success), {}, "");
+    PaymentManager::Instance().InitiatePurchase(row->GoogleProductId, std::move(success), std::move(failure),
+                                                "");
     return true;
 }
 

@@ -31,9 +31,10 @@ std::string PriceText(int32_t shopId);
 ItemList Content(const Tab_Shopconfig& row);
 
 // Buys a shop row by its store product: sets the reward tag (when not empty), sends the click analytics
-// with the row's product id and price, and starts the purchase with no failure callback. False, and
-// nothing sent, for an unknown shop id.
-bool Purchase(int32_t shopId, const std::string& rewardPos, PaymentCallback success);
+// with the row's product id and price, and starts the purchase. False, and nothing sent, for an unknown
+// shop id.
+bool Purchase(int32_t shopId, const std::string& rewardPos, PaymentCallback success,
+              PaymentCallback failure = {});
 
 // Shows entry i on widget i while i is below the number of entries and hides the others, so a short
 // list never reads past its end and spare widgets never show stale items. A widget whose item the item

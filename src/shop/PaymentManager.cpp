@@ -24,6 +24,7 @@ void PaymentManager::Reset() {
     mPaymentProvider.reset();
     mIsProcessingPurchase = false;
     mRewardPos.clear();
+    mNextRequest = 0;
     mResetTimer = {};
 }
 
@@ -54,18 +55,19 @@ void PaymentManager::InitiatePurchase(const std::string& productId, PaymentCallb
     std::string rewardPos = std::exchange(ShopManager::Instance().CurrentRewardPos, {});
     if (!mPaymentProvider) return;
     mIsProcessingPurchase = true;
-    mRewardPos[productId] = std::move(rewardPos);
+    const uint64_t request = ++mNextRequest;
+    mRewardPos[productId].push_back({request, std::move(rewardPos)});
     OpenWaitWindow();
     // The routing has taken the position by the time the store reports back; what is left goes.
-    PaymentCallback successWrapper = [this, productId,
+    PaymentCallback successWrapper = [this, productId, request,
                                       success = std::move(success)](const PaymentInfo& info) {
-        mRewardPos.erase(productId);
+        DropRewardPos(productId, request);
         DelayedReset();
         if (success) success(info);
     };
-    PaymentCallback failureWrapper = [this, productId,
+    PaymentCallback failureWrapper = [this, productId, request,
                                       failure = std::move(failure)](const PaymentInfo& info) {
-        mRewardPos.erase(productId);
+        DropRewardPos(productId, request);
         CloseWaitWindow();
         DelayedReset();
         if (failure) failure(info);
@@ -76,10 +78,18 @@ void PaymentManager::InitiatePurchase(const std::string& productId, PaymentCallb
 
 std::string PaymentManager::TakeRewardPos(const std::string& productId) {
     auto found = mRewardPos.find(productId);
-    if (found == mRewardPos.end()) return {};
-    std::string pos = std::move(found->second);
-    mRewardPos.erase(found);
+    if (found == mRewardPos.end() || found->second.empty()) return {};
+    // Results answer a product's requests oldest first.
+    std::string pos = std::move(found->second.front().pos);
+    found->second.front().pos.clear();
     return pos;
+}
+
+void PaymentManager::DropRewardPos(const std::string& productId, uint64_t request) {
+    auto found = mRewardPos.find(productId);
+    if (found == mRewardPos.end()) return;
+    std::erase_if(found->second, [request](const RequestPos& entry) { return entry.request == request; });
+    if (found->second.empty()) mRewardPos.erase(found);
 }
 
 void PaymentManager::DelayedReset() {

@@ -5,6 +5,8 @@
 #include "shop/IPayment.h"
 
 #include <any>
+#include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -57,9 +59,16 @@ private:
     std::unique_ptr<IPayment> mPaymentProvider;
     bool mIsProcessingPurchase = false;
     engine::Subscription mResetTimer;
+    struct RequestPos {
+        uint64_t request = 0;
+        std::string pos;
+    };
     // By product, so a purchase that completes while another waits never shows its rewards at the other's
-    // position (a revive-marked bundle's position revives the lost level).
-    std::map<std::string, std::string> mRewardPos;
+    // position (a revive-marked bundle's position revives the lost level); oldest request first, so a
+    // second request turned away while the first is open leaves the first's position in place.
+    std::map<std::string, std::deque<RequestPos>> mRewardPos;
+    uint64_t mNextRequest = 0;
+    void DropRewardPos(const std::string& productId, uint64_t request);
 };
 
 } // namespace merrowin

@@ -43,11 +43,11 @@ void StorePayment::Init(const std::vector<std::any>& args) {
 
 void StorePayment::InitiatePurchase(const std::string& prodcuctId, PaymentCallback purchaseSuccessCallback,
                                     PaymentCallback purchaseFailedCallback, const std::string&) {
-    mCallbacks[prodcuctId] = {std::move(purchaseSuccessCallback), std::move(purchaseFailedCallback)};
+    mCallbacks[prodcuctId].push_back({std::move(purchaseSuccessCallback), std::move(purchaseFailedCallback)});
     if (mStoreController == nullptr) {
         // A store that never started cannot answer; say so now rather than leave the player waiting.
         engine::Log::Warning("purchase of " + prodcuctId + " before the store is initialised");
-        Fail(prodcuctId, platform::StoreFailureReason::PurchasingUnavailable);
+        Fail(prodcuctId, platform::StoreFailureReason::PurchasingUnavailable, true);
         return;
     }
     mStoreController->InitiatePurchase(prodcuctId);
@@ -82,33 +82,40 @@ platform::PurchaseProcessingResult StorePayment::ProcessPurchase(const platform:
             engine::Log::Error("purchase " + info.productId + " not routed: " + error.what());
         }
     }
-    auto callbacks = mCallbacks.find(info.productId);
-    if (callbacks == mCallbacks.end()) {
+    if (!mCallbacks.contains(info.productId)) {
         if (UIManager* ui = UIManager::TryInstance()) ui->PushMessage(I18N::T("UI_PURCHASE_RESTORE"));
-    } else {
-        PaymentCallback success = std::move(callbacks->second.success);
-        mCallbacks.erase(callbacks);
-        if (success) success(info);
+    } else if (PaymentCallback success = Take(info.productId, false, true)) {
+        success(info);
     }
     return platform::PurchaseProcessingResult::Complete;
 }
 
 void StorePayment::OnPurchaseFailed(const platform::StoreProduct& product,
                                     platform::StoreFailureReason reason) {
-    Fail(product.definitionId, reason);
+    // "Pending" turns away the request just made; the one still open keeps its callbacks for its result.
+    Fail(product.definitionId, reason, reason == platform::StoreFailureReason::ExistingPurchasePending);
 }
 
-void StorePayment::Fail(const std::string& productId, platform::StoreFailureReason reason) {
+void StorePayment::Fail(const std::string& productId, platform::StoreFailureReason reason, bool newest) {
     auto [text, dialog] = FailureText(reason);
     if (dialog) {
         if (UIManager* ui = UIManager::TryInstance())
             ui->OpenCommonDialog(I18N::T("UI_PURCHASEERROR_TITLE"), text);
     }
-    auto callbacks = mCallbacks.find(productId);
-    if (callbacks == mCallbacks.end()) return;
-    PaymentCallback failure = std::move(callbacks->second.failure);
-    mCallbacks.erase(callbacks);
-    if (failure) failure(PaymentInfo(productId, text, ""));
+    if (PaymentCallback failure = Take(productId, newest, false)) failure(PaymentInfo(productId, text, ""));
+}
+
+PaymentCallback StorePayment::Take(const std::string& productId, bool newest, bool success) {
+    auto found = mCallbacks.find(productId);
+    if (found == mCallbacks.end() || found->second.empty()) return {};
+    std::deque<Callbacks>& requests = found->second;
+    Callbacks taken = std::move(newest ? requests.back() : requests.front());
+    if (newest)
+        requests.pop_back();
+    else
+        requests.pop_front();
+    if (requests.empty()) mCallbacks.erase(found);
+    return std::move(success ? taken.success : taken.failure);
 }
 
 } // namespace merrowin

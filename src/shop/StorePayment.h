@@ -3,6 +3,7 @@
 #include "platform/StoreService.h"
 #include "shop/IPayment.h"
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -44,14 +45,17 @@ private:
         PaymentCallback success;
         PaymentCallback failure;
     };
-    void Fail(const std::string& productId, platform::StoreFailureReason reason);
+    // Answers the oldest open request of the product, or the newest one.
+    void Fail(const std::string& productId, platform::StoreFailureReason reason, bool newest);
+    PaymentCallback Take(const std::string& productId, bool newest, bool success);
 
     bool mIsInited = false;
     ProductCatalogue mCacheProductInfo;
     platform::StoreController* mStoreController = nullptr;
     platform::StoreExtensionProvider* mExtensionProvider = nullptr;
-    // Kept per product, so the result of one product never answers a request for another.
-    std::map<std::string, Callbacks> mCallbacks;
+    // Per product, oldest request first: a result answers the request it belongs to, so neither a result
+    // of another product nor a second tap on the same one takes over a request still open.
+    std::map<std::string, std::deque<Callbacks>> mCallbacks;
     std::shared_ptr<IPaymentResult> mPaymentResult;
 };
 

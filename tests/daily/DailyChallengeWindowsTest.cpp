@@ -4,7 +4,10 @@
 #include "DailyChallengeFixture.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LoopListView.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "features/daily/UIDailyChallengeLevelInfoView.h"
 #include "features/daily/UIDailyChallengeSideViews.h"
 #include "features/daily/UIDailyChallengeView.h"
 #include "gameplay/GamePlayVehicle.h"
@@ -265,13 +268,42 @@ TEST_F(DailyChallengeWindowsTest, TheLastDayOfAMonthGivesTheFramesThenTheMonthBo
     Frames(2.0f);
     EXPECT_NE(daily->GetRewardFlag(2025, 9, 30), nullptr);
     EXPECT_EQ(user->GetItemCount(3), 1);
-    EXPECT_EQ(user->Coins(), coins);
+    // The month box is credited with its mark, while its window still waits for the frames' to go.
+    EXPECT_EQ(user->Coins(), coins + 500);
     ChapRewardUI* frames = ui().GetUI<ChapRewardUI>();
     ASSERT_NE(frames, nullptr);
     ui().CloseUIWindow(frames, true);
     Frames(1.5f);
-    EXPECT_EQ(user->Coins(), coins + 500);
+    EXPECT_EQ(user->Coins(), coins + 500); // shown, not paid twice
     EXPECT_NE(ui().GetUI<ChapRewardUI>(), nullptr);
+}
+
+TEST_F(DailyChallengeWindowsTest, TheLevelInfoListsTheDaysFeaturesAndItsPanelIs116TallerThanTheList) {
+    SetLocal(2025, 8, 10);
+    const struct {
+        int day;
+        std::vector<std::string> rows;
+    } cases[] = {{4, {"UI_EVENT_CHALLENGE_LEVEL2", "UI_EVENT_CHALLENGE_LEVEL3"}},
+                 {9, {"UI_EVENT_CHALLENGE_LEVEL10"}},
+                 {1, {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.day);
+        Choose(2025, 8, c.day);
+        auto* view = ui().OpenUIWindow<UIDailyChallengeLevelInfoView>({}, false);
+        ASSERT_NE(view, nullptr);
+        Frames(0.05f);
+        engine::LoopListView& list = *view->listView.Get();
+        std::vector<std::string> rows;
+        for (int i = 0; i < static_cast<int>(c.rows.size()) + 1; ++i)
+            if (engine::GameObject* row = list.GetShownItemByIndex(i))
+                rows.push_back(row->GetComponent<UIDailyChallengeLevelInfoltem>()->describe->GetText());
+        EXPECT_EQ(rows, c.rows);
+        const float content = list.Content()->SizeDelta().y;
+        EXPECT_EQ(content > 0.0f, !c.rows.empty());
+        const auto* panel = engine::RectTransform::Of(view->panelBG->GetGameObject().GetTransform());
+        EXPECT_FLOAT_EQ(panel->SizeDelta().y, content + 116.0f);
+        ui().CloseUIWindow(view, false);
+    }
 }
 
 TEST_F(DailyChallengeWindowsTest, MidnightWhileOpenMakesTheNewDayFreeAndYesterdayAVideo) {

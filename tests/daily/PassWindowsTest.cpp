@@ -12,8 +12,8 @@
 #include "features/daily/PassNewMainView.h"
 #include "framework/PointerClickTrigger.h"
 #include "platform/StoreService.h"
-#include "shell/NotiName.h"
 #include "shell/CustomParam.h"
+#include "shell/NotiName.h"
 #include "shop/CommonPurchasedView.h"
 #include "shop/PaymentManager.h"
 #include "shop/ShopManager.h"
@@ -323,10 +323,14 @@ TEST_F(PassWindowsTest, ARewardWithACardPackWaitsForTheFloatAndIsNeverLost) {
     EXPECT_EQ(Record().goldClaimed, (std::vector<int32_t>{3}));
     EXPECT_EQ(user->Coins(), coins);
     EXPECT_EQ(row.PendingGrants(), 1u);
+    // Owed in the record that holds the mark, so any save meanwhile keeps both.
+    ASSERT_EQ(Record().owedGrants.size(), 1u);
+    EXPECT_EQ(Record().owedGrants[0].tag, "prefab_new_pass_pay");
     Frames(wait + 0.1f);
     EXPECT_EQ(user->Coins(), coins + 100);
     EXPECT_EQ(user->GetItemCount(30002), 2);
     EXPECT_EQ(row.PendingGrants(), 0u);
+    EXPECT_TRUE(Record().owedGrants.empty());
 
     // The row goes away before the float has played: the reward is granted there and then.
     PassNewItem& row2 = Row(*view, 2);
@@ -337,6 +341,17 @@ TEST_F(PassWindowsTest, ARewardWithACardPackWaitsForTheFloatAndIsNeverLost) {
     EXPECT_EQ(user->GetItemCount(30001), 0);
     row2.GetGameObject().DestroyImmediate();
     EXPECT_EQ(user->GetItemCount(30001), 1);
+
+    // The run ends before the float has played: the next start pays what the saved record owes, once.
+    tables["pass_new"][0]["RewardCharge"] = "[[30001,1]]";
+    LoadTables(tables);
+    Press(Row(*view, 1).goldNode->btnClaim.Get());
+    EXPECT_EQ(Record().owedGrants.size(), 1u);
+    StartPass();
+    EXPECT_EQ(user->GetItemCount(30001), 2);
+    EXPECT_TRUE(Record().owedGrants.empty());
+    Frames(wait + 0.1f);
+    EXPECT_EQ(user->GetItemCount(30001), 2);
 }
 
 TEST_F(PassWindowsTest, ClaimAllGrantsEverythingOnceThenToasts) {

@@ -117,9 +117,10 @@ TEST_F(FlowerCrazeWindowTest, AFreeBoxTaskPaysAtOnceThenItsBoxThenTheCardsMoveUp
     EXPECT_NEAR(view->progress1->GetFillAmount(), 0.3f, 0.001f);
     EXPECT_EQ(ui().GetUI<ChapRewardUI>(), nullptr);
     EXPECT_TRUE(craze->IsStageRewardClaimed(3));
+    EXPECT_EQ(user->Coins(), coins + 30); // paid with the claim
     engine.Seconds(FlowerCrazeView::BOX_REWARD_DELAY);
     ASSERT_NE(ui().GetUI<ChapRewardUI>(), nullptr);
-    EXPECT_EQ(user->Coins(), coins + 30);
+    EXPECT_EQ(user->Coins(), coins + 30); // shown, not paid again
     EXPECT_TRUE(view->tick[0]->ActiveSelf());
     // The box window's close moves the cards up; the next card unlocks.
     FlowerCrazeItem* taken = &Card(*view, 0);
@@ -131,6 +132,21 @@ TEST_F(FlowerCrazeWindowTest, AFreeBoxTaskPaysAtOnceThenItsBoxThenTheCardsMoveUp
     EXPECT_EQ(&Card(*view, 3), taken);
     EXPECT_EQ(taken->Id(), 7);
     EXPECT_EQ(view->TouchLocksHeld(), 0);
+    EXPECT_FALSE(ui().IsTouchLocked());
+}
+
+TEST_F(FlowerCrazeWindowTest, TheBackKeyWhileABoxWaitsToShowStillLeavesItPaid) {
+    At(3);
+    auto* view = Open();
+    const int32_t coins = user->Coins();
+    Press(Card(*view, 0).btnPurchased.Get());
+    engine.Seconds(view->flowerDelay + view->flowerFlyParam.Duration + view->progressAnimParam.Duration +
+                   0.05f);
+    ASSERT_TRUE(craze->IsStageRewardClaimed(3));
+    view->Back();
+    engine.Seconds(FlowerCrazeView::BOX_REWARD_DELAY + 0.5f);
+    EXPECT_EQ(ui().GetUI<FlowerCrazeView>(), nullptr);
+    EXPECT_EQ(user->Coins(), coins + 30);
     EXPECT_FALSE(ui().IsTouchLocked());
 }
 

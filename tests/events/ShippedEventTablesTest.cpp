@@ -1,4 +1,5 @@
-// The shipped ladder and tower tables keep the rules the events rely on.
+// The shipped ladder, tower and hidden-treasure tables keep the rules the events rely on.
+#include "features/events/HiddenTreasureBlockGenerator.h"
 #include "features/events/SpaceTreasureProxy.h"
 #include "tables/TableManager.h"
 
@@ -66,6 +67,45 @@ TEST_F(ShippedEventTablesTest, EveryTowerTrackIsSound) {
         EXPECT_GT(first, 0) << "stage " << stage;
         EXPECT_GT(second, first) << "stage " << stage;
     }
+}
+
+// The collection panel of a map shows the outline of every gem to find: each outline, turned or not,
+// lies inside the panel's columns and rows, and no two share a cell.
+TEST_F(ShippedEventTablesTest, EveryHiddenTreasureMapsOutlinesFitItsPanelWithoutOverlapping) {
+    const auto* maps = TableManager::GetHiddenTreasureReward();
+    const auto* gems = TableManager::GetHiddenTreasureConfig();
+    ASSERT_NE(maps, nullptr);
+    ASSERT_NE(gems, nullptr);
+    int mapsChecked = 0;
+    for (const auto& map : *maps) {
+        SCOPED_TRACE("map " + std::to_string(map.Id));
+        ASSERT_EQ(map.CollectionMapSize.size(), 2u);
+        const int32_t cols = map.CollectionMapSize[0], rows = map.CollectionMapSize[1];
+        std::vector<std::vector<int32_t>> owner(static_cast<size_t>(cols), std::vector<int32_t>(rows, 0));
+        int outlines = 0;
+        for (const auto& gem : *gems) {
+            if (gem.GemGroup != map.GemGroup) continue;
+            SCOPED_TRACE("gem row " + std::to_string(gem.Id));
+            ++outlines;
+            ASSERT_EQ(gem.GemMapPos.size(), 2u);
+            const auto [shortSide, longSide] = HiddenTreasureBlockGenerator::GetTileTypeById(gem.GemID);
+            const bool turned = gem.GemRotation > 89;
+            const int32_t width = turned ? longSide : shortSide, height = turned ? shortSide : longSide;
+            const int32_t x = gem.GemMapPos[0], y = gem.GemMapPos[1];
+            ASSERT_TRUE(x >= 0 && y >= 0 && x + width <= cols && y + height <= rows)
+                << width << " x " << height << " at " << x << "," << y << " leaves the " << cols << " x "
+                << rows << " panel";
+            for (int32_t c = x; c < x + width; ++c)
+                for (int32_t r = y; r < y + height; ++r) {
+                    int32_t& cell = owner[static_cast<size_t>(c)][static_cast<size_t>(r)];
+                    EXPECT_EQ(cell, 0) << "cell " << c << "," << r << " is also gem row " << cell << "'s";
+                    cell = gem.Id;
+                }
+        }
+        EXPECT_GT(outlines, 0);
+        ++mapsChecked;
+    }
+    EXPECT_GT(mapsChecked, 0);
 }
 
 } // namespace

@@ -38,6 +38,14 @@ TEST_F(TaskLadderEventsTest, ARoundPlaysTheLadderOfItsGroupsLevelAndLeavesTheNex
     EXPECT_EQ(GroupLevel(RISE_UP_GROUP), 1);
 }
 
+// Analytics events carry the running events as ids in the catalogue's order, not in start order.
+TEST_F(TaskLadderEventsTest, TheRunningLaddersAreReportedByIdInTheCataloguesOrder) {
+    ASSERT_TRUE(keys->IsRunning());
+    ASSERT_TRUE(club->IsRunning());
+    ASSERT_TRUE(rise->IsRunning());
+    EXPECT_EQ(GameLogManager::Instance().GetActivesListTxt(), "4,11,18");
+}
+
 TEST_F(TaskLadderEventsTest, TheLookupsPlaceACountOnTheLadder) {
     struct Case {
         int32_t count, task, progress;

@@ -26,7 +26,9 @@ protected:
     WinningStreakRestoreTest() {
         nlohmann::json tables = EventTables({"winning_streak"});
         tables["rewardvideo_limit_control"] = {{{"Id", 1}, {"FreeRewardRvLimit", "[[-1,3]]"}}};
+        tables["i18n"] = {{{"Id", "UI_RV_LIMIT_TIPS"}, {"En", "watched %n%/%n% today"}}};
         Boot(tables, 20);
+        I18N::SetSystemLanguage(SystemLanguage::English);
         streak = &Start<WinningStreakProxy>();
     }
     ~WinningStreakRestoreTest() override {
@@ -115,14 +117,14 @@ TEST_F(WinningStreakRestoreTest, AWatchedVideoGivesTheStreakBackAndClosesTheWind
 TEST_F(WinningStreakRestoreTest, WithTheDaysVideosUsedTheVideoButtonOnlyTellsTheLimit) {
     Lose(7);
     user->UpdateItemCount(RV_TICKET, 1);
-    user->SetRvTodayWatchedControl(3);
+    user->SetRvTodayWatchedControl(4); // the day's limit lowered after four videos
     auto* view = Open();
     Press(view->btnRVBuy.Get());
     EXPECT_EQ(Record().winningStreakNumber, 0);
     EXPECT_EQ(user->GetItemCount(RV_TICKET), 1);
     EXPECT_EQ(ui().GetUI<WinningStreakRestore>(), view);
     ASSERT_FALSE(ui().FloatMessageQueue().empty());
-    EXPECT_EQ(ui().FloatMessageQueue().back(), I18N::T("UI_RV_LIMIT_TIPS", {{"n", "3"}, {"n", "3"}}));
+    EXPECT_EQ(ui().FloatMessageQueue().back(), "watched 4/3 today");
 }
 
 TEST_F(WinningStreakRestoreTest, TheBuyButtonsStartTheStreakPurchaseAndCloseTheWindowWithTheStreakStillLost) {

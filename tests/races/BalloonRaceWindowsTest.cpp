@@ -6,6 +6,8 @@
 #include "engine/assets/PrefabAsset.h"
 #include "engine/assets/Sprite.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "features/races/UIBalloonRaceSignupView.h"
 #include "features/races/UIBalloonRaceView.h"
@@ -114,7 +116,20 @@ TEST_F(BalloonRaceWindowsTest, SigningUpCompletesTheGuideAndTheSearchLeadsToTheR
     ASSERT_NE(search, nullptr);
     EXPECT_GE(search->Wait(), 0.8);
     EXPECT_LT(search->Wait(), 1.5);
+    // Meanwhile the magnifier circles the centre clockwise at 45 degrees a second, as in the other
+    // races' searches.
+    const engine::RectTransform& marker = *engine::RectTransform::Of(search->searchGrass->GetTransform());
+    const glm::vec2 start = marker.AnchoredPosition();
+    ASSERT_GT(glm::length(start), 1.0f);
     float waited = 0;
+    while (waited < 0.5f - 1e-4f) {
+        engine.Frame();
+        waited += engine.FrameStep();
+    }
+    const glm::vec2 now = marker.AnchoredPosition();
+    EXPECT_NEAR(glm::length(now), glm::length(start), 0.01f);
+    const float turned = glm::degrees(std::atan2(now.y, now.x) - std::atan2(start.y, start.x));
+    EXPECT_NEAR(turned, -45.0f * waited, 0.5f);
     while (!ui().GetUI<UIBalloonRaceView>() && waited < 3.0f) {
         engine.Frame();
         waited += engine.FrameStep();
@@ -210,6 +225,22 @@ TEST_F(BalloonRaceWindowsTest, ClosingTheRaceMidRiseCancelsTheRiseAndItsTouchLoc
     EXPECT_FALSE(ui().IsTouchLocked());
     Frames(2.0f);
     EXPECT_FALSE(ui().IsTouchLocked());
+}
+
+TEST_F(BalloonRaceWindowsTest, FiveFlagsStandEdgeToEdgeAndFewerKeepAGap) {
+    SignUp();
+    client->Tick();
+    AllShown();
+    const auto spacing = [](UIBalloonRaceView& view) {
+        return view.flagHorizontalLayoutGroup->GetComponent<engine::HorizontalLayoutGroup>()->Spacing();
+    };
+    UIBalloonRaceView* view = OpenRace();
+    ASSERT_EQ(Record().GetRacePlayers(client->GetSeasonVersion()).size(), 5u);
+    EXPECT_FLOAT_EQ(spacing(*view), 0.0f);
+    ui().CloseUIWindow(view, false);
+    Record().GetRacePlayers(client->GetSeasonVersion()).pop_back();
+    view = OpenRace();
+    EXPECT_FLOAT_EQ(spacing(*view), 8.0f);
 }
 
 TEST_F(BalloonRaceWindowsTest, AProgressOfSomebodyOutsideTheSeasonLogsAHashNotTheDeviceId) {

@@ -261,11 +261,16 @@ TEST_F(LeaderboardServerTest, AStoredBoardThatBreaksItsShapeIsAFailedLoad) {
         SCOPED_TRACE(c.what);
         TempDataFolder fresh;
         Start();
+        WeeklyLeaderboardVo& record = user->GetUserData().weeklyLeaderboardVo;
+        record = WeeklyLeaderboardVo{3, 5, 2, true}; // the player's record of the weeks joined
         c.spoil(c.weekly ? Weekly() : Total());
         c.weekly ? boards->SaveWeekly() : boards->SaveTotal();
         store->Init();
         const std::string name = c.weekly ? "LeaderboardWeekly" : "LeaderboardTotal";
         EXPECT_EQ(fresh.FilesContaining(name + ".unreadable").size(), 1u);
+        // A lost weekly board starts the player over (version -1); the all-time board keeps no record.
+        EXPECT_EQ(record.version, c.weekly ? -1 : 3);
+        EXPECT_EQ(record.signUpCount, c.weekly ? 1 : 2);
         EXPECT_TRUE((c.weekly ? Weekly() : Total()).players.empty());
         EXPECT_EQ((c.weekly ? Total() : Weekly()).players.empty(), false);
         // The next tick builds it again.

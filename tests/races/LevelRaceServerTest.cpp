@@ -1,5 +1,6 @@
 #include "LevelRaceFixture.h"
 #include "features/races/LevelRaceServerProxy.h"
+#include "features/races/RaceRobot.h"
 #include "support/TempDataFolder.h"
 
 #include <functional>
@@ -180,6 +181,31 @@ TEST_F(LevelRaceClimberTest, TheRaceEndsAtThreeFinishersOrThePlayerAndTheNextSta
             EXPECT_EQ(race->GetNextRaceId(), c.next);
             EXPECT_EQ(GroupDifficulty(), c.next / 100);
         }
+    }
+}
+
+TEST_F(LevelRaceServerTest, AnOpponentTakesTheHardSetWhereTheLevelItIsAtIsMarkedHard) {
+    nlohmann::json tables = LevelRaceTables({IDLE, IDLE, IDLE, IDLE});
+    tables["aiconfig"].push_back({{"Id", 14},
+                                  {"Stage", {100}},
+                                  {"BehaviorType", {1}},
+                                  {"BehaviorEasy", "[[1]]"},
+                                  {"BehaviorHard", "[[3]]"}});
+    // Main level 11 is hard, 12 and 13 are not.
+    tables["levelconfig"] = {{{"Id", 1101}, {"HighDiffLevel", 1}},
+                             {{"Id", 1201}, {"HighDiffLevel", 0}},
+                             {{"Id", 1301}, {"HighDiffLevel", 0}}};
+    LoadTables(tables);
+    const struct { int32_t progress, offset; } cases[] = {{1, 3}, {2, 1}, {0, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.progress);
+        int32_t progress = c.progress;
+        int64_t stamp = 0;
+        std::vector<std::vector<int32_t>> easy, hard;
+        RaceRobotCar car{14, progress, stamp, easy, hard};
+        const std::vector<int32_t>* params = car.BehaviorParam(10, 4); // levels 10 to 13
+        ASSERT_NE(params, nullptr);
+        EXPECT_EQ(*params, std::vector<int32_t>{c.offset});
     }
 }
 

@@ -77,6 +77,22 @@ TEST_F(SuperMoverWindowsTest, TheRewardWindowShowsWinOrLoseAndItsButtonSettles) 
     }
 }
 
+TEST_F(SuperMoverWindowsTest, AFieldWithoutThePlayersEntryShowsTheLosePanelAndPaysNothing) {
+    Join();
+    FinishAt(1);
+    std::erase_if(MoverRecord().players,
+                  [&](const SuperMoverPlayer& p) { return p.userId == user->UserId(); });
+    auto* view = ui().OpenUIWindow<SuperMoverRewardView>({}, false);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->mSelfIndex, -1);
+    EXPECT_FALSE(view->winShow->ActiveSelf());
+    EXPECT_TRUE(view->loseShow->ActiveSelf());
+    EXPECT_EQ(view->txtButton->GetText(), I18N::T("UI_COMMON_CONTINUE"));
+    Press(view->btnRewards.Get());
+    EXPECT_TRUE(PlayerMover().rewardsClaimed);
+    EXPECT_EQ(ui().GetUI<ChapRewardUI>(), nullptr);
+}
+
 TEST_F(SuperMoverWindowsTest, OnlyTheFirstRowHasABoxAndItShowsTheFirstPlaceRewardForTwoSeconds) {
     Join();
     mover->CompletedLevel(1, 1, 40); // the player leads

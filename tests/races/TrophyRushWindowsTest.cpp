@@ -140,6 +140,12 @@ TEST_F(TrophyRushWindowsTest, TheRewardWindowClaimsTheClosedRoundsRankEvenWhileA
     ASSERT_NE(reward, nullptr);
     EXPECT_EQ(reward->rewardPos, TrophyRushActivityProxy::REWARD_POS);
     EXPECT_EQ(user->Coins(), coins + 4900 * 3 / 2); // place 2 for the new player's group
+    ui().CloseUIWindow(reward, false);
+    // A second press while the window closes, or on the window opened again, pays nothing more.
+    Press(view->btnRewards.Get());
+    Press(Open<TrophyRushRewardView>()->btnRewards.Get());
+    EXPECT_EQ(user->Coins(), coins + 4900 * 3 / 2);
+    EXPECT_EQ(ui().GetUI<ChapRewardUI>(), nullptr);
     trophy->Tick();
     EXPECT_TRUE(trophy->WaitingSignUp());
 }

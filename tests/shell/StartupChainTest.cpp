@@ -9,6 +9,7 @@
 #include "gameplay/GameManager.h"
 #include "shell/Commands.h"
 #include "shell/ConstDefine.h"
+#include "shell/CustomParam.h"
 #include "shell/DifficultyProxy.h"
 #include "shell/GameEntry.h"
 #include "shell/GameFacade.h"
@@ -18,6 +19,7 @@
 #include "shell/StartupCommand.h"
 #include "shell/StepTrace.h"
 #include "shell/UserProxy.h"
+#include "support/RecordingPlatform.h"
 #include "support/TableContent.h"
 #include "support/TempDataFolder.h"
 #include "tables/TableManager.h"
@@ -483,6 +485,37 @@ TEST_F(StartupChainTest, APauseSavesTheRevenueRecordEvenWithNotificationsNeverAs
     UserProxy reread;
     reread.LoadTaichiData();
     EXPECT_NEAR(reread.TaichiAdsRevenue(), 0.002f, 1e-6f);
+}
+
+// Reminders exist only while the game is in the background; a start from one of them is remembered.
+TEST_F(StartupChainTest, APauseSchedulesRemindersTheResumeRemovesThemAndAReminderLaunchIsRemembered) {
+    test::ScopedRecordingPlatform platform;
+    platform.notifications.launchIntent = "from_noti_click";
+    Launch();
+    RunUntilMainScene();
+    ASSERT_NE(CustomParam::Instance(), nullptr);
+    EXPECT_TRUE(CustomParam::Instance()->fromNotificationClickLaunch);
+    UserProxy& user = *UserProxy::Instance();
+    user.SetPopNoti(true);
+    engine->SetPaused(true);
+    EXPECT_EQ(platform.notifications.scheduled.size(), 60u);
+    engine->SetPaused(false);
+    EXPECT_TRUE(platform.notifications.scheduled.empty());
+    // Permission never asked for, or notifications off in the system: nothing is scheduled.
+    for (const bool asked : {false, true}) {
+        user.SetPopNoti(asked);
+        platform.notifications.enabled = !asked;
+        engine->SetPaused(true);
+        EXPECT_TRUE(platform.notifications.scheduled.empty()) << asked;
+        engine->SetPaused(false);
+    }
+
+    // A start from the home-screen icon.
+    platform.notifications.enabled = true;
+    platform.notifications.launchIntent.reset();
+    Launch();
+    RunUntilMainScene();
+    EXPECT_FALSE(CustomParam::Instance()->fromNotificationClickLaunch);
 }
 
 // The start-up saves the player record many times over; the disk sees each file once, after the main

@@ -14,6 +14,7 @@
 #include "shop/GiftPickOneView.h"
 #include "shop/GiftRemoveAdsView.h"
 #include "shop/LimitGiftView.h"
+#include "shop/NoAdsViewUI.h"
 #include "shop/OfferGiftFixture.h"
 #include "shop/OnePlusOneView.h"
 #include "shop/PowerInfoView.h"
@@ -23,6 +24,7 @@
 #include "ui/framework/ChapRewardUI.h"
 #include "ui/framework/CommonItem1.h"
 #include "ui/framework/I18N.h"
+#include "ui/framework/UIOrderedPopupHelper.h"
 
 namespace merrowin::test {
 namespace {
@@ -174,6 +176,54 @@ TEST_F(OfferGiftWindowsTest, RemoveAdsGiftHidesItsNoAdsItemAndShowsTheNoticeAfte
     auto* notice = UIManager::Instance().GetUI<CommonPurchasedView>();
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(notice->ShopId, 19);
+}
+
+TEST_F(OfferGiftWindowsTest, TheNoAdsOfferBuysRemoveAdsThenGoesForThePurchaseNoticeAndItsCloseCloses) {
+    StartOffers();
+    Click(Open<NoAdsViewUI>()->btnClose.Get());
+    engine.StepFrames(60, 1.0f / 60); // the exit animation ends
+    EXPECT_FALSE(IsOpen<NoAdsViewUI>());
+    EXPECT_FALSE(user->HasPurchasedRemoveAds());
+
+    const int32_t coins = user->Coins();
+    store.Script(SandboxOutcome::Completed());
+    Click(Open<NoAdsViewUI>()->btnBuy.Get());
+    EXPECT_TRUE(user->HasPurchasedRemoveAds());
+    UIManager::Instance().CloseUIWindow<ChapRewardUI>(false); // the row's coins, granted by the routing
+    EXPECT_EQ(user->Coins(), coins + 500);
+    engine.StepFrames(60, 1.0f / 60);
+    EXPECT_FALSE(IsOpen<NoAdsViewUI>());
+    auto* notice = UIManager::Instance().GetUI<CommonPurchasedView>();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->ShopId, 1);
+}
+
+// The pop-up queue's condition of each gift offer, met: its trigger opens the offer's window.
+TEST_F(OfferGiftWindowsTest, EachGiftsPopUpOpensItsWindowOnceItsConditionsHold) {
+    StartOffers(30);
+    user->SetRegTimeStamp(NOW - 86400 - 60); // day 2: past the banner's first day
+    user->SetInterAdWatched(1);
+    RestartOffers();
+    UIOrderedPopupHelper& popups = UIOrderedPopupHelper::Instance();
+    popups.Init();
+    const struct {
+        int32_t id;
+        const char* window;
+    } cases[] = {{30001, "Vantorel.UI.LimitGiftView"},     {30101, "Vantorel.UI.GiftPickOneView"},
+                 {30201, "Vantorel.UI.OnePlusOneView"},    {30701, "Vantorel.UI.GiftIceBreakNoAdsView"},
+                 {10101, "Vantorel.UI.GiftRemoveAdsView"}, {10102, "Vantorel.UI.GiftRemoveAdsView"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_TRUE(popups.FireTrigger(c.id));
+        EXPECT_NE(UIManager::Instance().GetUI(c.window), nullptr);
+        CloseWindows();
+    }
+    // 10102 shows once in the player's life, across runs; 10101 is not bound by it.
+    EXPECT_FALSE(popups.FireTrigger(10102));
+    RestartRun();
+    popups.Init();
+    EXPECT_FALSE(popups.FireTrigger(10102));
+    EXPECT_TRUE(popups.FireTrigger(10101));
 }
 
 TEST_F(OfferGiftWindowsTest, IceBreakGiftShowsEveryHoldingWindowAndTheLastDiscount) {

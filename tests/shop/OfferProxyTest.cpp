@@ -136,7 +136,7 @@ TEST_F(OfferProxyTest, BoughtEndlessStepWithNoWindowWaitingIsPaidAndTheChainMove
 TEST_F(OfferProxyTest, BoughtEndlessStepWithTheWindowWaitingIsLeftToTheWindow) {
     StartOffers();
     endless->UpdateCurTaskId(2);
-    endless->SetWindowWaiting(true);
+    endless->WindowPurchaseStarted();
     const int32_t coins = user->Coins();
     Buy(105001, SandboxOutcome::Completed());
     EXPECT_EQ(user->Coins(), coins);

@@ -7,11 +7,13 @@
 #include "shop/EndlessSaleView.h"
 #include "shop/FestivalSaleView.h"
 #include "shop/OfferFixture.h"
+#include "shop/PaymentManager.h"
 #include "shop/PiggyBankView.h"
 #include "shop/UIDailyOfferView.h"
 #include "ui/framework/ChapRewardUI.h"
 #include "ui/framework/CommonItem1.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UIOrderedPopupHelper.h"
 
 namespace merrowin::test {
 namespace {
@@ -251,6 +253,32 @@ TEST_F(OfferWindowTest, EndlessPaidStepSlidesOnlyAfterItsRewardWindowCloses) {
     EXPECT_EQ(view->rewardItemList[view->showItemList[0]]->taskId, 3);
 }
 
+TEST_F(OfferWindowTest, EndlessPurchaseThatCompletesLateStillPaysTheStepOnce) {
+    StartOffers();
+    endless->UpdateCurTaskId(2);
+    const int32_t coins = user->Coins();
+    EndlessSaleView* view = Open<EndlessSaleView>();
+    EndlesssaleRewardItem* top = view->rewardItemList[view->showItemList[0]].Get();
+    // A cancelled purchase ends the window's wait.
+    store.Script(SandboxOutcome::Failed(platform::StoreFailureReason::UserCancelled));
+    Click(top->getBtn.Get());
+    EXPECT_FALSE(endless->IsWindowWaiting());
+    // The store keeps the next one open; a second tap meanwhile is turned away as "pending".
+    store.Script(SandboxOutcome::Deferred());
+    Click(top->getBtn.Get());
+    Click(top->getBtn.Get());
+    ASSERT_NE(UIManager::Instance().GetUI("Vantorel.UI.CommonTipsDialog"), nullptr);
+    UIManager::Instance().CloseUIWindow("Vantorel.UI.CommonTipsDialog", false);
+    EXPECT_EQ(user->Coins(), coins);
+    EXPECT_EQ(endless->GetCurTaskId(), 2);
+    // The open purchase completes late: the step's items and the chain's advance, once.
+    PaymentManager::Instance().Restore();
+    EXPECT_EQ(user->Coins(), coins + 800);
+    EXPECT_EQ(endless->GetCurTaskId(), 3);
+    EXPECT_FALSE(endless->IsWindowWaiting());
+    ASSERT_NE(UIManager::Instance().GetUI<ChapRewardUI>(), nullptr);
+}
+
 TEST_F(OfferWindowTest, EndlessReopenedMidChainShowsTheSavedStepAndADestroyedWindowStopsItsSlide) {
     StartOffers();
     endless->UpdateCurTaskId(9);
@@ -264,6 +292,28 @@ TEST_F(OfferWindowTest, EndlessReopenedMidChainShowsTheSavedStepAndADestroyedWin
     view = Open<EndlessSaleView>();
     EXPECT_EQ(view->rewardItemList[view->showItemList[0]]->taskId, 10);
     EXPECT_FALSE(view->isPlayAmi);
+}
+
+// The pop-up queue's condition of each of these offers, met: its trigger opens the offer's window.
+TEST_F(OfferWindowTest, EachOffersPopUpOpensItsWindowOnceItsConditionsHold) {
+    const struct {
+        int32_t id;
+        const char* window;
+        float payTotal; // the daily offer runs for payers, the endless sale for players who never paid
+    } cases[] = {{30401, "Vantorel.UI.UIDailyOfferView", 0.99f},
+                 {30601, "Vantorel.UI.EndlessSaleView", 0.0f},
+                 {30801, "Vantorel.UI.FestivalSaleView", 0.0f},
+                 {10601, "Vantorel.UI.PiggyBankView", 0.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        StartOffers(c.payTotal);
+        BankCoins() = 250; // a full bank
+        UIOrderedPopupHelper& popups = UIOrderedPopupHelper::Instance();
+        popups.Init();
+        EXPECT_TRUE(popups.FireTrigger(c.id));
+        EXPECT_NE(UIManager::Instance().GetUI(c.window), nullptr);
+        UIManager::Instance().CloseUIWindow(std::string_view(c.window), false);
+    }
 }
 
 // ---- festival sale ----

@@ -3,6 +3,7 @@
 #include "shop/ShopFixture.h"
 #include "shop/ShopManager.h"
 #include "shop/StorePayment.h"
+#include "ui/framework/ChapRewardUI.h"
 
 #include <fstream>
 
@@ -104,6 +105,29 @@ TEST_F(StorePurchaseTest, ResultsAnswerOnlyTheRequestOfTheirOwnProduct) {
     ASSERT_TRUE(store.Answer(SandboxOutcome::Completed()));
     EXPECT_EQ(calls, (std::vector<std::string>{"coins_1", "coins_2"}));
     EXPECT_EQ(user.Coins(), 500 + 1000 + 2500);
+}
+
+TEST_F(StorePurchaseTest, ASecondTapOnAPendingPurchaseLeavesTheFirstItsCallbacksAndPosition) {
+    StartShop();
+    std::vector<std::string> calls;
+    ShopManager::Instance().CurrentRewardPos = "prefab_first_tap";
+    Buy(
+        8, SandboxOutcome::Deferred(), [&](const PaymentInfo&) { calls.push_back("first paid"); },
+        [&](const PaymentInfo&) { calls.push_back("first failed"); });
+    ShopManager::Instance().CurrentRewardPos = "prefab_second_tap";
+    PaymentManager::Instance().InitiatePurchase(
+        8, [&](const PaymentInfo&) { calls.push_back("second paid"); },
+        [&](const PaymentInfo& info) { calls.push_back("second failed: " + info.errorMsg); });
+    EXPECT_EQ(calls, std::vector<std::string>{"second failed: Existing PurchasePending."});
+    UIManager::Instance().CloseUIWindow("Vantorel.UI.CommonTipsDialog", false);
+
+    // The first purchase completes late: it answers the first request, at the first request's position.
+    PaymentManager::Instance().Restore();
+    EXPECT_EQ(calls, (std::vector<std::string>{"second failed: Existing PurchasePending.", "first paid"}));
+    auto* reward = UIManager::Instance().GetUI<ChapRewardUI>();
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(reward->rewardPos, "prefab_first_tap");
+    EXPECT_FALSE(Toasted("UI_PURCHASE_RESTORE"));
 }
 
 TEST_F(StorePurchaseTest, PurchaseBeforeTheStoreStartsFailsAtOnce) {

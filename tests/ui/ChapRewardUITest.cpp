@@ -12,6 +12,7 @@
 #include "shell/NotiName.h"
 #include "shell/PlayerFixture.h"
 #include "ui/ShippedAssets.h"
+#include "ui/framework/I18N.h"
 #include "ui/framework/UIAnimationHelper.h"
 #include "ui/framework/UIManager.h"
 
@@ -193,6 +194,21 @@ TEST_F(ChapRewardUITest, ADoubleCreditsTheSameCountsOnceForTheVideoThisWindowAsk
 
     Notify(NotiName::JUST_RECEIVE_BY_CHAP_REWARD);
     EXPECT_EQ(user->Coins(), coins + 100) << "one double per refresh";
+}
+
+TEST_F(ChapRewardUITest, OverTheDaysVideosTheOfferTellsWatchedAndLimitAndPlaysNone) {
+    nlohmann::json tables = RewardTables();
+    tables["rewardvideo_limit_control"] = {{{"Id", 1}, {"FreeRewardRvLimit", "[[-1,3]]"}}};
+    tables["i18n"] = {{{"Id", "UI_RV_LIMIT_TIPS"}, {"En", "watched %n%/%n% today"}}};
+    LoadTables(tables);
+    I18N::SetSystemLanguage(SystemLanguage::English);
+    ChapRewardUI* ui = Show({{1, 100}}, "test", true);
+    user->SetRvTodayWatchedControl(4); // the day's limit lowered after four videos
+    Press(ui->doubleGetButton.Get());
+    EXPECT_TRUE(videos.empty());
+    ASSERT_FALSE(UIManager::Instance().FloatMessageQueue().empty());
+    EXPECT_EQ(UIManager::Instance().FloatMessageQueue().back(), "watched 4/3 today");
+    I18N::SetSystemLanguage(std::nullopt);
 }
 
 TEST_F(ChapRewardUITest, AHiddenWindowIgnoresVideoResultsAndKeepsNoRecord) {

@@ -12,6 +12,7 @@
 #include "services/AnalyticsManager.h"
 #include "services/GameLogManager.h"
 #include "shell/Commands.h"
+#include "shell/LevelWinBox.h"
 #include "shell/NotiName.h"
 #include "shop/GameAdsManager.h"
 #include "shop/PowerInfoView.h"
@@ -28,7 +29,6 @@
 #include "ui/level/GameWinPiggyBankIcon.h"
 #include "ui/level/GameWinPorvantaUI.h"
 #include "ui/level/GameWinPorvantaUIMediator.h"
-#include "shell/LevelWinBox.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -414,8 +414,10 @@ TEST_F(GameWinTest, ThePreviewFillsAndAnnouncesTheFeatureHalfASecondAfterTheFill
 
 TEST_F(GameWinTest, OverTheVideoLimitFreeCoinsShowsTheLimitToastAndPlaysNoVideo) {
     tables["rewardvideo_limit_control"][0]["FreeRewardRvLimit"] = "[[-1,3]]";
+    tables["i18n"] = nlohmann::json::array({{{"Id", "UI_RV_LIMIT_TIPS"}, {"En", "watched %n%/%n% today"}}});
     LoadTables(tables);
-    UserProxy::Instance()->SetRvTodayWatchedControl(3);
+    I18N::SetSystemLanguage(SystemLanguage::English);
+    UserProxy::Instance()->SetRvTodayWatchedControl(4); // the day's limit lowered after four videos
     GameWinPorvantaUI& win = Content(4);
     EXPECT_FALSE(Shown(win.btnRv)) << "no offer over the limit";
     auto* mediator = dynamic_cast<GameWinPorvantaUIMediator*>(
@@ -424,7 +426,7 @@ TEST_F(GameWinTest, OverTheVideoLimitFreeCoinsShowsTheLimitToastAndPlaysNoVideo)
     const size_t toasts = ToastCount();
     mediator->OnFreeCoins();
     EXPECT_EQ(ToastCount(), toasts + 1);
-    EXPECT_EQ(LastToast(), I18N::T("UI_RV_LIMIT_TIPS", {{"n", "3"}, {"n", "3"}}));
+    EXPECT_EQ(LastToast(), "watched 4/3 today");
     EXPECT_EQ(UIManager::Instance().GetUI<ChapRewardUI>(), nullptr);
 }
 
@@ -573,13 +575,15 @@ TEST_F(GameEndSpinWindowTest, WithNoAdAndNoTicketTheArrowKeepsSweeping) {
 TEST_F(GameEndSpinWindowTest, OverTheLimitTheSpinShowsTheLimitToastAndPlaysNoAd) {
     SetItems(ConstDefine::ItemId::RVTicket, 1);
     tables["rewardvideo_limit_control"][0]["FreeRewardRvLimit"] = "[[-1,3]]";
+    tables["i18n"] = nlohmann::json::array({{{"Id", "UI_RV_LIMIT_TIPS"}, {"En", "watched %n%/%n% today"}}});
     LoadTables(tables);
+    I18N::SetSystemLanguage(SystemLanguage::English);
     GameWinPorvantaUI& win = ChallengeWin();
-    UserProxy::Instance()->SetRvTodayWatchedControl(3);
+    UserProxy::Instance()->SetRvTodayWatchedControl(4);
     const size_t toasts = ToastCount();
     Tap(win.endSpin->btnRv.Get());
     EXPECT_EQ(ToastCount(), toasts + 1);
-    EXPECT_EQ(LastToast(), I18N::T("UI_RV_LIMIT_TIPS", {{"n", "3"}, {"n", "3"}}));
+    EXPECT_EQ(LastToast(), "watched 4/3 today");
     EXPECT_TRUE(win.endSpin->IsSweeping());
     EXPECT_EQ(Items(ConstDefine::ItemId::RVTicket), 1);
 }

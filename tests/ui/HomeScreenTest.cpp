@@ -223,6 +223,16 @@ TEST_F(HomeScreenTest, SelectingTheCurrentTabReopensNothingAndAnotherTabSwapsThe
     EXPECT_EQ(bar.mCurrentType, ChromeType::Home) << "a hidden bar ignores the request";
 }
 
+TEST_F(HomeScreenTest, TheCoinCountersAddButtonSwitchesTheBarToTheShopTab) {
+    MainChromeView& bar = Home();
+    ASSERT_NE(Page(), nullptr);
+    CoinAndTicketBarUI* coins = Page()->barUI.Get();
+    ASSERT_NE(coins, nullptr);
+    coins->ToAddCoin();
+    EXPECT_EQ(bar.mCurrentType, ChromeType::Shop);
+    EXPECT_EQ(Page(), nullptr);
+}
+
 TEST_F(HomeScreenTest, TabLooksFollowTheSelection) {
     MainChromeTab& tab = *Home().shopTab.Get();
     const struct {

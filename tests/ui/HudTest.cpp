@@ -14,6 +14,7 @@
 #include "features/events/WinningStreakBonus.h"
 #include "features/events/WinningStreakProxy.h"
 #include "framework/EventManager.h"
+#include "framework/TimeTool.h"
 #include "gameplay/GamePlayEvent.h"
 #include "level/BoardOverlay.h"
 #include "shell/ConstDefine.h"
@@ -445,6 +446,31 @@ TEST_F(HudTest, FullHeartsReadTheFullTextWithoutAnAddButton) {
     ASSERT_TRUE(PowerProxy::Instance()->IsFull());
     EXPECT_EQ(TextOf(hearts.txtHeartCd), "UI_HEARTS_FULL");
     EXPECT_FALSE(hearts.addBtn->GetGameObject().ActiveSelf());
+}
+
+TEST_F(HudTest, MissingHeartsCountDownAsMinutesAndSecondsWithTheAddButtonAndUnlimitedHeartsChangeTheLook) {
+    if (!PowerProxy::Instance()) GameFacade::Instance().RegisterProxy(std::make_unique<PowerProxy>());
+    SetItems(PowerProxy::POWER_ITEM_ID, 2);
+    UserProxy::Instance()->SetPowerBeatTimeStamp(TimeTool::GetCurTimeStamp() - 95); // a heart is on its way
+    Play({{}, {}});
+    GameViewPorvantaUI& hud = OpenHud();
+    PowerBarUI& hearts = *hud.barPowerUI.Get();
+    hearts.GetGameObject().SetActive(true);
+    const PowerProxy& power = *PowerProxy::Instance();
+    ASSERT_FALSE(power.IsFull());
+    const std::string countdown = TextOf(hearts.txtHeartCd);
+    ASSERT_EQ(countdown.size(), 5u) << countdown;
+    EXPECT_EQ(countdown[2], ':');
+    EXPECT_EQ(std::stoi(countdown.substr(0, 2)) * 60 + std::stoi(countdown.substr(3)),
+              power.GetRemainingSeconds());
+    EXPECT_EQ(TextOf(hearts.txtCount), "2");
+    EXPECT_TRUE(hearts.addBtn->GetGameObject().ActiveSelf());
+
+    UserProxy::Instance()->AddItem(9, 1); // 30 minutes of unlimited hearts
+    hearts.UpdateShow();
+    EXPECT_FALSE(hearts.txtCount->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(hearts.addBtn->GetGameObject().ActiveSelf());
+    EXPECT_NE(TextOf(hearts.txtHeartCd), countdown) << "the free time, not the next heart";
 }
 
 TEST(StarBarUITest, TheStarPositionIsZeroBeforeItIsRecordedAndACountOfZeroReadsZero) {

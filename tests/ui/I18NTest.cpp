@@ -30,7 +30,7 @@ protected:
             {{"i18n",
               {Row("KEY", "Key text", "Ключ"), Row("EMPTY", "", ""), Row("LEVEL", "Level %n%"),
                Row("TWO", "%n1% and %n2%, %n1%"), Row("LINES", R"(one\ntwo)"), Row("MORE", "+%n%% MORE"),
-               Row("NAMED", "Hello %name%, level %n%")}}});
+               Row("NAMED", "Hello %name%, level %n%"), Row("OF", "watched %n%/%n% today, %n%")}}});
         I18N::SetSystemLanguage(SystemLanguage::English);
     }
     void TearDown() override {
@@ -76,6 +76,13 @@ TEST_F(I18NTest, PlaceholdersAreFilledAndLineBreaksMade) {
     EXPECT_EQ(I18N::T("MORE", {{"n", "50"}}), "+50% MORE");
     EXPECT_EQ(I18N::T("LINES"), "one\ntwo");
     EXPECT_EQ(I18N::T("UNKNOWN %n%", {{"n", "3"}}), "UNKNOWN 3");
+}
+
+TEST_F(I18NTest, ANameGivenTwiceFillsItsPlaceholdersInTurn) {
+    EXPECT_EQ(I18N::T("OF", {{"n", "4"}, {"n", "3"}}), "watched 4/3 today, 3") << "the last value repeats";
+    EXPECT_EQ(I18N::T("OF", {{"n", "4"}}), "watched 4/4 today, 4");
+    EXPECT_EQ(I18N::T("OF", {{"n", "1"}, {"n", "2"}, {"n", "3"}, {"n", "9"}}), "watched 1/2 today, 3");
+    EXPECT_EQ(I18N::T("TWO", {{"n2", "b"}, {"n1", "a"}, {"n1", "c"}}), "a and b, c");
 }
 
 // A value is never expanded again, so a player called "%n%" keeps the name.

@@ -163,6 +163,28 @@ TEST_F(PopupQueueTest, TwoIdsOfOneWindowShowAtMostOnce) {
     EXPECT_EQ(triggered, (std::vector<int32_t>{RATE, GIFT}));
 }
 
+TEST_F(PopupQueueTest, TheRatePromptOpensAtLevelFiveOrAboveTwentyUntilAnUpVote) {
+    helper().Init(); // the real triggers
+    SetRows({Row(1, 3, {RATE, RATE_LATE}, {})});
+    const std::string rateView = "Vantorel.UI.RateUsView";
+    const struct {
+        int32_t level;
+        bool upVoted, opens;
+    } cases[] = {{4, false, false}, {5, false, true},  {6, false, false}, {20, false, false},
+                 {21, false, true}, {40, false, true}, {5, true, false},  {21, true, false}};
+    OpenHome();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        UserProxy::Instance()->SetCurLevel(c.level);
+        UserProxy::Instance()->SetPopRate(c.upVoted);
+        helper().UITranslated();
+        helper().FindNextPopup();
+        EXPECT_EQ(ui().GetUI(rateView) != nullptr, c.opens);
+        EXPECT_EQ(helper().ShowingPopup(), c.opens ? rateView : "");
+        Close(rateView);
+    }
+}
+
 TEST_F(PopupQueueTest, TheCoolDownCountsFromTheShowing) {
     tables["popups_id"][0]["Cooldown"] = 100; // GIFT
     SetRows({Row(1, 3, {GIFT}, {})});

@@ -294,8 +294,11 @@ void PassNewItem::OnClaim(int32_t taskId, bool free, engine::GameObject& rect) {
         const Tab_Item* item = entry.empty() ? nullptr : TableManager::GetItemByID(entry[0]);
         return item && item->ItemType == static_cast<int32_t>(ItemType::Collection_Pack);
     });
-    auto grant = std::make_shared<Grant>(Grant{rewards, tag});
+    auto grant = std::make_shared<Grant>(Grant{{rewards, tag}});
     if (hasPack) {
+        // Owed from the mark on, in the same record: a save meanwhile keeps both, or neither.
+        pass->Owe(grant->owed);
+        grant->recorded = true;
         std::erase_if(mPending, [](const std::shared_ptr<Grant>& g) { return g->done; });
         mPending.push_back(grant);
         CommonUtils::DelayExec(Animations().rewardsFloatParam.delay * static_cast<float>(rewards.size()),
@@ -313,8 +316,12 @@ void PassNewItem::OnClaim(int32_t taskId, bool free, engine::GameObject& rect) {
 void PassNewItem::Give(Grant& grant) {
     if (grant.done) return;
     grant.done = true;
+    if (grant.recorded) {
+        if (PassProxy* pass = Pass()) pass->PayOwed(grant.owed, true);
+        return;
+    }
     if (UserProxy* user = UserProxy::Instance())
-        user->ChapterRewardDataSaveAndLog(grant.rewards, grant.tag, true);
+        user->ChapterRewardDataSaveAndLog(grant.owed.rewards, grant.owed.tag, true);
 }
 
 size_t PassNewItem::PendingGrants() const {

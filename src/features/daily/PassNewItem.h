@@ -3,6 +3,7 @@
 #include "engine/Disposable.h"
 #include "engine/Lifetime.h"
 #include "engine/ui/UIView.h"
+#include "features/daily/PassActivityVo.h"
 #include "shell/RewardDataWrapper.h"
 
 #include <cstdint>
@@ -84,8 +85,8 @@ protected:
 
 private:
     struct Grant {
-        ItemList rewards;
-        std::string tag;
+        PassOwedGrant owed;    // the items and their tag
+        bool recorded = false; // owed in the pass record until given
         bool done = false;
     };
     static void Give(Grant& grant);

@@ -75,10 +75,28 @@ bool Contains(const std::vector<int32_t>& ids, int32_t id) {
 } // namespace
 
 void PassProxy::Init() {
+    // Rewards claimed by an earlier run that ended before their grant; before a new round is set up.
+    const std::vector<PassOwedGrant> owed = GetActivityVo()->owedGrants;
+    for (const PassOwedGrant& grant : owed) {
+        engine::Log::Info("pass: granting a claimed reward (" + grant.tag + ") an earlier run did not");
+        PayOwed(grant, false);
+    }
     ActivityBaseProxy::Init();
     if (!IsRunning()) return;
     CollectedLast = GetActivityVo()->collectedCount;
     FetchCompletedTasks();
+}
+
+void PassProxy::PayOwed(const PassOwedGrant& grant, bool openPack) {
+    std::vector<PassOwedGrant>& owed = GetActivityVo()->owedGrants;
+    auto found = std::find(owed.begin(), owed.end(), grant);
+    if (found == owed.end()) return;
+    owed.erase(found);
+    ItemList rewards = grant.rewards;
+    if (UserProxy* user = UserProxy::Instance()) {
+        user->ChapterRewardDataSaveAndLog(rewards, grant.tag, openPack);
+        user->SaveUserData2Local();
+    }
 }
 
 bool PassProxy::IsUnlock() {

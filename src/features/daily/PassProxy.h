@@ -80,6 +80,11 @@ public:
     // Mark a claim; the caller checks first, and the grant that follows saves.
     void ClaimFree(int32_t taskId) { GetActivityVo()->freeClaimed.push_back(taskId); }
     void ClaimGold(int32_t taskId) { GetActivityVo()->goldClaimed.push_back(taskId); }
+    // A claim's items that are granted a moment after its mark: owed until PayOwed, and paid at the
+    // next start when the run ends first.
+    void Owe(const PassOwedGrant& grant) { GetActivityVo()->owedGrants.push_back(grant); }
+    // Grants an owed reward (once; nothing when it is no longer owed) and saves.
+    void PayOwed(const PassOwedGrant& grant, bool openPack);
 
     // Unclaimed rewards in the claim range for a points total (gold ones with the gold track), plus
     // the loop rewards earned and not claimed while the gold track is unlocked.

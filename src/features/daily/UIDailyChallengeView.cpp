@@ -455,7 +455,10 @@ bool UIDailyChallengeView::GetFinishLevelReward() {
     } else {
         RewardDataWrapper frames(DailyChallengeProxy::GetFrameRewards(year, month), false);
         frames.isHaveExtra = true;
-        // The month box comes after the frames, a frame after their window has gone.
+        // The month box is credited now, with its mark and in the same save: it only shows after the
+        // frames' window has gone, and a run ended meanwhile must not lose it.
+        ItemList box = DailyChallengeProxy::GetBoxRewards(4);
+        if (user) user->ChapterRewardDataSaveAndLog(box, tag, false);
         auto first = std::make_shared<engine::WeakRef<ChapRewardUI>>();
         ChapRewardUI* window = ChapRewardUI::Show(std::move(frames), tag, [tag, first] {
             ChapRewardUI* closed = first->Get();
@@ -463,6 +466,7 @@ bool UIDailyChallengeView::GetFinishLevelReward() {
             CommonUtils::DelayFrame(1, [tag] {
                 RewardDataWrapper last(DailyChallengeProxy::GetBoxRewards(4), false);
                 last.isHaveExtra = true;
+                last.granted = true;
                 ChapRewardUI::Show(std::move(last), tag);
             }).AddTo(closed->GetGameObject());
         });

@@ -482,17 +482,22 @@ bool FlowerCrazeView::CheckStageRewardsToClaim() {
         const int32_t id = mStageMaxProgress2Id[k].second;
         if (id != proxy->GetLastCompletedTaskId() || proxy->IsStageRewardClaimed(id)) continue;
         mRewardSp = RewardSpecie::StageReward;
+        const Tab_EndlessTreasureItem* row = TableManager::GetEndlessTreasureItemByID(id);
+        ItemList items = row ? ParseOrEmpty(row->BarReward) : ItemList{};
+        // Paid with its claim: the box's window only shows it, so closing this window (the back key
+        // during the wait) or ending the run before it opens loses nothing.
+        if (UserProxy* user = UserProxy::Instance()) user->ChapterRewardDataSaveAndLog(items, BOX_POS, false);
         proxy->ClaimStageRewards(id);
         RefreshBoxMarks();
         Lock();
-        const Tab_EndlessTreasureItem* row = TableManager::GetEndlessTreasureItemByID(id);
-        ItemList items = row ? ParseOrEmpty(row->BarReward) : ItemList{};
         const engine::WeakRef<FlowerCrazeView> self(this);
         mDelays.Add(CommonUtils::DelayExec(BOX_REWARD_DELAY, [self, items] {
             FlowerCrazeView* view = self.Get();
             if (!view) return;
             view->Unlock();
-            ChapRewardUI::Show(RewardDataWrapper(items, false), BOX_POS);
+            RewardDataWrapper shown(items, false);
+            shown.granted = true;
+            ChapRewardUI::Show(std::move(shown), BOX_POS);
         }));
         return true;
     }

@@ -50,11 +50,12 @@ void UpdateTimerText(const engine::WeakRef<engine::FontText>& text) {
     RaceWindowParts::SetTimerText(text.Get(), client ? client->GetRemainingSeconds() : 0);
 }
 
+// The player's row; -1 when the field has no entry for the player (a damaged file), which is no place
+// at all: never the first, so never the win panel with a claim that pays nothing.
 int32_t SelfIndex(const std::vector<SuperMoverPlayer>& players) {
     const UserProxy* user = UserProxy::Instance();
-    if (user == nullptr) return 0;
-    const SuperMoverPlayer* me = FindByUserId(players, user->UserId());
-    return me != nullptr ? static_cast<int32_t>(me - players.data()) : 0;
+    const SuperMoverPlayer* me = user != nullptr ? FindByUserId(players, user->UserId()) : nullptr;
+    return me != nullptr ? static_cast<int32_t>(me - players.data()) : -1;
 }
 
 // Binds the list once, then shows every entry and scrolls to the row `scrollTo`.

@@ -284,7 +284,10 @@ int32_t TrophyRushRewardView::ScoreOf(size_t index) const {
 }
 
 void TrophyRushRewardView::OnRewardsButton() {
-    if (TrophyRushActivityProxy* trophy = TrophyRushActivityProxy::Instance()) trophy->DoSettlement();
+    // Settling ends the sign-up; the player stays listed in the round, so a second press (the window
+    // still closing, or opened again from the icon) must not pay the place again.
+    if (TrophyRushActivityProxy* trophy = TrophyRushActivityProxy::Instance(); trophy && trophy->IsSignedUp())
+        trophy->DoSettlement();
     UIManager::Instance().CloseUIWindow(this, true);
 }
 

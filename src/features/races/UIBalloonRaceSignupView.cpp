@@ -201,33 +201,8 @@ void UIBalloonRaceSignupViewMediator::OnRegister() {
 
 // ---- search ----
 
-void UIBalloonRaceLoading::OnBind() {
-    bgMask = &Child<engine::Image>("bgMask");
-    uiRoot = &Child("uiRoot");
-    centerPoint = &Child("uiRoot/centerPoint");
-    searchGrass = &Child("uiRoot/centerPoint/searchGrass");
-}
-
-void UIBalloonRaceLoading::OnOpen() {
-    UIWindowBase::OnOpen();
-    mWait = CommonUtils::GetRandom(minDuration, maxDuration);
-    const engine::WeakRef<UIBalloonRaceLoading> self(this);
-    mDone = CommonUtils::DelayExec(static_cast<float>(mWait), [self] {
-        UIManager::Instance().OpenUIWindow<UIBalloonRaceView>();
-        if (UIBalloonRaceLoading* view = self.Get()) UIManager::Instance().CloseUIWindow(view, true);
-    });
-}
-
-void UIBalloonRaceLoading::OnClose() {
-    mDone.Dispose();
-}
-
-void UIBalloonRaceLoading::Update() {
-    engine::GameObject* marker = searchGrass.Get();
-    if (!marker || !GetGameObject().ActiveInHierarchy()) return;
-    const float step = speed * engine::Engine::Current().GetTime().DeltaTime();
-    engine::Transform& t = marker->GetTransform();
-    t.SetLocalRotation(t.LocalRotation() * glm::angleAxis(glm::radians(-step), glm::vec3(0.0f, 0.0f, 1.0f)));
+void UIBalloonRaceLoading::OnSearchDone() {
+    UIManager::Instance().OpenUIWindow<UIBalloonRaceView>();
 }
 
 // ---- help ----

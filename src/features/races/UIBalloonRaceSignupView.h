@@ -3,6 +3,7 @@
 #include "engine/Lifetime.h"
 #include "engine/Mediator.h"
 #include "engine/ui/UIView.h"
+#include "features/races/RaceWindowParts.h"
 #include "ui/framework/UIWindowBase.h"
 
 #include <cstdint>
@@ -73,31 +74,14 @@ public:
 };
 
 // The short opponent search after a sign-up; then the race window.
-class UIBalloonRaceLoading final : public UIWindowBase {
+class UIBalloonRaceLoading final : public RaceSearchWindow {
 public:
     static constexpr const char* CLASS_NAME = "Vantorel.UI.UIBalloonRaceLoading";
     static constexpr const char* PREFAB_PATH =
         "Assets/Game/GameRes/Prefabs/UI/BalloonRace/UIBalloonRaceLoading.prefab";
 
-    UIBalloonRaceLoading() { uiType = UIType::PopUp; }
-
-    engine::WeakRef<engine::GameObject> searchGrass, centerPoint;
-    double minDuration = 0.8;
-    double maxDuration = 1.5;
-    float speed = 45.0f; // degrees a second
-    // The wait drawn at the last opening.
-    double Wait() const { return mWait; }
-
-    void OnOpen() override;
-    void OnClose() override;
-    void Update() override;
-
 protected:
-    void OnBind() override;
-
-private:
-    double mWait = 0.0;
-    engine::Subscription mDone;
+    void OnSearchDone() override;
 };
 
 class UIBalloonRaceLoadingMediator final : public engine::Mediator {

@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UILayout.h"
@@ -416,6 +417,10 @@ void UIBalloonRaceView::Init(bool seasonCompleted) {
         column->InitProgress(*player, goal);
         SetActive(topFlagList[static_cast<size_t>(p - 1)], true);
     }
+    // Five flags fill the row edge to edge; fewer keep a gap between them.
+    if (engine::GameObject* flags = flagHorizontalLayoutGroup.Get())
+        if (auto* row = flags->GetComponent<engine::HorizontalLayoutGroup>())
+            row->SetSpacing(count == COLUMNS ? 0.0f : 8.0f);
     SetStageTheme(stage);
     SetActive(endObj, false);
 }

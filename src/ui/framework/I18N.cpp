@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <map>
 #include <memory>
 
 namespace merrowin {
@@ -97,20 +98,26 @@ std::string I18N::T(std::string_view i18NKey, const Param& param) {
     if (param.empty()) return text;
     std::string result;
     result.reserve(text.size());
+    // A name given more than once fills its placeholders in turn ("%n%/%n%" with n = 3 then n = 5 reads
+    // "3/5"); a name given once fills all of them, and extra placeholders keep the name's last value.
+    std::map<std::string, std::size_t> filled;
     for (std::size_t i = 0; i < text.size();) {
-        bool replaced = false;
-        if (text[i] == '%') {
-            for (const auto& [name, value] : param) {
-                const std::string placeholder = "%" + name + "%";
-                if (text.compare(i, placeholder.size(), placeholder) == 0) {
-                    result += value;
-                    i += placeholder.size();
-                    replaced = true;
-                    break;
-                }
+        const std::string* name = nullptr;
+        for (const auto& pair : param)
+            if (text[i] == '%' && text.compare(i, pair.first.size() + 2, "%" + pair.first + "%") == 0) {
+                name = &pair.first;
+                break;
             }
+        if (name == nullptr) {
+            result += text[i++];
+            continue;
         }
-        if (!replaced) result += text[i++];
+        std::vector<const std::string*> values;
+        for (const auto& pair : param)
+            if (pair.first == *name) values.push_back(&pair.second);
+        const std::size_t turn = filled[*name]++;
+        result += *values[std::min(turn, values.size() - 1)];
+        i += name->size() + 2;
     }
     return result;
 }

@@ -76,6 +76,13 @@ public:
     const std::string& OpenedCurrent() const { return mOpenedCurrent; }
     const std::map<int32_t, std::string>& WindowNames() const { return mId2UIName; }
     bool HasTrigger(int32_t popupId) const { return mTriggerNextCallbackDict.contains(popupId); }
+    // Runs one id's trigger as a series would, outside any series: whether it opened its window (tests).
+    bool FireTrigger(int32_t popupId) {
+        const auto trigger = mTriggerNextCallbackDict.find(popupId);
+        if (trigger == mTriggerNextCallbackDict.end() || !trigger->second) return false;
+        const Trigger due = trigger->second;
+        return due();
+    }
     // Replaces a trigger (tests stand in for features that are not built).
     void ReplaceTrigger(int32_t popupId, Trigger callback) {
         mTriggerNextCallbackDict[popupId] = std::move(callback);
