@@ -3,6 +3,7 @@
 #include "shop/AdsManager.h"
 #include "shop/GameAdsManager.h"
 #include "shop/ShopFixture.h"
+#include "support/RecordingPlatform.h"
 
 #include <fstream>
 #include <iterator>
@@ -144,6 +145,21 @@ TEST_F(AdRulesTest, RevenueIsReportedOncePastOneCent) {
     EXPECT_TRUE(capture.Contains("\"currency\":\"USD\"}"));
     EXPECT_FLOAT_EQ(user.TaichiAdsRevenue(), 0.0f);
     EXPECT_NEAR(user.GetUserData().totalRevenue, 0.012, 1e-9);
+}
+
+TEST_F(AdRulesTest, EveryPaidImpressionReachesTheAttributionService) {
+    ScopedRecordingPlatform platform;
+    AtLevel(StartUser(), 20);
+    StartAds();
+    adService.SetRevenue(0.02);
+    ASSERT_TRUE(GameAdsManager::Instance().ShowRvAds("free_coins", nullptr));
+    ASSERT_EQ(platform.attribution.adRevenues.size(), 1u);
+    const platform::AttributionAdRevenue& paid = platform.attribution.adRevenues[0];
+    EXPECT_DOUBLE_EQ(paid.revenue, 0.02);
+    EXPECT_EQ(paid.currency, "USD");
+    EXPECT_EQ(paid.network, "Sandbox");
+    EXPECT_EQ(paid.adUnit, AdsManager::Instance().rewardedAdUnitId);
+    EXPECT_FALSE(paid.source.empty());
 }
 
 TEST_F(AdRulesTest, ATicketIsSpentInsteadOfAnAd) {
