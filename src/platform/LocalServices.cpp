@@ -142,6 +142,16 @@ void LocalAttribution::TrackEvent(const AttributionEvent& event) {
     AppendJsonLine(ATTRIBUTION_FILE, line);
 }
 
+void LocalAttribution::TrackAdRevenue(const AttributionAdRevenue& revenue) {
+    AppendJsonLine(ATTRIBUTION_FILE, nlohmann::ordered_json{{"time_ms", NowMs()},
+                                                            {"ad_revenue_source", revenue.source},
+                                                            {"revenue", revenue.revenue},
+                                                            {"currency", revenue.currency},
+                                                            {"network", revenue.network},
+                                                            {"ad_unit", revenue.adUnit},
+                                                            {"placement", revenue.placement}});
+}
+
 void LocalAttribution::GetAttribution(AttributionCallback answer) {
     if (answer) answer(Record());
 }

@@ -55,6 +55,7 @@ public:
     // Reports the install campaign, when one is set, once.
     void Start(AttributionConfig config) override;
     void TrackEvent(const AttributionEvent& event) override;
+    void TrackAdRevenue(const AttributionAdRevenue& revenue) override;
     void GetAttribution(AttributionCallback answer) override;
 
 private:

@@ -97,11 +97,20 @@ struct AttributionEvent {
     std::string transactionId;
 };
 
+// One paid ad impression, as the mediation service reported it.
+struct AttributionAdRevenue {
+    std::string source; // the mediation source the attribution service names
+    double revenue = 0;
+    std::string currency;
+    std::string network, adUnit, placement;
+};
+
 class AttributionService {
 public:
     virtual ~AttributionService() = default;
     virtual void Start(AttributionConfig config) = 0;
     virtual void TrackEvent(const AttributionEvent& event) = 0;
+    virtual void TrackAdRevenue(const AttributionAdRevenue& revenue) = 0;
     // The current attribution (missing when the service has none yet).
     virtual void GetAttribution(AttributionCallback answer) = 0;
 };

@@ -9,6 +9,12 @@
 #include "shop/GameAdsManager.h"
 
 namespace merrowin {
+namespace {
+
+// The attribution service's name for the sandbox mediation service's revenue.
+constexpr const char* AD_REVENUE_SOURCE = "sandbox_mediation";
+
+} // namespace
 
 void AttributionManager::Init() {
     platform::AttributionConfig config;
@@ -47,6 +53,12 @@ void AttributionManager::TrackEvent(const std::string& eventToken) {
     platform::AttributionEvent event;
     event.token = eventToken;
     platform::Platform::Attribution().TrackEvent(event);
+}
+
+void AttributionManager::TrackAdRevenue(double revenueUSD, const std::string& network,
+                                        const std::string& adUnit, const std::string& placement) {
+    platform::Platform::Attribution().TrackAdRevenue(
+        {AD_REVENUE_SOURCE, revenueUSD, "USD", network, adUnit, placement});
 }
 
 void AttributionManager::RequestAtt() {

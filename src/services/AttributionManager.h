@@ -25,6 +25,9 @@ public:
     void TrackPayment(const std::string& googleEventToken, const std::string& amazonEventToken,
                       const std::string& iosEventToken, float earnUSD, const std::string& transactionId);
     void TrackEvent(const std::string& eventToken);
+    // One paid ad impression in US dollars, under the mediation source the service names.
+    void TrackAdRevenue(double revenueUSD, const std::string& network, const std::string& adUnit,
+                        const std::string& placement);
     // Continues the ad start-up without a tracking authorisation.
     void RequestAtt();
     // The service's report of a (new) attribution.

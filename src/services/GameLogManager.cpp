@@ -403,40 +403,45 @@ void GameLogManager::SendLevelWinLog() {
     SendLog("WinGame", params);
 }
 
-void GameLogManager::SendLevelFailLog() {
-    SendLog("FailGame", {{"level_id", GetLevelIdForLogWithChallenge()}, {"mode", GetModeForLog()}});
-}
-
-void GameLogManager::SendLevelStageReviveLog(const std::string& pos) {
-    SendLog("ReviveGame",
-            {{"pos", pos}, {"level_id", GetLevelIdForLogWithChallenge()}, {"mode", GetModeForLog()}});
-}
-
 namespace {
 
-// A level left unfinished: where it stood when the player gave it up.
-LogParams StageParams(int32_t levelId, int32_t mode, int32_t hearts) {
-    const GamePlayVehicle* level = LevelInPlay();
-    const int32_t left = level ? level->GetRemainingVehicleCount() : 0;
-    const int32_t total = level ? level->PlayParam().TotalVehicleCount : 0;
-    LogParams params = {{"level_id", levelId},
-                        {"mode", mode},
-                        {"res_heart", hearts},
-                        {"spend_time", level ? level->Duration() : 0.0f},
-                        {"car_out", total > left ? total - left : 0},
-                        {"car_left", left}};
+// Where a level in progress stands: hearts, time, vehicles gone and still in play, boosters used, the
+// player's difficulty score and the running events.
+void AddStanding(LogParams& params, const GamePlayVehicle& level, int32_t hearts, std::string events) {
+    params.emplace_back("res_heart", hearts);
+    params.emplace_back("spend_time", level.Duration());
+    params.emplace_back("step", level.GetVehicleWhichDriveAway());
+    params.emplace_back("endblock", level.GetRemainingVehicleCount());
     AddUses(params);
-    return params;
+    params.emplace_back("control_score", ControlScore());
+    params.emplace_back("ongoing_event", std::move(events));
 }
 
 } // namespace
 
+void GameLogManager::SendLevelStageLog(const std::string& key, const std::string* pos) {
+    const GamePlayVehicle* level = LevelInPlay();
+    if (!level) return;
+    LogParams params = {{"level_id", GetLevelIdForLogWithChallenge()}, {"mode", GetModeForLog()}};
+    if (pos) params.emplace_back("pos", *pos);
+    AddStanding(params, *level, GetResHeartValue(), GetActivesListTxt());
+    SendLog(key, params);
+}
+
+void GameLogManager::SendLevelFailLog() {
+    SendLevelStageLog("FailGame");
+}
+
+void GameLogManager::SendLevelStageReviveLog(const std::string& pos) {
+    SendLevelStageLog("ReviveGame", &pos);
+}
+
 void GameLogManager::SendLevelStageRetryLog() {
-    SendLog("RetryGame", StageParams(GetLevelIdForLogWithChallenge(), GetModeForLog(), GetResHeartValue()));
+    SendLevelStageLog("RetryGame");
 }
 
 void GameLogManager::SendLevelStageExitLog() {
-    SendLog("ExitGame", StageParams(GetLevelIdForLogWithChallenge(), GetModeForLog(), GetResHeartValue()));
+    SendLevelStageLog("ExitGame");
 }
 
 void GameLogManager::SendGetToolsLog(int32_t toolId, int32_t count, const std::string& pos) {
@@ -470,12 +475,17 @@ void GameLogManager::SendDayLoginLog(int32_t day) {
 
 void GameLogManager::SendActivityTaskCompleted(const std::string& eventId, int32_t diffLevel, int32_t step,
                                                int32_t rankingOrTaskId) {
-    SendLog("EventReached", {{"pos", eventId},
-                             {"stage", diffLevel},
-                             {"level_id", GetLevelIdForLog()},
-                             {"control_score", ControlScore()},
-                             {"step", step},
-                             {"mode", rankingOrTaskId}});
+    SendLog("EventReached", ActivityParams(eventId, diffLevel, step, rankingOrTaskId));
+}
+
+LogParams GameLogManager::ActivityParams(const std::string& eventId, int32_t diffLevel, int32_t step,
+                                         int32_t rankingOrTaskId) const {
+    return {{"pos", eventId},
+            {"stage", diffLevel},
+            {"level_id", GetLevelIdForLog()},
+            {"control_score", ControlScore()},
+            {"step", step},
+            {"mode", rankingOrTaskId}};
 }
 
 void GameLogManager::SendGetPassRewardLog(int32_t rewardMode, int32_t getCount) {
@@ -599,32 +609,44 @@ void GameLogManager::SendTotalPlayingSecondsInSeven(int64_t seconds1, int64_t se
 
 namespace merrowin {
 
+namespace {
+
+// A purchase reports the raw current level, also past the last main level.
+LogParams PurchaseParams(const std::string& productId, float price, std::string events) {
+    const UserProxy* user = User();
+    return {{"product_id", productId},
+            {"price", price},
+            {"level_id", user ? user->CurLevel() : 0},
+            {"ongoing_event", std::move(events)},
+            {"control_score", ControlScore()}};
+}
+
+} // namespace
+
 void GameLogManager::SendPurchaseClickLog(const std::string& productId, float price) {
-    LogParams params = {{"product_id", productId}, {"price", price}};
-    if (UserProxy* user = User()) params.emplace_back("level_id", user->CurLevel());
-    SendLog("PurchaseClick", params);
+    SendLog("PurchaseClick", PurchaseParams(productId, price, GetActivesListTxt()));
 }
 
 void GameLogManager::SendPurchaseSuccessLog(const std::string& productId, float price,
                                             const std::string& transactionId) {
-    LogParams params = {{"product_id", productId}, {"price", price}, {"transaction_id", transactionId}};
-    if (UserProxy* user = User()) params.emplace_back("level_id", user->CurLevel());
-    SendLog("PurchaseSuccess", params);
+    SendLog("PurchaseSuccess", PurchaseParams(productId, price, GetActivesListTxt()));
+    if (const Tab_LogParam* row = TableManager::GetLogParamByID("Purchase"))
+        AttributionManager::Instance().TrackPayment(row->AttributionGoogle, row->AttributionAmazon,
+                                                    row->AttributionIos, price, transactionId);
 }
 
-namespace {
-
-LogParams AdShowParams(const std::string& pos, const std::string& unitId, double revenue,
-                       const std::string& network) {
-    LogParams params = {{"pos", pos}, {"unit_id", unitId}, {"ad_revenue", revenue}, {"source", network}};
-    if (UserProxy* user = User()) {
-        params.emplace_back("total_revenue", user->GetUserData().totalRevenue + revenue);
-        params.emplace_back("level_id", user->CurLevel());
-    }
-    return params;
+LogParams GameLogManager::AdShowParams(const std::string& pos, const std::string& unitId, double revenue,
+                                       const std::string& network) const {
+    const UserProxy* user = User();
+    return {{"pos", pos},
+            {"ongoing_event", GetActivesListTxt()},
+            {"unit_id", unitId},
+            {"ad_revenue", revenue},
+            {"total_revenue", (user ? user->GetUserData().totalRevenue : 0.0) + revenue},
+            {"source", network},
+            {"mode", GetModeForLog()},
+            {"level_id", GetLevelIdForLogWithChallenge()}};
 }
-
-} // namespace
 
 void GameLogManager::SendAdShowInterLog(const std::string& pos, const std::string& unitId, double revenue,
                                         const std::string& network) {
@@ -634,6 +656,10 @@ void GameLogManager::SendAdShowInterLog(const std::string& pos, const std::strin
 void GameLogManager::SendAdShowRVLog(const std::string& pos, const std::string& unitId, double revenue,
                                      const std::string& network) {
     SendLog("AdShow_Rv", AdShowParams(pos, unitId, revenue, network));
+}
+
+void GameLogManager::SendNoRvAdsLog(const std::string& pos) {
+    SendLog("NoAdsLoad_Rv", {{"pos", pos}, {"ongoing_event", GetActivesListTxt()}});
 }
 
 void GameLogManager::LogEventDirect(const std::string& name, const LogParams& params) {
@@ -647,9 +673,7 @@ void GameLogManager::LogEventDirect(const std::string& name, const LogParams& pa
 
 void GameLogManager::SendActivityCompleted(const std::string& eventId, int32_t diffLevel, int32_t step,
                                            int32_t rankingOrTaskId) {
-    LogParams params = {{"pos", eventId}, {"stage", diffLevel}, {"step", step}, {"mode", rankingOrTaskId}};
-    if (UserProxy* user = User()) params.emplace_back("level_id", user->CurLevel());
-    SendLog("EventFinished", params);
+    SendLog("EventFinished", ActivityParams(eventId, diffLevel, step, rankingOrTaskId));
 }
 
 } // namespace merrowin

@@ -108,7 +108,8 @@ public:
     void SendTotalPlayingSecondsInSeven(int64_t seconds1, int64_t seconds2);
 
     // An activity was finished: "EventFinished" with the event, its stage, step and ranking or task.
-    void SendActivityCompleted(const std::string& eventId, int32_t diffLevel, int32_t step, int32_t rankingOrTaskId);
+    void SendActivityCompleted(const std::string& eventId, int32_t diffLevel, int32_t step,
+                               int32_t rankingOrTaskId);
 
     static bool IsReportedTool(int32_t toolId);
 
@@ -137,7 +138,7 @@ public:
     void SendAdShowRVLog(const std::string& pos, const std::string& unitId, double revenue,
                          const std::string& network);
     void SendAdClickRVLog(const std::string& pos) { SendLog("AdClick_Rv", {{"pos", pos}}); }
-    void SendNoRvAdsLog(const std::string& pos) { SendLog("NoAdsLoad_Rv", {{"pos", pos}}); }
+    void SendNoRvAdsLog(const std::string& pos);
     // An event with its own parameters only, sent straight to the analytics service.
     void LogEventDirect(const std::string& name, const LogParams& params);
 
@@ -171,6 +172,12 @@ private:
     Unwrap(const std::vector<AnalyticsParameterWrapper>& wrappers) const;
     void SendBaseOnly(const std::string& eventKey);
     void SendOwnThenBase(const std::string& eventKey, const LogParams& own);
+    // The level events of a level in progress ("FailGame" and the like); nothing between levels.
+    void SendLevelStageLog(const std::string& key, const std::string* pos = nullptr);
+    LogParams AdShowParams(const std::string& pos, const std::string& unitId, double revenue,
+                           const std::string& network) const;
+    LogParams ActivityParams(const std::string& eventId, int32_t diffLevel, int32_t step,
+                             int32_t rankingOrTaskId) const;
     static bool Listed(const std::string& eventName);
 
     std::array<AnalyticsParameterWrapper, 5> mBaseParam;

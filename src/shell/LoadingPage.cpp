@@ -15,6 +15,7 @@
 #include "services/GameLogManager.h"
 #include "shell/GameEntry.h"
 #include "shell/GameFacade.h"
+#include "ui/framework/ViewportAdjust.h"
 
 #include <algorithm>
 #include <locale>
@@ -36,6 +37,7 @@ void LoadingPage::BuildView() {
     camera.SetSpace(engine::DrawSpace::UI);
     camera.SetDepth(1);
     holder.AddComponent<engine::CanvasScaler>().SetMatchWidthOrHeight(1);
+    holder.AddComponent<ViewportAdjust>().isLoadingPage = true;
     page->GetTransform().SetParent(&holder.GetTransform(), false);
     if (!page->GetComponent<engine::Canvas>()) page->AddComponent<engine::Canvas>();
     const auto find = [page]<class T>(const char* path) -> T* {

@@ -296,6 +296,7 @@ void AdsManager::OnRevenuePaid(const platform::AdInfo& ad) {
                                                                 {"value", ad.revenue},
                                                                 {"currency", "USD"}});
     OnAllAdRevenuePaidCallback.Raise(ad.revenue);
+    AttributionManager::Instance().TrackAdRevenue(ad.revenue, ad.networkName, ad.adUnitId, ad.placement);
 }
 
 } // namespace merrowin

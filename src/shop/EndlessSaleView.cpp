@@ -11,9 +11,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIEffect.h"
 #include "framework/AssetLoader.h"
 #include "framework/CommonUtils.h"
 #include "framework/TimeTool.h"
+#include "framework/VantorelAPIExtension.h"
 #include "shell/GameFacade.h"
 #include "shell/NotiName.h"
 #include "shell/UserProxy.h"
@@ -89,6 +91,21 @@ std::string EndlesssaleRewardItem::CountText(int32_t itemId, int32_t count) {
     return std::to_string(seconds / 60) + "min";
 }
 
+void EndlesssaleRewardItem::ShowLocked(bool locked) {
+    // A locked step's button stands grey beside the bright one that can be claimed now.
+    if (engine::Image* button = getBtn.Get())
+        VantorelAPIExtension::GetComponentExt<engine::UIEffect>(button->GetGameObject())
+            .SetEffectMode(locked ? engine::UIEffect::EffectMode::Grayscale
+                                  : engine::UIEffect::EffectMode::None);
+}
+
+bool EndlesssaleRewardItem::ShowsLocked() const {
+    const engine::Image* button = getBtn.Get();
+    const engine::UIEffect* effect =
+        button ? button->GetGameObject().GetComponent<engine::UIEffect>() : nullptr;
+    return effect && effect->IsGrayscale();
+}
+
 void EndlesssaleRewardItem::SetItemUIByTaskId(int32_t tagTaskId, bool bLock) {
     taskId = tagTaskId;
     const int32_t shopId = EndlessSaleProxy::ShopIdOfStep(tagTaskId);
@@ -111,6 +128,7 @@ void EndlesssaleRewardItem::SetItemUIByTaskId(int32_t tagTaskId, bool bLock) {
     }
     isLock = bLock;
     mUnlocking = false;
+    ShowLocked(bLock);
     if (engine::GameObject* padlock = lockObj.Get()) {
         padlock->SetActive(bLock);
         SetScale(padlock, 1.0f);
@@ -127,6 +145,7 @@ void EndlesssaleRewardItem::UnLockItem() {
     engine::GameObject* padlock = lockObj.Get();
     if (!padlock || !isLock) {
         isLock = false;
+        ShowLocked(false);
         return;
     }
     // The padlock springs open and vanishes; only then is the step claimable.
@@ -139,6 +158,7 @@ void EndlesssaleRewardItem::UnLockItem() {
             EndlesssaleRewardItem* item = self.Get();
             if (!item) return;
             item->mUnlocking = false;
+            item->ShowLocked(false);
             if (engine::GameObject* p = item->lockObj.Get()) p->SetActive(false);
         });
 }

@@ -39,6 +39,8 @@ public:
     void OnIconTap();
     // Opacity of everything under the widget.
     void SetChildrenAlpha(float alpha);
+    // Whether the get button shows grey.
+    bool ShowsLocked() const;
 
     // The count line of a single entry: "x3", or for a timed item its duration ("1h", "1.5h", "30min").
     static std::string CountText(int32_t itemId, int32_t count);
@@ -47,6 +49,8 @@ protected:
     void OnBind() override;
 
 private:
+    void ShowLocked(bool locked);
+
     bool mUnlocking = false;
 };
 

@@ -13,6 +13,7 @@
 #include "shell/UserProxy.h"
 #include "shop/GameAdsManager.h"
 #include "shop/OfferWindowKit.h"
+#include "shop/RvButtonState.h"
 #include "shop/ShopView.h"
 #include "shop/UIPrivilegeView.h"
 #include "tables/TableHelper.h"
@@ -46,6 +47,7 @@ void PowerInfoView::OnBind() {
     purchaseGroup = &Child("uiRoot/purchaseGroup");
     btnCoin = &Child<engine::Button>("uiRoot/purchaseGroup/btnCoin");
     btnRv = &Child<engine::Button>("uiRoot/purchaseGroup/btnRv");
+    RvButtonState::On(btnRv->GetGameObject());
     fullGroup = &Child("uiRoot/fullGroup");
     clockGroup = &Child("uiRoot/clockGroup");
     txtTimer = &Child<engine::FontText>("uiRoot/clockGroup/txtTimer");

@@ -16,6 +16,7 @@
 #include "shop/CommonPurchasedView.h"
 #include "shop/GameAdsManager.h"
 #include "shop/PaymentManager.h"
+#include "shop/RvButtonState.h"
 #include "shop/ShopManager.h"
 #include "tables/TableHelper.h"
 #include "tables/TableManager.h"
@@ -185,6 +186,7 @@ void ShopView::OnBind() {
     passEntry = &Child(content + "passEntry");
     rvCoinText = &Child<engine::FontText>(content + "rvCard/rvCoinText");
     rvButton = &Child<engine::Image>(content + "rvCard/rvBtn");
+    RvButtonState::On(rvButton->GetGameObject());
     ticketIcon = &Child(content + "rvCard/rvBtn/ticketIcon");
     videoIcon = &Child(content + "rvCard/rvBtn/videoIcon");
     restoreImageBtn = &Child<engine::Image>(content + "restoreRow/restoreImageBtn");

@@ -73,7 +73,8 @@ TEST_F(LeaderboardClientTest, AFinishedWeekShowsItsFinalListUntilSettledAndSettl
     engine::ScopedLogCapture log;
     board->SettlementLastWeekRewards();
     // The event tells the finished week's difficulty and join count.
-    EXPECT_TRUE(log.Contains("\"pos\":\"Leaderboard\",\"stage\":1,\"step\":1,\"mode\":7"));
+    EXPECT_TRUE(log.Contains("EventFinished {\"pos\":\"Leaderboard\",\"stage\":1,"));
+    EXPECT_TRUE(log.Contains(",\"step\":1,\"mode\":7}"));
     EXPECT_EQ(Vo().version, 2);
     EXPECT_EQ(Vo().signUpCount, 2);
     EXPECT_EQ(Vo().diffLevel, Weekly().diffLevel);

@@ -4,6 +4,8 @@
 #include "ui/framework/ChapRewardUI.h"
 #include "ui/framework/UIManager.h"
 
+#include <algorithm>
+
 using namespace merrowin;
 using namespace merrowin::test;
 
@@ -18,9 +20,14 @@ protected:
     }
 };
 
-std::string Finished(int32_t stage, int32_t step, int32_t rank) {
-    return "\"pos\":\"trophy_rush\",\"stage\":" + std::to_string(stage) +
-           ",\"step\":" + std::to_string(step) + ",\"mode\":" + std::to_string(rank);
+// Whether "EventFinished" of the trophy rush went out with that stage, step and ranking.
+bool Finished(const engine::ScopedLogCapture& log, int32_t stage, int32_t step, int32_t rank) {
+    const std::string head =
+        "EventFinished {\"pos\":\"trophy_rush\",\"stage\":" + std::to_string(stage) + ",";
+    const std::string tail = ",\"step\":" + std::to_string(step) + ",\"mode\":" + std::to_string(rank) + "}";
+    return std::any_of(log.Lines().begin(), log.Lines().end(), [&](const auto& line) {
+        return line.text.find(head) != std::string::npos && line.text.find(tail) != std::string::npos;
+    });
 }
 
 } // namespace
@@ -128,7 +135,7 @@ TEST_F(TrophyRushClientTest, AClosedRoundWaitsForSettlementThenTheNextRoundAsksF
     trophy->Tick();
     EXPECT_TRUE(trophy->WaitingSignUp());
     EXPECT_TRUE(Vo().rewardsClaimed);
-    EXPECT_TRUE(log.Contains(Finished(2, 1, 1)));
+    EXPECT_TRUE(Finished(log, 2, 1, 1));
 }
 
 TEST_F(TrophyRushClientTest, WithoutANewRoundTheClaimedRoundIsClosed) {
@@ -158,7 +165,7 @@ TEST_F(TrophyRushClientTest, TheFinalRankMovesTheDifficultyWithinOneToThree) {
         EXPECT_EQ(Vo().hardLevel, c.after) << c.rank << " at " << c.before;
         EXPECT_EQ(RegisteredProxy<ActivityGroupDiffControllerProxy>().GetDiffLevel(TROPHY_GROUP), c.after);
         // The event carries the difficulty before the change.
-        EXPECT_TRUE(log.Contains(Finished(c.before, 1, c.rank))) << c.rank;
+        EXPECT_TRUE(Finished(log, c.before, 1, c.rank)) << c.rank;
     }
 }
 
@@ -179,7 +186,7 @@ TEST_F(TrophyRushClientTest, ARoundThatLostThePlayersEntrySettlesAsLastPlaceAndS
     engine::ScopedLogCapture log;
     trophy->DoSettlement();
     EXPECT_TRUE(log.Contains("the player is not in round 1"));
-    EXPECT_TRUE(log.Contains(Finished(2, 1, 50)));
+    EXPECT_TRUE(Finished(log, 2, 1, 50));
     EXPECT_EQ(Vo().hardLevel, 1);
     EXPECT_TRUE(Vo().rewardsClaimed);
     EXPECT_FALSE(Vo().signup);

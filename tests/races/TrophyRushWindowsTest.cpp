@@ -171,3 +171,18 @@ TEST_F(TrophyRushWindowsTest, BothSignUpButtonsCloseWithoutJoining) {
         EXPECT_FALSE(trophy->IsSignedUp());
     }
 }
+
+TEST_F(TrophyRushWindowsTest, BothListsStayWhereTheyWerePlacedOnceOpen) {
+    JoinAt(2);
+    EndRound(true);
+    TrophyRushRewardView* reward = ui().OpenUIWindow<TrophyRushRewardView>({}, true);
+    ASSERT_NE(reward, nullptr);
+    Frames(1.5f);
+    EXPECT_NEAR(reward->listView->ItemCornerInViewport(0).y, 0.0f, 0.01f) << "first place stays whole";
+    ui().CloseUIWindow(reward, false);
+    JoinAt(30);
+    TrophyRushView* ranking = Open<TrophyRushView>();
+    ASSERT_NE(ranking, nullptr);
+    Frames(1.5f);
+    EXPECT_NEAR(ranking->listView->ItemCornerInViewport(26).y, 0.0f, 10.0f);
+}

@@ -1,8 +1,13 @@
+#include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UIEffect.h"
 #include "shell/ConstDefine.h"
 #include "shop/AdsManager.h"
 #include "shop/GameAdsManager.h"
+#include "shop/RvButtonState.h"
 #include "shop/ShopFixture.h"
+#include "support/RecordingPlatform.h"
 
 #include <fstream>
 #include <iterator>
@@ -144,6 +149,50 @@ TEST_F(AdRulesTest, RevenueIsReportedOncePastOneCent) {
     EXPECT_TRUE(capture.Contains("\"currency\":\"USD\"}"));
     EXPECT_FLOAT_EQ(user.TaichiAdsRevenue(), 0.0f);
     EXPECT_NEAR(user.GetUserData().totalRevenue, 0.012, 1e-9);
+}
+
+TEST_F(AdRulesTest, EveryPaidImpressionReachesTheAttributionService) {
+    ScopedRecordingPlatform platform;
+    AtLevel(StartUser(), 20);
+    StartAds();
+    adService.SetRevenue(0.02);
+    ASSERT_TRUE(GameAdsManager::Instance().ShowRvAds("free_coins", nullptr));
+    ASSERT_EQ(platform.attribution.adRevenues.size(), 1u);
+    const platform::AttributionAdRevenue& paid = platform.attribution.adRevenues[0];
+    EXPECT_DOUBLE_EQ(paid.revenue, 0.02);
+    EXPECT_EQ(paid.currency, "USD");
+    EXPECT_EQ(paid.network, "Sandbox");
+    EXPECT_EQ(paid.adUnit, AdsManager::Instance().rewardedAdUnitId);
+    EXPECT_FALSE(paid.source.empty());
+}
+
+TEST_F(AdRulesTest, RewardedVideoButtonsAreGreyWhileNoVideoIsReady) {
+    GameAdsManager::Instance().Reset();
+    engine::GameObject& button = engine::GameObject::Create("btnRv");
+    button.AddComponent<engine::Image>();
+    engine::GameObject& icon = button.CreateChild("rvIcon");
+    icon.AddComponent<engine::Image>();
+    RvButtonState::On(button);
+    const auto grey = [&] {
+        return std::vector<bool>{button.GetComponent<engine::UIEffect>()->IsGrayscale(),
+                                 icon.GetComponent<engine::UIEffect>()->IsGrayscale()};
+    };
+    EXPECT_EQ(grey(), (std::vector<bool>{true, true})) << "no video loaded yet";
+
+    AtLevel(StartUser(), 20);
+    StartAds();
+    ASSERT_TRUE(GameAdsManager::Instance().RvAdReady());
+    EXPECT_EQ(grey(), (std::vector<bool>{false, false}));
+
+    // Hidden, it stops following; shown again, it takes the current state.
+    button.SetActive(false);
+    adService.ScriptLoad(AdFormat::Rewarded, false); // the reload after the show fails
+    ASSERT_TRUE(GameAdsManager::Instance().ShowRvAds("free_coins", nullptr));
+    ASSERT_FALSE(GameAdsManager::Instance().RvAdReady());
+    EXPECT_EQ(grey(), (std::vector<bool>{false, false}));
+    button.SetActive(true);
+    EXPECT_EQ(grey(), (std::vector<bool>{true, true}));
+    button.DestroyImmediate();
 }
 
 TEST_F(AdRulesTest, ATicketIsSpentInsteadOfAnAd) {

@@ -202,6 +202,8 @@ TEST_F(OfferWindowTest, EndlessFreeStepGrantsAtOnceSlidesAndUnlocksTheNext) {
     EXPECT_FALSE(top->IsLock());
     EXPECT_EQ(second->taskId, 2);
     EXPECT_TRUE(second->IsLock());
+    EXPECT_FALSE(top->ShowsLocked());
+    EXPECT_TRUE(second->ShowsLocked()) << "a locked step's button is grey";
     EXPECT_EQ(Text(top->rewardTxt), "UI_COMMON_FREE");
     EXPECT_EQ(Text(second->rewardTxt), "$0.99");
     EXPECT_FALSE(Shown(&second->numTxt->GetGameObject())); // two entries: the box, no count
@@ -212,8 +214,10 @@ TEST_F(OfferWindowTest, EndlessFreeStepGrantsAtOnceSlidesAndUnlocksTheNext) {
     EXPECT_TRUE(view->isPlayAmi);
     engine.Seconds(1.0f);
     EXPECT_TRUE(second->IsLock()); // still on its way to the top
+    EXPECT_TRUE(second->ShowsLocked());
     engine.Seconds(0.7f);
     EXPECT_FALSE(second->IsLock());
+    EXPECT_FALSE(second->ShowsLocked()) << "in colour once its padlock has opened";
     EXPECT_FALSE(view->isPlayAmi);
     EXPECT_EQ(view->rewardItemList[view->showItemList[0]].Get(), second);
     EXPECT_EQ(view->showItemList.back(), top->id);

@@ -86,10 +86,14 @@ class RecordingAttribution final : public platform::AttributionService {
 public:
     std::optional<platform::AttributionConfig> started;
     std::vector<platform::AttributionEvent> events;
+    std::vector<platform::AttributionAdRevenue> adRevenues;
     std::optional<platform::AttributionRecord> current;
 
     void Start(platform::AttributionConfig config) override { started = std::move(config); }
     void TrackEvent(const platform::AttributionEvent& event) override { events.push_back(event); }
+    void TrackAdRevenue(const platform::AttributionAdRevenue& revenue) override {
+        adRevenues.push_back(revenue);
+    }
     void GetAttribution(platform::AttributionCallback answer) override { answer(current); }
 };
 

@@ -1,17 +1,25 @@
 // The small components layouts carry to fit the screen and keep their drawing order.
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/backend/headless/RecordingBackend.h"
 #include "engine/input/GraphicRaycaster.h"
+#include "engine/render/CanvasScaler.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SceneDrawer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "render/UIFixture.h"
+#include "shell/ConstDefine.h"
 #include "ui/framework/ParallaxScrolling.h"
 #include "ui/framework/ParticleOrderInLayer.h"
 #include "ui/framework/RectTransformExtersion.h"
 #include "ui/framework/SetMeshRenderLayer.h"
 #include "ui/framework/UIDepthSetting.h"
+#include "ui/framework/UIEffectGroup.h"
+#include "ui/framework/ViewportAdjust.h"
 
 #include <gtest/gtest.h>
 
@@ -133,6 +141,62 @@ TEST(ParticleOrder, EffectsDrawOnTheirWindowsLayerAboveItsOrderAndFollowIt) {
     canvas.sortingOrder = 50;
     engine.Frame();
     EXPECT_EQ(spark.SortingOrder(), 52);
+}
+
+TEST(ViewportAdjust, AScreenTallerThanTheReferenceKeepsTheWidthAndGrowsTheCanvasHeight) {
+    struct Case {
+        int width, height;
+        float match;      // the scaler's match afterwards
+        glm::vec2 canvas; // the canvas's size
+        float realHeight; // REAL_UI_SCREEN_HEIGHT
+    };
+    for (const Case& c : {Case{1080, 2400, 0, {1080, 2400}, 2400}, Case{720, 1600, 0, {1080, 2400}, 2400},
+                          Case{1080, 1920, 1, {1080, 1920}, 1920}, Case{1536, 2048, 1, {1440, 1920}, 1920}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        engine::TestEngine engine;
+        engine.GetScreen().SetResolution(c.width, c.height);
+        ConstDefine::REAL_UI_SCREEN_HEIGHT = 1920;
+        engine::GameObject& ui = engine::GameObject::Create("ui");
+        auto& scaler = ui.AddComponent<engine::CanvasScaler>();
+        scaler.SetMatchWidthOrHeight(1);
+        ui.AddComponent<ViewportAdjust>();
+        EXPECT_EQ(scaler.MatchWidthOrHeight(), c.match);
+        EXPECT_NEAR(scaler.CanvasSize().x, c.canvas.x, 0.5f);
+        EXPECT_NEAR(scaler.CanvasSize().y, c.canvas.y, 0.5f);
+        EXPECT_FLOAT_EQ(ConstDefine::REAL_UI_SCREEN_HEIGHT, c.realHeight);
+    }
+    ConstDefine::REAL_UI_SCREEN_HEIGHT = 1920;
+}
+
+class EffectGroupTest : public test::UIFixture {};
+
+TEST_F(EffectGroupTest, TheGroupGreysEveryImageUnderItAndBringsTheColourBack) {
+    engine::RectTransform& button = Box("button", {10, 10}, {200, 80});
+    button.GetGameObject().AddComponent<engine::Image>();
+    engine::RectTransform& icon = Box("icon", {0, 0}, {40, 40}, &button);
+    icon.GetGameObject().AddComponent<engine::Image>();
+    engine::RectTransform& ticket = Box("ticket", {0, 0}, {40, 40}, &button);
+    ticket.GetGameObject().AddComponent<engine::Image>();
+    ticket.GetGameObject().SetActive(false);
+    engine::RectTransform& beside = Box("beside", {300, 10}, {40, 40});
+    beside.GetGameObject().AddComponent<engine::Image>();
+    auto& group = button.GetGameObject().AddComponent<UIEffectGroup>();
+    EXPECT_EQ(group.mEffects.size(), 3u) << "the hidden ticket takes the look too";
+
+    const auto greyImages = [&] {
+        engine.Frame();
+        std::vector<bool> grey;
+        for (const auto& command : backend.LastFrame().Commands())
+            if (const auto* image = std::get_if<engine::draw::Image>(&command))
+                grey.push_back(image->grayscale);
+        return grey;
+    };
+    group.SetEffect(engine::UIEffect::EffectMode::Grayscale);
+    EXPECT_EQ(greyImages(), (std::vector<bool>{true, true, false}));
+    ticket.GetGameObject().SetActive(true);
+    EXPECT_EQ(greyImages(), (std::vector<bool>{true, true, true, false}));
+    group.SetEffect(engine::UIEffect::EffectMode::None);
+    EXPECT_EQ(greyImages(), (std::vector<bool>{false, false, false, false}));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/input/PointerClickHandler.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
@@ -23,8 +24,10 @@
 #include "shop/CommonPurchasedView.h"
 #include "shop/PiggyBankProxy.h"
 #include "shop/PowerInfoView.h"
+#include "support/RecordingPlatform.h"
 #include "support/SharedLayouts.h"
 #include "ui/framework/GameAnimationParam.h"
+#include "ui/framework/UILayerManager.h"
 #include "ui/framework/UISystemEvent.h"
 #include "ui/home/MainChromeTab.h"
 #include "ui/home/MainChromeView.h"
@@ -60,7 +63,6 @@
 #include "ui/home/page/HomeShowControler.h"
 #include "ui/home/page/MainBgView.h"
 #include "ui/home/widgets/CoinAndTicketBarUI.h"
-#include "support/RecordingPlatform.h"
 #include "ui/level/GameWinPiggyBankIcon.h"
 
 #include <algorithm>
@@ -428,6 +430,28 @@ TEST_F(HomeScreenTest, TheLevelPathShowIsHeldWhileThePageIsOpenAndGivenBackAfter
     EXPECT_EQ(Page()->homeShow.Get(), show) << "the one show of its pool comes back";
 }
 
+TEST_F(HomeScreenTest, AfterAWinTheLevelPathStepsBetweenItsTwoWaitsWithTouchLockedThenTheIconsFollow) {
+    HomeShowControler::RegisterPrefabs(engine.GetPrefabs());
+    User().SetCurLevel(6);
+    User().homeSceneLevelWin = true;
+    Home();
+    HomeShowControler* show = Page()->homeShow->GetComponent<HomeShowControler>();
+    ASSERT_NE(show, nullptr);
+    EXPECT_EQ(show->stepIndex, 1) << "prepared for level 5, the one before the win";
+    engine.Seconds(0.36f); // the slide's end
+    EXPECT_FALSE(User().homeSceneLevelWin) << "the step is taken once";
+    EXPECT_EQ(Locks(), 1);
+    EXPECT_FALSE(show->vehicleSmoke->ActiveSelf());
+    engine.Seconds(Page()->homeShowDelayTime);
+    EXPECT_EQ(show->stepIndex, 0) << "the vehicle drove to the other side";
+    EXPECT_TRUE(show->vehicleSmoke->ActiveSelf());
+    EXPECT_FALSE(User().FirstEnterHome) << "the icons wait for the step's second wait";
+    EXPECT_EQ(Locks(), 1);
+    engine.Seconds(Page()->homeShowCallBackTime);
+    EXPECT_EQ(Locks(), 0);
+    EXPECT_TRUE(User().FirstEnterHome) << "then the icons and the closing routines ran";
+}
+
 TEST_F(HomeScreenTest, ClosingThePageMidSlideGivesTheTouchLockBack) {
     Home();
     ASSERT_TRUE(Page()->Sliding());
@@ -533,8 +557,9 @@ TEST_F(HomeScreenTest, ACollectedFeatureIsCountedAndItsCompletionMovesItsBaselin
 TEST_F(HomeScreenTest, IconsHittingTogetherVibrateOnceForTheWholeSequence) {
     ScopedRecordingPlatform platform;
     platform.device.apiLevel = 25; // plain vibrations, named by their duration
-    tables["vibration"] = nlohmann::json::array({{{"Id", 5}, {"Effect", 0}, {"IntensityAndroid", 0}, {"Time", 15}},
-                                                 {{"Id", 8}, {"Effect", 0}, {"IntensityAndroid", 0}, {"Time", 80}}});
+    tables["vibration"] =
+        nlohmann::json::array({{{"Id", 5}, {"Effect", 0}, {"IntensityAndroid", 0}, {"Time", 15}},
+                               {{"Id", 8}, {"Effect", 0}, {"IntensityAndroid", 0}, {"Time", 80}}});
     LoadTables(tables);
     User().SetVibrateOpened(true);
     GameFacade& facade = GameFacade::Instance();
@@ -707,11 +732,32 @@ TEST_F(HomeScreenTest, TheWinStarFliesToTheStarCounterThenTheCountIsShown) {
     engine.Seconds(0.5f);
     sent.clear();
     GameFacade::Instance().SendNotification(NotiName::START_FLY_WIN_STAR, glm::vec3(0.0f));
+    const int above = UIManager::Instance().GetExistMaxOrder() + 2;
+    // The shown object of that template on the windows' layer.
+    const auto canvasOf = [](const char* name) -> const engine::Canvas* {
+        const engine::Transform* layer =
+            UIManager::Instance().GetUILayerManager().GetParentTransform(UIType::Normal);
+        for (std::size_t i = 0; layer && i < layer->ChildCount(); ++i) {
+            const engine::GameObject& object = layer->GetChild(i)->GetGameObject();
+            if (object.Name().starts_with(name) && object.ActiveSelf())
+                return object.GetComponent<engine::Canvas>();
+        }
+        return nullptr;
+    };
+    const engine::Canvas* star = canvasOf("prefab_decorate_star");
+    ASSERT_NE(star, nullptr);
+    EXPECT_TRUE(star->overrideSorting);
+    EXPECT_EQ(star->sortingLayerName, "Normal");
+    EXPECT_EQ(star->sortingOrder, above) << "the star flies above every open window";
     EXPECT_EQ(Locks(), 2) << "the flight's lock and the background's";
     EXPECT_TRUE(Sent(NotiName::UPDATE_STAR_BAR).empty());
     engine.Seconds(1.2f);
     EXPECT_EQ(Sent(NotiName::UPDATE_STAR_BAR).size(), 1u);
     EXPECT_EQ(Locks(), 0);
+    const engine::Canvas* hit = canvasOf("prefab_decorate_collect_vfx");
+    ASSERT_NE(hit, nullptr) << "the hit effect plays at the counter";
+    EXPECT_EQ(hit->sortingLayerName, "Normal");
+    EXPECT_EQ(hit->sortingOrder, above);
 }
 
 TEST_F(HomeScreenTest, FlightsWithoutAHomePageOrCutShortLeaveNothingPendingOrLocked) {

@@ -48,8 +48,8 @@ void DrawList::DrawLine(glm::vec2 from, glm::vec2 to, float width, const Color& 
 }
 
 void DrawList::DrawImage(const Sprite& sprite, const Rect& rect, const Color& tint, const ImageFill& fill,
-                         float rotation, const Rect& uv) {
-    mCommands.emplace_back(draw::Image{&sprite, rect, rotation, tint, fill, uv});
+                         float rotation, const Rect& uv, bool grayscale) {
+    mCommands.emplace_back(draw::Image{&sprite, rect, rotation, tint, fill, uv, grayscale});
 }
 
 void DrawList::DrawText(std::string_view text, const Rect& area, const TextStyle& style) {

@@ -59,7 +59,8 @@ struct Line {
 // A sprite in `rect`, turned `rotation` degrees counter-clockwise about its centre, its colour
 // multiplied by `tint`. The sprite is borrowed for the frame (atlases stay loaded for the run). `uv`
 // is the part of the sprite shown, as fractions of it (x from the left, y from the bottom): a piece of
-// a nine-sliced image shows one of its nine parts.
+// a nine-sliced image shows one of its nine parts. A grayscale image drops the hue of the sprite and
+// of the tint.
 struct Image {
     const Sprite* sprite;
     Rect rect;
@@ -67,6 +68,7 @@ struct Image {
     Color tint;
     ImageFill fill;
     Rect uv{0, 0, 1, 1};
+    bool grayscale = false;
 };
 // Lines split at '\n', each aligned in `area`, the block of lines aligned as a whole.
 struct Text {
@@ -105,7 +107,7 @@ public:
     void FillOrientedBox(glm::vec2 center, glm::vec2 size, float degrees, const Color& color);
     void DrawLine(glm::vec2 from, glm::vec2 to, float width, const Color& color);
     void DrawImage(const Sprite& sprite, const Rect& rect, const Color& tint = {}, const ImageFill& fill = {},
-                   float rotation = 0, const Rect& uv = {0, 0, 1, 1});
+                   float rotation = 0, const Rect& uv = {0, 0, 1, 1}, bool grayscale = false);
     void DrawText(std::string_view text, const Rect& area, const TextStyle& style);
 
     // Clips nest: each is cut to the one around it. PopClip throws std::logic_error when none is pushed.

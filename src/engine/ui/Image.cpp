@@ -1,6 +1,8 @@
 #include "engine/ui/Image.h"
 
+#include "engine/GameObject.h"
 #include "engine/render/DrawList.h"
+#include "engine/ui/UIEffect.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,6 +33,8 @@ void Image::Draw(DrawContext& context) {
     Rect rect = placement.rect;
     const float rotation = placement.rotation;
     const Color color = DrawColor(context);
+    const UIEffect* effect = GetGameObject().GetComponent<UIEffect>();
+    const bool grey = effect && effect->IsGrayscale();
 
     if (mType == Type::Sliced && mSprite && mSprite->HasBorder()) {
         const glm::vec2 source = mSprite->Size();
@@ -67,12 +71,13 @@ void Image::Draw(DrawContext& context) {
                         piece.Size());
                 }
                 const Rect uv{us[column], vs[row], us[column + 1] - us[column], vs[row + 1] - vs[row]};
-                context.list.DrawImage(sprite, piece, color, {}, rotation, uv);
+                context.list.DrawImage(sprite, piece, color, {}, rotation, uv, grey);
             }
         return;
     }
     if (mPreserveAspect && mSprite) rect = FitAspect(rect, mSprite->Size());
-    context.list.DrawImage(sprite, rect, color, mType == Type::Filled ? mFill : ImageFill{}, rotation);
+    context.list.DrawImage(sprite, rect, color, mType == Type::Filled ? mFill : ImageFill{}, rotation,
+                           {0, 0, 1, 1}, grey);
 }
 
 } // namespace merrowin::engine

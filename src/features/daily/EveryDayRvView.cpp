@@ -16,6 +16,7 @@
 #include "shell/NotiName.h"
 #include "shell/RewardDataWrapper.h"
 #include "shop/GameAdsManager.h"
+#include "shop/RvButtonState.h"
 #include "tables/TableManager.h"
 #include "ui/framework/ChapRewardUI.h"
 #include "ui/framework/CommonBubbleItems.h"
@@ -61,6 +62,7 @@ void EveryDayRvView::OnBind() {
     bgMask = &Child<engine::Image>("bgMask");
     btnClose = &Child<engine::Button>("uiRoot/btnClose");
     btnRv = &Child<engine::Button>("uiRoot/btnRv");
+    RvButtonState::On(btnRv->GetGameObject());
     txtRvLoading = &Child<engine::FontText>("uiRoot/txtRvLoading");
     txtTimer = &Child<engine::FontText>("uiRoot/timer/txtTimer");
     progress = &Child<engine::Slider>("uiRoot/meter/progress");

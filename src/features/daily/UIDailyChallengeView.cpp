@@ -20,6 +20,7 @@
 #include "shell/NotiName.h"
 #include "shell/UserProxy.h"
 #include "shop/GameAdsManager.h"
+#include "shop/RvButtonState.h"
 #include "ui/framework/ChapRewardUI.h"
 #include "ui/framework/CommonBubbleItems.h"
 #include "ui/framework/I18N.h"
@@ -160,6 +161,7 @@ void UIDailyChallengeView::OnBind() {
     levelName = &Child<engine::FontText>("uiRoot/bottom/levelName");
     btnLevel = &Child<engine::Image>("uiRoot/bottom/btnLevel");
     btnRvLevel = &Child<engine::Image>("uiRoot/bottom/btnRvLevel");
+    RvButtonState::On(btnRvLevel->GetGameObject());
     rvTicket = &Child("uiRoot/bottom/btnRvLevel/rvTicket");
     rvIcon = &Child("uiRoot/bottom/btnRvLevel/rvIcon");
     noSelectText = &Child("uiRoot/bottom/noSelectText");

@@ -8,6 +8,7 @@
 #include "shell/NotiName.h"
 #include "shell/UserProxy.h"
 #include "shop/GameAdsManager.h"
+#include "shop/RvButtonState.h"
 #include "tables/TableHelper.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/WindowButtons.h"
@@ -20,6 +21,7 @@ void WatchRvView::OnBind() {
     uiRoot = &Child("uiRoot");
     bgMask = &Child<engine::Image>("bgMask");
     watchRvButton = &Child<engine::Button>("uiRoot/watchRvButton");
+    RvButtonState::On(watchRvButton->GetGameObject());
     closeButton = &Child<engine::Button>("uiRoot/closeButton");
     txtRewardCoin = &Child<engine::FontText>("uiRoot/reward/txtRewardCoin");
     rvTicket = &Child("uiRoot/watchRvButton/rvTicket");

@@ -26,6 +26,7 @@
 #include "shell/UserProxy.h"
 #include "shop/GameAdsManager.h"
 #include "shop/PaymentManager.h"
+#include "shop/RvButtonState.h"
 #include "shop/ShopManager.h"
 #include "tables/TableManager.h"
 #include "ui/framework/ChapRewardUI.h"
@@ -205,6 +206,7 @@ void WheelView::OnBind() {
     spinBtn = &Child<engine::Button>("uiRoot/normalNode/normalBottom/spinBtn");
     spinBtnImage = &Child<engine::Image>("uiRoot/normalNode/normalBottom/spinBtn");
     btnRv = &Child<engine::Button>("uiRoot/normalNode/normalBottom/btnRv");
+    RvButtonState::On(btnRv->GetGameObject());
     switchSuperBtn = &Child<engine::Button>("uiRoot/normalNode/normalBottom/switchSuperBtn");
     txtSpinProgress = &Child<engine::FontText>("uiRoot/normalNode/normalBottom/progress/txtSpinProgress");
     spinProgressSp = &Child<engine::Image>("uiRoot/normalNode/normalBottom/progress/spinProgressSp");

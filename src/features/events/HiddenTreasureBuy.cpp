@@ -11,6 +11,7 @@
 #include "shell/NotiName.h"
 #include "shell/UserProxy.h"
 #include "shop/GameAdsManager.h"
+#include "shop/RvButtonState.h"
 #include "shop/ShopView.h"
 #include "tables/TableHelper.h"
 #include "tables/TableManager.h"
@@ -28,6 +29,7 @@ void HiddenTreasureBuy::OnBind() {
     uiRoot = &Child("uiRoot");
     closeBtn = &Child<engine::Image>("uiRoot/closeBtn");
     freeBtn = &Child<engine::Image>("uiRoot/freeBtn");
+    RvButtonState::On(freeBtn->GetGameObject());
     rvTicket = &Child("uiRoot/freeBtn/rvTicket");
     rvIcon = &Child("uiRoot/freeBtn/rvIcon");
     buyBtn = &Child<engine::Image>("uiRoot/buyBtn");

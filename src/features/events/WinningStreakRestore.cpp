@@ -12,6 +12,7 @@
 #include "shop/GameAdsManager.h"
 #include "shop/OfferWindow.h"
 #include "shop/PaymentManager.h"
+#include "shop/RvButtonState.h"
 #include "shop/ShopManager.h"
 #include "tables/TableHelper.h"
 #include "ui/framework/I18N.h"
@@ -40,6 +41,7 @@ void WinningStreakRestore::OnBind() {
     txtUnlockProgress = &Child<engine::FontText>("uiRoot/streak/txtUnlockProgress");
     doubleShow = &Child("uiRoot/doubleShow");
     btnRVBuy = &Child<engine::Image>("uiRoot/doubleShow/btnRVBuy");
+    RvButtonState::On(btnRVBuy->GetGameObject());
     rvTicket = &Child("uiRoot/doubleShow/btnRVBuy/rvTicket");
     rvIcon = &Child("uiRoot/doubleShow/btnRVBuy/rvIcon");
     btnNormalBuy = &Child<engine::Image>("uiRoot/doubleShow/btnNormalBuy");

@@ -30,6 +30,7 @@
 #include "shell/PowerProxy.h"
 #include "shell/UserProxy.h"
 #include "shop/GameAdsManager.h"
+#include "shop/RvButtonState.h"
 #include "tables/TableHelper.h"
 #include "tables/TableManager.h"
 #include "ui/framework/I18N.h"
@@ -242,12 +243,14 @@ void ChapRewardUI::OnBind() {
     rvTicketFlyEndTrans = &Child("topBar/rvTicketTopRoot/icon");
     txtRvTicketCount = &Child<engine::FontText>("topBar/rvTicketTopRoot/txtCount");
     doubleGetButton = &Child<engine::Image>("uiRoot/buttons/doubleGetButton");
+    RvButtonState::On(doubleGetButton->GetGameObject());
     twiceRewardTips = &Child("uiRoot/buttons/doubleGetButton/twiceRewardTips");
     rvTicket = &Child("uiRoot/buttons/doubleGetButton/rvTicket");
     rvIcon = &Child("uiRoot/buttons/doubleGetButton/rvIcon");
     normalGetButton = &Child<engine::Image>("uiRoot/buttons/normalGetButton");
     normalMidGetButton = &Child<engine::Image>("uiRoot/buttons/normalMidGetButton");
     rvExtraButton = &Child<engine::Image>("uiRoot/buttons/rvExtraButton");
+    RvButtonState::On(rvExtraButton->GetGameObject());
     rvTicket2 = &Child("uiRoot/buttons/rvExtraButton/rvTicket2");
     rvIcon2 = &Child("uiRoot/buttons/rvExtraButton/rvIcon2");
     itemFlyEndTrans = &Child("itemFlyEndTrans");

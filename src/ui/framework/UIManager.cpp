@@ -20,6 +20,7 @@
 #include "ui/framework/CommonTipsDialog.h"
 #include "ui/framework/TouchShield.h"
 #include "ui/framework/UIHelper.h"
+#include "ui/framework/ViewportAdjust.h"
 
 #include <algorithm>
 #include <climits>
@@ -103,6 +104,7 @@ void UIManager::BuildRoot() {
     // Over the board; the canvas keeps the design size's layout, matched on its height.
     camera.SetDepth(1);
     holder.AddComponent<engine::CanvasScaler>().SetMatchWidthOrHeight(1);
+    holder.AddComponent<ViewportAdjust>();
     holder.AddComponent<engine::GraphicRaycaster>();
     mUIRootNode = &holder;
     SetUICamera(&camera);

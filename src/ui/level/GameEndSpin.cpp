@@ -12,6 +12,7 @@
 #include "shell/RewardDataWrapper.h"
 #include "shell/UserProxy.h"
 #include "shop/GameAdsManager.h"
+#include "shop/RvButtonState.h"
 #include "tables/TableHelper.h"
 #include "ui/framework/ChapRewardUI.h"
 #include "ui/level/GameWinPorvantaUI.h"
@@ -39,6 +40,7 @@ void GameEndSpin::SetStartSource(StartSource source) {
 
 void GameEndSpin::OnBind() {
     btnRv = &Child<engine::Button>("btnRv");
+    RvButtonState::On(btnRv->GetGameObject());
     txtCoinInRvButton = &Child<engine::FontText>("btnRv/txtCoinInRvButton");
     rvTicket = &Child("btnRv/rvTicket");
     rvIcon = &Child("btnRv/rvIcon");

@@ -14,6 +14,7 @@
 #include "shell/UnlockHelper.h"
 #include "shell/UserProxy.h"
 #include "shop/GameAdsManager.h"
+#include "shop/RvButtonState.h"
 #include "tables/TableHelper.h"
 #include "tables/TableManager.h"
 #include "ui/framework/I18N.h"
@@ -68,9 +69,11 @@ void GameItemExpansionUseView::OnBind() {
     priceRootSmall = &Child("uiRoot/smallGrp/purchase/priceRootSmall");
     txtPriceSmall = &Child<engine::TextGraphic>("uiRoot/smallGrp/purchase/priceRootSmall/txtPriceSmall");
     purchaseRV = &Child<engine::Button>("uiRoot/smallGrp/purchaseRV");
+    RvButtonState::On(purchaseRV->GetGameObject());
     rvTicket = &Child("uiRoot/smallGrp/purchaseRV/rvTicket");
     rvIcon = &Child("uiRoot/smallGrp/purchaseRV/rvIcon");
     purchaseRVBig = &Child<engine::Button>("uiRoot/purchaseRVBig");
+    RvButtonState::On(purchaseRVBig->GetGameObject());
     rvTicket2 = &Child("uiRoot/purchaseRVBig/rvTicket2");
     rvIcon2 = &Child("uiRoot/purchaseRVBig/rvIcon2");
     engine::GameObject& bar = Child("uiRoot/rvTicketBar");

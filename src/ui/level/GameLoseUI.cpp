@@ -46,6 +46,7 @@
 #include "shop/GiftIceBreakNoAdsProxy.h"
 #include "shop/OfferRules.h"
 #include "shop/PowerInfoView.h"
+#include "shop/RvButtonState.h"
 #include "tables/TableHelper.h"
 #include "tables/TableManager.h"
 #include "ui/framework/I18N.h"
@@ -158,6 +159,7 @@ void GameLoseUI::OnBind() {
     btnContinueNormal2 = &Child<engine::Image>("uiRoot/buttons/pair/btnContinueNormal2");
     txtRevivalPrice2 = &Child<engine::FontText>("uiRoot/buttons/pair/btnContinueNormal2/txtRevivalPrice2");
     btnRvContinue = &Child<engine::Image>("uiRoot/buttons/pair/btnRvContinue");
+    RvButtonState::On(btnRvContinue->GetGameObject());
     rvTicket = &Child("uiRoot/buttons/pair/btnRvContinue/rvTicket");
     rvIcon = &Child("uiRoot/buttons/pair/btnRvContinue/rvIcon");
     btnContinueFree = &Child<engine::Image>("uiRoot/buttons/btnContinueFree");

@@ -24,6 +24,7 @@
 #include "shell/UnlockHelper.h"
 #include "shell/UserProxy.h"
 #include "shop/GameAdsManager.h"
+#include "shop/RvButtonState.h"
 #include "tables/TableHelper.h"
 #include "ui/framework/ChapRewardUI.h"
 #include "ui/framework/I18N.h"
@@ -117,6 +118,7 @@ void GameWinPorvantaUI::OnBind() {
         &Child<engine::FontText>("uiRoot/contentRoot/middleNode/nextFeatureShow/bar/nextFeatureProgressText");
     nextFeatureUnlock = &Child("uiRoot/contentRoot/middleNode/nextFeatureShow/nextFeatureUnlock");
     btnRv = &Child<engine::Button>("uiRoot/contentRoot/btnRv");
+    RvButtonState::On(btnRv->GetGameObject());
     rvTicket = &Child("uiRoot/contentRoot/btnRv/rvTicket");
     rvIcon = &Child("uiRoot/contentRoot/btnRv/rvIcon");
     rvCoinNum = &Child<engine::FontText>("uiRoot/contentRoot/btnRv/rvCoinNum");

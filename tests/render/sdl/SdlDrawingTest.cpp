@@ -243,6 +243,32 @@ TEST_F(SdlDrawingTest, SpritesShowTheirImageFileOrTheirShapeTintedAndFilled) {
     EXPECT_TRUE(log.Contains("missing.png"));
 }
 
+TEST_F(SdlDrawingTest, AGrayscaleImageDropsTheHueOfItsFileAndOfItsTint) {
+    SDL_Surface* png = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(png, nullptr, SDL_MapRGBA(png->format, 0, 200, 0, 255));
+    const auto file = dir.Path() / "button.png";
+    ASSERT_EQ(IMG_SavePNG(png, file.c_str()), 0);
+    SDL_FreeSurface(png);
+    Sprite button("button", {4, 4}, {1, 1, 1, 1});
+    button.SetImageFile(file);
+    Sprite badge("badge", {32, 32}, {1, 1, 1, 1});
+
+    frame.DrawImage(button, {20, 20, 60, 60}, {}, {}, 0, {0, 0, 1, 1}, true);
+    frame.DrawImage(button, {120, 20, 60, 60});
+    frame.DrawImage(badge, {20, 200, 60, 60}, {1, 0, 0, 1}, {}, 0, {0, 0, 1, 1}, true);
+    const auto image = Draw();
+
+    const auto grey = image->At(50, 50);
+    EXPECT_EQ(grey.r, grey.g);
+    EXPECT_EQ(grey.g, grey.b);
+    EXPECT_NEAR(grey.g, 200 * 150 / 256, 3) << "as light as the green's luma";
+    EXPECT_TRUE(Near(image->At(150, 50), {0, 200, 0})) << "the same file in colour beside it";
+    const auto tinted = image->At(50, 230);
+    EXPECT_NEAR(tinted.r, 76, 3);
+    EXPECT_EQ(tinted.r, tinted.g);
+    EXPECT_EQ(tinted.g, tinted.b);
+}
+
 TEST_F(SdlDrawingTest, AScreenshotThatCannotBeWrittenIsAnError) {
     backend.Render(frame);
     EXPECT_THROW(backend.Screenshot(dir.Path() / "no" / "such" / "folder.png"), BackendError);

@@ -184,13 +184,18 @@ void SdlBackend::Execute(const DrawCommand& command) {
                         {line->from - side, line->to - side, line->to + side, line->from + side});
         FillConvex(mOutline, line->color);
     } else if (const auto* image = std::get_if<draw::Image>(&command)) {
-        SDL_Texture* texture = mImages->TextureOf(*image->sprite);
+        SDL_Texture* texture = mImages->TextureOf(*image->sprite, image->grayscale);
         if (texture == nullptr) return;
         BuildImageMesh(image->rect, image->rotation, image->fill, mMesh, image->uv);
         if (QuarterTurn(image->rotation)) FanAboutCentre(mMesh);
         const glm::vec4 own = image->sprite->Color();
-        const SDL_Color color = ToSdlColor(
-            {own.x * image->tint.r, own.y * image->tint.g, own.z * image->tint.b, own.w * image->tint.a});
+        Color tint{own.x * image->tint.r, own.y * image->tint.g, own.z * image->tint.b,
+                   own.w * image->tint.a};
+        if (image->grayscale) {
+            const float luma = 0.299f * tint.r + 0.587f * tint.g + 0.114f * tint.b;
+            tint = {luma, luma, luma, tint.a};
+        }
+        const SDL_Color color = ToSdlColor(tint);
         mVertices.clear();
         for (const MeshVertex& vertex : mMesh) {
             const glm::vec2 p = ToSdl(vertex.position);

@@ -41,17 +41,48 @@ SdlImages::SdlImages(SDL_Renderer* renderer) : mRenderer(renderer) {
 }
 
 SdlImages::~SdlImages() {
-    for (auto& [file, texture] : mFiles)
-        if (texture) SDL_DestroyTexture(texture);
+    for (auto* files : {&mFiles, &mGrayFiles})
+        for (auto& [file, texture] : *files)
+            if (texture) SDL_DestroyTexture(texture);
     for (auto& [key, texture] : mShapes)
         SDL_DestroyTexture(texture);
     IMG_Quit();
 }
 
-SDL_Texture* SdlImages::TextureOf(const Sprite& sprite) {
+SDL_Texture* SdlImages::TextureOf(const Sprite& sprite, bool grayscale) {
     if (!sprite.ImageFile().empty())
-        if (SDL_Texture* texture = FileTexture(sprite.ImageFile())) return texture;
+        if (SDL_Texture* texture =
+                grayscale ? GrayFileTexture(sprite.ImageFile()) : FileTexture(sprite.ImageFile()))
+            return texture;
     return ShapeTexture(sprite);
+}
+
+SDL_Texture* SdlImages::GrayFileTexture(const std::filesystem::path& file) {
+    if (const auto it = mGrayFiles.find(file); it != mGrayFiles.end()) return it->second;
+    SDL_Texture* texture = nullptr;
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    SDL_Surface* surface = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    if (loaded) SDL_FreeSurface(loaded);
+    if (surface) {
+        for (int y = 0; y < surface->h; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+            for (int x = 0; x < surface->w; ++x) {
+                const Uint32 p = row[x];
+                const Uint32 luma =
+                    (((p >> 16) & 0xFF) * 77 + ((p >> 8) & 0xFF) * 150 + (p & 0xFF) * 29) >> 8;
+                row[x] = (p & 0xFF000000u) | (luma << 16) | (luma << 8) | luma;
+            }
+        }
+        texture = SDL_CreateTextureFromSurface(mRenderer, surface);
+        SDL_FreeSurface(surface);
+    }
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    }
+    // A file that cannot be read grey falls back to its coloured texture (which reports the failure).
+    mGrayFiles.emplace(file, texture);
+    return texture ? texture : FileTexture(file);
 }
 
 SDL_Texture* SdlImages::FileTexture(const std::filesystem::path& file) {

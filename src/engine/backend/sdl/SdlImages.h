@@ -21,15 +21,18 @@ public:
     SdlImages(const SdlImages&) = delete;
     SdlImages& operator=(const SdlImages&) = delete;
 
-    // Null when not even the shape can be made (SDL out of memory).
-    SDL_Texture* TextureOf(const Sprite& sprite);
+    // Null when not even the shape can be made (SDL out of memory). A grayscale texture is the file's
+    // pixels without their hue (a shape is white either way).
+    SDL_Texture* TextureOf(const Sprite& sprite, bool grayscale = false);
 
 private:
     SDL_Texture* FileTexture(const std::filesystem::path& file);
+    SDL_Texture* GrayFileTexture(const std::filesystem::path& file);
     SDL_Texture* ShapeTexture(const Sprite& sprite);
 
     SDL_Renderer* mRenderer;
     std::map<std::filesystem::path, SDL_Texture*> mFiles; // null: the file failed to load (reported once)
+    std::map<std::filesystem::path, SDL_Texture*> mGrayFiles;
     std::map<std::tuple<int, int, int, int>, SDL_Texture*> mShapes;
 };
 

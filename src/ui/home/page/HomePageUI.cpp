@@ -185,7 +185,7 @@ template <class Icon> Icon* PlaceIcon(engine::GameObject* slot) {
 // Calls `operation` on the icon when the page has it.
 // `Owner` is the icon's class or a base of it (icons of a family share their operations).
 template <class Icon, class Owner, class... Args>
-    requires std::derived_from<Icon, Owner>
+requires std::derived_from<Icon, Owner>
 void Call(const engine::WeakRef<Icon>& icon, void (Owner::*operation)(Args...),
           std::type_identity_t<Args>... args) {
     if (Icon* target = icon.Get()) (target->*operation)(args...);
@@ -787,8 +787,10 @@ void HomePageUI::PlayHomeAnim() {
     if (UserProxy* user = UserProxy::Instance()) user->homeSceneLevelWin = false;
     if (!mLocks) mLocks = std::make_unique<GameWinCommon::TouchLocks>();
     const std::function<void()> release = mLocks->Hold();
-    // The level-path show takes its step between the two waits.
     mOpenScope.Add(CommonUtils::DelayExec(homeShowDelayTime, [this, release] {
+        if (engine::GameObject* show = homeShow.Get())
+            if (HomeShowControler* controler = show->GetComponent<HomeShowControler>())
+                controler->OnLevelWin();
         mOpenScope.Add(CommonUtils::DelayExec(homeShowCallBackTime, [this, release] {
             release();
             const UserProxy* user = UserProxy::Instance();

@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "features/daily/DailyChallengeProxy.h"
 #include "framework/CommonUtils.h"
@@ -11,6 +12,7 @@
 #include "shell/NotiName.h"
 #include "shell/UserProxy.h"
 #include "ui/framework/GameAnimationParam.h"
+#include "ui/framework/UILayerManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/home/ChromeType.h"
 #include "ui/home/MainChromeView.h"
@@ -156,21 +158,37 @@ void MainBgView::DoMaskFade(const std::string& closedUI) {
 
 // ---- reward flights ----
 
+namespace {
+
+// Flights and their effects fly above every open window.
+void RaiseAboveOpenWindows(engine::GameObject& object) {
+    engine::Canvas* canvas = object.GetComponent<engine::Canvas>();
+    if (!canvas) canvas = &object.AddComponent<engine::Canvas>();
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingLayerName(std::string(UILayerManager::SortingLayerOf(UIType::Normal)));
+    canvas->SetSortingOrder(UIManager::Instance().GetExistMaxOrder() + 2);
+}
+
+} // namespace
+
 void MainBgView::PlayCollectEffect(const glm::vec3& position) {
     engine::GameObject* effect = PoolManager::Instance()->Take(COLLECT_VFX_PATH, COLLECT_VFX_CAPACITY);
     if (!effect) return;
-    if (engine::Transform* layer = UIManager::Instance().GetUILayerManager().GetParentTransform(UIType::Normal))
+    if (engine::Transform* layer =
+            UIManager::Instance().GetUILayerManager().GetParentTransform(UIType::Normal))
         effect->GetTransform().SetParent(layer, false);
+    RaiseAboveOpenWindows(*effect);
     effect->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
     effect->GetTransform().SetPosition(position);
     effect->GetTransform().SetLocalRotation(glm::identity<glm::quat>());
     effect->SetActive(true);
-    mOpenScope.Add(CommonUtils::DelayExec(COLLECT_VFX_TIME, [weak = engine::WeakRef<engine::GameObject>(effect)] {
-        if (engine::GameObject* played = weak.Get()) {
-            played->SetActive(false);
-            PoolManager::Instance()->Return(COLLECT_VFX_PATH, *played);
-        }
-    }));
+    mOpenScope.Add(
+        CommonUtils::DelayExec(COLLECT_VFX_TIME, [weak = engine::WeakRef<engine::GameObject>(effect)] {
+            if (engine::GameObject* played = weak.Get()) {
+                played->SetActive(false);
+                PoolManager::Instance()->Return(COLLECT_VFX_PATH, *played);
+            }
+        }));
 }
 
 void MainBgView::Land(int32_t share) {
@@ -236,6 +254,7 @@ void MainBgView::FlyWinStar(const glm::vec3& start, const glm::vec3& target, std
     if (engine::Transform* layer =
             UIManager::Instance().GetUILayerManager().GetParentTransform(UIType::Normal))
         transform.SetParent(layer, false);
+    RaiseAboveOpenWindows(*star);
     transform.SetLocalScale({1.0f, 1.0f, 1.0f});
     transform.SetPosition(start);
     const engine::LivenessToken owner = mOpenScope.Token();
