@@ -38,7 +38,7 @@ public:
 // TOUR_FRAMES frames before the next opens, so that every window can be tried without a boot apiece.
 class WindowOpener {
 public:
-    static constexpr std::int64_t TOUR_FRAMES = 30;
+    static constexpr std::int64_t TOUR_FRAMES = 10;
 
     // Throws GalleryError for a name the registry lacks or arguments that are not a JSON object.
     WindowOpener(const std::string& name, const std::optional<std::string>& argsJson);

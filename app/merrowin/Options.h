@@ -66,7 +66,7 @@ inline constexpr std::string_view USAGE = R"(Usage: merrowin [options]
                     soon as it is shown and interactable (also after the level's end)
   --window NAME     after the boot, open window NAME (with --screenshot: the gallery, which
                     renders it off-screen); "--window list" prints every window and exits;
-                    "--window A,B,C" opens each in turn in one boot, 30 frames apiece, and
+                    "--window A,B,C" opens each in turn in one boot, 10 frames apiece, and
                     the run ends after the last (within --frames)
   --args JSON       with --window: sample data for the window, a JSON object
 
