@@ -28,6 +28,7 @@ struct Options {
     std::optional<std::filesystem::path> taps; // tap file to replay in that level (headless)
     std::optional<std::string> window;         // a window to open after the boot; "list": list them
     std::optional<std::string> windowArgs;     // JSON handed to that window
+    std::optional<std::int32_t> career;        // main levels a new player plays through (headless)
     std::filesystem::path dataDir;
     std::filesystem::path assetDir;
 };
@@ -64,6 +65,10 @@ inline constexpr std::string_view USAGE = R"(Usage: merrowin [options]
                     drives and nobody walks, then the run waits for the level's end; a line
                     "ui PATH" presses the widget at PATH ("CommonTipsDialog/uiRoot/okBtn") as
                     soon as it is shown and interactable (also after the level's end)
+  --career N        with --headless: a new player plays main levels 1 to N through the home
+                    page, the win window and every window on the way, pressing only on the
+                    screen, and prints a line per level; 0 when all are won and the home
+                    page shows at the end, 1 with the level and the open windows when stuck
   --window NAME     after the boot, open window NAME (with --screenshot: the gallery, which
                     renders it off-screen); "--window list" prints every window and exits
   --args JSON       with --window: sample data for the window, a JSON object
@@ -157,6 +162,9 @@ inline Options ParseOptions(std::span<const std::string_view> args, std::filesys
         } else if (name == "--level") {
             options.level =
                 WholeNumber<std::int32_t>(name, value(), "a level number from 1 to 99999", 1, MAX_LEVEL);
+        } else if (name == "--career") {
+            options.career =
+                WholeNumber<std::int32_t>(name, value(), "a number of levels from 1 to 99999", 1, MAX_LEVEL);
         } else if (name == "--taps") {
             const std::string_view text = value();
             if (text.empty()) throw OptionsError("--taps needs a file");
@@ -189,6 +197,9 @@ inline Options ParseOptions(std::span<const std::string_view> args, std::filesys
     if (options.taps && !options.level) throw OptionsError("--taps needs --level");
     if (options.windowArgs && !options.window) throw OptionsError("--args needs --window");
     if (options.taps && !options.headless) throw OptionsError("--taps replays only in a --headless run");
+    if (options.career && !options.headless) throw OptionsError("--career plays only in a --headless run");
+    if (options.career && (options.level || options.window))
+        throw OptionsError("--career plays from the first boot; it cannot be combined with --level or --window");
     if (!options.help && options.dataDir.empty())
         throw OptionsError("no data folder: set HOME or XDG_DATA_HOME, or pass --data-dir");
     return options;
