@@ -156,7 +156,7 @@ private:
     merrowin::engine::WeakRef<merrowin::LoadingPage> mPage; // gone once the main scene has taken over
 };
 
-// Frames a level play with a tap file may take to end.
+// Frames a level play with a tap file or the autoplaying player may take to end.
 constexpr std::int64_t LEVEL_PLAY_FRAMES = 36000;
 
 // Frames a career may take per level, unless --frames says otherwise.
@@ -187,7 +187,7 @@ void RunHeadless(const Options& options, merrowin::app::LevelPlay* play, merrowi
         const std::int64_t frames = options.frames.value_or(CAREER_FRAMES_PER_LEVEL * *options.career);
         for (std::int64_t index = 0; index < frames && !career->Finished() && !gQuitRequested; ++index)
             frame(FRAME_STEP);
-    } else if (options.taps) {
+    } else if (options.taps || options.autoplay) {
         // As fast as it goes, until the level has ended.
         const std::int64_t frames = options.frames.value_or(LEVEL_PLAY_FRAMES);
         for (std::int64_t index = 0; index < frames && !play->Finished() && !gQuitRequested; ++index)
@@ -411,7 +411,12 @@ int main(int argc, char** argv) {
             std::cerr << "merrowin: " << failure.what() << '\n';
             return 1;
         }
-        play.emplace(*options.level, std::move(taps));
+        std::optional<merrowin::app::AutoPlay> autoplay;
+        if (options.autoplay)
+            autoplay.emplace(options.autoplayRandom ? merrowin::app::AutoPlay::Mode::Random
+                                                    : merrowin::app::AutoPlay::Mode::Solve,
+                             options.seed.value_or(0));
+        play.emplace(*options.level, std::move(taps), std::move(autoplay));
         if (options.seed) merrowin::GamePlayVehicle::sSeedOverride = static_cast<std::int32_t>(*options.seed);
     }
     std::optional<merrowin::app::Career> career;
@@ -438,7 +443,7 @@ int main(int argc, char** argv) {
         std::cerr << "merrowin: the career did not end within its frames, " << career->Where() << '\n';
         return 1;
     }
-    if (!options.taps) return 0;
+    if (!options.taps && !options.autoplay) return 0;
     if (play->ExitStatus() == merrowin::app::EXIT_UNFINISHED)
         std::cerr << "merrowin: level " << *options.level << " did not end (" << play->Unfinished() << ")\n";
     return play->ExitStatus();
