@@ -13,6 +13,8 @@
 #include "shell/UserProxy.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIWindowBase.h"
+#include "ui/home/MainChromeTab.h"
+#include "ui/home/MainChromeView.h"
 #include "ui/home/page/HomePageUI.h"
 #include "ui/level/GameWinPorvantaUI.h"
 #include "ui/level/GuideInfoView.h"
@@ -224,9 +226,12 @@ void Career::WatchLevel(GamePlayVehicle* play) {
 
 std::string Career::Press(engine::Button* button) {
     if (!button) return "no button";
-    engine::GameObject& object = button->GetGameObject();
+    if (!button->IsInteractable()) return ObjectPath(button->GetGameObject()) + " not usable";
+    return Press(button->GetGameObject());
+}
+
+std::string Career::Press(engine::GameObject& object) {
     if (!Shown(object)) return ObjectPath(object) + " not shown";
-    if (!button->IsInteractable()) return ObjectPath(object) + " not usable";
     engine::Engine& engine = engine::Engine::Current();
     const std::optional<engine::Rect> rect = engine::ScreenRectOf(engine, object);
     if (!rect) return ObjectPath(object) + " not on the screen";
@@ -256,7 +261,14 @@ bool Career::CloseWindows(const std::vector<OpenWindow>& windows) {
     bool any = false;
     for (auto open = windows.rbegin(); open != windows.rend(); ++open) {
         std::vector<engine::Button*> buttons;
-        if (open->name == "GuideInfoView") {
+        if (open->name == "GameViewPorvantaUI") {
+            // The level screen's own one-time panels (the hard-level tip) end by their continue or OK
+            // buttons; its other buttons play the level.
+            for (engine::Button* button : EndingButtons(open->window->GetGameObject()))
+                if (EndingKind(button->GetGameObject().Name()) <= 2 && Shown(button->GetGameObject()))
+                    buttons.push_back(button);
+            if (buttons.empty()) continue;
+        } else if (open->name == "GuideInfoView") {
             // The text panel is part of its level's tutorial; only its got-it button ends it.
             const auto* panel = dynamic_cast<const GuideInfoView*>(open->window);
             if (!panel) continue;
@@ -264,20 +276,32 @@ bool Career::CloseWindows(const std::vector<OpenWindow>& windows) {
                  {panel->gotItBtn.Get(), panel->gotItBtnMiddle.Get(), panel->gotItBtnBottom.Get()})
                 if (button && Shown(button->GetGameObject())) buttons.push_back(button);
             if (buttons.empty()) continue;
+        } else if (open->window->isChromePage && open->name != "HomePageUI") {
+            // Another page of the tab bar: a player goes home by the bar's Home tab.
+            auto* chrome = UIManager::Instance().GetUI<MainChromeView>();
+            MainChromeTab* home = chrome ? chrome->homeTab.Get() : nullptr;
+            const std::string why = home ? Press(home->GetGameObject()) : "no tab bar";
+            any = true;
+            if (why.empty()) {
+                Pressed(ObjectPath(home->GetGameObject()), open->name);
+                return true;
+            }
+            tried.push_back(why);
+            continue;
         } else if (IsScreen(open->name) || GoesByItself(open->name)) {
             continue;
         } else {
             buttons = EndingButtons(open->window->GetGameObject());
         }
         any = true;
-        if (open->window->windowStatus != UIWindowBase::WindowStatus::Open || open->window->entering) {
-            tried.push_back(open->name + " is still opening");
-            continue;
-        }
         for (engine::Button* button : buttons) {
             const std::string why = Press(button);
             if (why.empty()) {
-                Pressed(ObjectPath(button->GetGameObject()), open->name);
+                // A panel of the level screen is done with at once; a window once it has closed.
+                const bool panel = open->name == "GameViewPorvantaUI";
+                Pressed(ObjectPath(button->GetGameObject()), panel ? std::string() : open->name);
+                if (panel && mRecord)
+                    mRecord->closed.push_back(open->name + " " + button->GetGameObject().Name());
                 return true;
             }
             tried.push_back(why);
@@ -397,7 +421,11 @@ void Career::AfterFrame(bool booted) {
     mWindowFrames = 0;
     if (play && play == mPlay && play->Result() == GamePlayResult::None) {
         mIdleFrames = 0;
-        mPlayer.AfterFrame(engine::Engine::Current());
+        try {
+            mPlayer.AfterFrame(engine::Engine::Current());
+        } catch (const AutoPlayError& failure) {
+            Fail(failure.what());
+        }
         return;
     }
     if (!FollowUiHand() && !PressWinButton()) PressLevelButton(windows);

@@ -24,6 +24,7 @@ class UIWindowBase;
 namespace merrowin::engine {
 class Button;
 class Engine;
+class GameObject;
 } // namespace merrowin::engine
 
 namespace merrowin::app {
@@ -101,6 +102,7 @@ private:
     // Presses `button` at its on-screen centre when it is shown, usable and what a press there takes.
     // Returns "" when pressed, else why not.
     std::string Press(engine::Button* button);
+    std::string Press(engine::GameObject& object);
     // After a press of `what`; `windowName`: the window the press is to close.
     void Pressed(std::string what, std::string windowName = {});
     bool Settled(const std::string& screen);

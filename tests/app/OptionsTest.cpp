@@ -45,6 +45,13 @@ TEST(Options, ALevelPlayNamesItsLevelAndTapFileInBothSpellings) {
     EXPECT_FALSE(windowed.taps.has_value());
 }
 
+TEST(Options, ACareerNamesItsLevelCountInBothSpellings) {
+    for (const auto& options :
+         {Parse({"--headless", "--career", "30"}), Parse({"--headless", "--career=30"})})
+        EXPECT_EQ(options.career, 30);
+    EXPECT_FALSE(Parse({"--headless"}).career.has_value());
+}
+
 TEST(Options, AScreenshotNamesItsFileInBothSpellings) {
     for (const auto& options :
          {Parse({"--screenshot", "shot.png", "--frames", "5"}), Parse({"--screenshot=shot.png"})}) {
@@ -108,6 +115,12 @@ TEST(Options, BadArgumentsAreRefusedWithAMessageNamingThem) {
         {{"--headless", "--level", "3", "--taps="}, "--taps needs a file"},
         {{"--window="}, "--window needs a window name, or 'list'"},
         {{"--args", "{}"}, "--args needs --window"},
+        {{"--headless", "--career", "0"}, "--career needs a number of levels from 1 to 99999, not '0'"},
+        {{"--headless", "--career"}, "--career needs a value"},
+        {{"--career", "3"}, "--career plays only in a --headless run"},
+        {{"--headless", "--career", "3", "--level", "2"}, "cannot be combined with --level or --window"},
+        {{"--headless", "--career", "3", "--window", "ShopView"},
+         "cannot be combined with --level or --window"},
     };
     for (const auto& c : cases) {
         try {
