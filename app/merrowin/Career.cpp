@@ -168,6 +168,23 @@ void Career::OnNotification(std::string_view name) {
 
 void Career::EndRecord() {
     if (!mRecord) return;
+    if (mTrace) {
+        // What stays behind level after level shows here first.
+        std::size_t objects = 0;
+        const engine::Scene& scene = engine::Engine::Current().GetScene();
+        std::vector<const engine::Transform*> open;
+        for (std::size_t i = 0; i < scene.RootCount(); ++i)
+            open.push_back(&scene.GetRoot(i)->GetTransform());
+        while (!open.empty()) {
+            const engine::Transform* at = open.back();
+            open.pop_back();
+            ++objects;
+            for (std::size_t child = 0; child < at->ChildCount(); ++child)
+                open.push_back(at->GetChild(child));
+        }
+        std::cerr << "career frame " << mFrame << ": " << objects << " scene objects, "
+                  << engine::Engine::Current().GetScene().RootCount() << " roots\n";
+    }
     mOut << (mRecord->bonus ? "bonus " : "level ") << mRecord->level << ' ' << mRecord->result << ' '
          << mRecord->frames << " frames; closed: " << Joined(mRecord->closed) << std::endl;
     mRecord.reset();
