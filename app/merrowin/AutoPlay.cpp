@@ -43,11 +43,13 @@ const engine::Camera* BoardCamera(const GamePlayVehicle& gamePlay) {
 bool IsFreeOfObstacles(const GamePlayVehicle& gamePlay, const VehicleEntity& vehicle) {
     // The tap's own test: every ray of the vehicle along its way, against every enabled rectangle.
     const RaycastRectangle& rays = gamePlay.GetVehicleMap().RayCastRect();
-    return std::none_of(vehicle.RayStartPoint.begin(), vehicle.RayStartPoint.end(), [&](const glm::vec3& start) {
-        return rays.CheckIntersectionWithRectangles(&vehicle, start, vehicle.WorldForward, false,
-                                                    VehicleCategory::Empty, AttachRectangleType::None)
-            .hit;
-    });
+    return std::none_of(
+        vehicle.RayStartPoint.begin(), vehicle.RayStartPoint.end(), [&](const glm::vec3& start) {
+            return rays
+                .CheckIntersectionWithRectangles(&vehicle, start, vehicle.WorldForward, false,
+                                                 VehicleCategory::Empty, AttachRectangleType::None)
+                .hit;
+        });
 }
 
 bool IsLocked(const VehicleEntity& vehicle) {
@@ -55,7 +57,8 @@ bool IsLocked(const VehicleEntity& vehicle) {
 }
 
 // Each tappable vehicle with the vehicles that stand behind it alone, which its departure frees.
-std::vector<FreedEntry> FreedMap(const GamePlayVehicle& gamePlay, const std::vector<VehicleEntity*>& tappable) {
+std::vector<FreedEntry> FreedMap(const GamePlayVehicle& gamePlay,
+                                 const std::vector<VehicleEntity*>& tappable) {
     std::unordered_map<const RayTestEntity*, std::vector<VehicleEntity*>> behind;
     for (const auto& vehicle : gamePlay.GetVehicleMap().VehicleEntities()) {
         if (vehicle->Active || IsLocked(*vehicle)) continue;
@@ -65,7 +68,8 @@ std::vector<FreedEntry> FreedMap(const GamePlayVehicle& gamePlay, const std::vec
     std::vector<FreedEntry> freedMap;
     for (VehicleEntity* vehicle : tappable) {
         const auto found = behind.find(vehicle);
-        freedMap.push_back({vehicle, found == behind.end() ? std::vector<VehicleEntity*>{} : found->second, 0});
+        freedMap.push_back(
+            {vehicle, found == behind.end() ? std::vector<VehicleEntity*>{} : found->second, 0});
     }
     return freedMap;
 }
@@ -78,8 +82,8 @@ constexpr const char* PANEL_BUTTONS[] = {
 
 // The buttons by which a window that opens over a level (a feature's introduction, the day's level
 // info) lets the player go on, in the order a player would choose them.
-constexpr std::string_view GO_ON_BUTTONS[] = {"btnContinue", "btnGotIt", "btnOk", "okBtn", "btnClaim", "btnClose",
-                                              "closeBtn"};
+constexpr std::string_view GO_ON_BUTTONS[] = {"btnContinue", "btnGotIt", "btnOk",   "okBtn",
+                                              "btnClaim",    "btnClose", "closeBtn"};
 
 // The window of the pop-up layer that `cover` belongs to; null when it belongs to none.
 const engine::GameObject* PopUpWindowOf(const engine::GameObject& cover) {
@@ -247,19 +251,26 @@ void AutoPlay::AfterFrame(engine::Engine& engine) {
     }
     if (!gamePlay || gamePlay->Result() != GamePlayResult::None || !gamePlay->GamePlayObj()) return;
     if (!IsLevelIdle(*gamePlay) || UIManager::Instance().TouchLockCount() > 0) return;
-    if (const std::optional<HandPoint> hand = GuideHandPoint(engine))
+    if (const std::optional<HandPoint> hand = GuideHandPoint(engine)) {
+        engine::Log::Info("autoplay: the tutorial hand at " + LogicalText(engine, hand->point));
         return Press(engine, hand->point, nullptr, "the tutorial hand's point", hand->onBoard);
+    }
     for (const char* button : PANEL_BUTTONS) {
         std::string why;
-        if (WidgetToPress(button, why) && PressWidget(button).empty()) return Pressed();
+        if (WidgetToPress(button, why) && PressWidget(button).empty()) {
+            engine::Log::Info(std::string("autoplay: ") + button);
+            return Pressed();
+        }
     }
     VehicleEntity* vehicle = mMode == Mode::Solve ? PickSolve(*gamePlay) : PickRandom(*gamePlay);
     if (!vehicle) return;
     const std::optional<VehicleOnScreen> onScreen = FindOnScreen(*gamePlay, *vehicle);
-    if (!onScreen) throw AutoPlayError("autoplay: vehicle " + std::to_string(vehicle->Id) + " is not on screen");
+    if (!onScreen)
+        throw AutoPlayError("autoplay: vehicle " + std::to_string(vehicle->Id) + " is not on screen");
     const std::string what = "vehicle " + std::to_string(vehicle->Id);
     engine::Log::Info("autoplay: " + what + " (colour " + std::to_string(vehicle->Specie) + ", " +
-                      std::to_string(vehicle->SeatCount) + " seats) at " + LogicalText(engine, onScreen->point));
+                      std::to_string(vehicle->SeatCount) + " seats) at " +
+                      LogicalText(engine, onScreen->point));
     Press(engine, onScreen->point, onScreen->object, what, false);
 }
 

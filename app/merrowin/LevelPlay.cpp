@@ -67,10 +67,10 @@ void LevelPlay::Start() {
             facade.SendNotification(Commands::START_BONUS_LEVEL);
         } else if (mOther.challengeDay) {
             const auto* rows = TableManager::GetLevelconfigChallengeDate();
-            if (!rows || std::none_of(rows->begin(), rows->end(), [this](const auto& row) {
-                    return row.Date == *mOther.challengeDay;
-                }))
-                throw std::runtime_error("no daily challenge level on " + std::to_string(*mOther.challengeDay));
+            if (!rows || std::none_of(rows->begin(), rows->end(),
+                                      [this](const auto& row) { return row.Date == *mOther.challengeDay; }))
+                throw std::runtime_error("no daily challenge level on " +
+                                         std::to_string(*mOther.challengeDay));
             if (DailyChallengeProxy* challenge = DailyChallengeProxy::Instance()) {
                 challenge->year = *mOther.challengeDay / 10000;
                 challenge->month = *mOther.challengeDay / 100 % 100;
@@ -82,21 +82,24 @@ void LevelPlay::Start() {
         }
     }
     const GamePlayVehicle* gamePlay = GameManager::Instance().CurrentGamePlay();
-    const std::string name = mOther.bonus          ? "bonus level " + std::to_string(*mOther.bonus)
-                             : mOther.challengeDay ? "the daily challenge of " + std::to_string(*mOther.challengeDay)
-                                                   : "main level " + std::to_string(mLevel);
+    const std::string name = mOther.bonus ? "bonus level " + std::to_string(*mOther.bonus)
+                             : mOther.challengeDay
+                                 ? "the daily challenge of " + std::to_string(*mOther.challengeDay)
+                                 : "main level " + std::to_string(mLevel);
     const GamePlayMode mode = mOther.bonus          ? GamePlayMode::BonusLevel
                               : mOther.challengeDay ? GamePlayMode::DailyChallengeLevel
-                                                    : gamePlay ? gamePlay->Mode() : GamePlayMode::MainLevel;
-    if (!gamePlay || gamePlay->Mode() != mode || (mOther.bonus && gamePlay->PlayParam().LevelId != *mOther.bonus) ||
+                              : gamePlay            ? gamePlay->Mode()
+                                                    : GamePlayMode::MainLevel;
+    if (!gamePlay || gamePlay->Mode() != mode ||
+        (mOther.bonus && gamePlay->PlayParam().LevelId != *mOther.bonus) ||
         (!mOther.bonus && !mOther.challengeDay && gamePlay->PlayParam().LevelId != mLevel))
         throw std::runtime_error(name + " cannot start (see the log above)");
 }
 
 std::string LevelPlay::Unfinished() const {
-    std::string text = mAutoPlay ? std::to_string(mAutoPlay->Presses()) + " presses made"
-                                 : std::to_string(mTaps ? mTaps->size() - mNext : 0) +
-                                       " steps of the tap file not played";
+    std::string text =
+        mAutoPlay ? std::to_string(mAutoPlay->Presses()) + " presses made"
+                  : std::to_string(mTaps ? mTaps->size() - mNext : 0) + " steps of the tap file not played";
     if (const GamePlayVehicle* gamePlay = GameManager::Instance().CurrentGamePlay())
         text += "; " + std::to_string(gamePlay->GetVehicleMap().GetRemainingCount()) +
                 " vehicles on the board, " + std::to_string(gamePlay->GetParkingQueue().GetVehicleCount()) +
@@ -117,7 +120,8 @@ void LevelPlay::Pressed() {
     mSettle = SETTLE_FRAMES;
 }
 
-void LevelPlay::Fail(const TapStep& step, const std::string& what, glm::vec2 point, const std::string& why) const {
+void LevelPlay::Fail(const TapStep& step, const std::string& what, glm::vec2 point,
+                     const std::string& why) const {
     engine::Engine& engine = engine::Engine::Current();
     throw std::runtime_error("tap file line " + std::to_string(step.line) + ": " + what + " at " +
                              LogicalText(engine, point) + ": " + why + " at frame " +
@@ -143,8 +147,9 @@ void LevelPlay::PressVehicle(GamePlayVehicle& gamePlay, const TapStep& step) {
     // A panel or banner may lie over the board for a moment; another vehicle in front stays.
     if (target.ui && ++mWaited < UI_WAIT_FRAMES) return;
     Fail(step, what, onScreen->point,
-         target.Taker() ? std::string(target.ui ? "covered by " : "taken by ") + engine::ObjectPath(*target.Taker())
-                        : "nothing takes a press there");
+         target.Taker()
+             ? std::string(target.ui ? "covered by " : "taken by ") + engine::ObjectPath(*target.Taker())
+             : "nothing takes a press there");
 }
 
 void LevelPlay::PressUi(const TapStep& step) {
@@ -169,9 +174,9 @@ void LevelPlay::PressGuide(const TapStep& step) {
         Fail(step, "guide", hand->point, why);
     }
     if (++mWaited < UI_WAIT_FRAMES) return;
-    throw std::runtime_error("tap file line " + std::to_string(step.line) + ": guide: no tutorial hand shows (waited " +
-                             std::to_string(UI_WAIT_FRAMES) + " frames, to frame " +
-                             std::to_string(engine.GetTime().FrameCount()) + ")");
+    throw std::runtime_error("tap file line " + std::to_string(step.line) +
+                             ": guide: no tutorial hand shows (waited " + std::to_string(UI_WAIT_FRAMES) +
+                             " frames, to frame " + std::to_string(engine.GetTime().FrameCount()) + ")");
 }
 
 void LevelPlay::Step(GamePlayVehicle* gamePlay) {

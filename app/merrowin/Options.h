@@ -26,8 +26,8 @@ struct Options {
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::int32_t> level;         // main level to jump into after the boot
     std::optional<std::filesystem::path> taps; // tap file to replay in that level (headless)
-    std::optional<std::int32_t> bonus;          // with --level: bonus level to play instead
-    std::optional<std::int32_t> challenge;      // with --level: the daily challenge of that day (yyyymmdd)
+    std::optional<std::int32_t> bonus;         // with --level: bonus level to play instead
+    std::optional<std::int32_t> challenge;     // with --level: the daily challenge of that day (yyyymmdd)
     bool autoplay = false;                     // the autoplaying player plays that level (headless)
     bool autoplayRandom = false;               // ... tapping a random tappable vehicle each time
     std::optional<std::string> window;         // a window to open after the boot; "list": list them
@@ -185,8 +185,8 @@ inline Options ParseOptions(std::span<const std::string_view> args, std::filesys
             if (text.empty()) throw OptionsError("--taps needs a file");
             options.taps = std::filesystem::path(text);
         } else if (name == "--bonus") {
-            options.bonus =
-                WholeNumber<std::int32_t>(name, value(), "a bonus level number from 1 to 99999", 1, MAX_LEVEL);
+            options.bonus = WholeNumber<std::int32_t>(name, value(), "a bonus level number from 1 to 99999",
+                                                      1, MAX_LEVEL);
         } else if (name == "--challenge") {
             const std::string_view text = value();
             const auto day = WholeNumber<std::int32_t>(name, text, "a day as yyyymmdd", 10000101, 99991231);
@@ -236,7 +236,8 @@ inline Options ParseOptions(std::span<const std::string_view> args, std::filesys
         throw OptionsError(std::string(options.bonus ? "--bonus" : "--challenge") +
                            " needs --level (the player's main level)");
     if (options.bonus && options.challenge) throw OptionsError("--bonus and --challenge cannot be combined");
-    if (options.autoplay && !options.headless) throw OptionsError("--autoplay plays only in a --headless run");
+    if (options.autoplay && !options.headless)
+        throw OptionsError("--autoplay plays only in a --headless run");
     if (options.autoplay && options.taps) throw OptionsError("--autoplay and --taps cannot be combined");
     if (!options.help && options.dataDir.empty())
         throw OptionsError("no data folder: set HOME or XDG_DATA_HOME, or pass --data-dir");
