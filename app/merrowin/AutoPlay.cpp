@@ -4,9 +4,11 @@
 #include "bot/SlowPick.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/input/BoxCollider.h"
 #include "engine/input/ScreenPress.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "gameplay/CheckPassengerGetOnCommand.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/GamePlayVehicle.h"
@@ -19,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <unordered_map>
 
 namespace merrowin::app {
@@ -40,11 +43,13 @@ const engine::Camera* BoardCamera(const GamePlayVehicle& gamePlay) {
 bool IsFreeOfObstacles(const GamePlayVehicle& gamePlay, const VehicleEntity& vehicle) {
     // The tap's own test: every ray of the vehicle along its way, against every enabled rectangle.
     const RaycastRectangle& rays = gamePlay.GetVehicleMap().RayCastRect();
-    return std::none_of(vehicle.RayStartPoint.begin(), vehicle.RayStartPoint.end(), [&](const glm::vec3& start) {
-        return rays.CheckIntersectionWithRectangles(&vehicle, start, vehicle.WorldForward, false,
-                                                    VehicleCategory::Empty, AttachRectangleType::None)
-            .hit;
-    });
+    return std::none_of(
+        vehicle.RayStartPoint.begin(), vehicle.RayStartPoint.end(), [&](const glm::vec3& start) {
+            return rays
+                .CheckIntersectionWithRectangles(&vehicle, start, vehicle.WorldForward, false,
+                                                 VehicleCategory::Empty, AttachRectangleType::None)
+                .hit;
+        });
 }
 
 bool IsLocked(const VehicleEntity& vehicle) {
@@ -52,7 +57,8 @@ bool IsLocked(const VehicleEntity& vehicle) {
 }
 
 // Each tappable vehicle with the vehicles that stand behind it alone, which its departure frees.
-std::vector<FreedEntry> FreedMap(const GamePlayVehicle& gamePlay, const std::vector<VehicleEntity*>& tappable) {
+std::vector<FreedEntry> FreedMap(const GamePlayVehicle& gamePlay,
+                                 const std::vector<VehicleEntity*>& tappable) {
     std::unordered_map<const RayTestEntity*, std::vector<VehicleEntity*>> behind;
     for (const auto& vehicle : gamePlay.GetVehicleMap().VehicleEntities()) {
         if (vehicle->Active || IsLocked(*vehicle)) continue;
@@ -62,14 +68,44 @@ std::vector<FreedEntry> FreedMap(const GamePlayVehicle& gamePlay, const std::vec
     std::vector<FreedEntry> freedMap;
     for (VehicleEntity* vehicle : tappable) {
         const auto found = behind.find(vehicle);
-        freedMap.push_back({vehicle, found == behind.end() ? std::vector<VehicleEntity*>{} : found->second, 0});
+        freedMap.push_back(
+            {vehicle, found == behind.end() ? std::vector<VehicleEntity*>{} : found->second, 0});
     }
     return freedMap;
 }
 
-// The got-it buttons of the tutorial's text panel, one per place the panel can stand.
-constexpr const char* GOT_IT_BUTTONS[] = {"GuideInfoView/uiRoot/top/btnGotIt", "GuideInfoView/uiRoot/bottom/btnGotIt",
-                                          "GuideInfoView/uiRoot/middle/btnGotIt"};
+// The buttons of a level's own panels that a player presses before the board moves on: the tutorial
+// text panel's got-it (one per place the panel can stand) and the hard level's tip.
+constexpr const char* PANEL_BUTTONS[] = {
+    "GuideInfoView/uiRoot/top/btnGotIt", "GuideInfoView/uiRoot/bottom/btnGotIt",
+    "GuideInfoView/uiRoot/middle/btnGotIt", "GameViewPorvantaUI/uiRoot/hardTipNode/btnHardTipContinue"};
+
+// The buttons by which a window that opens over a level (a feature's introduction, the day's level
+// info) lets the player go on, in the order a player would choose them.
+constexpr std::string_view GO_ON_BUTTONS[] = {"btnContinue", "btnGotIt", "btnOk",   "okBtn",
+                                              "btnClaim",    "btnClose", "closeBtn"};
+
+// The window of the pop-up layer that `cover` belongs to; null when it belongs to none.
+const engine::GameObject* PopUpWindowOf(const engine::GameObject& cover) {
+    for (const engine::GameObject* at = &cover; at && at->Parent(); at = at->Parent())
+        if (at->Parent()->Name() == "PopUp") return at;
+    return nullptr;
+}
+
+// Presses the button by which `window` lets the player go on, on screen; false when it shows none a
+// press reaches.
+bool PressGoOn(engine::Engine& engine, const engine::GameObject& window) {
+    const std::vector<engine::Button*> buttons = window.GetComponentsInChildren<engine::Button>();
+    for (const std::string_view name : GO_ON_BUTTONS)
+        for (const engine::Button* button : buttons) {
+            const engine::GameObject& object = button->GetGameObject();
+            if (object.Name() != name || !object.ActiveInHierarchy() || !button->IsInteractable()) continue;
+            const std::optional<engine::Rect> rect = engine::ScreenRectOf(engine, object);
+            if (rect && !rect->IsEmpty() && engine::PressIfTakenBy(engine, rect->Center(), object).empty())
+                return true;
+        }
+    return false;
+}
 
 } // namespace
 
@@ -187,6 +223,12 @@ void AutoPlay::Press(engine::Engine& engine, glm::vec2 point, const engine::Game
         engine::PushTap(engine, point);
         return Pressed();
     }
+    // A window opened over the level: the player goes on by its own button.
+    if (const engine::GameObject* window = target.ui ? PopUpWindowOf(*target.ui) : nullptr;
+        window && PressGoOn(engine, *window)) {
+        engine::Log::Info("autoplay: went on from " + engine::ObjectPath(*window));
+        return Pressed();
+    }
     // A banner or a fading panel may still lie over the board for a moment.
     if (++mCovered < COVERED_WAIT_FRAMES) return;
     throw AutoPlayError("autoplay: " + what + " at " + LogicalText(engine, point) + " is " +
@@ -209,18 +251,27 @@ void AutoPlay::AfterFrame(engine::Engine& engine) {
     }
     if (!gamePlay || gamePlay->Result() != GamePlayResult::None || !gamePlay->GamePlayObj()) return;
     if (!IsLevelIdle(*gamePlay) || UIManager::Instance().TouchLockCount() > 0) return;
-    if (const std::optional<HandPoint> hand = GuideHandPoint(engine))
+    if (const std::optional<HandPoint> hand = GuideHandPoint(engine)) {
+        engine::Log::Info("autoplay: the tutorial hand at " + LogicalText(engine, hand->point));
         return Press(engine, hand->point, nullptr, "the tutorial hand's point", hand->onBoard);
-    // A tutorial panel that asks for a got-it press before the board moves on.
-    for (const char* button : GOT_IT_BUTTONS) {
+    }
+    for (const char* button : PANEL_BUTTONS) {
         std::string why;
-        if (WidgetToPress(button, why) && PressWidget(button).empty()) return Pressed();
+        if (WidgetToPress(button, why) && PressWidget(button).empty()) {
+            engine::Log::Info(std::string("autoplay: ") + button);
+            return Pressed();
+        }
     }
     VehicleEntity* vehicle = mMode == Mode::Solve ? PickSolve(*gamePlay) : PickRandom(*gamePlay);
     if (!vehicle) return;
     const std::optional<VehicleOnScreen> onScreen = FindOnScreen(*gamePlay, *vehicle);
-    if (!onScreen) throw AutoPlayError("autoplay: vehicle " + std::to_string(vehicle->Id) + " is not on screen");
-    Press(engine, onScreen->point, onScreen->object, "vehicle " + std::to_string(vehicle->Id), false);
+    if (!onScreen)
+        throw AutoPlayError("autoplay: vehicle " + std::to_string(vehicle->Id) + " is not on screen");
+    const std::string what = "vehicle " + std::to_string(vehicle->Id);
+    engine::Log::Info("autoplay: " + what + " (colour " + std::to_string(vehicle->Specie) + ", " +
+                      std::to_string(vehicle->SeatCount) + " seats) at " +
+                      LogicalText(engine, onScreen->point));
+    Press(engine, onScreen->point, onScreen->object, what, false);
 }
 
 } // namespace merrowin::app

@@ -86,8 +86,8 @@ private:
     VehicleEntity* PickRandom(const GamePlayVehicle& gamePlay);
     // Presses the point when `expected` (or nothing in particular, for the hand) takes it; a covered
     // point is tried again each frame until COVERED_WAIT_FRAMES have passed.
-    void Press(engine::Engine& engine, glm::vec2 point, const engine::GameObject* expected, const std::string& what,
-               bool boardHand);
+    void Press(engine::Engine& engine, glm::vec2 point, const engine::GameObject* expected,
+               const std::string& what, bool boardHand);
 
     void Pressed();
 

@@ -4,15 +4,18 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/input/ScreenPress.h"
+#include "features/daily/DailyChallengeProxy.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/GamePlayVehicle.h"
 #include "shell/Commands.h"
 #include "shell/GameFacade.h"
 #include "shell/GameProxy.h"
 #include "shell/UserProxy.h"
+#include "tables/TableManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/home/MainChromeView.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -27,8 +30,8 @@ constexpr std::int64_t SETTLE_FRAMES = 2;
 } // namespace
 
 LevelPlay::LevelPlay(std::int32_t level, std::optional<std::vector<TapStep>> taps,
-                     std::optional<AutoPlay> autoplay)
-    : mLevel(level), mTaps(std::move(taps)), mAutoPlay(std::move(autoplay)) {}
+                     std::optional<AutoPlay> autoplay, OtherLevel other)
+    : mLevel(level), mTaps(std::move(taps)), mAutoPlay(std::move(autoplay)), mOther(other) {}
 
 void LevelPlay::OnNotification(std::string_view name) {
     if (!mStarted || (!mTaps && !mAutoPlay) || mResult) return;
@@ -41,6 +44,9 @@ void LevelPlay::MovePlayer() {
     UserProxy* user = UserProxy::Instance();
     if (mMoved || !user) return;
     user->SetCurLevel(mLevel);
+    if (mOther.bonus) user->SetCurBonusLevel(*mOther.bonus);
+    // Another level than the main one: the boot goes home rather than into the player's first level.
+    if (mOther.bonus || mOther.challengeDay) user->SetFirstEnterGame(false);
     mMoved = true;
 }
 
@@ -56,18 +62,44 @@ void LevelPlay::Start() {
         ui.CloseUIWindow(UIManager::MAIN_BG_VIEW, false);
         ui.CloseUIWindow(std::string_view("Vantorel.UI.HomePageUI"), false);
         ui.CloseUIWindow<MainChromeView>(false);
-        GameFacade::Instance().SendNotification(Commands::START_MAIN_LEVEL, GameStartChannel::HomePage);
+        GameFacade& facade = GameFacade::Instance();
+        if (mOther.bonus) {
+            facade.SendNotification(Commands::START_BONUS_LEVEL);
+        } else if (mOther.challengeDay) {
+            const auto* rows = TableManager::GetLevelconfigChallengeDate();
+            if (!rows || std::none_of(rows->begin(), rows->end(),
+                                      [this](const auto& row) { return row.Date == *mOther.challengeDay; }))
+                throw std::runtime_error("no daily challenge level on " +
+                                         std::to_string(*mOther.challengeDay));
+            if (DailyChallengeProxy* challenge = DailyChallengeProxy::Instance()) {
+                challenge->year = *mOther.challengeDay / 10000;
+                challenge->month = *mOther.challengeDay / 100 % 100;
+                challenge->day = *mOther.challengeDay % 100;
+            }
+            facade.SendNotification(Commands::START_DAILY_CHALLENGE_LEVEL, GameStartChannel::HomePage);
+        } else {
+            facade.SendNotification(Commands::START_MAIN_LEVEL, GameStartChannel::HomePage);
+        }
     }
     const GamePlayVehicle* gamePlay = GameManager::Instance().CurrentGamePlay();
-    if (!gamePlay || gamePlay->PlayParam().LevelId != mLevel)
-        throw std::runtime_error("main level " + std::to_string(mLevel) +
-                                 " cannot start (see the log above)");
+    const std::string name = mOther.bonus ? "bonus level " + std::to_string(*mOther.bonus)
+                             : mOther.challengeDay
+                                 ? "the daily challenge of " + std::to_string(*mOther.challengeDay)
+                                 : "main level " + std::to_string(mLevel);
+    const GamePlayMode mode = mOther.bonus          ? GamePlayMode::BonusLevel
+                              : mOther.challengeDay ? GamePlayMode::DailyChallengeLevel
+                              : gamePlay            ? gamePlay->Mode()
+                                                    : GamePlayMode::MainLevel;
+    if (!gamePlay || gamePlay->Mode() != mode ||
+        (mOther.bonus && gamePlay->PlayParam().LevelId != *mOther.bonus) ||
+        (!mOther.bonus && !mOther.challengeDay && gamePlay->PlayParam().LevelId != mLevel))
+        throw std::runtime_error(name + " cannot start (see the log above)");
 }
 
 std::string LevelPlay::Unfinished() const {
-    std::string text = mAutoPlay ? std::to_string(mAutoPlay->Presses()) + " presses made"
-                                 : std::to_string(mTaps ? mTaps->size() - mNext : 0) +
-                                       " steps of the tap file not played";
+    std::string text =
+        mAutoPlay ? std::to_string(mAutoPlay->Presses()) + " presses made"
+                  : std::to_string(mTaps ? mTaps->size() - mNext : 0) + " steps of the tap file not played";
     if (const GamePlayVehicle* gamePlay = GameManager::Instance().CurrentGamePlay())
         text += "; " + std::to_string(gamePlay->GetVehicleMap().GetRemainingCount()) +
                 " vehicles on the board, " + std::to_string(gamePlay->GetParkingQueue().GetVehicleCount()) +
@@ -88,7 +120,8 @@ void LevelPlay::Pressed() {
     mSettle = SETTLE_FRAMES;
 }
 
-void LevelPlay::Fail(const TapStep& step, const std::string& what, glm::vec2 point, const std::string& why) const {
+void LevelPlay::Fail(const TapStep& step, const std::string& what, glm::vec2 point,
+                     const std::string& why) const {
     engine::Engine& engine = engine::Engine::Current();
     throw std::runtime_error("tap file line " + std::to_string(step.line) + ": " + what + " at " +
                              LogicalText(engine, point) + ": " + why + " at frame " +
@@ -114,8 +147,9 @@ void LevelPlay::PressVehicle(GamePlayVehicle& gamePlay, const TapStep& step) {
     // A panel or banner may lie over the board for a moment; another vehicle in front stays.
     if (target.ui && ++mWaited < UI_WAIT_FRAMES) return;
     Fail(step, what, onScreen->point,
-         target.Taker() ? std::string(target.ui ? "covered by " : "taken by ") + engine::ObjectPath(*target.Taker())
-                        : "nothing takes a press there");
+         target.Taker()
+             ? std::string(target.ui ? "covered by " : "taken by ") + engine::ObjectPath(*target.Taker())
+             : "nothing takes a press there");
 }
 
 void LevelPlay::PressUi(const TapStep& step) {
@@ -140,9 +174,9 @@ void LevelPlay::PressGuide(const TapStep& step) {
         Fail(step, "guide", hand->point, why);
     }
     if (++mWaited < UI_WAIT_FRAMES) return;
-    throw std::runtime_error("tap file line " + std::to_string(step.line) + ": guide: no tutorial hand shows (waited " +
-                             std::to_string(UI_WAIT_FRAMES) + " frames, to frame " +
-                             std::to_string(engine.GetTime().FrameCount()) + ")");
+    throw std::runtime_error("tap file line " + std::to_string(step.line) +
+                             ": guide: no tutorial hand shows (waited " + std::to_string(UI_WAIT_FRAMES) +
+                             " frames, to frame " + std::to_string(engine.GetTime().FrameCount()) + ")");
 }
 
 void LevelPlay::Step(GamePlayVehicle* gamePlay) {

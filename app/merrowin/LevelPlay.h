@@ -25,18 +25,25 @@ inline constexpr int EXIT_UNFINISHED = 4;
 // hand: ten seconds of play.
 inline constexpr std::int64_t UI_WAIT_FRAMES = 600;
 
-// Moves the player to main level N as soon as the player's record is loaded, and starts that level
-// once the game has booted (unless the boot started it, as it does for a new player), then plays it:
+// Moves the player to main level N as soon as the player's record is loaded, and starts that level (or
+// the bonus level or challenge day asked for instead) once the game has booted (unless the boot
+// started it, as it does for a new player's main level), then plays it:
 // with a tap file, its steps, or else with the autoplaying player, and waits for the level's end.
 // Every step but a booster word presses a point of the screen through the game's input path, as a
 // finger would. A vehicle step, "guide" and "at X Y" are made once the level is idle (no vehicle
 // driving to a slot or bumping, no passenger walking); "ui PATH" as soon as its widget is shown and
 // interactable, whatever the level does. "ui", "guide" and "at" steps are also made after the level's
 // end (a window of the result).
+// A level the player of main level N plays instead of N: a bonus level or a day's challenge.
+struct OtherLevel {
+    std::optional<std::int32_t> bonus;
+    std::optional<std::int32_t> challengeDay; // yyyymmdd
+};
+
 class LevelPlay {
 public:
     LevelPlay(std::int32_t level, std::optional<std::vector<TapStep>> taps,
-              std::optional<AutoPlay> autoplay = std::nullopt);
+              std::optional<AutoPlay> autoplay = std::nullopt, OtherLevel other = {});
 
     // After every frame. `booted`: the main scene has taken over from the loading page. Throws
     // std::runtime_error when the level cannot start, a step names no vehicle on the board, or a press
@@ -70,6 +77,7 @@ private:
     std::int32_t mLevel;
     std::optional<std::vector<TapStep>> mTaps;
     std::optional<AutoPlay> mAutoPlay;
+    OtherLevel mOther;
     std::size_t mNext = 0;
     std::int64_t mWaited = 0; // frames the current step has waited for its widget, hand or target
     std::int64_t mSettle = 0; // frames until the last press has been handled

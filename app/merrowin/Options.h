@@ -26,6 +26,8 @@ struct Options {
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::int32_t> level;         // main level to jump into after the boot
     std::optional<std::filesystem::path> taps; // tap file to replay in that level (headless)
+    std::optional<std::int32_t> bonus;         // with --level: bonus level to play instead
+    std::optional<std::int32_t> challenge;     // with --level: the daily challenge of that day (yyyymmdd)
     bool autoplay = false;                     // the autoplaying player plays that level (headless)
     bool autoplayRandom = false;               // ... tapping a random tappable vehicle each time
     std::optional<std::string> window;         // a window to open after the boot; "list": list them
@@ -62,6 +64,9 @@ inline constexpr std::string_view USAGE = R"(Usage: merrowin [options]
                     with --level it also replaces the level row's seed
   --level N         after the boot, start main level N as the player of --data-dir would on
                     that level (a fresh data folder is a new player)
+  --bonus K         with --level N: play bonus level K instead, as the player at main level N
+  --challenge DAY   with --level N: play the daily challenge of DAY (yyyymmdd, e.g. 20270105)
+                    instead, as the player at main level N
   --taps FILE       with --headless and --level: replay FILE in the level, one step a line
                     (# starts a comment), each a press at a point of the screen made as a
                     finger's, through the windows first, then the board:
@@ -187,6 +192,17 @@ inline Options ParseOptions(std::span<const std::string_view> args, std::filesys
             const std::string_view text = value();
             if (text.empty()) throw OptionsError("--taps needs a file");
             options.taps = std::filesystem::path(text);
+        } else if (name == "--bonus") {
+            options.bonus = WholeNumber<std::int32_t>(name, value(), "a bonus level number from 1 to 99999",
+                                                      1, MAX_LEVEL);
+        } else if (name == "--challenge") {
+            const std::string_view text = value();
+            const auto day = WholeNumber<std::int32_t>(name, text, "a day as yyyymmdd", 10000101, 99991231);
+            const int month = day / 100 % 100, date = day % 100;
+            if (month < 1 || month > 12 || date < 1 || date > 31)
+                throw OptionsError("--challenge needs a day as yyyymmdd, not '" +
+                                   StringTool::PrintablePrefix(text) + "'");
+            options.challenge = day;
         } else if (name == "--autoplay") {
             options.autoplay = true;
             if (inlineValue || (i + 1 < args.size() && args[i + 1] == "random")) {
@@ -227,7 +243,12 @@ inline Options ParseOptions(std::span<const std::string_view> args, std::filesys
     if (options.career && (options.level || options.window))
         throw OptionsError("--career plays from the first boot; it cannot be combined with --level or --window");
     if (options.autoplay && !options.level) throw OptionsError("--autoplay needs --level");
-    if (options.autoplay && !options.headless) throw OptionsError("--autoplay plays only in a --headless run");
+    if ((options.bonus || options.challenge) && !options.level)
+        throw OptionsError(std::string(options.bonus ? "--bonus" : "--challenge") +
+                           " needs --level (the player's main level)");
+    if (options.bonus && options.challenge) throw OptionsError("--bonus and --challenge cannot be combined");
+    if (options.autoplay && !options.headless)
+        throw OptionsError("--autoplay plays only in a --headless run");
     if (options.autoplay && options.taps) throw OptionsError("--autoplay and --taps cannot be combined");
     if (!options.help && options.dataDir.empty())
         throw OptionsError("no data folder: set HOME or XDG_DATA_HOME, or pass --data-dir");

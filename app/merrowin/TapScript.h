@@ -40,11 +40,11 @@ inline const TapWordTable& TapWords() {
 }
 
 struct TapStep {
-    int line = 0;             // in the file, from 1
-    std::int32_t vehicle = 0; // the vehicle to tap; 0 for anything else
-    std::string word;         // a key of TapWords
-    std::string uiPath;       // a widget to press: "Window/child/button"
-    bool guide = false;       // press where the tutorial hand points
+    int line = 0;                // in the file, from 1
+    std::int32_t vehicle = 0;    // the vehicle to tap; 0 for anything else
+    std::string word;            // a key of TapWords
+    std::string uiPath;          // a widget to press: "Window/child/button"
+    bool guide = false;          // press where the tutorial hand points
     std::optional<glm::vec2> at; // a point to press, logical pixels from the top-left
 };
 

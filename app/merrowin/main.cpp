@@ -416,7 +416,8 @@ int main(int argc, char** argv) {
             autoplay.emplace(options.autoplayRandom ? merrowin::app::AutoPlay::Mode::Random
                                                     : merrowin::app::AutoPlay::Mode::Solve,
                              options.seed.value_or(0));
-        play.emplace(*options.level, std::move(taps), std::move(autoplay));
+        play.emplace(*options.level, std::move(taps), std::move(autoplay),
+                     merrowin::app::OtherLevel{options.bonus, options.challenge});
         if (options.seed) merrowin::GamePlayVehicle::sSeedOverride = static_cast<std::int32_t>(*options.seed);
     }
     std::optional<merrowin::app::Career> career;

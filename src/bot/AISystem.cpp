@@ -59,6 +59,15 @@ template <class Vehicles> std::vector<bool> MarkVehicles(const Vehicles& vehicle
     return marks;
 }
 
+// The free vehicles that a real tap sends to a slot: the game shakes a locked vehicle until its key
+// has left, and a chained one until its clock has run down.
+std::vector<VehicleEntity*> Tappable(std::vector<VehicleEntity*> vehicles) {
+    std::erase_if(vehicles, [](const VehicleEntity* vehicle) {
+        return vehicle->LockCar || (vehicle->Clock && vehicle->ClockStep > 0);
+    });
+    return vehicles;
+}
+
 bool IsMarked(const std::vector<bool>& marks, const BaseEntity& entity) {
     const auto id = static_cast<std::size_t>(std::max(entity.Id, 0));
     // Entities of every kind draw their ids from one counter: a marked id is that vehicle.
@@ -116,7 +125,7 @@ void AISystem::InitLevel(LevelType levelType, AIStrategy strategy, int32_t level
     BuildBoard();
     BuildPlayingArea();
     // As a real play's level start: garages fill their exits, no tunnel opens before the first move.
-    mActiveVehicleEntities = RefreshState(true, false, railingFilter).first;
+    mActiveVehicleEntities = Tappable(RefreshState(true, false, railingFilter).first);
     mStageIndex = stageIndex;
     mResult = GamePlayResult::None;
     RealPlayFault.clear();
@@ -540,9 +549,9 @@ void AISystem::CollectOneBlock(VehicleEntity& vehicleEntity) {
     UpdateSwitchForwardStep(vehicleEntity);
     UpdateKeyStep(vehicleEntity);
     DelTrafficLightStep(1);
-    mActiveVehicleEntities =
+    mActiveVehicleEntities = Tappable(
         (mStrategy == AIStrategy::Slow ? RefreshStateSlow(true, true, true) : RefreshState(true, true, false))
-            .first;
+            .first);
     CheckPassengersGetOn();
     CheckResult();
     // The bot plays on, but a real play would be lost here (its result check's ambulance rule).

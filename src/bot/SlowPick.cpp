@@ -19,8 +19,8 @@ std::pair<PassengerCounts, PassengerCounts> ColourLists(const VehiclePassengerQu
 
 int32_t DriveAwayCount(SlowPickBoard board, const std::vector<VehicleEntity*>& vehicleEntities) {
     std::vector<VehicleSim> parked = board.parking.GetVehicleList();
-    const auto at = std::min(parked.size(),
-                             static_cast<std::size_t>(std::max(board.parking.GetEmptyPlatformIndex(), 0)));
+    const auto at =
+        std::min(parked.size(), static_cast<std::size_t>(std::max(board.parking.GetEmptyPlatformIndex(), 0)));
     for (const VehicleEntity* vehicle : vehicleEntities)
         parked.insert(parked.begin() + static_cast<std::ptrdiff_t>(at),
                       VehicleSim(vehicle->Specie, vehicle->SeatCount, vehicle->SeatCount));
@@ -52,8 +52,8 @@ int32_t DriveAwayCount(SlowPickBoard board, const std::vector<VehicleEntity*>& v
     return full;
 }
 
-VehicleEntity* Cascade(SlowPickBoard board, const PassengerCounts& list, const std::vector<FreedEntry>& freedMap,
-                       bool secondLine) {
+VehicleEntity* Cascade(SlowPickBoard board, const PassengerCounts& list,
+                       const std::vector<FreedEntry>& freedMap, bool secondLine) {
     const auto Score = [&board](const std::vector<VehicleEntity*>& vehicles, std::size_t freedCount) {
         const int32_t driveAway = DriveAwayCount(board, vehicles);
         return driveAway > 0 ? driveAway * 1000 + static_cast<int32_t>(freedCount) * 100 : 0;

@@ -35,7 +35,7 @@ std::pair<PassengerCounts, PassengerCounts> ColourLists(const VehiclePassengerQu
 int32_t DriveAwayCount(SlowPickBoard board, const std::vector<VehicleEntity*>& vehicles);
 // The pick for the wanted colours `list` (its first entry first), by ever looser rules; at the last a
 // random free vehicle (the engine's random source). Null when no vehicle is free.
-VehicleEntity* Cascade(SlowPickBoard board, const PassengerCounts& list, const std::vector<FreedEntry>& freedMap,
-                       bool secondLine);
+VehicleEntity* Cascade(SlowPickBoard board, const PassengerCounts& list,
+                       const std::vector<FreedEntry>& freedMap, bool secondLine);
 
 } // namespace merrowin
