@@ -159,7 +159,8 @@ void Career::OnNotification(std::string_view name) {
         mRecord->result = "won";
         mRecord->frames = mFrame - mRecord->startFrame;
         mLastWon = true;
-        ++mWon;
+        // The career counts main levels; a bonus level on the way is played and reported too.
+        if (!mRecord->bonus) ++mWon;
     } else if (name == Commands::LEVEL_LOSE) {
         mRecord->result = "lost";
         mRecord->frames = mFrame - mRecord->startFrame;
@@ -222,13 +223,6 @@ void Career::WatchLevel(GamePlayVehicle* play) {
     if (mFrame - mRecord->startFrame > LEVEL_FRAMES)
         Fail("the level did not end within " + std::to_string(LEVEL_FRAMES) + " frames");
     if (play->PlayParam().Mode != GamePlayMode::TimerLevel || play->Result() != GamePlayResult::None) return;
-    // The timer stands while another window covers the level screen; with the level screen alone it
-    // must run.
-    const std::vector<OpenWindow> windows = OpenWindows();
-    const bool alone = std::all_of(windows.begin(), windows.end(), [](const OpenWindow& open) {
-        return open.name == "GameViewPorvantaUI" || open.name == "MainBgView" ||
-               open.name == "MainChromeView";
-    });
     if (mTimerRan) return;
     const float remaining = play->TimerRemaining();
     if (mTimerStart && remaining < *mTimerStart) {
@@ -236,9 +230,16 @@ void Career::WatchLevel(GamePlayVehicle* play) {
         return;
     }
     mTimerStart = std::max(mTimerStart.value_or(remaining), remaining);
+    // The timer stands while another window covers the level screen; with the level screen alone it
+    // must run.
+    const std::vector<OpenWindow> windows = OpenWindows();
+    const bool alone = std::all_of(windows.begin(), windows.end(), [](const OpenWindow& open) {
+        return open.name == "GameViewPorvantaUI" || open.name == "MainBgView" ||
+               open.name == "MainChromeView";
+    });
     if (alone && ++mTimerWatched > TIMER_FRAMES)
-        Fail("the timer of the timed level does not run (" + std::to_string(play->TimerRemaining()) +
-             " s left for " + std::to_string(mTimerWatched) + " frames with the level screen alone)");
+        Fail("the timer of the timed level does not run (" + std::to_string(remaining) + " s left for " +
+             std::to_string(mTimerWatched) + " frames with the level screen alone)");
 }
 
 std::string Career::Press(engine::Button* button) {
