@@ -4,12 +4,22 @@
 // on-screen centres (and the tutorial hand's point while a hand shows) through the same input path as
 // the window's mouse.
 #include <cstdint>
+#include <glm/vec2.hpp>
+#include <optional>
+#include <random>
 #include <stdexcept>
 #include <string>
+#include <vector>
+
+namespace merrowin {
+class GamePlayVehicle;
+class VehicleEntity;
+} // namespace merrowin
 
 namespace merrowin::engine {
 class Engine;
-}
+class GameObject;
+} // namespace merrowin::engine
 
 namespace merrowin::app {
 
@@ -19,6 +29,41 @@ class AutoPlayError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// Frames a press waits for what covers its target to go (a banner, a tutorial's fade) before the run
+// fails: ten seconds of play.
+inline constexpr std::int64_t COVERED_WAIT_FRAMES = 600;
+
+// Nothing runs in the level but boarding checks: no drive, bump, departure, walk or booster.
+bool IsLevelIdle(GamePlayVehicle& gamePlay);
+
+// A vehicle as a finger finds it: its on-screen centre (engine screen pixels) projected through the
+// board camera, and its scene object, on which a press there must land. None without a scene object
+// or a board camera.
+struct VehicleOnScreen {
+    glm::vec2 point{0.0f};
+    engine::GameObject* object = nullptr;
+};
+std::optional<VehicleOnScreen> FindOnScreen(const GamePlayVehicle& gamePlay, const VehicleEntity& vehicle);
+
+// Where the tutorial hand points now (engine screen pixels): the board hand's target projected through
+// the board camera, or the window-layer hand's point. None while no hand shows.
+struct HandPoint {
+    glm::vec2 point{0.0f};
+    bool onBoard = false; // the board hand: what it points at is on the board, under every window
+};
+std::optional<HandPoint> GuideHandPoint(engine::Engine& engine);
+// Why a press at the hand's point would not reach what the hand points at ("covered by PATH", or
+// "nothing takes a press there"); "" when it would.
+std::string HandPressProblem(engine::Engine& engine, const HandPoint& hand);
+
+// The vehicles a player's tap would send to a slot now: on the board, free of everything in their way
+// (closed lights included), not locked, chained or on their way back. Garages and tunnels are not
+// vehicles; what they let out is.
+std::vector<VehicleEntity*> TappableVehicles(const GamePlayVehicle& gamePlay);
+
+// "(x, y)" in logical pixels, for messages.
+std::string LogicalText(engine::Engine& engine, glm::vec2 screenPoint);
 
 class AutoPlay {
 public:
@@ -34,10 +79,24 @@ public:
     // Presses made so far in the current level.
     std::int32_t Presses() const { return mPresses; }
 
+    // The vehicle the solver would press next on this board; null when none is tappable.
+    static VehicleEntity* PickSolve(const GamePlayVehicle& gamePlay);
+
 private:
+    VehicleEntity* PickRandom(const GamePlayVehicle& gamePlay);
+    // Presses the point when `expected` (or nothing in particular, for the hand) takes it; a covered
+    // point is tried again each frame until COVERED_WAIT_FRAMES have passed.
+    void Press(engine::Engine& engine, glm::vec2 point, const engine::GameObject* expected,
+               const std::string& what, bool boardHand);
+
+    void Pressed();
+
     Mode mMode;
-    std::uint32_t mSeed;
+    std::mt19937 mRandom;
     std::int32_t mPresses = 0;
+    const GamePlayVehicle* mPlay = nullptr; // the level the presses count for
+    std::int64_t mWait = 0;                 // frames until the last press has been handled
+    std::int64_t mCovered = 0;              // frames the current press has waited for its target
 };
 
 } // namespace merrowin::app

@@ -2,30 +2,39 @@
 
 #include "UiTap.h"
 #include "engine/Engine.h"
-#include "framework/EventManager.h"
-#include "gameplay/CheckPassengerGetOnCommand.h"
+#include "engine/GameObject.h"
+#include "engine/input/ScreenPress.h"
+#include "features/daily/DailyChallengeProxy.h"
 #include "gameplay/GameManager.h"
-#include "gameplay/GamePlayEvent.h"
 #include "gameplay/GamePlayVehicle.h"
-#include "level/BlockInputEventListener.h"
-#include "level/VehicleObject.h"
 #include "shell/Commands.h"
 #include "shell/GameFacade.h"
 #include "shell/GameProxy.h"
 #include "shell/UserProxy.h"
+#include "tables/TableManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/home/MainChromeView.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
 namespace merrowin::app {
 
-LevelPlay::LevelPlay(std::int32_t level, std::optional<std::vector<TapStep>> taps)
-    : mLevel(level), mTaps(std::move(taps)) {}
+namespace {
+
+// Frames after a press before the next step: the press is handled in the next frame's input phase,
+// and what it starts (a drive, a bump) shows one frame later.
+constexpr std::int64_t SETTLE_FRAMES = 2;
+
+} // namespace
+
+LevelPlay::LevelPlay(std::int32_t level, std::optional<std::vector<TapStep>> taps,
+                     std::optional<AutoPlay> autoplay, OtherLevel other)
+    : mLevel(level), mTaps(std::move(taps)), mAutoPlay(std::move(autoplay)), mOther(other) {}
 
 void LevelPlay::OnNotification(std::string_view name) {
-    if (!mStarted || !mTaps || mResult) return;
+    if (!mStarted || (!mTaps && !mAutoPlay) || mResult) return;
     if (name == Commands::LEVEL_COMPLETED) mResult = EXIT_WON;
     if (name == Commands::LEVEL_LOSE) mResult = EXIT_LOST;
 }
@@ -35,6 +44,9 @@ void LevelPlay::MovePlayer() {
     UserProxy* user = UserProxy::Instance();
     if (mMoved || !user) return;
     user->SetCurLevel(mLevel);
+    if (mOther.bonus) user->SetCurBonusLevel(*mOther.bonus);
+    // Another level than the main one: the boot goes home rather than into the player's first level.
+    if (mOther.bonus || mOther.challengeDay) user->SetFirstEnterGame(false);
     mMoved = true;
 }
 
@@ -50,41 +62,44 @@ void LevelPlay::Start() {
         ui.CloseUIWindow(UIManager::MAIN_BG_VIEW, false);
         ui.CloseUIWindow(std::string_view("Vantorel.UI.HomePageUI"), false);
         ui.CloseUIWindow<MainChromeView>(false);
-        GameFacade::Instance().SendNotification(Commands::START_MAIN_LEVEL, GameStartChannel::HomePage);
+        GameFacade& facade = GameFacade::Instance();
+        if (mOther.bonus) {
+            facade.SendNotification(Commands::START_BONUS_LEVEL);
+        } else if (mOther.challengeDay) {
+            const auto* rows = TableManager::GetLevelconfigChallengeDate();
+            if (!rows || std::none_of(rows->begin(), rows->end(),
+                                      [this](const auto& row) { return row.Date == *mOther.challengeDay; }))
+                throw std::runtime_error("no daily challenge level on " +
+                                         std::to_string(*mOther.challengeDay));
+            if (DailyChallengeProxy* challenge = DailyChallengeProxy::Instance()) {
+                challenge->year = *mOther.challengeDay / 10000;
+                challenge->month = *mOther.challengeDay / 100 % 100;
+                challenge->day = *mOther.challengeDay % 100;
+            }
+            facade.SendNotification(Commands::START_DAILY_CHALLENGE_LEVEL, GameStartChannel::HomePage);
+        } else {
+            facade.SendNotification(Commands::START_MAIN_LEVEL, GameStartChannel::HomePage);
+        }
     }
     const GamePlayVehicle* gamePlay = GameManager::Instance().CurrentGamePlay();
-    if (!gamePlay || gamePlay->PlayParam().LevelId != mLevel)
-        throw std::runtime_error("main level " + std::to_string(mLevel) +
-                                 " cannot start (see the log above)");
-}
-
-bool LevelPlay::IsIdle(const GamePlayVehicle& gamePlay) {
-    // Nothing runs but boarding checks: no drive, bump, departure, walk or booster.
-    const ParallelCommand& commands = gamePlay.Commands();
-    return commands.Count() == commands.CountOf<CheckPassengerGetOnCommand>() &&
-           gamePlay.DrivingToPlatformList().empty() && gamePlay.GettingOnPassengerDict().empty();
-}
-
-void LevelPlay::Play(GamePlayVehicle& gamePlay, const TapStep& step) {
-    if (!step.word.empty()) {
-        TapWords().find(step.word)->second();
-        return;
-    }
-    VehicleEntity* vehicle = gamePlay.GetVehicleEntityOnMapById(step.vehicle);
-    if (!vehicle)
-        throw std::runtime_error("tap file line " + std::to_string(step.line) + ": no vehicle " +
-                                 std::to_string(step.vehicle) + " on the board");
-    // The tap as the vehicle's own tap listener makes it.
-    if (auto* object = dynamic_cast<VehicleObject*>(vehicle->VehicleObj());
-        object && object->InputEventListener())
-        object->InputEventListener()->OnPointerClick();
-    else
-        EventManager::Send(GamePlayEvent::ClickVehicle{vehicle});
+    const std::string name = mOther.bonus ? "bonus level " + std::to_string(*mOther.bonus)
+                             : mOther.challengeDay
+                                 ? "the daily challenge of " + std::to_string(*mOther.challengeDay)
+                                 : "main level " + std::to_string(mLevel);
+    const GamePlayMode mode = mOther.bonus          ? GamePlayMode::BonusLevel
+                              : mOther.challengeDay ? GamePlayMode::DailyChallengeLevel
+                              : gamePlay            ? gamePlay->Mode()
+                                                    : GamePlayMode::MainLevel;
+    if (!gamePlay || gamePlay->Mode() != mode ||
+        (mOther.bonus && gamePlay->PlayParam().LevelId != *mOther.bonus) ||
+        (!mOther.bonus && !mOther.challengeDay && gamePlay->PlayParam().LevelId != mLevel))
+        throw std::runtime_error(name + " cannot start (see the log above)");
 }
 
 std::string LevelPlay::Unfinished() const {
     std::string text =
-        std::to_string(mTaps ? mTaps->size() - mNext : 0) + " steps of the tap file not played";
+        mAutoPlay ? std::to_string(mAutoPlay->Presses()) + " presses made"
+                  : std::to_string(mTaps ? mTaps->size() - mNext : 0) + " steps of the tap file not played";
     if (const GamePlayVehicle* gamePlay = GameManager::Instance().CurrentGamePlay())
         text += "; " + std::to_string(gamePlay->GetVehicleMap().GetRemainingCount()) +
                 " vehicles on the board, " + std::to_string(gamePlay->GetParkingQueue().GetVehicleCount()) +
@@ -93,18 +108,100 @@ std::string LevelPlay::Unfinished() const {
     return text;
 }
 
+bool LevelPlay::ScreenStepNext() const {
+    if (!mTaps || mNext >= mTaps->size()) return false;
+    const TapStep& step = (*mTaps)[mNext];
+    return !step.uiPath.empty() || step.guide || step.at;
+}
+
+void LevelPlay::Pressed() {
+    ++mNext;
+    mWaited = 0;
+    mSettle = SETTLE_FRAMES;
+}
+
+void LevelPlay::Fail(const TapStep& step, const std::string& what, glm::vec2 point,
+                     const std::string& why) const {
+    engine::Engine& engine = engine::Engine::Current();
+    throw std::runtime_error("tap file line " + std::to_string(step.line) + ": " + what + " at " +
+                             LogicalText(engine, point) + ": " + why + " at frame " +
+                             std::to_string(engine.GetTime().FrameCount()));
+}
+
+void LevelPlay::PressVehicle(GamePlayVehicle& gamePlay, const TapStep& step) {
+    const VehicleEntity* vehicle = gamePlay.GetVehicleEntityOnMapById(step.vehicle);
+    if (!vehicle)
+        throw std::runtime_error("tap file line " + std::to_string(step.line) + ": no vehicle " +
+                                 std::to_string(step.vehicle) + " on the board");
+    const std::optional<VehicleOnScreen> onScreen = FindOnScreen(gamePlay, *vehicle);
+    const std::string what = "vehicle " + std::to_string(step.vehicle);
+    if (!onScreen)
+        throw std::runtime_error("tap file line " + std::to_string(step.line) + ": " + what +
+                                 " is not on the screen (the board has no camera or no scene object)");
+    engine::Engine& engine = engine::Engine::Current();
+    const engine::PressTarget target = engine::WhatTakesPress(engine, onScreen->point);
+    if (engine::IsSelfOrUnder(target.Taker(), *onScreen->object)) {
+        engine::PushTap(engine, onScreen->point);
+        return Pressed();
+    }
+    // A panel or banner may lie over the board for a moment; another vehicle in front stays.
+    if (target.ui && ++mWaited < UI_WAIT_FRAMES) return;
+    Fail(step, what, onScreen->point,
+         target.Taker()
+             ? std::string(target.ui ? "covered by " : "taken by ") + engine::ObjectPath(*target.Taker())
+             : "nothing takes a press there");
+}
+
 void LevelPlay::PressUi(const TapStep& step) {
     const std::string why = PressWidget(step.uiPath);
-    if (why.empty()) {
-        ++mNext;
-        mUiWaited = 0;
-        return;
-    }
-    if (++mUiWaited < UI_WAIT_FRAMES) return;
+    if (why.empty()) return Pressed();
+    if (++mWaited < UI_WAIT_FRAMES) return;
     throw std::runtime_error("tap file line " + std::to_string(step.line) + ": ui " + step.uiPath + ": " +
                              why + " at frame " +
                              std::to_string(engine::Engine::Current().GetTime().FrameCount()) + " (waited " +
                              std::to_string(UI_WAIT_FRAMES) + " frames)");
+}
+
+void LevelPlay::PressGuide(const TapStep& step) {
+    engine::Engine& engine = engine::Engine::Current();
+    if (const std::optional<HandPoint> hand = GuideHandPoint(engine)) {
+        const std::string why = HandPressProblem(engine, *hand);
+        if (why.empty()) {
+            engine::PushTap(engine, hand->point);
+            return Pressed();
+        }
+        if (++mWaited < UI_WAIT_FRAMES) return;
+        Fail(step, "guide", hand->point, why);
+    }
+    if (++mWaited < UI_WAIT_FRAMES) return;
+    throw std::runtime_error("tap file line " + std::to_string(step.line) +
+                             ": guide: no tutorial hand shows (waited " + std::to_string(UI_WAIT_FRAMES) +
+                             " frames, to frame " + std::to_string(engine.GetTime().FrameCount()) + ")");
+}
+
+void LevelPlay::Step(GamePlayVehicle* gamePlay) {
+    if (mSettle > 0) {
+        --mSettle;
+        return;
+    }
+    if (!mTaps || mNext >= mTaps->size()) return;
+    const TapStep& step = (*mTaps)[mNext];
+    if (!step.uiPath.empty()) return PressUi(step);
+    // The other steps wait while the level moves; after its end only the screen's steps are left.
+    const bool running = gamePlay && !mResult && gamePlay->Result() == GamePlayResult::None;
+    if (running && !IsLevelIdle(*gamePlay)) return;
+    if (!running && !ScreenStepNext()) return;
+    if (step.guide) return PressGuide(step);
+    if (step.at) {
+        engine::Engine& engine = engine::Engine::Current();
+        engine::PushTap(engine, engine::LogicalToScreen(*step.at, engine.GetScreen().Size()));
+        return Pressed();
+    }
+    if (!step.word.empty()) {
+        TapWords().find(step.word)->second();
+        return Pressed();
+    }
+    PressVehicle(*gamePlay, step);
 }
 
 void LevelPlay::AfterFrame(bool booted) {
@@ -116,10 +213,11 @@ void LevelPlay::AfterFrame(bool booted) {
     // Without its scene root (no scene templates) nothing else steps the level.
     if (gamePlay && !mResult && !gamePlay->GamePlayObj())
         gamePlay->Update(engine::Engine::Current().GetTime().DeltaTime());
-    if (UiStepNext()) return PressUi((*mTaps)[mNext]);
-    if (!gamePlay || mResult || !mTaps || mNext >= mTaps->size()) return;
-    if (gamePlay->Result() != GamePlayResult::None || !IsIdle(*gamePlay)) return;
-    Play(*gamePlay, (*mTaps)[mNext++]);
+    if (mAutoPlay) {
+        if (!mResult) mAutoPlay->AfterFrame(engine::Engine::Current());
+        return;
+    }
+    Step(gamePlay);
 }
 
 } // namespace merrowin::app

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "AutoPlay.h"
 #include "TapScript.h"
 
 #include <cstdint>
+#include <glm/vec2.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,49 +16,71 @@ class GamePlayVehicle;
 
 namespace merrowin::app {
 
-// Exit statuses of a headless level play with a tap file.
+// Exit statuses of a headless level play with a tap file or the autoplaying player.
 inline constexpr int EXIT_WON = 0;
 inline constexpr int EXIT_LOST = 3;
 inline constexpr int EXIT_UNFINISHED = 4;
 
-// Frames a "ui PATH" step of a tap file waits for its widget: ten seconds of play.
+// Frames a "ui PATH" step of a tap file waits for its widget, and a "guide" step for the tutorial
+// hand: ten seconds of play.
 inline constexpr std::int64_t UI_WAIT_FRAMES = 600;
 
-// Moves the player to main level N as soon as the player's record is loaded, and starts that level
-// once the game has booted (unless the boot started it, as it does for a new player), and,
-// with a tap file, replays its steps: each one as soon as the level is idle (no vehicle driving to a
-// slot or bumping, no passenger walking), then waits for the level's end. A "ui PATH" step presses
-// its widget as soon as it is shown and interactable, whatever the level does, also after the
-// level's end (a window of the result); it fails after UI_WAIT_FRAMES frames.
+// Moves the player to main level N as soon as the player's record is loaded, and starts that level (or
+// the bonus level or challenge day asked for instead) once the game has booted (unless the boot
+// started it, as it does for a new player's main level), then plays it:
+// with a tap file, its steps, or else with the autoplaying player, and waits for the level's end.
+// Every step but a booster word presses a point of the screen through the game's input path, as a
+// finger would. A vehicle step, "guide" and "at X Y" are made once the level is idle (no vehicle
+// driving to a slot or bumping, no passenger walking); "ui PATH" as soon as its widget is shown and
+// interactable, whatever the level does. "ui", "guide" and "at" steps are also made after the level's
+// end (a window of the result).
+// A level the player of main level N plays instead of N: a bonus level or a day's challenge.
+struct OtherLevel {
+    std::optional<std::int32_t> bonus;
+    std::optional<std::int32_t> challengeDay; // yyyymmdd
+};
+
 class LevelPlay {
 public:
-    LevelPlay(std::int32_t level, std::optional<std::vector<TapStep>> taps);
+    LevelPlay(std::int32_t level, std::optional<std::vector<TapStep>> taps,
+              std::optional<AutoPlay> autoplay = std::nullopt, OtherLevel other = {});
 
     // After every frame. `booted`: the main scene has taken over from the loading page. Throws
-    // std::runtime_error when the level cannot start or a step names no vehicle on the board.
+    // std::runtime_error when the level cannot start, a step names no vehicle on the board, or a press
+    // would not land where it is meant to (with the line, the point and what takes it).
     void AfterFrame(bool booted);
     // Every notification the game sends.
     void OnNotification(std::string_view name);
 
-    // The level has ended and no widget is left to press.
-    bool Finished() const { return mResult.has_value() && !UiStepNext(); }
+    // The level has ended and no screen step is left to press.
+    bool Finished() const { return mResult.has_value() && !ScreenStepNext(); }
     // EXIT_WON, EXIT_LOST, or EXIT_UNFINISHED while the level has not ended.
     int ExitStatus() const { return mResult.value_or(EXIT_UNFINISHED); }
-    // Why an unfinished level stands where it does: steps left, vehicles and passengers left.
+    // Why an unfinished level stands where it does: steps left (or presses made), vehicles and
+    // passengers left.
     std::string Unfinished() const;
 
 private:
     void MovePlayer();
     void Start();
-    static bool IsIdle(const GamePlayVehicle& gamePlay);
-    void Play(GamePlayVehicle& gamePlay, const TapStep& step);
-    bool UiStepNext() const { return mTaps && mNext < mTaps->size() && !(*mTaps)[mNext].uiPath.empty(); }
+    // Plays the next step when it can be played now.
+    void Step(GamePlayVehicle* gamePlay);
+    void PressVehicle(GamePlayVehicle& gamePlay, const TapStep& step);
     void PressUi(const TapStep& step);
+    void PressGuide(const TapStep& step);
+    void Pressed();
+    [[noreturn]] void Fail(const TapStep& step, const std::string& what, glm::vec2 point,
+                           const std::string& why) const;
+    // The next step is one that is played also after the level's end.
+    bool ScreenStepNext() const;
 
     std::int32_t mLevel;
     std::optional<std::vector<TapStep>> mTaps;
+    std::optional<AutoPlay> mAutoPlay;
+    OtherLevel mOther;
     std::size_t mNext = 0;
-    std::int64_t mUiWaited = 0; // frames the current ui step has waited
+    std::int64_t mWaited = 0; // frames the current step has waited for its widget, hand or target
+    std::int64_t mSettle = 0; // frames until the last press has been handled
     bool mMoved = false;
     bool mStarted = false;
     std::optional<int> mResult;

@@ -26,8 +26,13 @@ struct Options {
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::int32_t> level;         // main level to jump into after the boot
     std::optional<std::filesystem::path> taps; // tap file to replay in that level (headless)
+    std::optional<std::int32_t> bonus;         // with --level: bonus level to play instead
+    std::optional<std::int32_t> challenge;     // with --level: the daily challenge of that day (yyyymmdd)
+    bool autoplay = false;                     // the autoplaying player plays that level (headless)
+    bool autoplayRandom = false;               // ... tapping a random tappable vehicle each time
     std::optional<std::string> window;         // a window to open after the boot; "list": list them
     std::optional<std::string> windowArgs;     // JSON handed to that window
+    std::optional<std::int32_t> career;        // main levels a new player plays through (headless)
     std::filesystem::path dataDir;
     std::filesystem::path assetDir;
 };
@@ -59,20 +64,43 @@ inline constexpr std::string_view USAGE = R"(Usage: merrowin [options]
                     with --level it also replaces the level row's seed
   --level N         after the boot, start main level N as the player of --data-dir would on
                     that level (a fresh data folder is a new player)
-  --taps FILE       with --headless and --level: replay FILE in the level, one step a line:
-                    a vehicle id to tap (# starts a comment); each step is made once nothing
-                    drives and nobody walks, then the run waits for the level's end; a line
-                    "ui PATH" presses the widget at PATH ("CommonTipsDialog/uiRoot/okBtn") as
-                    soon as it is shown and interactable (also after the level's end)
+  --bonus K         with --level N: play bonus level K instead, as the player at main level N
+  --challenge DAY   with --level N: play the daily challenge of DAY (yyyymmdd, e.g. 20270105)
+                    instead, as the player at main level N
+  --taps FILE       with --headless and --level: replay FILE in the level, one step a line
+                    (# starts a comment), each a press at a point of the screen made as a
+                    finger's, through the windows first, then the board:
+                      ID        the on-screen centre of vehicle ID (fails, naming what takes
+                                the press, when something else does)
+                      guide     where the tutorial hand points, once it shows (fails after
+                                600 frames with no hand)
+                      at X Y    the point X, Y of the 540 x 960 screen, from the top-left
+                      ui PATH   the centre of the widget at PATH ("CommonTipsDialog/uiRoot/
+                                okBtn") as soon as it is shown and interactable (fails after
+                                600 frames, naming what covers it)
+                    and the booster words undo, shuffle, exchange, expansion. Vehicle, guide and
+                    at steps are made once nothing drives and nobody walks; ui, guide and at
+                    steps also after the level's end. Then the run waits for the level's end
+  --autoplay [random]
+                    with --headless and --level: the autoplaying player plays the level,
+                    pressing on screen: at each moment nothing drives and nobody walks, the
+                    vehicle its solver picks from the board as it stands (where the tutorial
+                    hand points while one shows); with "random", a random vehicle among those
+                    a tap would send to a slot (--seed seeds the choice)
+  --career N        with --headless: a new player plays main levels 1 to N through the home
+                    page, the win window and every window on the way, pressing only on the
+                    screen, and prints a line per level; 0 when all are won and the home
+                    page shows at the end, 1 with the level and the open windows when stuck
   --window NAME     after the boot, open window NAME (with --screenshot: the gallery, which
                     renders it off-screen); "--window list" prints every window and exits;
                     "--window A,B,C" opens each in turn in one boot, 10 frames apiece, and
                     the run ends after the last (within --frames)
   --args JSON       with --window: sample data for the window, a JSON object
 
-Exit status: 0 done (with --taps: the level was won), 1 error (a bad tap file or vehicle id
-included, and in a headless run a level that cannot start), 2 bad command line; with --taps
-also 3 the level was lost, 4 it did not end within the frames (--frames, default 36000).
+Exit status: 0 done (with --taps or --autoplay: the level was won), 1 error (a bad tap file
+or vehicle id, a press that lands elsewhere, and in a headless run a level that cannot start),
+2 bad command line; with --taps or --autoplay also 3 the level was lost, 4 it did not end
+within the frames (--frames, default 36000).
 )";
 
 // $XDG_DATA_HOME/merrowin when that is an absolute path, else $HOME/.local/share/merrowin; empty when
@@ -159,10 +187,32 @@ inline Options ParseOptions(std::span<const std::string_view> args, std::filesys
         } else if (name == "--level") {
             options.level =
                 WholeNumber<std::int32_t>(name, value(), "a level number from 1 to 99999", 1, MAX_LEVEL);
+        } else if (name == "--career") {
+            options.career =
+                WholeNumber<std::int32_t>(name, value(), "a number of levels from 1 to 99999", 1, MAX_LEVEL);
         } else if (name == "--taps") {
             const std::string_view text = value();
             if (text.empty()) throw OptionsError("--taps needs a file");
             options.taps = std::filesystem::path(text);
+        } else if (name == "--bonus") {
+            options.bonus = WholeNumber<std::int32_t>(name, value(), "a bonus level number from 1 to 99999",
+                                                      1, MAX_LEVEL);
+        } else if (name == "--challenge") {
+            const std::string_view text = value();
+            const auto day = WholeNumber<std::int32_t>(name, text, "a day as yyyymmdd", 10000101, 99991231);
+            const int month = day / 100 % 100, date = day % 100;
+            if (month < 1 || month > 12 || date < 1 || date > 31)
+                throw OptionsError("--challenge needs a day as yyyymmdd, not '" +
+                                   StringTool::PrintablePrefix(text) + "'");
+            options.challenge = day;
+        } else if (name == "--autoplay") {
+            options.autoplay = true;
+            if (inlineValue || (i + 1 < args.size() && args[i + 1] == "random")) {
+                if (value() != "random")
+                    throw OptionsError("--autoplay takes no value or 'random', not '" +
+                                       StringTool::PrintablePrefix(*inlineValue) + "'");
+                options.autoplayRandom = true;
+            }
         } else if (name == "--window") {
             const std::string_view text = value();
             if (text.empty()) throw OptionsError("--window needs a window name, or 'list'");
@@ -191,6 +241,17 @@ inline Options ParseOptions(std::span<const std::string_view> args, std::filesys
     if (options.taps && !options.level) throw OptionsError("--taps needs --level");
     if (options.windowArgs && !options.window) throw OptionsError("--args needs --window");
     if (options.taps && !options.headless) throw OptionsError("--taps replays only in a --headless run");
+    if (options.career && !options.headless) throw OptionsError("--career plays only in a --headless run");
+    if (options.career && (options.level || options.window))
+        throw OptionsError("--career plays from the first boot; it cannot be combined with --level or --window");
+    if (options.autoplay && !options.level) throw OptionsError("--autoplay needs --level");
+    if ((options.bonus || options.challenge) && !options.level)
+        throw OptionsError(std::string(options.bonus ? "--bonus" : "--challenge") +
+                           " needs --level (the player's main level)");
+    if (options.bonus && options.challenge) throw OptionsError("--bonus and --challenge cannot be combined");
+    if (options.autoplay && !options.headless)
+        throw OptionsError("--autoplay plays only in a --headless run");
+    if (options.autoplay && options.taps) throw OptionsError("--autoplay and --taps cannot be combined");
     if (!options.help && options.dataDir.empty())
         throw OptionsError("no data folder: set HOME or XDG_DATA_HOME, or pass --data-dir");
     return options;

@@ -1,4 +1,5 @@
 // merrowin: the game.
+#include "Career.h"
 #include "Gallery.h"
 #include "LevelPlay.h"
 #include "Options.h"
@@ -113,6 +114,9 @@ public:
         mPage = &page;
     }
 
+    // The main scene has taken over from the loading page.
+    bool Booted() const { return mPage.Get() == nullptr; }
+
     // After each frame: the pinned clock moves on by the frame's length, a window asked for on the
     // command line opens, and a level asked for there starts or goes on.
     void AfterFrame(merrowin::app::LevelPlay* play, merrowin::app::WindowOpener* opener) {
@@ -152,8 +156,11 @@ private:
     merrowin::engine::WeakRef<merrowin::LoadingPage> mPage; // gone once the main scene has taken over
 };
 
-// Frames a level play with a tap file may take to end.
+// Frames a level play with a tap file or the autoplaying player may take to end.
 constexpr std::int64_t LEVEL_PLAY_FRAMES = 36000;
+
+// Frames a career may take per level, unless --frames says otherwise.
+constexpr std::int64_t CAREER_FRAMES_PER_LEVEL = 40000;
 
 // How long a run that wanted a window but fell back to headless goes on, unless told otherwise: a
 // player without a display sees it start and end instead of a terminal that never returns.
@@ -162,7 +169,8 @@ constexpr int FALLBACK_SECONDS = 60;
 // Fixed frame steps, so a run repeats exactly. With a frame count the frames run as fast as they can;
 // without one the run keeps real time until interrupted, or for `limit` when one is given.
 void RunHeadless(const Options& options, merrowin::app::LevelPlay* play, merrowin::app::WindowOpener* opener,
-                 std::optional<std::chrono::seconds> limit = std::nullopt) {
+                 std::optional<std::chrono::seconds> limit = std::nullopt,
+                 merrowin::app::Career* career = nullptr) {
     merrowin::engine::Engine engine;
     merrowin::engine::RecordingBackend backend;
     merrowin::engine::SceneDrawer drawer(engine, backend);
@@ -172,9 +180,14 @@ void RunHeadless(const Options& options, merrowin::app::LevelPlay* play, merrowi
     const auto frame = [&](float step) {
         engine.Step(step);
         boot.AfterFrame(play, opener);
+        if (career) career->AfterFrame(boot.Booted());
     };
 
-    if (options.taps) {
+    if (career) {
+        const std::int64_t frames = options.frames.value_or(CAREER_FRAMES_PER_LEVEL * *options.career);
+        for (std::int64_t index = 0; index < frames && !career->Finished() && !gQuitRequested; ++index)
+            frame(FRAME_STEP);
+    } else if (options.taps || options.autoplay) {
         // As fast as it goes, until the level has ended.
         const std::int64_t frames = options.frames.value_or(LEVEL_PLAY_FRAMES);
         for (std::int64_t index = 0; index < frames && !play->Finished() && !gQuitRequested; ++index)
@@ -402,23 +415,40 @@ int main(int argc, char** argv) {
             std::cerr << "merrowin: " << failure.what() << '\n';
             return 1;
         }
-        play.emplace(*options.level, std::move(taps));
+        std::optional<merrowin::app::AutoPlay> autoplay;
+        if (options.autoplay)
+            autoplay.emplace(options.autoplayRandom ? merrowin::app::AutoPlay::Mode::Random
+                                                    : merrowin::app::AutoPlay::Mode::Solve,
+                             options.seed.value_or(0));
+        play.emplace(*options.level, std::move(taps), std::move(autoplay),
+                     merrowin::app::OtherLevel{options.bonus, options.challenge});
         if (options.seed) merrowin::GamePlayVehicle::sSeedOverride = static_cast<std::int32_t>(*options.seed);
     }
-    if (options.trace || play)
+    std::optional<merrowin::app::Career> career;
+    if (options.career) career.emplace(*options.career, options.seed.value_or(0), std::cout, options.trace);
+    if (options.trace || play || career)
         merrowin::GameFacade::SetNotificationTrace(
-            [&options, &play](const merrowin::engine::INotification& notification) {
+            [&options, &play, &career](const merrowin::engine::INotification& notification) {
                 if (options.trace) std::cerr << notification.GetName() << '\n';
                 if (play) play->OnNotification(notification.GetName());
+                if (career) career->OnNotification(notification.GetName());
             });
 
     try {
-        Run(options, play ? &*play : nullptr, opener ? &*opener : nullptr);
+        if (career)
+            RunHeadless(options, nullptr, nullptr, std::nullopt, &*career);
+        else
+            Run(options, play ? &*play : nullptr, opener ? &*opener : nullptr);
     } catch (const std::exception& failure) {
         std::cerr << "merrowin: " << failure.what() << '\n';
         return 1;
     }
-    if (!options.taps) return 0;
+    if (career) {
+        if (career->Finished()) return 0;
+        std::cerr << "merrowin: the career did not end within its frames, " << career->Where() << '\n';
+        return 1;
+    }
+    if (!options.taps && !options.autoplay) return 0;
     if (play->ExitStatus() == merrowin::app::EXIT_UNFINISHED)
         std::cerr << "merrowin: level " << *options.level << " did not end (" << play->Unfinished() << ")\n";
     return play->ExitStatus();

@@ -1,5 +1,6 @@
 #include "bot/AISystem.h"
 
+#include "bot/SlowPick.h"
 #include "engine/Log.h"
 #include "framework/CommonUtilsRandom.h"
 #include "framework/FixedSeedRandom.h"
@@ -56,6 +57,15 @@ template <class Vehicles> std::vector<bool> MarkVehicles(const Vehicles& vehicle
         marks[id] = true;
     }
     return marks;
+}
+
+// The free vehicles that a real tap sends to a slot: the game shakes a locked vehicle until its key
+// has left, and a chained one until its clock has run down.
+std::vector<VehicleEntity*> Tappable(std::vector<VehicleEntity*> vehicles) {
+    std::erase_if(vehicles, [](const VehicleEntity* vehicle) {
+        return vehicle->LockCar || (vehicle->Clock && vehicle->ClockStep > 0);
+    });
+    return vehicles;
 }
 
 bool IsMarked(const std::vector<bool>& marks, const BaseEntity& entity) {
@@ -115,7 +125,7 @@ void AISystem::InitLevel(LevelType levelType, AIStrategy strategy, int32_t level
     BuildBoard();
     BuildPlayingArea();
     // As a real play's level start: garages fill their exits, no tunnel opens before the first move.
-    mActiveVehicleEntities = RefreshState(true, false, railingFilter).first;
+    mActiveVehicleEntities = Tappable(RefreshState(true, false, railingFilter).first);
     mStageIndex = stageIndex;
     mResult = GamePlayResult::None;
     RealPlayFault.clear();
@@ -539,9 +549,9 @@ void AISystem::CollectOneBlock(VehicleEntity& vehicleEntity) {
     UpdateSwitchForwardStep(vehicleEntity);
     UpdateKeyStep(vehicleEntity);
     DelTrafficLightStep(1);
-    mActiveVehicleEntities =
+    mActiveVehicleEntities = Tappable(
         (mStrategy == AIStrategy::Slow ? RefreshStateSlow(true, true, true) : RefreshState(true, true, false))
-            .first;
+            .first);
     CheckPassengersGetOn();
     CheckResult();
     // The bot plays on, but a real play would be lost here (its result check's ambulance rule).
@@ -688,11 +698,10 @@ void AISystem::DelTrafficLightStep(int32_t /*step*/) {
 
 std::pair<AISystem::PassengerCounts, AISystem::PassengerCounts>
 AISystem::ColourLists(int32_t emptySlots) const {
-    if (mPassengerQueue->isDouble) return mPassengerQueue->GetPassengerWithCount2(emptySlots, 4);
-    return {mPassengerQueue->GetPassengerWithCount(emptySlots, 4), {}};
+    return merrowin::ColourLists(*mPassengerQueue, emptySlots);
 }
 
-std::vector<AISystem::FreedEntry> AISystem::FreedMap() {
+std::vector<FreedEntry> AISystem::FreedMap() {
     std::vector<FreedEntry> freedMap;
     const std::vector<VehicleEntity*> active = mActiveVehicleEntities;
     for (VehicleEntity* vehicle : active) {
@@ -702,94 +711,9 @@ std::vector<AISystem::FreedEntry> AISystem::FreedMap() {
     return freedMap;
 }
 
-int32_t AISystem::Score(const std::vector<VehicleEntity*>& list, std::size_t freedCount) {
-    const int32_t driveAway = CheckDriveAwayVehicleCount(list);
-    return driveAway > 0 ? driveAway * 1000 + static_cast<int32_t>(freedCount) * 100 : 0;
-}
-
 VehicleEntity* AISystem::Cascade(const PassengerCounts& list, const std::vector<FreedEntry>& freedMap,
                                  bool secondLine) {
-    const int32_t empty = mParkingQueue->GetEmptyPosCount();
-    const int32_t wanted = list[0].first;
-    std::vector<const FreedEntry*> candidates;
-    for (const FreedEntry& entry : freedMap)
-        if (entry.vehicle->Specie == wanted) candidates.push_back(&entry);
-    const auto ofColour = [](const std::vector<VehicleEntity*>& vehicles, int32_t specie) {
-        return std::any_of(vehicles.begin(), vehicles.end(),
-                           [specie](const VehicleEntity* v) { return v->Specie == specie; });
-    };
-    const auto decided = [](const char* rule, VehicleEntity* vehicle) {
-        Log::Info(rule);
-        return vehicle;
-    };
-
-    VehicleEntity* best = nullptr;
-    int32_t bestScore = 0;
-    const auto offer = [&](VehicleEntity* vehicle, int32_t score) {
-        if (score > bestScore) {
-            bestScore = score;
-            best = vehicle;
-        }
-    };
-    const auto rule = [&](const char* name) -> VehicleEntity* {
-        VehicleEntity* picked = best ? decided(name, best) : nullptr;
-        best = nullptr;
-        bestScore = 0;
-        return picked;
-    };
-
-    for (const FreedEntry* c : candidates)
-        if (c->vehicle->SeatCount == list[0].second) offer(c->vehicle, static_cast<int32_t>(c->freed.size()));
-    if (VehicleEntity* picked = rule("0 step")) return picked;
-    for (const FreedEntry* c : candidates)
-        offer(c->vehicle, Score({c->vehicle}, c->freed.size()));
-    if (VehicleEntity* picked = rule("1 step")) return picked;
-    if (empty > 1) {
-        if (list.size() >= 2)
-            for (const FreedEntry* c : candidates)
-                for (const FreedEntry& a : freedMap)
-                    if (a.vehicle != c->vehicle && a.vehicle->Specie == list[1].first)
-                        offer(c->vehicle, Score({c->vehicle, a.vehicle}, c->freed.size()));
-        if (VehicleEntity* picked = rule("2 step")) return picked;
-        if (empty > 2 && list.size() >= 3)
-            for (const FreedEntry* c : candidates)
-                for (const FreedEntry& a1 : freedMap) {
-                    if (a1.vehicle == c->vehicle || a1.vehicle->Specie != list[1].first) continue;
-                    for (const FreedEntry& a2 : freedMap)
-                        if (a2.vehicle != c->vehicle && a2.vehicle != a1.vehicle &&
-                            a2.vehicle->Specie == list[2].first)
-                            offer(c->vehicle, Score({c->vehicle, a1.vehicle, a2.vehicle}, c->freed.size()));
-                }
-        if (VehicleEntity* picked = rule("3 step")) return picked;
-        for (const FreedEntry& k : freedMap)
-            for (VehicleEntity* v : k.freed)
-                if (v->Specie == wanted) offer(k.vehicle, Score({k.vehicle, v}, k.freed.size()));
-        if (VehicleEntity* picked = rule("4 step")) return picked;
-        if (empty > 2)
-            for (const FreedEntry& k : freedMap)
-                for (VehicleEntity* x : k.freed) {
-                    if (x->Specie != wanted) continue;
-                    for (VehicleEntity* y : k.freed)
-                        if (y != k.vehicle && y != x)
-                            offer(k.vehicle, Score({k.vehicle, x, y}, k.freed.size()));
-                }
-        if (VehicleEntity* picked = rule("5 step")) return picked;
-    }
-    for (const FreedEntry* c : candidates)
-        offer(c->vehicle, static_cast<int32_t>(c->freed.size()) * 100);
-    if (VehicleEntity* picked = rule("6 step random")) return picked;
-    for (const FreedEntry& k : freedMap)
-        if (secondLine ? ofColour(k.freed, wanted) : k.vehicle->Specie == wanted)
-            return decided(("7 step, list length is " + std::to_string(candidates.size())).c_str(),
-                           k.vehicle);
-    for (const FreedEntry& k : freedMap)
-        offer(k.vehicle, (static_cast<int32_t>(k.freed.size()) + k.waiting) * 100);
-    if (best) return best;
-    if (mActiveVehicleEntities.empty()) return nullptr;
-    const auto n = static_cast<int32_t>(mActiveVehicleEntities.size());
-    const int32_t index = CommonUtils::GetRandom(0, n);
-    Log::Info("random ..." + std::to_string(n) + "    " + std::to_string(index));
-    return mActiveVehicleEntities[static_cast<std::size_t>(index)];
+    return merrowin::Cascade(Board(), list, freedMap, secondLine);
 }
 
 VehicleEntity* AISystem::SelectOneVehicle() {
@@ -819,38 +743,7 @@ VehicleEntity* AISystem::SelectOneVehicle2(const PassengerCounts& passengerListW
 }
 
 int32_t AISystem::CheckDriveAwayVehicleCount(const std::vector<VehicleEntity*>& vehicleEntities) {
-    std::vector<VehicleSim> parked = mParkingQueue->GetVehicleList();
-    const auto at = std::min(parked.size(),
-                             static_cast<std::size_t>(std::max(mParkingQueue->GetEmptyPlatformIndex(), 0)));
-    for (const VehicleEntity* vehicle : vehicleEntities)
-        parked.insert(parked.begin() + static_cast<std::ptrdiff_t>(at),
-                      VehicleSim(vehicle->Specie, vehicle->SeatCount, vehicle->SeatCount));
-
-    int32_t full = 0;
-    const auto board = [&](const std::vector<int32_t>& colours) {
-        for (int32_t specie : colours) {
-            std::vector<std::size_t> idle;
-            for (std::size_t i = 0; i < parked.size(); ++i)
-                if (parked[i].sp == specie) idle.push_back(i);
-            if (idle.empty()) return;
-            const bool anySeated = std::any_of(idle.begin(), idle.end(), [&](std::size_t i) {
-                return parked[i].seatCount - parked[i].empty > 0;
-            });
-            std::stable_sort(idle.begin(), idle.end(), [&](std::size_t a, std::size_t b) {
-                return anySeated
-                           ? parked[a].seatCount - parked[a].empty > parked[b].seatCount - parked[b].empty
-                           : parked[a].seatCount < parked[b].seatCount;
-            });
-            VehicleSim& first = parked[idle.front()];
-            if (--first.empty == 0) {
-                parked.erase(parked.begin() + static_cast<std::ptrdiff_t>(idle.front()));
-                ++full;
-            }
-        }
-    };
-    board(mPassengerQueue->GetPassengerSpecieInfo());
-    board(mPassengerQueue->GetPassengerSpecieInfo2());
-    return full;
+    return DriveAwayCount(Board(), vehicleEntities);
 }
 
 // ---- Fast and Path strategies ----

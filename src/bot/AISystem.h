@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bot/AiRecord.h"
+#include "bot/SlowPick.h"
 #include "gameplay/GamePlayResult.h"
 #include "gameplay/ParkingQueue.h"
 #include "gameplay/VehiclePassengerQueue.h"
@@ -110,11 +111,6 @@ private:
         std::vector<std::pair<std::size_t, std::unique_ptr<FenceSwitchEntity>>> switches;
         std::vector<std::pair<std::size_t, std::unique_ptr<FenceEntity>>> fences;
     };
-    struct FreedEntry {
-        VehicleEntity* vehicle;
-        std::vector<VehicleEntity*> freed;
-        int32_t waiting;
-    };
 
     // What a simulated refresh changed, to be put back: flags, and blocker lists (none: there was none).
     struct Journal {
@@ -159,7 +155,7 @@ private:
     void CountAmbulancesAsTheGame();
 
     std::vector<FreedEntry> FreedMap();
-    int32_t Score(const std::vector<VehicleEntity*>& list, std::size_t freedCount);
+    SlowPickBoard Board() { return {*mParkingQueue, *mPassengerQueue, mActiveVehicleEntities}; }
     VehicleEntity* Cascade(const PassengerCounts& list, const std::vector<FreedEntry>& freedMap,
                            bool secondLine);
     std::pair<PassengerCounts, PassengerCounts> ColourLists(int32_t emptySlots) const;

@@ -45,6 +45,28 @@ TEST(Options, ALevelPlayNamesItsLevelAndTapFileInBothSpellings) {
     EXPECT_FALSE(windowed.taps.has_value());
 }
 
+TEST(Options, ACareerNamesItsLevelCountInBothSpellings) {
+    for (const auto& options :
+         {Parse({"--headless", "--career", "30"}), Parse({"--headless", "--career=30"})})
+        EXPECT_EQ(options.career, 30);
+    EXPECT_FALSE(Parse({"--headless"}).career.has_value());
+}
+
+TEST(Options, AutoplaySolvesOrTapsAtRandomAndPlaysAnyKindOfLevel) {
+    const auto solve = Parse({"--headless", "--level", "4", "--autoplay"});
+    EXPECT_TRUE(solve.autoplay);
+    EXPECT_FALSE(solve.autoplayRandom);
+    for (const auto& options : {Parse({"--headless", "--level", "4", "--autoplay", "random", "--seed", "9"}),
+                                Parse({"--autoplay=random", "--headless", "--level=4"})}) {
+        EXPECT_TRUE(options.autoplay);
+        EXPECT_TRUE(options.autoplayRandom);
+    }
+    const auto bonus = Parse({"--headless", "--level", "30", "--bonus", "3", "--autoplay"});
+    EXPECT_EQ(bonus.bonus, 3);
+    const auto day = Parse({"--headless", "--level", "30", "--challenge=20270105", "--autoplay"});
+    EXPECT_EQ(day.challenge, 20270105);
+}
+
 TEST(Options, AScreenshotNamesItsFileInBothSpellings) {
     for (const auto& options :
          {Parse({"--screenshot", "shot.png", "--frames", "5"}), Parse({"--screenshot=shot.png"})}) {
@@ -106,8 +128,25 @@ TEST(Options, BadArgumentsAreRefusedWithAMessageNamingThem) {
         {{"--headless", "--taps", "t.txt"}, "--taps needs --level"},
         {{"--level", "3", "--taps", "t.txt"}, "--taps replays only in a --headless run"},
         {{"--headless", "--level", "3", "--taps="}, "--taps needs a file"},
+        {{"--headless", "--autoplay"}, "--autoplay needs --level"},
+        {{"--level", "3", "--autoplay"}, "--autoplay plays only in a --headless run"},
+        {{"--headless", "--level", "3", "--autoplay=fast"},
+         "--autoplay takes no value or 'random', not 'fast'"},
+        {{"--headless", "--level", "3", "--autoplay", "--taps", "t"},
+         "--autoplay and --taps cannot be combined"},
+        {{"--headless", "--bonus", "2"}, "--bonus needs --level"},
+        {{"--level", "3", "--bonus", "0"}, "--bonus needs a bonus level number from 1 to 99999"},
+        {{"--level", "3", "--challenge", "20271301"}, "--challenge needs a day as yyyymmdd, not '20271301'"},
+        {{"--level", "3", "--challenge", "2027011"}, "--challenge needs a day as yyyymmdd"},
+        {{"--level", "3", "--bonus", "1", "--challenge", "20270101"}, "cannot be combined"},
         {{"--window="}, "--window needs a window name, or 'list'"},
         {{"--args", "{}"}, "--args needs --window"},
+        {{"--headless", "--career", "0"}, "--career needs a number of levels from 1 to 99999, not '0'"},
+        {{"--headless", "--career"}, "--career needs a value"},
+        {{"--career", "3"}, "--career plays only in a --headless run"},
+        {{"--headless", "--career", "3", "--level", "2"}, "cannot be combined with --level or --window"},
+        {{"--headless", "--career", "3", "--window", "ShopView"},
+         "cannot be combined with --level or --window"},
     };
     for (const auto& c : cases) {
         try {

@@ -308,4 +308,36 @@ TEST_F(AISystemTest, FastStrategyNeverDrivesOffABlockedVehicle) {
     EXPECT_EQ(picked, std::vector<int32_t>{1});
 }
 
+// The game shakes a locked vehicle until its key has left and a chained one until its clock has run
+// down: the bot's picks are a player's taps, so it waits for both too, though their ways are free.
+TEST_F(AISystemTest, TheBotPicksALockedVehicleAfterItsKeyAndAChainedOneAfterItsClock) {
+    nlohmann::json locked = Vehicle(2, 2, 1);
+    locked["lockCar"] = true;
+    locked["keyCarIndex"] = 1;
+    nlohmann::json key = Vehicle(2, 8, 2);
+    key["keyCar"] = true;
+    key["keyCarIndex"] = 1;
+    nlohmann::json chained = Vehicle(2, 14, 3);
+    chained["clock"] = true;
+    chained["clockStep"] = 2;
+    AISystem bot;
+    Init(bot, FromCells({locked, key, chained, Vehicle(2, 20, 4), Vehicle(2, 26, 5)}));
+    std::vector<int32_t> ids; // by path index
+    for (int32_t pathIndex = 1; pathIndex <= 5; ++pathIndex) {
+        const VehicleEntity* vehicle = bot.CurrentMap().GetVehicleEntityByPathIndex(pathIndex);
+        ASSERT_TRUE(vehicle && vehicle->Active) << "vehicle " << pathIndex << " has a free way";
+        ids.push_back(vehicle->Id);
+    }
+    bot.Run();
+    ASSERT_EQ(bot.Result(), GamePlayResult::Win) << bot.FailReason;
+    const auto at = [&](int32_t pathIndex) {
+        for (std::size_t i = 0; i < bot.Steps().size(); ++i)
+            if (bot.Steps()[i].BlockId == ids[static_cast<std::size_t>(pathIndex - 1)]) return static_cast<int>(i);
+        return -1;
+    };
+    ASSERT_EQ(bot.Steps().size(), 5u);
+    EXPECT_GT(at(1), at(2)) << "the locked vehicle before its key";
+    EXPECT_GE(at(3), 2) << "the chained vehicle before its clock ran down";
+}
+
 } // namespace

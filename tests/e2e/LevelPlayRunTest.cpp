@@ -1,4 +1,5 @@
-// Plays shipped levels headless from the command line with a tap file, as a player would tap.
+// Plays shipped levels headless from the command line with a tap file, each line a press on the
+// screen as a player's finger makes it.
 #include "e2e/MerrowinRun.h"
 
 #include <algorithm>
@@ -45,15 +46,20 @@ protected:
     }
 };
 
+// Level 2's cars, in an order that wins with seed 7.
+const char* LEVEL_2_WIN = "1\n2\n3\n4\n5\n";
+
 TEST_F(LevelPlayRunTest, TheRightTapsWinTheLevelAndExitWithZero) {
-    const RunResult run = Play(1, "# level 1, a bus at a time\n1\n2\n3\n");
+    const RunResult run = Play(2, std::string("# level 2, a car at a time\n") + LEVEL_2_WIN);
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(Count(run, "level_completed"), 1) << run.err;
     EXPECT_EQ(Count(run, "level_failed"), 0);
 }
 
 TEST_F(LevelPlayRunTest, AMoveThatTakesAnAmbulancesLastStepLosesAfterTheBanner) {
-    const RunResult run = Play(3, "2\n", AssetsWithLevel(3, AMBULANCE_LEVEL));
+    // The ambulance's tutorial panel goes first, by its got-it button.
+    const RunResult run =
+        Play(3, "ui GuideInfoView/uiRoot/top/btnGotIt\n2\n", AssetsWithLevel(3, AMBULANCE_LEVEL));
     EXPECT_EQ(run.exitCode, 3) << run.err;
     const auto lines = Lines(run.err);
     const auto banner = std::find(lines.begin(), lines.end(), "show_lose_banner");
@@ -71,7 +77,7 @@ TEST_F(LevelPlayRunTest, ANewPlayersLevelStartsOnceAndTakesOneHeart) {
         int level;
         const char* taps; // none: a plain run of 200 frames
     };
-    for (const Case& run : {Case{1, nullptr}, Case{3, nullptr}, Case{1, "1\n2\n3\n"}}) {
+    for (const Case& run : {Case{1, nullptr}, Case{3, nullptr}, Case{2, LEVEL_2_WIN}}) {
         SCOPED_TRACE("level " + std::to_string(run.level) + (run.taps ? " with taps" : ""));
         fs::remove_all(dir / "data");
         const RunResult result =
@@ -92,29 +98,56 @@ TEST_F(LevelPlayRunTest, ANewPlayersLevelStartsOnceAndTakesOneHeart) {
     }
 }
 
+// A new player's first level as the tutorial leads it: a press where its hand points, three times.
+TEST_F(LevelPlayRunTest, ANewPlayersFirstLevelIsWonByFollowingTheTutorialHand) {
+    const RunResult run = Play(1, "guide\nguide\nguide\n");
+    EXPECT_EQ(run.exitCode, 0) << run.err.substr(run.err.size() > 1500 ? run.err.size() - 1500 : 0);
+    EXPECT_EQ(Count(run, "level_completed"), 1);
+    EXPECT_EQ(Count(run, "level.1.guide.start"), 1);
+}
+
+TEST_F(LevelPlayRunTest, AGuideLineWithNoHandFailsAfterItsWait) {
+    const RunResult run = Play(9, "guide\n");
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_NE(run.err.find("tap file line 1: guide: no tutorial hand shows (waited 600 frames"),
+              std::string::npos)
+        << run.err;
+}
+
+// With the pause window open over the board, a finger on a car meets the window: the run names the
+// line, the point and what covers it.
+TEST_F(LevelPlayRunTest, APressOnACoveredVehicleFailsNamingWhatCoversIt) {
+    const RunResult run = Play(2, "ui GameViewPorvantaUI/uiRoot/top/btnSettings\n1\n");
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_NE(run.err.find("tap file line 2: vehicle 1 at ("), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("): covered by UIManager/UICamera/PopUp/PauseViewUI(Clone)/"), std::string::npos)
+        << run.err;
+    EXPECT_EQ(Count(run, "level_completed"), 0);
+}
+
 TEST_F(LevelPlayRunTest, TooFewTapsLeaveTheLevelUnfinished) {
-    const RunResult run = Play(1, "1\n", "--frames 900");
+    const RunResult run = Play(2, "1\n", "--frames 900");
     EXPECT_EQ(run.exitCode, 4) << run.err;
     EXPECT_NE(run.err.find("did not end"), std::string::npos) << run.err;
 }
 
 TEST_F(LevelPlayRunTest, ATapOnAVehicleNotOnTheBoardIsAClearError) {
-    const RunResult run = Play(1, "1\n77\n");
+    const RunResult run = Play(2, "1\n77\n");
     EXPECT_EQ(run.exitCode, 1) << run.err;
     EXPECT_NE(run.err.find("line 2: no vehicle 77 on the board"), std::string::npos) << run.err;
 }
 
 TEST_F(LevelPlayRunTest, ABadTapFileStopsBeforeTheGameStarts) {
-    const RunResult run = Play(1, "1\nbus\n");
+    const RunResult run = Play(2, "1\nbus\n");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find(":2: 'bus' is not a vehicle id"), std::string::npos) << run.err;
     EXPECT_EQ(Count(run, "start.up"), 0) << run.err;
 }
 
 TEST_F(LevelPlayRunTest, ABoosterWordInTheTapFileUsesTheBooster) {
-    const RunResult plain = Play(1, "1\n2\n3\n");
+    const RunResult plain = Play(2, LEVEL_2_WIN);
     fs::remove_all(dir / "data"); // the same new player again
-    const RunResult expanded = Play(1, "expansion\n1\n2\n3\n");
+    const RunResult expanded = Play(2, std::string("expansion\n") + LEVEL_2_WIN);
     EXPECT_EQ(expanded.exitCode, 0) << expanded.err;
     // The extra slot is paid and announced (the item or the coins, and the use), with its sound.
     EXPECT_GE(Count(expanded, "update.item.info"), Count(plain, "update.item.info") + 2) << expanded.err;

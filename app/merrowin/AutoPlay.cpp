@@ -1,0 +1,277 @@
+#include "AutoPlay.h"
+
+#include "UiTap.h"
+#include "bot/SlowPick.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/input/BoxCollider.h"
+#include "engine/input/ScreenPress.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "gameplay/CheckPassengerGetOnCommand.h"
+#include "gameplay/GameManager.h"
+#include "gameplay/GamePlayVehicle.h"
+#include "level/BlockInputEventListener.h"
+#include "level/GamePlayVehicleObj.h"
+#include "level/VehicleEntity.h"
+#include "level/VehicleObject.h"
+#include "ui/framework/UIManager.h"
+#include "ui/level/GuideManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+#include <unordered_map>
+
+namespace merrowin::app {
+
+namespace {
+
+// Frames after a press before the next: the press is handled in the next frame's input phase, and
+// what it starts (a drive, a bump) shows in the level one frame later.
+constexpr std::int64_t PRESS_SETTLE_FRAMES = 2;
+
+// The board hand stands this far above the point it was placed at.
+constexpr float BOARD_HAND_LIFT = 3.0f;
+
+const engine::Camera* BoardCamera(const GamePlayVehicle& gamePlay) {
+    const GamePlayVehicleObj* scene = gamePlay.GamePlayObj();
+    return scene ? scene->mapCamera : nullptr;
+}
+
+bool IsFreeOfObstacles(const GamePlayVehicle& gamePlay, const VehicleEntity& vehicle) {
+    // The tap's own test: every ray of the vehicle along its way, against every enabled rectangle.
+    const RaycastRectangle& rays = gamePlay.GetVehicleMap().RayCastRect();
+    return std::none_of(
+        vehicle.RayStartPoint.begin(), vehicle.RayStartPoint.end(), [&](const glm::vec3& start) {
+            return rays
+                .CheckIntersectionWithRectangles(&vehicle, start, vehicle.WorldForward, false,
+                                                 VehicleCategory::Empty, AttachRectangleType::None)
+                .hit;
+        });
+}
+
+bool IsLocked(const VehicleEntity& vehicle) {
+    return vehicle.LockCar || (vehicle.Clock && vehicle.ClockStep > 0) || vehicle.IsUndoing;
+}
+
+// Each tappable vehicle with the vehicles that stand behind it alone, which its departure frees.
+std::vector<FreedEntry> FreedMap(const GamePlayVehicle& gamePlay,
+                                 const std::vector<VehicleEntity*>& tappable) {
+    std::unordered_map<const RayTestEntity*, std::vector<VehicleEntity*>> behind;
+    for (const auto& vehicle : gamePlay.GetVehicleMap().VehicleEntities()) {
+        if (vehicle->Active || IsLocked(*vehicle)) continue;
+        const auto hits = gamePlay.GetAllIntersectionWithRectangles(*vehicle, VehicleCategory::Empty);
+        if (hits.size() == 1) behind[hits.front().Entity].push_back(vehicle.get());
+    }
+    std::vector<FreedEntry> freedMap;
+    for (VehicleEntity* vehicle : tappable) {
+        const auto found = behind.find(vehicle);
+        freedMap.push_back(
+            {vehicle, found == behind.end() ? std::vector<VehicleEntity*>{} : found->second, 0});
+    }
+    return freedMap;
+}
+
+// The buttons of a level's own panels that a player presses before the board moves on: the tutorial
+// text panel's got-it (one per place the panel can stand) and the hard level's tip.
+constexpr const char* PANEL_BUTTONS[] = {
+    "GuideInfoView/uiRoot/top/btnGotIt", "GuideInfoView/uiRoot/bottom/btnGotIt",
+    "GuideInfoView/uiRoot/middle/btnGotIt", "GameViewPorvantaUI/uiRoot/hardTipNode/btnHardTipContinue"};
+
+// The buttons by which a window that opens over a level (a feature's introduction, the day's level
+// info) lets the player go on, in the order a player would choose them.
+constexpr std::string_view GO_ON_BUTTONS[] = {"btnContinue", "btnGotIt", "btnOk",   "okBtn",
+                                              "btnClaim",    "btnClose", "closeBtn"};
+
+// The window of the pop-up layer that `cover` belongs to; null when it belongs to none.
+const engine::GameObject* PopUpWindowOf(const engine::GameObject& cover) {
+    for (const engine::GameObject* at = &cover; at && at->Parent(); at = at->Parent())
+        if (at->Parent()->Name() == "PopUp") return at;
+    return nullptr;
+}
+
+// Presses the button by which `window` lets the player go on, on screen; false when it shows none a
+// press reaches.
+bool PressGoOn(engine::Engine& engine, const engine::GameObject& window) {
+    const std::vector<engine::Button*> buttons = window.GetComponentsInChildren<engine::Button>();
+    for (const std::string_view name : GO_ON_BUTTONS)
+        for (const engine::Button* button : buttons) {
+            const engine::GameObject& object = button->GetGameObject();
+            if (object.Name() != name || !object.ActiveInHierarchy() || !button->IsInteractable()) continue;
+            const std::optional<engine::Rect> rect = engine::ScreenRectOf(engine, object);
+            if (rect && !rect->IsEmpty() && engine::PressIfTakenBy(engine, rect->Center(), object).empty())
+                return true;
+        }
+    return false;
+}
+
+} // namespace
+
+bool IsLevelIdle(GamePlayVehicle& gamePlay) {
+    const ParallelCommand& commands = gamePlay.Commands();
+    return commands.Count() == commands.CountOf<CheckPassengerGetOnCommand>() &&
+           gamePlay.DrivingToPlatformList().empty() && gamePlay.GettingOnPassengerDict().empty();
+}
+
+std::optional<VehicleOnScreen> FindOnScreen(const GamePlayVehicle& gamePlay, const VehicleEntity& vehicle) {
+    const engine::Camera* camera = BoardCamera(gamePlay);
+    auto* object = dynamic_cast<VehicleObject*>(vehicle.VehicleObj());
+    if (!camera || !object) return std::nullopt;
+    engine::GameObject& root = object->GetGameObject();
+    // The middle of what a press hits, else of the object.
+    glm::vec3 centre = root.GetTransform().Position();
+    if (const auto* collider = root.GetComponentInChildren<engine::BoxCollider>())
+        centre = collider->GetTransform().TransformPoint(collider->center);
+    const glm::vec3 screen = camera->WorldToScreenPoint(centre);
+    return VehicleOnScreen{{screen.x, screen.y}, &root};
+}
+
+std::optional<HandPoint> GuideHandPoint(engine::Engine& engine) {
+    GuideManager& guide = GuideManager::Instance();
+    if (const engine::GameObject* hand = guide.GuideHand(); hand && hand->ActiveInHierarchy()) {
+        const GamePlayVehicle* gamePlay = GameManager::Instance().CurrentGamePlay();
+        if (const engine::Camera* camera = gamePlay ? BoardCamera(*gamePlay) : nullptr) {
+            const glm::vec3 target = hand->GetTransform().Position() - glm::vec3(0.0f, BOARD_HAND_LIFT, 0.0f);
+            const glm::vec3 screen = camera->WorldToScreenPoint(target);
+            return HandPoint{{screen.x, screen.y}, true};
+        }
+    }
+    if (const engine::GameObject* hand = guide.GuideHandOnUI();
+        hand && hand->ActiveInHierarchy() && guide.IsGuideHandShown())
+        if (const engine::Camera* camera = UIManager::Instance().UICamera()) {
+            const engine::Transform* look = hand->GetTransform().Find("look");
+            const glm::vec3 screen =
+                camera->WorldToScreenPoint((look ? *look : hand->GetTransform()).Position());
+            return HandPoint{{screen.x, screen.y}, false};
+        }
+    (void)engine;
+    return std::nullopt;
+}
+
+std::string HandPressProblem(engine::Engine& engine, const HandPoint& hand) {
+    const engine::PressTarget target = engine::WhatTakesPress(engine, hand.point);
+    if (!target.Taker()) return "nothing takes a press there";
+    if (hand.onBoard && target.ui) return "covered by " + engine::ObjectPath(*target.ui);
+    return {};
+}
+
+std::vector<VehicleEntity*> TappableVehicles(const GamePlayVehicle& gamePlay) {
+    std::vector<VehicleEntity*> tappable;
+    for (const auto& vehicle : gamePlay.GetVehicleMap().VehicleEntities()) {
+        if (!vehicle->Active || IsLocked(*vehicle) || !IsFreeOfObstacles(gamePlay, *vehicle)) continue;
+        // A vehicle whose scene object takes no taps (the tutorial holds the others still) is not one.
+        if (const auto* object = dynamic_cast<VehicleObject*>(vehicle->VehicleObj()))
+            if (const BlockInputEventListener* listener = object->InputEventListener();
+                listener && !listener->IsEnabled())
+                continue;
+        tappable.push_back(vehicle.get());
+    }
+    return tappable;
+}
+
+std::string LogicalText(engine::Engine& engine, glm::vec2 screenPoint) {
+    const glm::vec2 logical = engine::ScreenToLogical(screenPoint, engine.GetScreen().Size());
+    return "(" + std::to_string(static_cast<int>(std::lround(logical.x))) + ", " +
+           std::to_string(static_cast<int>(std::lround(logical.y))) + ")";
+}
+
+AutoPlay::AutoPlay(Mode mode, std::uint32_t seed) : mMode(mode), mRandom(seed) {}
+
+VehicleEntity* AutoPlay::PickSolve(const GamePlayVehicle& gamePlay) {
+    const std::vector<VehicleEntity*> tappable = TappableVehicles(gamePlay);
+    if (tappable.empty()) return nullptr;
+    // An ambulance whose counter runs out first goes before anything else.
+    std::vector<VehicleEntity*> ambulances;
+    for (VehicleEntity* vehicle : tappable)
+        if (vehicle->Ambulance) ambulances.push_back(vehicle);
+    for (VehicleEntity* ambulance : ambulances)
+        if (ambulance->AmbulanceStep <= static_cast<int32_t>(ambulances.size())) return ambulance;
+
+    ParkingQueue& parking = gamePlay.GetParkingQueue();
+    const VehiclePassengerQueue& passengers = gamePlay.PassengerQueue();
+    const SlowPickBoard board{parking, passengers, tappable};
+    const auto [list, list2] = ColourLists(passengers, parking.GetEmptyPosCount());
+    VehicleEntity* picked = nullptr;
+    if (!list.empty())
+        picked = Cascade(board, list, FreedMap(gamePlay, tappable), false);
+    else if (passengers.isDouble && !list2.empty())
+        picked = Cascade(board, list2, FreedMap(gamePlay, tappable), true);
+    return picked ? picked : tappable.front();
+}
+
+VehicleEntity* AutoPlay::PickRandom(const GamePlayVehicle& gamePlay) {
+    const std::vector<VehicleEntity*> tappable = TappableVehicles(gamePlay);
+    if (tappable.empty()) return nullptr;
+    return tappable[mRandom() % tappable.size()];
+}
+
+void AutoPlay::Pressed() {
+    ++mPresses;
+    mCovered = 0;
+    mWait = PRESS_SETTLE_FRAMES;
+}
+
+void AutoPlay::Press(engine::Engine& engine, glm::vec2 point, const engine::GameObject* expected,
+                     const std::string& what, bool boardHand) {
+    const engine::PressTarget target = engine::WhatTakesPress(engine, point);
+    const engine::GameObject* taker = target.Taker();
+    const bool taken = expected ? engine::IsSelfOrUnder(taker, *expected)
+                                : HandPressProblem(engine, {point, boardHand}).empty();
+    if (taken) {
+        engine::PushTap(engine, point);
+        return Pressed();
+    }
+    // A window opened over the level: the player goes on by its own button.
+    if (const engine::GameObject* window = target.ui ? PopUpWindowOf(*target.ui) : nullptr;
+        window && PressGoOn(engine, *window)) {
+        engine::Log::Info("autoplay: went on from " + engine::ObjectPath(*window));
+        return Pressed();
+    }
+    // A banner or a fading panel may still lie over the board for a moment.
+    if (++mCovered < COVERED_WAIT_FRAMES) return;
+    throw AutoPlayError("autoplay: " + what + " at " + LogicalText(engine, point) + " is " +
+                        (taker ? (target.ui ? "covered by " : "taken by ") + engine::ObjectPath(*taker)
+                               : std::string("not taken by anything")) +
+                        " (waited " + std::to_string(COVERED_WAIT_FRAMES) + " frames)");
+}
+
+void AutoPlay::AfterFrame(engine::Engine& engine) {
+    GamePlayVehicle* gamePlay = GameManager::Instance().CurrentGamePlay();
+    if (gamePlay != mPlay) {
+        mPlay = gamePlay;
+        mPresses = 0;
+        mWait = 0;
+        mCovered = 0;
+    }
+    if (mWait > 0) {
+        --mWait;
+        return;
+    }
+    if (!gamePlay || gamePlay->Result() != GamePlayResult::None || !gamePlay->GamePlayObj()) return;
+    if (!IsLevelIdle(*gamePlay) || UIManager::Instance().TouchLockCount() > 0) return;
+    if (const std::optional<HandPoint> hand = GuideHandPoint(engine)) {
+        engine::Log::Info("autoplay: the tutorial hand at " + LogicalText(engine, hand->point));
+        return Press(engine, hand->point, nullptr, "the tutorial hand's point", hand->onBoard);
+    }
+    for (const char* button : PANEL_BUTTONS) {
+        std::string why;
+        if (WidgetToPress(button, why) && PressWidget(button).empty()) {
+            engine::Log::Info(std::string("autoplay: ") + button);
+            return Pressed();
+        }
+    }
+    VehicleEntity* vehicle = mMode == Mode::Solve ? PickSolve(*gamePlay) : PickRandom(*gamePlay);
+    if (!vehicle) return;
+    const std::optional<VehicleOnScreen> onScreen = FindOnScreen(*gamePlay, *vehicle);
+    if (!onScreen)
+        throw AutoPlayError("autoplay: vehicle " + std::to_string(vehicle->Id) + " is not on screen");
+    const std::string what = "vehicle " + std::to_string(vehicle->Id);
+    engine::Log::Info("autoplay: " + what + " (colour " + std::to_string(vehicle->Specie) + ", " +
+                      std::to_string(vehicle->SeatCount) + " seats) at " +
+                      LogicalText(engine, onScreen->point));
+    Press(engine, onScreen->point, onScreen->object, what, false);
+}
+
+} // namespace merrowin::app

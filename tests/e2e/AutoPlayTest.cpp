@@ -1,0 +1,95 @@
+// The autoplaying player wins every shipped level in the built game, pressing on screen as a player
+// does: every main level, every bonus level and a week of daily challenges, each a test of its own so
+// that they run side by side. A level whose vehicles lie under a panel, a window with no way on or a
+// tutorial that takes no press fails here, naming the press and what took it.
+#include "MerrowinRun.h"
+#include "level-generator/LevelPlan.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace merrowin::test {
+namespace {
+
+struct ShippedLevel {
+    LevelType type = LevelType::Main;
+    int id = 0; // the level, or the challenge's day as yyyymmdd
+};
+
+// The week of daily challenges played: the first days of a month of the calendar.
+constexpr int FIRST_CHALLENGE_DAY = 20270101;
+constexpr int CHALLENGE_DAYS = 7;
+constexpr std::int64_t FIRST_CHALLENGE_NOON = 1798761600 + 12 * 3600; // 2027-01-01 12:00 UTC
+// The player's main level while a bonus level or a challenge is played: past every tutorial.
+constexpr int PLAYER_LEVEL = levelgen::MAIN_LEVELS / 2;
+
+std::vector<ShippedLevel> AllShipped() {
+    std::vector<ShippedLevel> levels;
+    for (int id = 1; id <= levelgen::MAIN_LEVELS; ++id)
+        levels.push_back({LevelType::Main, id});
+    for (int id = 1; id <= levelgen::BONUS_LEVELS; ++id)
+        levels.push_back({LevelType::Bonus, id});
+    for (int day = 0; day < CHALLENGE_DAYS; ++day)
+        levels.push_back({LevelType::Challenge, FIRST_CHALLENGE_DAY + day});
+    return levels;
+}
+
+// Under the sanitizers every play is many times slower: the first level, the level that brings in
+// each mechanic, one bonus level and one challenge day.
+std::vector<ShippedLevel> SanitizerSample() {
+    std::set<int> mains{1};
+    for (std::size_t m = 0; m < levelgen::MECHANIC_COUNT; ++m)
+        mains.insert(levelgen::IntroductionLevel(static_cast<levelgen::Mechanic>(m)));
+    std::vector<ShippedLevel> levels;
+    for (const int id : mains)
+        levels.push_back({LevelType::Main, id});
+    levels.push_back({LevelType::Bonus, 1});
+    levels.push_back({LevelType::Challenge, FIRST_CHALLENGE_DAY});
+    return levels;
+}
+
+std::string Describe(const ShippedLevel& level) {
+    const char* kind = level.type == LevelType::Main    ? "Main"
+                       : level.type == LevelType::Bonus ? "Bonus"
+                                                        : "Challenge";
+    return std::string(kind) + std::to_string(level.id);
+}
+
+std::string Name(const ::testing::TestParamInfo<ShippedLevel>& info) {
+    return Describe(info.param);
+}
+
+void PrintTo(const ShippedLevel& level, std::ostream* out) {
+    *out << Describe(level);
+}
+
+class AutoPlayTest : public MerrowinRunTest, public ::testing::WithParamInterface<ShippedLevel> {};
+
+TEST_P(AutoPlayTest, TheAutoplayingPlayerWinsTheShippedLevelPressingOnScreen) {
+    const ShippedLevel level = GetParam();
+    std::string which;
+    switch (level.type) {
+    case LevelType::Main:
+        which = "--level " + std::to_string(level.id);
+        break;
+    case LevelType::Bonus:
+        which = "--level " + std::to_string(PLAYER_LEVEL) + " --bonus " + std::to_string(level.id);
+        break;
+    default:
+        which = "--level " + std::to_string(PLAYER_LEVEL) + " --challenge " + std::to_string(level.id) +
+                " --now " + std::to_string(FIRST_CHALLENGE_NOON + (level.id - FIRST_CHALLENGE_DAY) * 86400);
+        break;
+    }
+    const RunResult run =
+        Merrowin("--headless --trace --autoplay " + which + " --data-dir '" + (dir / "data").string() + "'");
+    const std::string tail = run.err.size() > 1500 ? run.err.substr(run.err.size() - 1500) : run.err;
+    EXPECT_EQ(run.exitCode, 0) << "(3 lost, 4 not ended, 1 a press that lands elsewhere)\n" << tail;
+    EXPECT_NE(run.err.find("level_completed"), std::string::npos) << tail;
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, AutoPlayTest,
+                         ::testing::ValuesIn(UNDER_SANITIZER ? SanitizerSample() : AllShipped()), Name);
+
+} // namespace
+} // namespace merrowin::test
