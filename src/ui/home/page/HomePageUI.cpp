@@ -185,7 +185,7 @@ template <class Icon> Icon* PlaceIcon(engine::GameObject* slot) {
 // Calls `operation` on the icon when the page has it.
 // `Owner` is the icon's class or a base of it (icons of a family share their operations).
 template <class Icon, class Owner, class... Args>
-    requires std::derived_from<Icon, Owner>
+requires std::derived_from<Icon, Owner>
 void Call(const engine::WeakRef<Icon>& icon, void (Owner::*operation)(Args...),
           std::type_identity_t<Args>... args) {
     if (Icon* target = icon.Get()) (target->*operation)(args...);
@@ -715,13 +715,18 @@ void HomePageUI::DoOpenAnimation() {
     });
 }
 
-void HomePageUI::StartDecorateGuide() {
+void HomePageUI::StartDecorateGuide(bool afterUnlockWindow) {
     DecorateProxy* decorate = DecorateProxy::Instance();
     const UserProxy* user = UserProxy::Instance();
     if (!decorate || !user || !decorate->IsInDecorate() || !UnlockHelper::IsDecorateUnlock() ||
         decorate->IsClosed())
         return;
     if (user->CurLevel() != UnlockHelper::GetDecorateUnlockLevel()) return;
+    // The unlock window tells the news first (the pop-up queue opens it after this point), and the hand
+    // would point behind it; its close starts this step (the page's mediator).
+    constexpr int32_t DECORATE_UNLOCK = 1;
+    if (UIManager::Instance().GetUI(UNLOCK_VIEW)) return;
+    if (!afterUnlockWindow && !decorate->IsGuideStepCompleted(DECORATE_UNLOCK)) return;
     EventManager::Send(GameEvents::GuideStep{DECORATE_BUILDING_HOME, false});
 }
 
