@@ -101,6 +101,8 @@ private:
     std::string mClosedUILast;
     std::string mOpenedCurrent;
     std::vector<std::pair<UIEvent, UISystemEvent::HandlerId>> mHandlers;
+    // A check for the end of a playing ad is due the next frame.
+    bool mWaitingForAd = false;
 };
 
 } // namespace merrowin
