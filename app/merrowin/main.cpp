@@ -375,6 +375,7 @@ int main(int argc, char** argv) {
     std::optional<merrowin::app::WindowOpener> opener;
     try {
         if (options.window) opener.emplace(*options.window, options.windowArgs);
+        if (opener && !options.level) opener->StageSeasonedPlayer();
     } catch (const merrowin::app::GalleryError& failure) {
         std::cerr << "merrowin: " << failure.what() << '\n';
         return 1;

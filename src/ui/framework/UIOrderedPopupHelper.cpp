@@ -220,7 +220,7 @@ void UIOrderedPopupHelper::UITranslated() {
 }
 
 void UIOrderedPopupHelper::FindNextPopup() {
-    if (!mIsShowingPopupUIType.empty()) return;
+    if (mHeld || !mIsShowingPopupUIType.empty()) return;
     // No offer over a playing ad: the series goes on in the frame after it has closed.
     if (!mNeedPopupUITypes.empty() && AdsManager::Instance().IsPlayingAd()) {
         if (mWaitingForAd) return;
