@@ -13,11 +13,16 @@
 #include "gameplay/GameManager.h"
 #include "gameplay/GamePlayVehicle.h"
 #include "shell/Commands.h"
+#include "shell/GameEntry.h"
 #include "shell/GameFacade.h"
+#include "shell/UserProxy.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UIOrderedPopupHelper.h"
 #include "ui/framework/UIWindowRegistry.h"
 #include "ui/home/MainChromeView.h"
 
+#include <algorithm>
+#include <array>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
@@ -42,6 +47,12 @@ public:
 
     // Throws GalleryError for a name the registry lacks or arguments that are not a JSON object.
     WindowOpener(const std::string& name, const std::optional<std::string>& argsJson);
+
+    // Shows the window as a player sees it: the boot makes the player one past the first levels and
+    // their tutorials, who comes to the home page (a window of a level opens over a level of theirs),
+    // and the pop-up queue stays held so that nothing else opens over the window. Call before the boot;
+    // a run that plays a level of its own (--level) leaves the player as they are.
+    void StageSeasonedPlayer();
 
     // After every frame; opens the window on the first one after the boot (on a tour, the next
     // window once the one before has stood its frames). Throws GalleryError when its prefab cannot
@@ -93,6 +104,36 @@ inline WindowOpener::WindowOpener(const std::string& names, const std::optional<
     }
 }
 
+// The level the gallery's player has reached: past the tutorials of the first levels.
+inline constexpr int32_t GALLERY_LEVEL = 21;
+
+// Windows that stand over a level: the gallery starts the player's level under them.
+inline bool IsLevelWindow(std::string_view name) {
+    static constexpr std::array<std::string_view, 12> LEVEL_WINDOWS{"GameViewPorvantaUI",
+                                                                    "PauseViewUI",
+                                                                    "GameLoseUI",
+                                                                    "GameLose2View",
+                                                                    "GameWinPorvantaUI",
+                                                                    "GameWinBonusUI",
+                                                                    "GameWinDecorateUI",
+                                                                    "GameWinBannerView",
+                                                                    "GuideInfoView",
+                                                                    "GuideItemView",
+                                                                    "GameItemExpansionUseView",
+                                                                    "WinningStreakBonus"};
+    return std::find(LEVEL_WINDOWS.begin(), LEVEL_WINDOWS.end(), name) != LEVEL_WINDOWS.end();
+}
+
+inline void WindowOpener::StageSeasonedPlayer() {
+    GameEntry::sBeforeFirstScreen = [] {
+        UserProxy* user = UserProxy::Instance();
+        if (!user) return;
+        user->SetFirstEnterGame(false);
+        if (user->CurLevel() < GALLERY_LEVEL) user->SetCurLevel(GALLERY_LEVEL);
+    };
+    UIOrderedPopupHelper::Instance().SetHeld(true);
+}
+
 inline void WindowOpener::AfterFrame(bool booted) {
     if (!booted) return;
     if (!mView) {
@@ -117,9 +158,9 @@ inline void WindowOpener::OpenNext() {
     // A window class of the game opens as the game opens it: on its layer, with its mediator.
     for (const auto& [className, registered] : UIWindowRegistry::Instance().Entries()) {
         if (UIWindowRegistry::ShortName(className) != entry.name) continue;
-        // The level screen stands over a level: the player's current main level starts first, as
-        // the home page's start button starts it (a new player's boot has started it already).
-        if (entry.name == "GameViewPorvantaUI" && !GameManager::Instance().CurrentGamePlay()) {
+        // A window of a level stands over one: the player's current main level starts first, as the
+        // home page's start button starts it (a new player's boot has started it already).
+        if (IsLevelWindow(entry.name) && !GameManager::Instance().CurrentGamePlay()) {
             UIManager& ui = UIManager::Instance();
             ui.CloseUIWindow<MainChromeView>(false);
             GameFacade::Instance().SendNotification(Commands::START_MAIN_LEVEL, GameStartChannel::HomePage);

@@ -392,6 +392,7 @@ int main(int argc, char** argv) {
         if (options.window) opener.emplace(*options.window, options.windowArgs);
         if (opener && options.screenshot && options.window->find(',') != std::string::npos)
             throw merrowin::app::GalleryError("--screenshot renders one window, not a list of them");
+        if (opener && !options.level) opener->StageSeasonedPlayer();
     } catch (const merrowin::app::GalleryError& failure) {
         std::cerr << "merrowin: " << failure.what() << '\n';
         return 1;

@@ -426,10 +426,8 @@ void Register(engine::PrefabRegistry& registry, const std::vector<int32_t>& them
                           [](GameObject& root) { BuildEffect(root, true, 1.5f); });
     registry.Register(VehicleObject::FLYING_KEY_PATH, [](GameObject& root) { Box(root, glm::vec3(0.6f)); });
 
-    // Coins flying to the coin counter: a reward's gold. The win box's flying coin is a layout of
-    // its own (content/ui), with its coin art.
-    registry.Register(std::string(PoolManager::COIN_PATH),
-                      [](GameObject& root) { root.AddComponent<engine::Image>(); });
+    // The coins flying to the coin counter are layouts of content/ui, with their coin art: a builder
+    // registered here would stand in for them as bare white squares.
 
     for (int32_t theme : themeIds)
         registry.Register(GamePlayPath("Scenes/prefab_scene_" + std::to_string(theme)),

@@ -113,6 +113,7 @@ void GameEntry::MainSceneLoad() {
                 FestivalSaleActivityProxy>();
     Step("GameAnimationParam.Init", GameAnimationParam::Init);
 
+    if (sBeforeFirstScreen) sBeforeFirstScreen();
     UserProxy& user = RegisteredProxy<UserProxy>();
     if (user.FirstEnterGame()) {
         // A first-time player goes straight into level 1.

@@ -2,6 +2,8 @@
 
 #include "framework/MonoSingleton.h"
 
+#include <functional>
+
 namespace merrowin {
 
 // The main loop's anchor, created by the loading page's hand-over. MainSceneLoad initialises every
@@ -17,6 +19,10 @@ public:
     void TickEveryOneSecond();
 
     float AccumulatedTime() const { return mDeltaTime; }
+
+    // Runs once the player record and every proxy are ready, right before the first screen is
+    // chosen: the window gallery makes the player one past the first levels there.
+    static inline std::function<void()> sBeforeFirstScreen;
 
 protected:
     // At most one tick per frame; a longer frame's excess carries over to the following frames.

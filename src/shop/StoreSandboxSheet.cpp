@@ -83,9 +83,13 @@ void AdPlaceholderScreen::OnRefresh(const UIArgs& args) {
 }
 
 void AdPlaceholderScreen::Tick() {
-    if (mRemaining > 0) --mRemaining;
-    ShowCountdown();
-    if (mRemaining == 0) mTimer = {};
+    if (mRemaining > 0) {
+        --mRemaining;
+        ShowCountdown();
+        return;
+    }
+    // "Done!" has shown for a second: the ad closes itself, as a watched one does.
+    Finish();
 }
 
 void AdPlaceholderScreen::ShowCountdown() {

@@ -65,6 +65,8 @@ public:
     void OnRefresh(const UIArgs& args) override;
     void OnBackPressed() override { Finish(); }
     void OnClose() override;
+    // Counts down, shows "Done!" for a second, then closes itself as watched.
+    // Counts down, shows "Done!" for a second, then closes itself as watched.
     void Tick();
     // Closes the ad: watched when the countdown is over, else closed early.
     void Finish();

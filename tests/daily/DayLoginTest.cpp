@@ -51,7 +51,10 @@ TEST_F(DayLoginTest, ANewPlayerSeesDayOneAsTodaysReward) {
     DayLoginView* view = Open();
     EXPECT_TRUE(Cell(*view, 1).mIsCurDay);
     EXPECT_TRUE(Cell(*view, 1).curDayBg->GetGameObject().ActiveSelf());
+    // Today's cell reads as the button it is.
+    EXPECT_TRUE(Cell(*view, 1).claimTag->ActiveInHierarchy());
     for (int day = 2; day <= 7; ++day) {
+        EXPECT_FALSE(Cell(*view, day).claimTag->ActiveSelf()) << day;
         EXPECT_FALSE(Cell(*view, day).mIsCurDay) << day;
         EXPECT_FALSE(Cell(*view, day).IsClaimed()) << day;
     }
@@ -81,6 +84,7 @@ TEST_F(DayLoginTest, ClaimingGrantsTodaysRewardAdvancesTheCycleAndEndsTheHand) {
     EXPECT_EQ(user->CurDayLoginIndex(), 4);
     EXPECT_EQ(user->LastOpenDayLoginTime(), TimeTool::GetCurTimeStamp());
     EXPECT_TRUE(Cell(*view, 3).IsClaimed());
+    EXPECT_FALSE(Cell(*view, 3).claimTag->ActiveSelf()) << "a claimed day shows no claim label";
     EXPECT_FALSE(view->IsHandLooping());
     EXPECT_FALSE(view->hand->ActiveSelf());
     EXPECT_FALSE(Due());

@@ -1,9 +1,17 @@
+#include "engine/GameObject.h"
+#include "engine/backend/headless/RecordingBackend.h"
+#include "engine/input/ScreenPress.h"
+#include "engine/render/SceneDrawer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "shop/AdsManager.h"
 #include "shop/GameAdsManager.h"
 #include "shop/PaymentManager.h"
 #include "shop/ShopFixture.h"
 #include "shop/StoreSandboxSheet.h"
+#include "ui/framework/ChapRewardUI.h"
+#include "ui/framework/I18N.h"
+#include "ui/framework/UILayerManager.h"
 
 namespace merrowin::test {
 namespace {
@@ -89,6 +97,61 @@ TEST_F(SandboxScreensTest, ARewardedAdPaysOnlyWhenWatchedToTheEnd) {
     EXPECT_EQ(done, 1);
     EXPECT_EQ(user->RvAdWatched(), 1);
     EXPECT_EQ(UIManager::Instance().GetUI<AdPlaceholderScreen>(), nullptr);
+}
+
+// The reward window's double offer played as a player plays it, by presses at screen points: the ad
+// covers the window while it runs, and the reward is doubled once the video is closed after its end.
+TEST_F(SandboxScreensTest, TheDoubleOfferPaysAfterTheVideoIsWatchedAndClosedByPresses) {
+    engine::RecordingBackend backend;
+    engine::SceneDrawer drawer{engine, backend};
+    drawer.SetSortingLayers(UILayerManager::DrawingOrder());
+    user->GetUserData().curLevel = 20;
+    StartAds();
+    const auto press = [&](const engine::Component* widget) {
+        engine.Frame();
+        const auto rect = engine::ScreenRectOf(engine, widget->GetGameObject());
+        if (!rect) return std::string("not shown");
+        std::string taken = engine::PressIfTakenBy(engine, rect->Center(), widget->GetGameObject());
+        engine.Frame();
+        return taken;
+    };
+    for (int use = 0; use < 2; ++use) {
+        SCOPED_TRACE(use == 0 ? "a press" : "a double click, the window from the pool");
+        const int32_t coins = user->Coins();
+        ChapRewardUI* reward =
+            ChapRewardUI::Show(RewardDataWrapper({{1, 100}}, true), "prefab_daily_gift_view");
+        ASSERT_NE(reward, nullptr);
+        engine.Seconds(1.0f);
+        EXPECT_EQ(user->Coins(), coins + 100);
+        if (use == 1) {
+            // A double click: both presses land before the video's screen is drawn over the offer.
+            const auto rect = engine::ScreenRectOf(engine, reward->doubleGetButton->GetGameObject());
+            ASSERT_TRUE(rect);
+            engine::PushTap(engine, rect->Center());
+            engine::PushTap(engine, rect->Center());
+            engine.Frame();
+        } else {
+            ASSERT_EQ(press(reward->doubleGetButton.Get()), "");
+        }
+        auto* screen = UIManager::Instance().GetUI<AdPlaceholderScreen>();
+        ASSERT_NE(screen, nullptr);
+        // The offer under the running video takes no press (a second press would find no video to play).
+        EXPECT_NE(press(reward->doubleGetButton.Get()), "");
+        EXPECT_FALSE(Toasted(I18N::T("UI_COMMON_ADFAIL")));
+        engine.Seconds(5.2f);
+        EXPECT_EQ(screen->countdownText->GetText(), I18N::T("UI_SANDBOX_AD_DONE"));
+        if (use == 0) {
+            engine.Seconds(1.0f); // the test video closes itself after "Done!"
+        } else {
+            ASSERT_EQ(press(screen->closeBtn.Get()), "");
+        }
+        EXPECT_EQ(UIManager::Instance().GetUI<AdPlaceholderScreen>(), nullptr);
+        EXPECT_EQ(user->Coins(), coins + 200);
+        EXPECT_FALSE(reward->doubleGetButton->GetGameObject().ActiveSelf());
+        ASSERT_EQ(press(reward->normalMidGetButton.Get()), "");
+        engine.Seconds(3.0f);
+        EXPECT_EQ(UIManager::Instance().GetUI<ChapRewardUI>(), nullptr);
+    }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "features/daily/LuckySpinProxy.h"
 #include "features/events/UICollectionCardPackView.h"
 #include "framework/PointerClickTrigger.h"
+#include "level/BoardPrefabs.h"
 #include "shell/NotiName.h"
 #include "shell/PlayerFixture.h"
 #include "ui/ShippedAssets.h"
@@ -363,3 +364,25 @@ TEST_F(ChapRewardUITest, UnlimitedHeartsCountDownByTheTick) {
 }
 
 } // namespace
+
+// The coins fly as the coin layout's art also once the board's scene templates are registered, as they
+// are in the game.
+TEST_F(ChapRewardUITest, TheFlyingCoinsAreCoinsBesideTheBoardsTemplates) {
+    BoardPrefabs::Register(engine.GetPrefabs());
+    ChapRewardUI* ui = Show({{1, 250}});
+    Press(ui->normalMidGetButton.Get());
+    engine.Seconds(0.3f);
+    int coins = 0;
+    const engine::Transform& window = ui->GetGameObject().GetTransform();
+    for (std::size_t i = 0; i < window.ChildCount(); ++i) {
+        const engine::GameObject& child = window.GetChild(i)->GetGameObject();
+        if (!child.ActiveSelf() || child.Name().find("prefab_coin") == std::string::npos) continue;
+        ++coins;
+        const engine::Transform* icon = child.GetTransform().Find("canvas/icon");
+        ASSERT_NE(icon, nullptr) << "a flying coin without its coin picture";
+        const engine::Image* image = icon->GetGameObject().GetComponent<engine::Image>();
+        ASSERT_TRUE(image && image->GetSprite());
+        EXPECT_EQ(image->GetSprite()->Name(), "ui_item_coin");
+    }
+    EXPECT_GT(coins, 0);
+}

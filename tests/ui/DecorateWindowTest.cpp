@@ -2,6 +2,9 @@
 // flights and builds, the reward bar, arrows, the replay, the pop-ups and the scene list.
 #include "DecorateFixture.h"
 #include "engine/GameObject.h"
+#include "engine/backend/headless/RecordingBackend.h"
+#include "engine/input/ScreenPress.h"
+#include "engine/render/SceneDrawer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -15,12 +18,15 @@
 #include "ui/framework/ChapRewardUI.h"
 #include "ui/framework/GameAnimationParam.h"
 #include "ui/framework/I18N.h"
+#include "ui/framework/UILayerManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/home/DecorateGetMoreStars.h"
 #include "ui/home/DecoratePopups.h"
 #include "ui/home/DecorateSuitListView.h"
 #include "ui/home/DecorateUIView.h"
 #include "ui/home/DecorateView.h"
+#include "ui/home/icons/GameDecorateIcon.h"
+#include "ui/home/page/HomePageUI.h"
 #include "ui/home/widgets/StarBarUI.h"
 #include "ui/level/GuideManager.h"
 
@@ -362,36 +368,72 @@ TEST_F(DecorateWindowTest, TheSceneListShowsEachSceneByItsState) {
     EXPECT_EQ(again, cards);
 }
 
-TEST_F(DecorateWindowTest, TheFirstBuildingGuidePointsAtBuilding1003OnlyWhileItWaits) {
+// Pressed at screen points as a finger presses: the guide's mask covers everything but the star counter and
+// the pointed tip, so the guide must point at a tip the player can use, or not start.
+TEST_F(DecorateWindowTest, TheBuildingGuidePointsAtATipThePlayerCanPressOrDoesNotStart) {
+    engine::RecordingBackend backend;
+    engine::SceneDrawer drawer{engine, backend};
+    drawer.SetSortingLayers(UILayerManager::DrawingOrder());
     struct Case {
+        const char* name;
         std::vector<int32_t> restored;
-        bool hand;
+        int32_t stars;
+        int32_t pointed; // 0: no guide
     };
-    for (const Case& c : {Case{{1001, 1002}, true}, Case{{}, false}}) {
-        SCOPED_TRACE(c.hand);
+    for (const Case& c : {Case{"its own building waits", {1001, 1002}, 4, 1003},
+                          Case{"its own building waits for the first group", {}, 4, 1001},
+                          Case{"the first waiting one costs too much", {1001}, 3, 1002},
+                          Case{"too few stars for any", {}, 1, 0}}) {
+        SCOPED_TRACE(c.name);
         Record().sceneBuildingDoneList.clear();
+        Record().guideStepCompleted.clear();
+        Record().consumedStar = 0;
+        Record().collectedStar = c.stars;
         for (const int32_t id : c.restored)
             Record().sceneBuildingDoneList[1].push_back(id);
         GuideManager::Instance().HideGuideHandleOnUI();
         DecorateUIView* window = Open();
         sent.clear();
         GameFacade::Instance().SendNotification(NotiName::GUIDE_START_BY_ID, int32_t{3});
-        EXPECT_EQ(Sent(NotiName::SHOW_ITEM_BUBBLES_DOWN).size(), 1u);
-        ASSERT_NE(ui().MaskObject(), nullptr);
-        EXPECT_TRUE(ui().MaskObject()->ActiveSelf());
-        EXPECT_NE(window->starBar->GetGameObject().GetComponent<engine::Canvas>(), nullptr);
-        EXPECT_EQ(GuideManager::Instance().IsGuideHandShown(), c.hand);
-        if (c.hand) {
-            EXPECT_EQ(GuideManager::Instance().GuideHandPosition(),
-                      Scene(*window)->FindBuilding(1003)->GetAttachPoint());
+        engine.Frame();
+        const engine::GameObject* mask = ui().MaskObject();
+        if (c.pointed == 0) {
+            EXPECT_TRUE(Sent(NotiName::SHOW_ITEM_BUBBLES_DOWN).empty());
+            EXPECT_FALSE(mask && mask->ActiveSelf());
+            EXPECT_FALSE(GuideManager::Instance().IsGuideHandShown());
+            EXPECT_FALSE(decorate->IsGuideStepCompleted(3)) << "left for a later opening";
+            // Nothing covers the way out.
+            const auto home = engine::ScreenRectOf(engine, window->btnHome->GetGameObject());
+            ASSERT_TRUE(home);
+            EXPECT_EQ(engine::PressIfTakenBy(engine, home->Center(), window->btnHome->GetGameObject()), "");
+            engine.Frame();
+            ui().CloseUIWindow(window, false);
+            continue;
         }
-        // The accepted tap ends the guide: the star counter loses its own canvas.
-        ASSERT_NE(Scene(*window)->GetWaitingBuilding(-1), nullptr);
-        Record().collectedStar = 15;
-        Scene(*window)->GetWaitingBuilding(-1)->Tip()->Click();
+        EXPECT_EQ(Sent(NotiName::SHOW_ITEM_BUBBLES_DOWN).size(), 1u);
+        ASSERT_TRUE(mask && mask->ActiveSelf());
+        EXPECT_TRUE(decorate->IsGuideStepCompleted(3));
+        ASSERT_TRUE(GuideManager::Instance().IsGuideHandShown());
+        DecorateBuilding* building = Scene(*window)->FindBuilding(c.pointed);
+        EXPECT_EQ(GuideManager::Instance().GuideHandPosition(), building->GetAttachPoint());
+        // The pointed tip takes a press at its centre; the mask takes one on the way out.
+        const auto home = engine::ScreenRectOf(engine, window->btnHome->GetGameObject());
+        ASSERT_TRUE(home);
+        EXPECT_NE(engine::PressIfTakenBy(engine, home->Center(), window->btnHome->GetGameObject()), "");
+        ASSERT_NE(building->Tip(), nullptr);
+        const auto tip = engine::ScreenRectOf(engine, building->Tip()->GetGameObject());
+        ASSERT_TRUE(tip);
+        EXPECT_EQ(engine::PressIfTakenBy(engine, tip->Center(), building->Tip()->GetGameObject()), "");
+        engine.Frame();
+        EXPECT_LT(decorate->RemainingStarCount(), c.stars) << "the press restores the building";
+        EXPECT_EQ(ui().GetUI<DecorateGetMoreStars>(), nullptr);
+        EXPECT_FALSE(mask->ActiveSelf());
         EXPECT_FALSE(GuideManager::Instance().IsGuideHandShown());
         EXPECT_EQ(window->starBar->GetGameObject().GetComponent<engine::Canvas>(), nullptr);
+        Frames(4.0f);
+        EXPECT_TRUE(decorate->IsBuildingCompletedById(c.pointed));
         ui().CloseUIWindow(window, false);
+        ui().CloseUIWindow(std::string_view(ChapRewardUI::CLASS_NAME), false);
         ui().HideMask();
     }
 }
@@ -414,4 +456,30 @@ TEST_F(DecorateWindowTest, PlayingForMoreStarsStartsTheNextLevelOnlyWithAHeart) 
     EXPECT_EQ(ui().GetUI<DecorateUIView>(), nullptr);
     EXPECT_EQ(Sent(Commands::START_MAIN_LEVEL).size(), 1u);
     (void)window;
+}
+
+// The home page's hand on the decoration icon waits for the unlock window, which the pop-up queue opens
+// over the page after its slide: pointed at at once, it would point behind that window.
+TEST_F(DecorateWindowTest, TheHomePagesDecorationHandWaitsForTheUnlockWindowToClose) {
+    GuideManager::Instance().Init();
+    GuideManager::Instance().HideGuideHandleOnUI();
+    auto* page = ui().OpenUIWindow<HomePageUI>({}, false);
+    ASSERT_NE(page, nullptr);
+    page->DoOpenAnimation();
+    Frames(2.0f);
+    EXPECT_FALSE(GuideManager::Instance().IsGuideHandShown()) << "before the unlock window";
+    EXPECT_FALSE(decorate->IsGuideStepCompleted(2));
+    auto* unlock = ui().OpenUIWindow<DecorateUnlockView>({}, true);
+    ASSERT_NE(unlock, nullptr);
+    Frames(1.0f);
+    EXPECT_TRUE(decorate->IsGuideStepCompleted(1)) << "its own hand on its continue button";
+    ui().CloseUIWindow(unlock, false);
+    engine.Frame();
+    EXPECT_TRUE(decorate->IsGuideStepCompleted(2));
+    ASSERT_TRUE(GuideManager::Instance().IsGuideHandShown());
+    ASSERT_TRUE(page->decorateIcon);
+    EXPECT_EQ(GuideManager::Instance().GuideHandPosition(),
+              page->decorateIcon->GetGameObject().GetTransform().Position());
+    ui().CloseUIWindow(page, false);
+    ui().HideMask();
 }

@@ -18,8 +18,10 @@
 #include "shop/PowerInfoView.h"
 #include "support/RecordingPlatform.h"
 #include "support/SharedLayouts.h"
+#include "ui/ShippedAssets.h"
 #include "ui/framework/ChapRewardUI.h"
 #include "ui/framework/I18N.h"
+#include "ui/framework/UIHelper.h"
 #include "ui/framework/UIManager.h"
 #include "ui/level/GameEndSpin.h"
 #include "ui/level/GameWinBannerView.h"
@@ -251,6 +253,9 @@ TEST_F(GameWinTest, AnAdRoasPlayerBelowTheContinueLevelGetsTheBoxThroughTheRewar
 
 TEST_F(GameWinTest, ABoxEntryOfAnotherItemPaysThatItemAndNoCoins) {
     tables["globalconfig"][0]["LevelWinReward"] = "[[1,4,2]]";
+    for (auto& row : tables["item"])
+        if (row["Id"] == 1 || row["Id"] == 4)
+            row["ItemImage"] = row["Id"] == 1 ? "ui_item_coin" : "ui_item_shuffle";
     LoadTables(tables);
     const int32_t coins = UserProxy::Instance()->Coins();
     const int32_t shuffles = Items(4);
@@ -259,6 +264,16 @@ TEST_F(GameWinTest, ABoxEntryOfAnotherItemPaysThatItemAndNoCoins) {
     EXPECT_EQ(Items(4), shuffles + 2);
     EXPECT_EQ(UserProxy::Instance()->Coins(), coins);
     EXPECT_TRUE(UserProxy::Instance()->winFlyCoins.empty());
+    // The opened box shows the item it paid, not a coin (the pictures are the shipped art).
+    const ShippedAssets art;
+    Seconds(1.0f);
+    GameWinPorvantaUI* win = UIManager::Instance().GetUI<GameWinPorvantaUI>();
+    ASSERT_NE(win, nullptr);
+    EXPECT_TRUE(Shown(win->moneyGrp));
+    EXPECT_EQ(TextOf(win->moneyNum), "x2");
+    ASSERT_NE(UIHelper::GetItemSprite(4), nullptr);
+    EXPECT_EQ(win->moneyImg->GetSprite(), UIHelper::GetItemSprite(4));
+    EXPECT_NE(win->moneyImg->GetSprite(), UIHelper::GetItemSprite(1));
 }
 
 TEST_F(GameWinTest, NoValidLadderShowsTheStarsAndTakesNoStep) {

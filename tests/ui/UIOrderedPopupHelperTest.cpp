@@ -3,8 +3,10 @@
 
 #include "engine/Log.h"
 #include "engine/assets/AssetBundleManager.h"
+#include "platform/AdService.h"
 #include "shell/NotiName.h"
 #include "shell/PlayerFixture.h"
+#include "shop/AdsManager.h"
 #include "shop/GiftRemoveAdsView.h"
 #include "shop/ShopView.h"
 #include "shop/UIPrivilegeView.h"
@@ -126,6 +128,34 @@ TEST_F(PopupQueueTest, TheFirstHomePageShowsTheRowOneByOneUpToTheCap) {
     Close(PRIVILEGE_VIEW);
     EXPECT_EQ(triggered.size(), 2u) << "the cap of two dropped the rest";
     EXPECT_TRUE(helper().Queue().empty());
+}
+
+// An interstitial shown on the way home stays on top: the series waits for it to close.
+TEST_F(PopupQueueTest, NoPopupOpensOverAPlayingAdAndTheSeriesGoesOnAfterIt) {
+    platform::AdService& service = platform::AdService::Instance();
+    AdsManager& ads = AdsManager::Instance();
+    std::function<void(platform::AdScreenResult)> close;
+    service.SetScreen([&](const platform::AdInfo&, std::function<void(platform::AdScreenResult)> done) {
+        close = std::move(done);
+    });
+    ads.InitInterstitialAds();
+    service.Load(platform::AdFormat::Interstitial, ads.interstitialAdUnitId);
+    ads.ShowInterstitialAd();
+    ASSERT_TRUE(ads.IsPlayingAd());
+    OpenHome();
+    helper().StartProcessPopups(0);
+    engine.Frames(5);
+    EXPECT_TRUE(triggered.empty()) << "asked while the ad plays";
+    EXPECT_EQ(ui().GetUI(GIFT_VIEW), nullptr);
+    ASSERT_TRUE(close);
+    close(platform::AdScreenResult::Watched);
+    EXPECT_FALSE(ads.IsPlayingAd());
+    engine.Frames(2);
+    EXPECT_EQ(triggered, std::vector<int32_t>{GIFT});
+    EXPECT_EQ(helper().ShowingPopup(), GIFT_VIEW);
+    Close(GIFT_VIEW);
+    service.Reset();
+    ads.Reset();
 }
 
 TEST_F(PopupQueueTest, ACapOfZeroStillShowsTheFirstAndDropsTheRestOnItsClose) {

@@ -59,6 +59,7 @@ template <class V> V& BindWidget(engine::GameObject& node, const std::string& pa
 void DayLoginDateItem::OnBind() {
     title = &Child<engine::FontText>("title");
     btnClaim = &Child<engine::Image>("btnClaim");
+    claimTag = &Child("btnClaim/claimTag");
     curDayBg = &Child<engine::Image>("curDayBg");
     otherDayBg = &Child<engine::Image>("otherDayBg");
     dailyNumBg = &Child<engine::Image>("dailyNumBg");
@@ -112,6 +113,7 @@ void DayLoginDateItem::SetCountColor(bool white) {
 
 void DayLoginDateItem::SetItemGotten() {
     mIsCurDay = false;
+    SetActive(claimTag, false);
     SetActive(getChecked, true);
     SetActive(finishMask, true);
     SetActive(finishMask2, true);
@@ -122,6 +124,7 @@ void DayLoginDateItem::SetItemGotten() {
 
 void DayLoginDateItem::SetCurDay() {
     mIsCurDay = true;
+    SetActive(claimTag, true);
     SetActive(curDayBg, true);
     SetActive(getChecked, false);
     SetActive(finishMask, false);
@@ -133,6 +136,7 @@ void DayLoginDateItem::SetCurDay() {
 
 void DayLoginDateItem::SetItemUnGet() {
     mIsCurDay = false;
+    SetActive(claimTag, false);
     SetActive(getChecked, false);
     SetActive(finishMask, false);
     SetActive(finishMask2, false);

@@ -25,6 +25,8 @@ public:
     engine::WeakRef<engine::FontText> title;
     engine::WeakRef<engine::Image> btnClaim, curDayBg, otherDayBg, dailyNumBg;
     engine::WeakRef<engine::GameObject> getChecked, finishMask, finishMask2, itemsLayout;
+    // The claim label on today's cell, so the cell reads as the button it is.
+    engine::WeakRef<engine::GameObject> claimTag;
     std::vector<engine::WeakRef<CommonItem1>> commonItems;
     bool mIsCurDay = false;
     std::vector<std::vector<int32_t>> mRewards;

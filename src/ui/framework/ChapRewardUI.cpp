@@ -29,6 +29,7 @@
 #include "shell/NotiName.h"
 #include "shell/PowerProxy.h"
 #include "shell/UserProxy.h"
+#include "shop/AdsManager.h"
 #include "shop/GameAdsManager.h"
 #include "shop/RvButtonState.h"
 #include "tables/TableHelper.h"
@@ -590,6 +591,9 @@ void ChapRewardUI::TickPowerShow() {
 
 void ChapRewardUI::PressOffer(Offer offer) {
     if (GotItButtonClicked || offer != mOfferShown) return;
+    // A second press before the video's screen covers the offer (a double click) is the same request:
+    // asked again, it would find no video ready and drop the one that plays.
+    if (mPendingVideo == offer && AdsManager::Instance().IsPlayingAd()) return;
     if (!IsVideoAllowed()) {
         const UserProxy* user = UserProxy::Instance();
         const int32_t watched = user ? user->RvTodayWatchedControl() : 0;

@@ -16,12 +16,12 @@
 #include "features/events/WinStreakProxy.h"
 #include "features/events/WinningStreakProxy.h"
 #include "features/races/BalloonRaceActivityProxy.h"
-#include "features/races/UIBalloonRaceSignupView.h"
 #include "features/races/LevelRaceActivityProxy.h"
 #include "features/races/LevelRaceServerProxy.h"
 #include "features/races/SuperMoverActivityProxy.h"
 #include "features/races/TempleGoldProxy.h"
 #include "features/races/TrophyRushActivityProxy.h"
+#include "features/races/UIBalloonRaceSignupView.h"
 #include "framework/CommonUtils.h"
 #include "framework/StringTool.h"
 #include "framework/TimeTool.h"
@@ -30,6 +30,7 @@
 #include "shell/RewardDataWrapper.h"
 #include "shell/UnlockHelper.h"
 #include "shell/UserProxy.h"
+#include "shop/AdsManager.h"
 #include "shop/DailyOfferProxy.h"
 #include "shop/EndlessSaleProxy.h"
 #include "shop/FestivalSaleActivityProxy.h"
@@ -122,6 +123,7 @@ void UIOrderedPopupHelper::Init() {
     mMaxShowCountOnce = 3;
     mClosedUILast.clear();
     mOpenedCurrent.clear();
+    mWaitingForAd = false;
     Translation = UITranslation::None;
     Register();
 
@@ -218,7 +220,19 @@ void UIOrderedPopupHelper::UITranslated() {
 }
 
 void UIOrderedPopupHelper::FindNextPopup() {
-    if (!mIsShowingPopupUIType.empty()) return;
+    if (mHeld || !mIsShowingPopupUIType.empty()) return;
+    // No offer over a playing ad: the series goes on in the frame after it has closed.
+    if (!mNeedPopupUITypes.empty() && AdsManager::Instance().IsPlayingAd()) {
+        if (mWaitingForAd) return;
+        UIManager* manager = UIManager::TryInstance();
+        if (!manager) return;
+        mWaitingForAd = true;
+        CommonUtils::DelayFrame(1, [this] {
+            mWaitingForAd = false;
+            FindNextPopup();
+        }).AddTo(*manager);
+        return;
+    }
     while (!mNeedPopupUITypes.empty()) {
         const int32_t id = mNeedPopupUITypes.front();
         mNeedPopupUITypes.erase(mNeedPopupUITypes.begin());
@@ -356,9 +370,10 @@ void UIOrderedPopupHelper::Register() {
                     streak->CurWinStreakCount() < streak->GetLastWinStreak();
          }));
     // The balloon race's four pop-ups are its own.
-    for (const auto& [id, window] :
-         {std::pair{BalloonRacePopups::SIGN_UP, "UIBalloonRaceSignupView"}, {BalloonRacePopups::RUNNING, "UIBalloonRaceView"},
-          {BalloonRacePopups::SETTLEMENT, "UIBalloonRaceView"}, {BalloonRacePopups::AUTO_SIGN_UP, "UIBalloonRaceView"}}) {
+    for (const auto& [id, window] : {std::pair{BalloonRacePopups::SIGN_UP, "UIBalloonRaceSignupView"},
+                                     {BalloonRacePopups::RUNNING, "UIBalloonRaceView"},
+                                     {BalloonRacePopups::SETTLEMENT, "UIBalloonRaceView"},
+                                     {BalloonRacePopups::AUTO_SIGN_UP, "UIBalloonRaceView"}}) {
         const int32_t popupId = id;
         Name(popupId, window, [popupId] { return BalloonRacePopups::Show(popupId); });
     }

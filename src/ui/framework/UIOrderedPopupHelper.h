@@ -71,6 +71,8 @@ public:
     // ---- read by tests and the home page ----
     const std::vector<int32_t>& Queue() const { return mNeedPopupUITypes; }
     const std::string& ShowingPopup() const { return mIsShowingPopupUIType; }
+    // Held, the queue opens nothing (the window gallery shows one window alone); kept over Init.
+    void SetHeld(bool held) { mHeld = held; }
     int32_t ShownCount() const { return mHaveBeenShowCount; }
     const std::string& ClosedLast() const { return mClosedUILast; }
     const std::string& OpenedCurrent() const { return mOpenedCurrent; }
@@ -108,6 +110,9 @@ private:
     std::string mClosedUILast;
     std::string mOpenedCurrent;
     std::vector<std::pair<UIEvent, UISystemEvent::HandlerId>> mHandlers;
+    // A check for the end of a playing ad is due the next frame.
+    bool mWaitingForAd = false;
+    bool mHeld = false;
 };
 
 } // namespace merrowin

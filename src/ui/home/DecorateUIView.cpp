@@ -94,6 +94,22 @@ glm::vec3 EdgeOf(engine::GameObject* object, float sign) {
     return world;
 }
 
+bool Affordable(const DecorateBuilding& building) {
+    const Tab_DecorateBuildItem* row = DecorateProxy::BuildItem(building.buildingId);
+    const DecorateProxy* proxy = Proxy();
+    return row && proxy && row->StarNum <= proxy->RemainingStarCount() && building.Tip();
+}
+
+DecorateBuilding* GuideBuilding(const DecorateView* scene) {
+    if (!scene) return nullptr;
+    if (DecorateBuilding* own = scene->GetWaitingBuilding(GUIDE_BUILDING_ID); own && Affordable(*own))
+        return own;
+    for (const int32_t id : scene->mWaitingBuilding)
+        if (DecorateBuilding* building = scene->GetWaitingBuilding(id); building && Affordable(*building))
+            return building;
+    return nullptr;
+}
+
 const engine::Canvas* WindowCanvas(const UIWindowBase& window) {
     return window.GetGameObject().GetComponent<engine::Canvas>();
 }
@@ -368,6 +384,12 @@ void DecorateUIView::Exit() {
 }
 
 void DecorateUIView::StartBuildGuide() {
+    // The mask covers everything but the star counter and the pointed building's tip, so the guide runs
+    // only with a building the player can restore now: its own, else the first affordable one that
+    // waits. Otherwise it stays open for a later opening.
+    DecorateBgView* bg = decorateBgView.Get();
+    DecorateBuilding* building = GuideBuilding(bg ? bg->GetDecorateView() : nullptr);
+    if (!building) return;
     StarBarUI* bar = starBar.Get();
     const engine::Canvas* canvas = WindowCanvas(*this);
     const std::string layer = canvas ? canvas->sortingLayerName : engine::Canvas::DEFAULT_SORTING_LAYER;
@@ -383,10 +405,6 @@ void DecorateUIView::StartBuildGuide() {
         own->SetSortingLayerName(layer);
         own->SetSortingOrder(order + 3);
     }
-    DecorateBgView* bg = decorateBgView.Get();
-    DecorateView* scene = bg ? bg->GetDecorateView() : nullptr;
-    DecorateBuilding* building = scene ? scene->GetWaitingBuilding(GUIDE_BUILDING_ID) : nullptr;
-    if (!building) return;
     GuideManager::Instance().ShowGuideHandOnUIAtPosition(building->GetAttachPoint());
     building->UpdateTipRenderSorting(layer, order + 3);
     GuideManager::Instance().CompleteGuide(GUIDE_BUILD, false);

@@ -29,6 +29,7 @@
 #include "ui/framework/ChapRewardUI.h"
 #include "ui/framework/I18N.h"
 #include "ui/framework/UIAnimationHelper.h"
+#include "ui/framework/UIHelper.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIOrderedPopupHelper.h"
 #include "ui/home/widgets/RvTicketBarUI.h"
@@ -428,8 +429,12 @@ void GameWinPorvantaUI::HandleWinBox() {
         mOpenScope.Add(CommonUtils::DelayExec(openBoxDur, [this, step] {
             SetActive(lightEff, true);
             SetActive(moneyGrp, true);
-            SetText(moneyNum, UIAnimationHelper::WithSeparators(step.entry.count));
+            // The box shows what it pays: coins by their amount, another item by its picture and "xN".
+            const bool coins = step.entry.itemId == COIN_ITEM;
+            SetText(moneyNum, (coins ? "" : "x") + UIAnimationHelper::WithSeparators(step.entry.count));
             if (engine::Image* coin = moneyImg.Get()) {
+                if (const engine::Sprite* picture = UIHelper::GetItemSprite(step.entry.itemId))
+                    coin->SetSprite(picture);
                 coin->SetColor(coin->GetColor().WithAlpha(0.0f));
                 engine::Tween fade = engine::Tweens::To<float>(
                     mOpenScope.Token(), [coin] { return coin->GetColor().a; },

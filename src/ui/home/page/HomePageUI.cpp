@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "features/daily/LuckySpinProxy.h"
@@ -334,6 +335,23 @@ void HomePageUI::SyncIconSlots() {
 
 void HomePageUI::LateUpdate() {
     SyncIconSlots();
+    FitColumns();
+}
+
+void HomePageUI::FitColumns() {
+    for (const auto* column : {&leftRoot, &rightRoot}) {
+        engine::GameObject* object = column->Get();
+        engine::RectTransform* rect = RectOf(*column);
+        const auto* group = object ? object->GetComponent<engine::VerticalLayoutGroup>() : nullptr;
+        if (!rect || !group) continue;
+        // The column ends above the car park: more icons than its height holds stand smaller, from its
+        // top, with room for the last one's label below it.
+        const float needed = group->PreferredSize().y + COLUMN_LABEL_ROOM;
+        const float room = rect->Size().y;
+        const float scale = needed > room ? room / needed : 1.0f;
+        if (object->GetTransform().LocalScale().x != scale)
+            object->GetTransform().SetLocalScale({scale, scale, 1.0f});
+    }
 }
 
 engine::GameObject* HomePageUI::IconSlot(std::string_view name) const {
@@ -715,13 +733,18 @@ void HomePageUI::DoOpenAnimation() {
     });
 }
 
-void HomePageUI::StartDecorateGuide() {
+void HomePageUI::StartDecorateGuide(bool afterUnlockWindow) {
     DecorateProxy* decorate = DecorateProxy::Instance();
     const UserProxy* user = UserProxy::Instance();
     if (!decorate || !user || !decorate->IsInDecorate() || !UnlockHelper::IsDecorateUnlock() ||
         decorate->IsClosed())
         return;
     if (user->CurLevel() != UnlockHelper::GetDecorateUnlockLevel()) return;
+    // The unlock window tells the news first (the pop-up queue opens it after this point), and the hand
+    // would point behind it; its close starts this step (the page's mediator).
+    constexpr int32_t DECORATE_UNLOCK = 1;
+    if (UIManager::Instance().GetUI(UNLOCK_VIEW)) return;
+    if (!afterUnlockWindow && !decorate->IsGuideStepCompleted(DECORATE_UNLOCK)) return;
     EventManager::Send(GameEvents::GuideStep{DECORATE_BUILDING_HOME, false});
 }
 

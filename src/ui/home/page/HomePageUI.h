@@ -77,6 +77,7 @@ public:
     static constexpr int32_t VIP_SHOP_ID = 20;
     static constexpr int32_t ICE_BREAK_SHOP_ID = 106001;
     static constexpr int32_t DECORATE_BUILDING_HOME = 2;
+    static constexpr const char* UNLOCK_VIEW = "Vantorel.UI.DecorateUnlockView";
     // The win box's coins flying into the coin counter.
     static constexpr const char* FLY_COIN_PATH = "Assets/Game/GameRes/Prefabs/UI/prefab_fly_coin.prefab";
     static constexpr int FLY_COIN_CAPACITY = 2;
@@ -218,7 +219,10 @@ public:
     void DoOpenAnimation();
     void DoUIOpenAnimation(std::function<void()> completedCallback);
     void DoUICloseAnimation(std::function<void()> completedCallback);
-    void StartDecorateGuide();
+    void StartDecorateGuide(bool afterUnlockWindow = false);
+    // Scales each icon column down when its shown icons would run past its bottom edge.
+    void FitColumns();
+    static constexpr float COLUMN_LABEL_ROOM = 40.0f;
     // The post-win sequence: waits while bonus coins still fly (the coins of a flight that is not under
     // way are the balance's at once), then the level-path step, the win box's coin flight and the
     // icons' collect animations, then the pop-up queue and the closing routines.

@@ -108,6 +108,7 @@ void HomePageUIMediator::HandleNotification(const engine::INotification& notific
     } else if (name == NotiName::CLOSED_UI) {
         const auto* closed = std::any_cast<std::string>(&notification.GetBody());
         if (closed && *closed == "Vantorel.UI.DecorateEndView") page->Init();
+        if (closed && *closed == HomePageUI::UNLOCK_VIEW) page->StartDecorateGuide(true);
     } else if (name == NotiName::OPEN_UI) {
         if (!GuideManager::Instance().mGuiding) GuideManager::Instance().HideGuideHandleOnUI();
     } else if (name == NotiName::CLOSE_HOME_TO_DECORATE) {
