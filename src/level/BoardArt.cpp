@@ -1,8 +1,8 @@
 #include "level/BoardArt.h"
 
 #include "engine/assets/AssetBundleManager.h"
-#include "engine/render/Drawable.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Drawable.h"
 
 #include <array>
 #include <cmath>
@@ -14,22 +14,27 @@ namespace merrowin::BoardArt {
 namespace {
 
 constexpr std::array<const char*, static_cast<std::size_t>(Id::Count)> NAMES{
-    "board_car4_base", "board_car4_body", "board_car4_top", "board_car4_open",
-    "board_van6_base", "board_van6_body", "board_van6_top", "board_van6_open",
-    "board_bus10_base", "board_bus10_body", "board_bus10_top", "board_bus10_open",
-    "board_firetruck", "board_ambulance",
-    "board_seat", "board_seat_vip",
-    "board_arrow", "board_arrow_fast", "board_arrow_switch",
-    "board_ask", "board_lock_body", "board_lock_shackle", "board_key", "board_chain", "board_glow",
-    "board_badge_red", "board_vip_crown",
-    "board_person_body", "board_person_head", "board_person_cap", "board_person_helmet",
-    "board_person_medic", "board_person_crown", "board_person_ring", "board_person_seated",
-    "board_asphalt", "board_kerb", "board_bays", "board_road", "board_pavement",
-    "board_bay", "board_bay_vip", "board_bay_locked", "board_bay_buy", "board_bay_vip_locked",
-    "board_bay_warning",
-    "board_garage", "board_tunnel", "board_lamp", "board_light_base", "board_light_head", "board_lamp_red",
-    "board_lamp_green", "board_barrier", "board_fence", "board_fence_stripes", "board_switch", "board_switch_button",
-    "board_clock_face", "board_count_plate", "board_signal_plate"};
+    "board_car4_base",     "board_car4_body",     "board_car4_top",
+    "board_car4_open",     "board_van6_base",     "board_van6_body",
+    "board_van6_top",      "board_van6_open",     "board_bus10_base",
+    "board_bus10_body",    "board_bus10_top",     "board_bus10_open",
+    "board_firetruck",     "board_ambulance",     "board_seat",
+    "board_seat_vip",      "board_arrow",         "board_arrow_fast",
+    "board_arrow_switch",  "board_ask",           "board_lock_body",
+    "board_lock_shackle",  "board_key",           "board_chain",
+    "board_glow",          "board_badge_red",     "board_vip_crown",
+    "board_person_body",   "board_person_head",   "board_person_cap",
+    "board_person_helmet", "board_person_medic",  "board_person_crown",
+    "board_person_ring",   "board_person_seated", "board_asphalt",
+    "board_kerb",          "board_bays",          "board_road",
+    "board_pavement",      "board_bay",           "board_bay_vip",
+    "board_bay_locked",    "board_bay_buy",       "board_bay_vip_locked",
+    "board_bay_warning",   "board_garage",        "board_tunnel",
+    "board_lamp",          "board_light_base",    "board_light_head",
+    "board_lamp_red",      "board_lamp_green",    "board_barrier",
+    "board_fence",         "board_fence_stripes", "board_switch",
+    "board_switch_button", "board_clock_face",    "board_count_plate",
+    "board_signal_plate"};
 
 const engine::Sprite& Plain() {
     static const engine::Sprite PLAIN("board_plain", {64, 64}, {1, 1, 1, 1},

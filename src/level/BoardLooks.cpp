@@ -4,6 +4,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PlanePainter.h"
 #include "engine/ui/Text.h"
+#include "gameplay/GamePlayAnimationParam.h"
 #include "level/BoardArt.h"
 #include "level/ClockChainShow.h"
 #include "level/FenceEntity.h"
@@ -13,7 +14,6 @@
 #include "level/GamePlayConstant.h"
 #include "level/GamePlayPorvantaPlatform.h"
 #include "level/GamePlayVehicleObj.h"
-#include "gameplay/GamePlayAnimationParam.h"
 #include "level/GarageObject.h"
 #include "level/LevelCellGeometry.h"
 #include "level/TrafficLightEntity.h"
@@ -21,10 +21,10 @@
 #include "level/TunnelEntity.h"
 #include "level/TunnelObject.h"
 #include "level/VehicleEntity.h"
+#include "level/VehicleMap.h"
 #include "level/VehicleObject.h"
 #include "level/VehicleObjectNoSeat.h"
 #include "level/VehicleObjectWithSeat.h"
-#include "level/VehicleMap.h"
 #include "level/VehiclePassengerEntity.h"
 #include "level/VehiclePassengerObject.h"
 #include "shell/ConstDefine.h"
@@ -76,7 +76,8 @@ PlanePainter Painter(engine::DrawContext& context, const engine::Transform& tran
     return PlanePainter(context, transform.LocalToWorldMatrix(), engine::DrawSpace::World);
 }
 // Upright on the screen at the object's position, whatever its turn: figures, icons and numbers.
-PlanePainter UprightPainter(engine::DrawContext& context, const engine::Transform& transform, float scale = 1) {
+PlanePainter UprightPainter(engine::DrawContext& context, const engine::Transform& transform,
+                            float scale = 1) {
     return PlanePainter(context,
                         glm::scale(glm::translate(glm::mat4(1.0f), transform.Position()), glm::vec3(scale)),
                         engine::DrawSpace::World);
@@ -229,7 +230,8 @@ void PassengerLook::Draw(engine::DrawContext& context) {
     // A seated one is drawn smaller and centred on its seat, which it fills.
     const glm::vec2 figure = seated ? glm::vec2(1.05f, 1.56f) : glm::vec2(1.3f, 1.95f);
     const glm::vec2 center(0, seated ? -0.18f : 0.72f);
-    if (passenger->IsVIPSeat() && !seated) BoardArt::Draw(painter, Art::PersonRing, {0, -0.1f}, {1.6f, 0.75f});
+    if (passenger->IsVIPSeat() && !seated)
+        BoardArt::Draw(painter, Art::PersonRing, {0, -0.1f}, {1.6f, 0.75f});
     BoardArt::Draw(painter, seated ? Art::PersonSeated : Art::PersonBody, center, figure,
                    BoardLooks::SpecieColor(specie));
     BoardArt::Draw(painter, Art::PersonHead, center, figure);
@@ -261,7 +263,8 @@ void TunnelLook::Draw(engine::DrawContext& context) {
     const bool headLit = running && entity->GetTurnOnLightState() == TunnelLightState::Head;
     // The lamp over the exit that releases next is lit.
     BoardArt::Draw(painter, Art::Lamp, {1.05f, 1.05f}, {0.8f, 0.8f}, headLit ? LAMP_GREEN : LAMP_OFF);
-    BoardArt::Draw(painter, Art::Lamp, {-1.05f, -1.05f}, {0.8f, 0.8f}, running && !headLit ? LAMP_GREEN : LAMP_OFF);
+    BoardArt::Draw(painter, Art::Lamp, {-1.05f, -1.05f}, {0.8f, 0.8f},
+                   running && !headLit ? LAMP_GREEN : LAMP_OFF);
 }
 
 void TrafficLightLook::Draw(engine::DrawContext& context) {
@@ -281,7 +284,9 @@ void TrafficLightLook::Draw(engine::DrawContext& context) {
     const bool open = entity && entity->trafficLightState == TrafficLightState::Opened;
     PlanePainter head = UprightPainter(context, *light->root);
     BoardArt::Draw(head, Art::LightHead, {0, 0}, {2.7f, 1.25f});
-    if (entity) BoardArt::Draw(head, open ? Art::LampGreen : Art::LampRed, {open ? 0.95f : -0.95f, 0}, {0.75f, 0.75f});
+    if (entity)
+        BoardArt::Draw(head, open ? Art::LampGreen : Art::LampRed, {open ? 0.95f : -0.95f, 0},
+                       {0.75f, 0.75f});
 }
 
 void FenceLook::Draw(engine::DrawContext& context) {
@@ -332,9 +337,15 @@ void PlatformLook::Draw(engine::DrawContext& context) {
         drawBay(slot->VipLook() ? Art::BayVip : Art::Bay, WHITE);
     } else if (Shown(slot->lockedObj)) {
         switch (slot->LockedLook()) {
-        case GamePlayPorvantaPlatform::LockedFace::Vip: drawBay(Art::BayVipLocked, WHITE); break;
-        case GamePlayPorvantaPlatform::LockedFace::Offered: drawBay(Art::BayBuy, WHITE); break;
-        case GamePlayPorvantaPlatform::LockedFace::Closed: drawBay(Art::BayLocked, WHITE); break;
+        case GamePlayPorvantaPlatform::LockedFace::Vip:
+            drawBay(Art::BayVipLocked, WHITE);
+            break;
+        case GamePlayPorvantaPlatform::LockedFace::Offered:
+            drawBay(Art::BayBuy, WHITE);
+            break;
+        case GamePlayPorvantaPlatform::LockedFace::Closed:
+            drawBay(Art::BayLocked, WHITE);
+            break;
         }
     }
     // The flash on the last free bay: a red frame with a warning sign, "one place left".
@@ -355,7 +366,8 @@ void GroundLook::Draw(engine::DrawContext& context) {
     // The car park: asphalt tiles over the board with a kerb round them and bays painted along the
     // long sides.
     const engine::Transform* parent = GetTransform().Parent();
-    const GamePlayVehicleObj* root = parent ? parent->GetGameObject().GetComponent<GamePlayVehicleObj>() : nullptr;
+    const GamePlayVehicleObj* root =
+        parent ? parent->GetGameObject().GetComponent<GamePlayVehicleObj>() : nullptr;
     if (!root || !root->worldTransform) return;
     const PlaneRect map = VehicleMap::GetMapRect();
     PlanePainter painter = Painter(context, *root->worldTransform);
@@ -365,14 +377,16 @@ void GroundLook::Draw(engine::DrawContext& context) {
     for (float y = lot.y; y < lot.y + lot.height - 0.01f; y += TILE)
         for (float x = lot.x; x < lot.x + lot.width - 0.01f; x += TILE) {
             // A tile cut by the lot's edge shows only its part there.
-            const glm::vec2 tile(std::min(TILE, lot.x + lot.width - x), std::min(TILE, lot.y + lot.height - y));
+            const glm::vec2 tile(std::min(TILE, lot.x + lot.width - x),
+                                 std::min(TILE, lot.y + lot.height - y));
             BoardArt::Draw(painter, Art::Asphalt, glm::vec2(x, y) + tile / 2.0f, tile, WHITE, 0,
                            {0, 1 - tile.y / TILE, tile.x / TILE, tile.y / TILE});
         }
     for (float x = lot.x; x < lot.x + lot.width - 0.01f; x += TILE) {
         const float width = std::min(TILE, lot.x + lot.width - x);
         const Rect part{0, 0, width / TILE, 1};
-        BoardArt::Draw(painter, Art::Bays, {x + width / 2, lot.y + KERB + 0.7f}, {width, 1.4f}, WHITE, 180, part);
+        BoardArt::Draw(painter, Art::Bays, {x + width / 2, lot.y + KERB + 0.7f}, {width, 1.4f}, WHITE, 180,
+                       part);
         BoardArt::Draw(painter, Art::Bays, {x + width / 2, lot.y + lot.height - KERB - 0.7f}, {width, 1.4f},
                        WHITE, 0, part);
     }

@@ -91,12 +91,17 @@ engine::Color BodyColorOf(const VehicleEntity& vehicle) {
 
 std::string BodyOf(const VehicleEntity& vehicle) {
     const bool hidden = vehicle.Hide || vehicle.LockCar;
-    if (!hidden && vehicle.Specie == GamePlayConstant::VehicleConst::FireStruckSpecie) return "board_firetruck";
-    if (!hidden && vehicle.Specie == GamePlayConstant::VehicleConst::AmbulanceSpecie) return "board_ambulance";
+    if (!hidden && vehicle.Specie == GamePlayConstant::VehicleConst::FireStruckSpecie)
+        return "board_firetruck";
+    if (!hidden && vehicle.Specie == GamePlayConstant::VehicleConst::AmbulanceSpecie)
+        return "board_ambulance";
     switch (vehicle.Cell.category) {
-    case VehicleCategory::Vehicle4: return "board_car4_body";
-    case VehicleCategory::Vehicle6: return "board_van6_body";
-    default: return "board_bus10_body";
+    case VehicleCategory::Vehicle4:
+        return "board_car4_body";
+    case VehicleCategory::Vehicle6:
+        return "board_van6_body";
+    default:
+        return "board_bus10_body";
     }
 }
 
@@ -111,7 +116,8 @@ glm::vec2 Corner(const Placed& sprite, float sx, float sy) {
 
 TEST_F(BoardLooksTest, EverySpriteOfAVehicleLiesInsideItsCellItsBodyInItsColourFacingItsHeading) {
     for (int id = 0; id < static_cast<int>(BoardArt::Id::Count); ++id) // every sprite is in the atlas
-        EXPECT_EQ(BoardArt::Get(static_cast<BoardArt::Id>(id)).Name(), BoardArt::Name(static_cast<BoardArt::Id>(id)));
+        EXPECT_EQ(BoardArt::Get(static_cast<BoardArt::Id>(id)).Name(),
+                  BoardArt::Name(static_cast<BoardArt::Id>(id)));
     const float ppu = PixelsPerUnit();
     int hidden = 0, checked = 0;
     for (const auto& vehicle : board->VehicleEntities()) {
@@ -130,7 +136,8 @@ TEST_F(BoardLooksTest, EverySpriteOfAVehicleLiesInsideItsCellItsBodyInItsColourF
         hidden += vehicle->Hide || vehicle->LockCar;
 
         const glm::vec2 center = ScreenOf(vehicle->WorldPos);
-        const glm::vec2 heading = glm::normalize(ScreenOf(vehicle->WorldPos + vehicle->WorldForward) - center);
+        const glm::vec2 heading =
+            glm::normalize(ScreenOf(vehicle->WorldPos + vehicle->WorldForward) - center);
         const glm::vec2 side(-heading.y, heading.x);
         const glm::vec3 size = GetVehicleSize(vehicle->Cell.category);
         for (const Placed& sprite : sprites) {
@@ -138,8 +145,10 @@ TEST_F(BoardLooksTest, EverySpriteOfAVehicleLiesInsideItsCellItsBodyInItsColourF
             for (const float sx : {-1.0f, 1.0f})
                 for (const float sy : {-1.0f, 1.0f}) {
                     const glm::vec2 corner = Corner(sprite, sx, sy) - center;
-                    EXPECT_LE(std::fabs(glm::dot(corner, heading)), (size.x / 2 + 0.02f) * ppu) << "past its cell";
-                    EXPECT_LE(std::fabs(glm::dot(corner, side)), (size.z / 2 + 0.02f) * ppu) << "past its cell";
+                    EXPECT_LE(std::fabs(glm::dot(corner, heading)), (size.x / 2 + 0.02f) * ppu)
+                        << "past its cell";
+                    EXPECT_LE(std::fabs(glm::dot(corner, side)), (size.z / 2 + 0.02f) * ppu)
+                        << "past its cell";
                 }
         }
         const auto body = Nearest(sprites, BodyOf(*vehicle), center, 0.2f * ppu);
@@ -171,7 +180,8 @@ TEST_F(BoardLooksTest, TheGroundGoesFirstThenSlotsThenTheBoardWithVehiclesOverTh
     // A slot's bay is drawn before any vehicle body, over the car park's asphalt.
     const GamePlayPorvantaPlatform* slot = sceneRoot->GetPlatformByIndex(1);
     ASSERT_NE(slot, nullptr);
-    const auto bay = Nearest(sprites, "board_bay", ScreenOf(slot->GetTransform().Position()), PixelsPerUnit());
+    const auto bay =
+        Nearest(sprites, "board_bay", ScreenOf(slot->GetTransform().Position()), PixelsPerUnit());
     ASSERT_TRUE(bay) << "unlocked slot 1 shows an open bay";
     const VehicleEntity& vehicle = *board->VehicleEntities().front();
     const auto body = Nearest(sprites, BodyOf(vehicle), ScreenOf(vehicle.WorldPos), 0.5f * PixelsPerUnit());
@@ -210,7 +220,8 @@ TEST_F(BoardLooksTest, AParkedVehicleShowsItsSeatsOpenALockedSlotItsPadlockAndTh
     const GamePlayPorvantaPlatform* locked = sceneRoot->GetPlatformByIndex(5);
     ASSERT_FALSE(locked->IsUnlocked());
     const bool offered = locked->LockedLook() == GamePlayPorvantaPlatform::LockedFace::Offered;
-    EXPECT_EQ(near(offered ? "board_bay_buy" : "board_bay_locked", ScreenOf(locked->GetTransform().Position()), 0.5f),
+    EXPECT_EQ(near(offered ? "board_bay_buy" : "board_bay_locked",
+                   ScreenOf(locked->GetTransform().Position()), 0.5f),
               1);
     EXPECT_EQ(near("board_bay_warning", ScreenOf(last->GetTransform().Position()), 0.5f), 1);
     last->ResetColor();
@@ -222,7 +233,8 @@ TEST_F(BoardLooksTest, AParkedVehicleShowsItsSeatsOpenALockedSlotItsPadlockAndTh
 TEST_F(BoardLooksTest, TheDisplayPutsEachAnnouncedLabelOnItsRootOverTheObjectThatAnnouncedIt) {
     uiCamera->GetTransform().SetPosition({100, 50, -10});
     uiCamera->SetOrthographicSize(400);
-    test::RegisterShippedLayout(engine.GetPrefabs(), "Assets/Game/GameRes/Prefabs/UI/Windows/GameViewPorvantaUI.prefab");
+    test::RegisterShippedLayout(engine.GetPrefabs(),
+                                "Assets/Game/GameRes/Prefabs/UI/Windows/GameViewPorvantaUI.prefab");
     GameViewPorvantaUI* hud = UIManager::Instance().OpenUIWindow<GameViewPorvantaUI>({}, false);
     ASSERT_NE(hud, nullptr);
     UIManager::Instance().SetUICamera(uiCamera); // the window manager's start made a camera of its own
@@ -269,9 +281,7 @@ namespace {
 
 class PassengerLookTest : public BoardSceneTest {
 protected:
-    PassengerLookTest() {
-        StartLevel();
-    }
+    PassengerLookTest() { StartLevel(); }
 
     VehiclePassengerObject& Passenger(int32_t specie, bool vip, glm::vec3 at) {
         passengers.push_back(std::make_unique<VehiclePassengerEntity>(specie, 0, vip, 0));

@@ -25,13 +25,12 @@
 #include "level/VehicleMap.h"
 #include "level/VehiclePassengerEntity.h"
 #include "shell/GameFacade.h"
+#include "support/ShippedAssets.h"
 #include "support/TempDir.h"
 #include "ui/framework/UIManager.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
-#include "support/ShippedAssets.h"
-
 #include <memory>
 #include <string>
 #include <vector>

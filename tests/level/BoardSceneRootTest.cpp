@@ -154,8 +154,9 @@ TEST_F(BoardSceneRootTest, ATapOnASlotOpensTheWindowOfWhatThePlayerHasUnlocked) 
         EXPECT_EQ(UIManager::Instance().GetUI<GameItemExpansionUseView>() != nullptr, c.expansion) << c.name;
         // The locked slot's look tells what the tap does.
         using Face = GamePlayPorvantaPlatform::LockedFace;
-        EXPECT_EQ(sceneRoot->GetPlatformByIndex(c.slot)->LockedLook(),
-                  c.privilege ? Face::Vip : c.expansion ? Face::Offered : Face::Closed)
+        EXPECT_EQ(sceneRoot->GetPlatformByIndex(c.slot)->LockedLook(), c.privilege   ? Face::Vip
+                                                                       : c.expansion ? Face::Offered
+                                                                                     : Face::Closed)
             << c.name;
     }
 }
