@@ -16,11 +16,14 @@
 #include "level/GamePlayVehicleObj.h"
 #include "level/VehicleEntity.h"
 #include "level/VehicleObject.h"
+#include "level/VehiclePassengerEntity.h"
 #include "ui/framework/UIManager.h"
 #include "ui/level/GuideManager.h"
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
+#include <limits>
 #include <string_view>
 #include <unordered_map>
 
@@ -106,6 +109,147 @@ bool PressGoOn(engine::Engine& engine, const engine::GameObject& window) {
         }
     return false;
 }
+
+// A quick model of the level ahead, to weigh a pick by how it plays out: the vehicles with what stands
+// in their way, the slots and every passenger still to come. Garages' and tunnels' contents are not in
+// it, nor are turns of switching vehicles: it judges the next moves, not the whole level.
+class Lookahead {
+public:
+    static constexpr int ROLLOUTS = 24;
+    static constexpr int DEPTH = 60;
+
+    // None for a board the model does not cover (two passenger lines).
+    static std::optional<Lookahead> Of(const GamePlayVehicle& gamePlay) {
+        const VehiclePassengerQueue& passengers = gamePlay.PassengerQueue();
+        if (passengers.isDouble) return std::nullopt;
+        Lookahead model;
+        const VehicleMap& map = gamePlay.GetVehicleMap();
+        std::unordered_map<int32_t, std::size_t> index;
+        for (const auto& vehicle : map.VehicleEntities()) {
+            index[vehicle->Id] = model.mVehicles.size();
+            model.mVehicles.push_back({vehicle->Id,
+                                       vehicle->Specie,
+                                       vehicle->SeatCount,
+                                       {},
+                                       vehicle->LockCar,
+                                       vehicle->KeyCar,
+                                       vehicle->KeyCarIndex,
+                                       vehicle->Clock ? vehicle->ClockStep : 0,
+                                       false,
+                                       false});
+        }
+        for (const auto& vehicle : map.VehicleEntities()) {
+            Vehicle& own = model.mVehicles[index[vehicle->Id]];
+            for (const auto& hit :
+                 gamePlay.GetAllIntersectionWithRectangles(*vehicle, VehicleCategory::Empty)) {
+                const VehicleCategory category = hit.Entity->GetCell().category;
+                if (category == VehicleCategory::Fence || category == VehicleCategory::FenceSwitch ||
+                    category == VehicleCategory::TrafficLight)
+                    continue;
+                const auto found = index.find(hit.Entity->GetId());
+                if (found == index.end() || !IsVehicle(category))
+                    own.walled = true;
+                else
+                    own.blockers.push_back(found->second);
+            }
+        }
+        ParkingQueue& parking = gamePlay.GetParkingQueue();
+        for (const VehicleEntity* parked : parking.VehicleEntities())
+            if (parked) model.mSlots.push_back({parked->Specie, parked->EmptyCount()});
+        model.mCapacity = static_cast<int32_t>(model.mSlots.size()) + parking.GetEmptyPosCount();
+        for (const VehiclePassengerEntity* passenger : passengers.Passengers())
+            model.mLine.push_back(passenger->Specie);
+        for (const ColorPeople& people : passengers.PassengerColorQueue())
+            model.mLine.push_back(people.Specie);
+        return model;
+    }
+
+    // How well tapping the vehicle plays out: the passengers that board in the best of a few quick
+    // plays after it (a won level counts most); -1 when the tap loses at once.
+    int Value(int32_t vehicleId, std::mt19937& random) const {
+        int best = -1;
+        for (int rollout = 0; rollout < ROLLOUTS; ++rollout) {
+            Lookahead play = *this;
+            if (!play.Tap(play.IndexOf(vehicleId))) return -1;
+            for (int depth = 0; depth < DEPTH && !play.Won(); ++depth) {
+                const std::optional<std::size_t> next = play.Choose(random, rollout == 0);
+                if (!next || !play.Tap(*next)) break;
+            }
+            best = std::max(best, play.mBoarded + (play.Won() ? 100000 : 0));
+        }
+        return best;
+    }
+
+private:
+    struct Vehicle {
+        int32_t id, specie, seats;
+        std::vector<std::size_t> blockers;
+        bool locked, key;
+        int32_t keyIndex, clock;
+        bool gone, walled;
+    };
+    struct Slot {
+        int32_t specie, empty;
+    };
+
+    std::size_t IndexOf(int32_t id) const {
+        for (std::size_t i = 0; i < mVehicles.size(); ++i)
+            if (mVehicles[i].id == id) return i;
+        return mVehicles.size();
+    }
+    bool Free(const Vehicle& vehicle) const {
+        return !vehicle.gone && !vehicle.walled && !vehicle.locked && vehicle.clock == 0 &&
+               std::all_of(vehicle.blockers.begin(), vehicle.blockers.end(),
+                           [this](std::size_t b) { return mVehicles[b].gone; });
+    }
+    bool Won() const { return mLine.empty() && mSlots.empty(); }
+
+    // Parks the vehicle and lets the line board; false when that fills every slot (a loss).
+    bool Tap(std::size_t at) {
+        if (at >= mVehicles.size() || static_cast<int32_t>(mSlots.size()) >= mCapacity) return false;
+        Vehicle& vehicle = mVehicles[at];
+        vehicle.gone = true;
+        mSlots.push_back({vehicle.specie, vehicle.seats});
+        for (Vehicle& other : mVehicles) {
+            if (vehicle.key && other.locked && other.keyIndex == vehicle.keyIndex) other.locked = false;
+            if (!other.gone && other.clock > 0) --other.clock;
+        }
+        while (!mLine.empty()) {
+            auto slot = std::find_if(mSlots.begin(), mSlots.end(),
+                                     [this](const Slot& s) { return s.specie == mLine.front(); });
+            if (slot == mSlots.end()) break;
+            mLine.pop_front();
+            ++mBoarded;
+            if (--slot->empty == 0) mSlots.erase(slot);
+        }
+        return static_cast<int32_t>(mSlots.size()) < mCapacity;
+    }
+
+    // A quick player's pick: a free vehicle of the colour the line wants soonest, by chance among
+    // equals (or now and then any free one); the first play takes no chances.
+    std::optional<std::size_t> Choose(std::mt19937& random, bool plain) const {
+        std::vector<std::size_t> best;
+        std::size_t bestAt = std::numeric_limits<std::size_t>::max();
+        std::vector<std::size_t> free;
+        for (std::size_t i = 0; i < mVehicles.size(); ++i) {
+            if (!Free(mVehicles[i])) continue;
+            free.push_back(i);
+            const auto at = static_cast<std::size_t>(
+                std::find(mLine.begin(), mLine.end(), mVehicles[i].specie) - mLine.begin());
+            if (at < bestAt) best.clear(), bestAt = at;
+            if (at == bestAt) best.push_back(i);
+        }
+        if (free.empty()) return std::nullopt;
+        if (!plain && random() % 5 == 0) return free[random() % free.size()];
+        return plain ? best.front() : best[random() % best.size()];
+    }
+
+    std::vector<Vehicle> mVehicles;
+    std::vector<Slot> mSlots;
+    int32_t mCapacity = 0;
+    std::deque<int32_t> mLine;
+    int mBoarded = 0;
+};
 
 } // namespace
 
@@ -193,11 +337,33 @@ VehicleEntity* AutoPlay::PickSolve(const GamePlayVehicle& gamePlay) {
     const VehiclePassengerQueue& passengers = gamePlay.PassengerQueue();
     const SlowPickBoard board{parking, passengers, tappable};
     const auto [list, list2] = ColourLists(passengers, parking.GetEmptyPosCount());
+    std::string line;
+    for (const auto& [colour, count] : list)
+        line += " " + std::to_string(colour) + "x" + std::to_string(count);
+    engine::Log::Info("autoplay: " + std::to_string(parking.GetEmptyPosCount()) +
+                      " free slots, the line wants" + line + ", " + std::to_string(tappable.size()) +
+                      " vehicles tappable");
+    const std::vector<FreedEntry> freedMap = FreedMap(gamePlay, tappable);
     VehicleEntity* picked = nullptr;
     if (!list.empty())
-        picked = Cascade(board, list, FreedMap(gamePlay, tappable), false);
+        picked = Cascade(board, list, freedMap, false);
     else if (passengers.isDouble && !list2.empty())
-        picked = Cascade(board, list2, FreedMap(gamePlay, tappable), true);
+        picked = Cascade(board, list2, freedMap, true);
+    // The pick weighed against the others by how each plays out; the strategy's own stands unless
+    // another plays out better.
+    if (const std::optional<Lookahead> model = Lookahead::Of(gamePlay)) {
+        std::mt19937 random(static_cast<std::uint32_t>(gamePlay.GetVehicleMap().GetRemainingCount()));
+        VehicleEntity* best = picked;
+        int bestValue = picked ? model->Value(picked->Id, random) : -2;
+        for (VehicleEntity* vehicle : tappable)
+            if (const int value = model->Value(vehicle->Id, random); value > bestValue) {
+                best = vehicle;
+                bestValue = value;
+            }
+        if (best != picked)
+            engine::Log::Info("autoplay: the lookahead prefers vehicle " + std::to_string(best->Id));
+        picked = best;
+    }
     return picked ? picked : tappable.front();
 }
 

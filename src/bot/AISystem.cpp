@@ -567,8 +567,8 @@ void AISystem::CollectOneBlock(VehicleEntity& vehicleEntity) {
 bool AISystem::IsFreeInTheGame(const VehicleEntity& vehicle, AttachRectangleType filter) const {
     const RaycastRectangle& rays = mCurrentMap->RayCastRect();
     for (const glm::vec3& point : vehicle.RayStartPoint)
-        if (rays.CheckIntersectionsWithRectangles(&vehicle, point, vehicle.WorldForward, false, VehicleCategory::Empty,
-                                                  filter)
+        if (rays.CheckIntersectionsWithRectangles(&vehicle, point, vehicle.WorldForward, false,
+                                                  VehicleCategory::Empty, filter)
                 .hit)
             return false;
     return true;

@@ -130,7 +130,11 @@ TEST_F(AISystemTest, SetUpFillsGarageExitsAndTheFirstDepartureOpensTheTunnels) {
     AISystem bot;
     Init(bot,
          FromCells(nlohmann::json::array(
-             {{{"category", 4}, {"x", 6}, {"y", 6}, {"angle", 90}, {"garageParam", {{"Count", 2}, {"VehicleParam", two}}}},
+             {{{"category", 4},
+               {"x", 6},
+               {"y", 6},
+               {"angle", 90},
+               {"garageParam", {{"Count", 2}, {"VehicleParam", two}}}},
               {{"category", 8},
                {"x", 20},
                {"y", 6},
@@ -158,7 +162,11 @@ TEST_F(AISystemTest, ContainersAreBlockedOnlyByNearHitsAtTheGamesDistances) {
     const nlohmann::json one = {{{"Category", 1}, {"PathIndex", 1}, {"ColorIndex", 1}}};
     AISystem bot;
     Init(bot, FromCells(nlohmann::json::array(
-                  {{{"category", 4}, {"x", 6}, {"y", 6}, {"angle", 90}, {"garageParam", {{"Count", 1}, {"VehicleParam", one}}}},
+                  {{{"category", 4},
+                    {"x", 6},
+                    {"y", 6},
+                    {"angle", 90},
+                    {"garageParam", {{"Count", 1}, {"VehicleParam", one}}}},
                    {{"category", 8},
                     {"x", 20},
                     {"y", 6},
@@ -332,7 +340,8 @@ TEST_F(AISystemTest, TheBotPicksALockedVehicleAfterItsKeyAndAChainedOneAfterItsC
     ASSERT_EQ(bot.Result(), GamePlayResult::Win) << bot.FailReason;
     const auto at = [&](int32_t pathIndex) {
         for (std::size_t i = 0; i < bot.Steps().size(); ++i)
-            if (bot.Steps()[i].BlockId == ids[static_cast<std::size_t>(pathIndex - 1)]) return static_cast<int>(i);
+            if (bot.Steps()[i].BlockId == ids[static_cast<std::size_t>(pathIndex - 1)])
+                return static_cast<int>(i);
         return -1;
     };
     ASSERT_EQ(bot.Steps().size(), 5u);

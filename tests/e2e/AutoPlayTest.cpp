@@ -88,6 +88,22 @@ TEST_P(AutoPlayTest, TheAutoplayingPlayerWinsTheShippedLevelPressingOnScreen) {
     EXPECT_NE(run.err.find("level_completed"), std::string::npos) << tail;
 }
 
+// A random player's play ends, won or lost, and the same seed plays it the same way again.
+class RandomPlayTest : public MerrowinRunTest {};
+
+TEST_F(RandomPlayTest, ARandomPlayEndsAndRepeatsWithItsSeed) {
+    std::vector<RunResult> runs;
+    for (int run = 0; run < 2; ++run) {
+        fs::remove_all(dir / "data");
+        runs.push_back(Merrowin(
+            "--headless --trace --now 1782302400 --level 7 --autoplay random --seed 11 --data-dir '" +
+            (dir / "data").string() + "'"));
+    }
+    EXPECT_TRUE(runs[0].exitCode == 0 || runs[0].exitCode == 3) << runs[0].err;
+    EXPECT_EQ(runs[0].exitCode, runs[1].exitCode);
+    EXPECT_EQ(runs[0].err, runs[1].err);
+}
+
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, AutoPlayTest,
                          ::testing::ValuesIn(UNDER_SANITIZER ? SanitizerSample() : AllShipped()), Name);
 
