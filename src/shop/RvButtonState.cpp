@@ -11,6 +11,15 @@ RvButtonState& RvButtonState::On(engine::GameObject& button) {
     return VantorelAPIExtension::GetComponentExt<RvButtonState>(button);
 }
 
+void RvButtonState::Follow(engine::GameObject& button, bool asksForVideo) {
+    if (asksForVideo) {
+        On(button).SetEnabled(true);
+    } else if (RvButtonState* state = button.GetComponent<RvButtonState>()) {
+        state->SetEnabled(false);
+        state->Apply(true);
+    }
+}
+
 void RvButtonState::Awake() {
     mEffectGroup = &VantorelAPIExtension::GetComponentExt<UIEffectGroup>(GetGameObject());
 }

@@ -15,6 +15,9 @@ class RvButtonState final : public engine::Component {
 public:
     // Puts one on the button's object (with its effect group), or returns the one there.
     static RvButtonState& On(engine::GameObject& button);
+    // For a button that asks for a video only sometimes: it follows the videos while it does, and
+    // stands in colour otherwise.
+    static void Follow(engine::GameObject& button, bool asksForVideo);
 
     std::unique_ptr<Component> Clone() const override { return std::make_unique<RvButtonState>(); }
 

@@ -54,15 +54,20 @@ TEST(LocalServices, AttributionKeepsTheAppTokenOutOfItsFileAndReportsACampaignOn
     attribution.Start(config);
     attribution.Start(config);
     attribution.TrackEvent({"evt", {{"k", "v"}}, 1.5, "USD", "tx"});
+    attribution.TrackAdRevenue({"mediation", 0.004, "USD", "Sandbox", "unit7", "bottom_banner"});
     EXPECT_EQ(reports, 1);
     std::ifstream raw(folder.Path() / ATTRIBUTION_FILE);
     const std::string text((std::istreambuf_iterator<char>(raw)), {});
     EXPECT_EQ(text.find("secret-token"), std::string::npos);
     const auto lines = Lines(folder.Path() / ATTRIBUTION_FILE);
-    ASSERT_EQ(lines.size(), 3u);
+    ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[2]["token"], "evt");
     EXPECT_EQ(lines[2]["callback"]["k"], "v");
     EXPECT_EQ(lines[2]["transaction_id"], "tx");
+    EXPECT_EQ(lines[3]["ad_revenue_source"], "mediation");
+    EXPECT_DOUBLE_EQ(lines[3]["revenue"].get<double>(), 0.004);
+    EXPECT_EQ(lines[3]["ad_unit"], "unit7");
+    EXPECT_EQ(lines[3]["placement"], "bottom_banner");
 }
 
 TEST(LocalServices, TheReminderScheduleIsAFileOfTheDataFolder) {

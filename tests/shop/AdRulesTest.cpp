@@ -192,6 +192,12 @@ TEST_F(AdRulesTest, RewardedVideoButtonsAreGreyWhileNoVideoIsReady) {
     EXPECT_EQ(grey(), (std::vector<bool>{false, false}));
     button.SetActive(true);
     EXPECT_EQ(grey(), (std::vector<bool>{true, true}));
+
+    // A button that asks for a video only in some modes stands in colour in the others.
+    RvButtonState::Follow(button, false);
+    EXPECT_EQ(grey(), (std::vector<bool>{false, false}));
+    RvButtonState::Follow(button, true);
+    EXPECT_EQ(grey(), (std::vector<bool>{true, true}));
     button.DestroyImmediate();
 }
 

@@ -148,8 +148,8 @@ void UIManager::InitSafeArena() {
     const auto height = static_cast<float>(screen.Height());
     const engine::CanvasScaler* scaler =
         mUIRootNode ? mUIRootNode->GetComponent<engine::CanvasScaler>() : nullptr;
-    const float reference =
-        scaler ? scaler->ReferenceResolution().y : engine::CanvasScaler::DEFAULT_REFERENCE.y;
+    // In canvas units: a screen taller than the reference has a taller canvas (ViewportAdjust).
+    const float reference = scaler ? scaler->CanvasSize().y : engine::CanvasScaler::DEFAULT_REFERENCE.y;
     const engine::Rect& safe = screen.SafeArea();
     if (height <= 0) return;
     ConstDefine::NOTCH_SCR_TOP_SHIFT =

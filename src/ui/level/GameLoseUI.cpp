@@ -284,6 +284,7 @@ void GameLoseUI::UpdateRvIcons() {
     const bool videoReplay = IsDailyChallenge();
     SetShown(rvTicket2, videoReplay && ticket);
     SetShown(rvIcon2, videoReplay && !ticket);
+    if (engine::Image* replay = btnReplay.Get()) RvButtonState::Follow(replay->GetGameObject(), videoReplay);
 }
 
 std::pair<std::vector<int32_t>, int32_t> GameLoseUI::PriceLadder(LevelLoseType loseType) {

@@ -18,6 +18,7 @@
 #include "shell/NotiName.h"
 #include "shell/UserProxy.h"
 #include "shop/GameAdsManager.h"
+#include "shop/RvButtonState.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/WindowButtons.h"
 #include "ui/home/ChromeType.h"
@@ -92,6 +93,8 @@ void PauseViewUI::OnOpen() {
         SettingControls::SetShown(rvTicket, false);
         SettingControls::SetShown(rvIcon, false);
     }
+    // Replaying costs a video only in a daily challenge.
+    if (engine::Button* replay = replayButton.Get()) RvButtonState::Follow(replay->GetGameObject(), daily);
 }
 
 void PauseViewUI::UpdateRvIcons() {
