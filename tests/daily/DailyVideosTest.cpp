@@ -23,6 +23,7 @@
 #include "ui/framework/CommonItem1.h"
 #include "ui/framework/I18N.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UIOrderedPopupHelper.h"
 
 #include <gtest/gtest.h>
 
@@ -120,6 +121,24 @@ protected:
         engine.Seconds(2.0f);
     }
 };
+
+// The pop-up queue's conditions of the video offers, met: each trigger opens its window.
+TEST_F(DailyVideosTest, TheVideoOffersPopUpsOpenTheirWindowsWhenDue) {
+    Start();
+    Offer(0);
+    UIOrderedPopupHelper& popups = UIOrderedPopupHelper::Instance();
+    popups.Init();
+    const struct {
+        int32_t id;
+        const char* window;
+    } cases[] = {{11001, "Vantorel.UI.EveryDayRvView"}, {10401, "Vantorel.UI.WatchRvView"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_TRUE(popups.FireTrigger(c.id));
+        EXPECT_NE(UIManager::Instance().GetUI(c.window), nullptr);
+        UIManager::Instance().CloseUIWindow(std::string_view(c.window), false);
+    }
+}
 
 TEST_F(DailyVideosTest, TheOfferEndsAtItsEndTimeAndIsSaved) {
     Start();

@@ -19,6 +19,7 @@
 #include "ui/framework/CommonBubbleItems.h"
 #include "ui/framework/I18N.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UIOrderedPopupHelper.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -96,6 +97,16 @@ protected:
 
     UserProxy* user = nullptr;
 };
+
+TEST_F(WheelViewTest, ItsPopUpOpensTheWheelOnceASpinIsAffordable) {
+    UIOrderedPopupHelper& popups = UIOrderedPopupHelper::Instance();
+    popups.Init();
+    Tickets(0);
+    EXPECT_FALSE(popups.FireTrigger(10501));
+    Tickets(Spin().GetCurrentSpinInfo().cost);
+    EXPECT_TRUE(popups.FireTrigger(10501));
+    EXPECT_NE(UIManager::Instance().GetUI<WheelView>(), nullptr);
+}
 
 TEST_F(WheelViewTest, OpeningLaysOutBothDiscsFromTheirGroups) {
     WheelView& view = Open();

@@ -12,6 +12,7 @@
 #include "ui/framework/ChapRewardUI.h"
 #include "ui/framework/CommonItem1.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UIOrderedPopupHelper.h"
 
 using namespace merrowin;
 using namespace merrowin::test;
@@ -148,6 +149,15 @@ TEST_F(FlowerCrazeWindowTest, TheBackKeyWhileABoxWaitsToShowStillLeavesItPaid) {
     EXPECT_EQ(ui().GetUI<FlowerCrazeView>(), nullptr);
     EXPECT_EQ(user->Coins(), coins + 30);
     EXPECT_FALSE(ui().IsTouchLocked());
+}
+
+TEST_F(FlowerCrazeWindowTest, ItsPopUpOpensTheWindowWhileTheRoundRuns) {
+    At(1);
+    UIOrderedPopupHelper& popups = UIOrderedPopupHelper::Instance();
+    popups.Init();
+    ASSERT_TRUE(craze->IsRunning());
+    EXPECT_TRUE(popups.FireTrigger(30301));
+    EXPECT_NE(ui().GetUI<FlowerCrazeView>(), nullptr);
 }
 
 TEST_F(FlowerCrazeWindowTest, OnlyTheCurrentCardCanBeTaken) {

@@ -142,8 +142,11 @@ TEST_F(TrophyRushWindowsTest, TheRewardWindowClaimsTheClosedRoundsRankEvenWhileA
     EXPECT_EQ(user->Coins(), coins + 4900 * 3 / 2); // place 2 for the new player's group
     ui().CloseUIWindow(reward, false);
     // A second press while the window closes, or on the window opened again, pays nothing more.
-    Press(view->btnRewards.Get());
-    Press(Open<TrophyRushRewardView>()->btnRewards.Get());
+    view->OnRewardsButton();
+    Frames(1.0f);
+    auto* again = Open<TrophyRushRewardView>();
+    ASSERT_NE(again, nullptr);
+    again->OnRewardsButton();
     EXPECT_EQ(user->Coins(), coins + 4900 * 3 / 2);
     EXPECT_EQ(ui().GetUI<ChapRewardUI>(), nullptr);
     trophy->Tick();

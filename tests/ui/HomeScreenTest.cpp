@@ -30,6 +30,7 @@
 #include "ui/framework/GameAnimationParam.h"
 #include "ui/framework/UILayerManager.h"
 #include "ui/framework/UISystemEvent.h"
+#include "ui/home/ExitGameView.h"
 #include "ui/home/MainChromeTab.h"
 #include "ui/home/MainChromeView.h"
 #include "ui/home/icons/GameBonanzaGiftIcon.h"
@@ -295,6 +296,31 @@ TEST_F(HomeScreenTest, TheLevelButtonFollowsTheNextLevelsRow) {
 
     Page()->normalButtonsRoot->SetActive(false);
     EXPECT_THROW(Page()->UpdateLevelText(), std::logic_error);
+}
+
+TEST_F(HomeScreenTest, TheBackKeyOnTheBareHomePageAsksToQuitAndOverAnotherWindowDoesNothing) {
+    RegisterShippedLayout(engine.GetPrefabs(), ExitGameView::PREFAB_PATH);
+    Home();
+    Page()->Back();
+    EXPECT_TRUE(Open("Vantorel.UI.ExitGameView"));
+    UIManager::Instance().CloseUIWindow(std::string_view("Vantorel.UI.ExitGameView"), false);
+    UIManager::Instance().OpenUIWindow("Vantorel.UI.PowerInfoView", false, false);
+    Page()->Back();
+    EXPECT_FALSE(Open("Vantorel.UI.ExitGameView"));
+    UIManager::Instance().CloseUIWindow(std::string_view("Vantorel.UI.PowerInfoView"), false);
+}
+
+TEST_F(HomeScreenTest, TheBonusLevelButtonLeavesHomeAndStartsTheBonusLevel) {
+    Home();
+    // The next level is never a bonus one yet, so the button stays hidden; pressed, it leaves home.
+    Page()->btnBonusLevel->GetGameObject().SetActive(true);
+    sent.clear();
+    Tap(Page()->btnBonusLevel.Get());
+    EXPECT_EQ(Sent(Commands::START_BONUS_LEVEL).size(), 1u);
+    EXPECT_TRUE(Sent(Commands::START_MAIN_LEVEL).empty());
+    EXPECT_FALSE(Open(HomePageUI::CLASS_NAME));
+    EXPECT_FALSE(Open(MainChromeView::CLASS_NAME));
+    EXPECT_FALSE(Open(MainBgView::CLASS_NAME));
 }
 
 TEST_F(HomeScreenTest, StartButtonsStartTheLevelOnlyWithAHeartOrFreeHearts) {
