@@ -16,7 +16,7 @@ protected:
         const fs::path file = dir / "play.taps";
         std::ofstream(file) << taps;
         return Merrowin("--headless --now 1782302400 --seed 7 --data-dir '" + (dir / "data").string() +
-                        "' --level 1 --taps '" + file.string() + "' " + extra);
+                        "' --level 2 --taps '" + file.string() + "' " + extra);
     }
 };
 
@@ -94,13 +94,14 @@ TEST_F(GalleryRunTest, ArgumentsThatAreNotAnObjectAreRefused) {
 TEST_F(GalleryRunTest, AUiLinePressesTheButtonOfAnOpenWindow) {
     // The dialog over the level: until its OK is pressed the file goes no further, and the level's
     // taps after it win.
-    const RunResult run = Play("ui CommonTipsDialog/uiRoot/okBtn\n1\n2\n3\n", "--window CommonTipsDialog");
+    const RunResult run =
+        Play("ui CommonTipsDialog/uiRoot/okBtn\n1\n2\n3\n4\n5\n", "--window CommonTipsDialog");
     EXPECT_EQ(run.exitCode, 0) << run.err;
 }
 
 TEST_F(GalleryRunTest, AUiLineWhoseWidgetNeverShowsFailsWithThePathAndTheFrame) {
     const RunResult run =
-        Play("1\n2\n3\nui CommonTipsDialog/uiRoot/okBtn\nui CommonTipsDialog/uiRoot/okBtn\n",
+        Play("ui CommonTipsDialog/uiRoot/okBtn\n1\n2\n3\nui CommonTipsDialog/uiRoot/okBtn\n",
              "--window CommonTipsDialog");
     EXPECT_EQ(run.exitCode, 1) << run.err;
     // The first press closed the dialog; the second waits for a button that is no longer shown.
