@@ -1,11 +1,12 @@
-// Shipped main levels played through on their scene, a free vehicle tapped whenever nothing moves, the
-// board watched at every frame: a vehicle on the board stays drawn until it is sent off,
+// Shipped main levels played through on their scene with the shipped tuning, a free vehicle tapped whenever
+// nothing moves, the board watched at every frame: a vehicle on the board stays drawn until it is sent off,
 // and when nothing moves no passenger at a line's head waits for a parked vehicle of its colour with a
 // free seat (it would stand there until the next tap).
 
 #include "framework/EventManager.h"
 #include "gameplay/CheckPassengerGetOnCommand.h"
 #include "gameplay/GamePlayEvent.h"
+#include "gameplay/GamePlayTuningFile.h"
 #include "gameplay/ParallelCommand.h"
 #include "gameplay/ParkingQueue.h"
 #include "gameplay/VehiclePassengerQueue.h"
@@ -26,17 +27,23 @@ using namespace merrowin::test;
 
 namespace {
 
-std::string ReadLevel(int32_t id) {
-    std::ifstream in(std::filesystem::path(MERROWIN_SOURCE_DIR "/content/levels/LevelConfigs") /
-                     (std::to_string(id) + ".json"));
+std::string ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
 }
 
+std::string ReadLevel(int32_t id) {
+    return ReadText(std::filesystem::path(MERROWIN_SOURCE_DIR "/content/levels/LevelConfigs") /
+                    (std::to_string(id) + ".json"));
+}
+
 class ShippedLevelsPlayTest : public LevelPlayFixture {
 protected:
     ShippedLevelsPlayTest() {
+        GamePlayAnimationParam::Instance() = ParseGamePlayTuning(
+            ReadText(MERROWIN_SOURCE_DIR "/content/configs/GamePlayAnimationConfig.json"));
         for (int32_t level = 31; level <= 60; ++level)
             tables["levelconfig"].push_back(LevelRow(level));
         LoadTables(tables);
@@ -71,6 +78,16 @@ protected:
                                    << " vanished from the board at frame " << mFrame;
             }
             if (drawn) now.insert(vehicle.get());
+        }
+        // And every vehicle standing in a slot stays drawn there until it drives off.
+        for (VehicleEntity* vehicle : gamePlay->GetParkingQueue().VehicleEntities()) {
+            if (!vehicle) continue;
+            const VehicleObject* object = ObjectOf(*vehicle);
+            const bool drawn = object && object->GetGameObject().ActiveInHierarchy();
+            if (mOnBoard.contains(vehicle))
+                EXPECT_TRUE(drawn) << "level " << level << ": vehicle " << vehicle->Id
+                                   << " vanished from its slot at frame " << mFrame;
+            if (drawn) now.insert(vehicle);
         }
         mOnBoard = std::move(now);
         ++mFrame;
