@@ -12,6 +12,7 @@
 #include "features/daily/DailyChallengeProxy.h"
 #include "features/daily/PassProxy.h"
 #include "features/events/KeyChallengeProxy.h"
+#include "features/events/WinningStreakBonus.h"
 #include "features/events/WinningStreakProxy.h"
 #include "features/races/BalloonRaceActivityProxy.h"
 #include "framework/CommonUtils.h"
@@ -23,6 +24,7 @@
 #include "shop/CommonPurchasedView.h"
 #include "shop/PiggyBankProxy.h"
 #include "shop/PowerInfoView.h"
+#include "support/RecordingPlatform.h"
 #include "support/SharedLayouts.h"
 #include "ui/framework/GameAnimationParam.h"
 #include "ui/framework/UISystemEvent.h"
@@ -60,7 +62,6 @@
 #include "ui/home/page/HomeShowControler.h"
 #include "ui/home/page/MainBgView.h"
 #include "ui/home/widgets/CoinAndTicketBarUI.h"
-#include "support/RecordingPlatform.h"
 #include "ui/level/GameWinPiggyBankIcon.h"
 
 #include <algorithm>
@@ -310,6 +311,21 @@ TEST_F(HomeScreenTest, StartButtonsStartTheLevelOnlyWithAHeartOrFreeHearts) {
     }
 }
 
+TEST_F(HomeScreenTest, TheWinningStreakWidgetOpensTheStreaksWindowAndItsContinueClosesIt) {
+    GameFacade::Instance().RegisterProxy(std::make_unique<WinningStreakProxy>());
+    Home();
+    ASSERT_NE(Page(), nullptr);
+    Tap(Page()->btnWinningStreak.Get());
+    auto* bonus = UIManager::Instance().GetUI<WinningStreakBonus>();
+    ASSERT_NE(bonus, nullptr) << "the streak's own window, not an empty one";
+    ASSERT_TRUE(Shown(bonus->btnContinue));
+    sent.clear();
+    Tap(bonus->btnContinue.Get());
+    engine.Frames(120);
+    EXPECT_EQ(UIManager::Instance().GetUI<WinningStreakBonus>(), nullptr);
+    EXPECT_TRUE(Sent(NotiName::SHOW_FREE_ONCE_REWARD_EFFECT).empty()) << "no level to give boosters in";
+}
+
 TEST_F(HomeScreenTest, AReturnAfterMoreThanThirtyDaysHoldsTheSlideUntilTheWelcomeBackCloses) {
     const struct {
         int64_t gap;
@@ -523,8 +539,9 @@ TEST_F(HomeScreenTest, ACollectedFeatureIsCountedAndItsCompletionMovesItsBaselin
 TEST_F(HomeScreenTest, IconsHittingTogetherVibrateOnceForTheWholeSequence) {
     ScopedRecordingPlatform platform;
     platform.device.apiLevel = 25; // plain vibrations, named by their duration
-    tables["vibration"] = nlohmann::json::array({{{"Id", 5}, {"Effect", 0}, {"IntensityAndroid", 0}, {"Time", 15}},
-                                                 {{"Id", 8}, {"Effect", 0}, {"IntensityAndroid", 0}, {"Time", 80}}});
+    tables["vibration"] =
+        nlohmann::json::array({{{"Id", 5}, {"Effect", 0}, {"IntensityAndroid", 0}, {"Time", 15}},
+                               {{"Id", 8}, {"Effect", 0}, {"IntensityAndroid", 0}, {"Time", 80}}});
     LoadTables(tables);
     User().SetVibrateOpened(true);
     GameFacade& facade = GameFacade::Instance();
