@@ -14,12 +14,11 @@
 #include "level/VehicleObject.h"
 #include "level/VehiclePassengerEntity.h"
 #include "support/LevelPlayFixture.h"
+#include "support/TempDir.h"
 
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <set>
-#include <sstream>
 #include <string>
 
 using namespace merrowin;
@@ -27,15 +26,8 @@ using namespace merrowin::test;
 
 namespace {
 
-std::string ReadText(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 std::string ReadLevel(int32_t id) {
-    return ReadText(std::filesystem::path(MERROWIN_SOURCE_DIR "/content/levels/LevelConfigs") /
+    return ReadFile(std::filesystem::path(MERROWIN_SOURCE_DIR "/content/levels/LevelConfigs") /
                     (std::to_string(id) + ".json"));
 }
 
@@ -43,7 +35,7 @@ class ShippedLevelsPlayTest : public LevelPlayFixture {
 protected:
     ShippedLevelsPlayTest() {
         GamePlayAnimationParam::Instance() = ParseGamePlayTuning(
-            ReadText(MERROWIN_SOURCE_DIR "/content/configs/GamePlayAnimationConfig.json"));
+            ReadFile(MERROWIN_SOURCE_DIR "/content/configs/GamePlayAnimationConfig.json"));
         for (int32_t level = 31; level <= 60; ++level)
             tables["levelconfig"].push_back(LevelRow(level));
         LoadTables(tables);
