@@ -36,8 +36,17 @@ protected:
     ShippedLevelsPlayTest() {
         GamePlayAnimationParam::Instance() = ParseGamePlayTuning(
             ReadFile(MERROWIN_SOURCE_DIR "/content/configs/GamePlayAnimationConfig.json"));
-        for (int32_t level = 31; level <= 60; ++level)
-            tables["levelconfig"].push_back(LevelRow(level));
+        // The shipped rows, so that colours, lines and slots are the game's: a new player's
+        // difficulty (1) under the row id the fixture starts levels with.
+        const nlohmann::json shipped =
+            nlohmann::json::parse(ReadFile(MERROWIN_SOURCE_DIR "/content/tables/levelconfig.json"));
+        tables["levelconfig"] = nlohmann::json::array();
+        for (const nlohmann::json& row : shipped)
+            if (row.at("Id").get<int32_t>() % 100 == 1) {
+                nlohmann::json copy = row;
+                copy["Id"] = row.at("Id").get<int32_t>() - 1;
+                tables["levelconfig"].push_back(copy);
+            }
         LoadTables(tables);
     }
     // Nothing runs but boarding checks: no drive, bump, departure, walk or booster.
