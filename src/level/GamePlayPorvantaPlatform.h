@@ -27,8 +27,10 @@ public:
     engine::GameObject* unlockedObj = nullptr;
     engine::GameObject* warningRoot = nullptr;
     engine::MeshRenderer* warningRenderer = nullptr;
-    float duration = 0.5f; // seconds of one fade of the flash
-    float alpha = 0.8f;    // what the flash fades to
+    float duration = 0.45f; // seconds of one fade of the flash
+    // What the flash fades to: out to nothing, so the last free slot blinks as a warning rather than
+    // standing tinted.
+    float alpha = 0.0f;
 
     void SetSlotIndex(int32_t index, bool unlocked);
     int32_t Slot() const { return mSlot; }

@@ -20,6 +20,7 @@
 #include "shell/GameFacade.h"
 #include "shell/NotiName.h"
 #include "support/LevelPlayFixture.h"
+#include "support/TempDir.h"
 #include "ui/framework/UILayerManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/level/GameViewPorvantaUI.h"
@@ -29,7 +30,6 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
@@ -66,13 +66,6 @@ std::vector<ShippedLevel> ShippedLevels() {
     return levels;
 }
 
-std::string ReadText(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // The four ground corners of a box model, in the world.
 std::array<glm::vec3, 4> BodyCorners(const engine::MeshRenderer& body) {
     const glm::mat4 toWorld = body.GetTransform().LocalToWorldMatrix();
@@ -99,7 +92,7 @@ class ShippedLevelsFitTheScreenTest : public LevelPlayFixture {
 protected:
     ShippedLevelsFitTheScreenTest() {
         GamePlayAnimationParam::Instance() = ParseGamePlayTuning(
-            ReadText(MERROWIN_SOURCE_DIR "/content/configs/GamePlayAnimationConfig.json"));
+            ReadFile(MERROWIN_SOURCE_DIR "/content/configs/GamePlayAnimationConfig.json"));
         for (int32_t level = 31; level <= 60; ++level)
             tables["levelconfig"].push_back(LevelRow(level));
         LoadTables(tables);
@@ -184,7 +177,7 @@ TEST_F(ShippedLevelsFitTheScreenTest, EveryVehicleLiesOnTheGroundWhereAFingerRea
             UIManager::Instance().ForceUnlockTouch();
             GuideManager::Instance().ResetGuiding();
             UserProxy::Instance()->SetCurLevel(level.playerLevel);
-            StartLevel(level.playerLevel, nlohmann::json::parse(ReadText(level.file)), level.mode);
+            StartLevel(level.playerLevel, nlohmann::json::parse(ReadFile(level.file)), level.mode);
             auto* hud = UIManager::Instance().OpenUIWindow<GameViewPorvantaUI>({}, false);
             ASSERT_NE(hud, nullptr);
             Step(90); // the tutorial's panel and hand come in the first second

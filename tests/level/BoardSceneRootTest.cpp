@@ -9,6 +9,7 @@
 #include "tables/TableManager.h"
 #include "ui/level/GameItemExpansionUseView.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -122,11 +123,26 @@ TEST_F(BoardSceneRootTest, ASecondWarningOnAFlashingSlotDoesNotRestartTheFlash) 
     EXPECT_TRUE(slot.warningRoot->ActiveSelf());
     engine.Seconds(0.25f);
     const float alpha = slot.warningRenderer->GetMaterial().GetColor().a;
-    EXPECT_GT(alpha, 0.5f);
+    EXPECT_LT(alpha, 0.5f);
     slot.DoColorWarning();
     EXPECT_FLOAT_EQ(slot.warningRenderer->GetMaterial().GetColor().a, alpha);
     sceneRoot->ResetPlatformColor();
     EXPECT_FALSE(slot.warningRoot->ActiveSelf());
+}
+
+TEST_F(BoardSceneRootTest, TheLastFreeSlotsWarningBlinksOutAndBackRatherThanStandingTinted) {
+    sceneRoot->CreatePlatform(1, 8, 4, false);
+    GamePlayPorvantaPlatform& slot = *sceneRoot->GetPlatformByIndex(2);
+    slot.DoColorWarning();
+    float low = 1.0f, high = 0.0f;
+    for (int frame = 0; frame < 120; ++frame) {
+        engine.Frame();
+        const float alpha = slot.warningRenderer->GetMaterial().GetColor().a;
+        low = std::min(low, alpha);
+        high = std::max(high, alpha);
+    }
+    EXPECT_LT(low, 0.05f) << "the tint goes out";
+    EXPECT_GT(high, 0.45f) << "and comes back";
 }
 
 TEST_F(BoardSceneRootTest, ATapOnASlotOpensTheWindowOfWhatThePlayerHasUnlocked) {

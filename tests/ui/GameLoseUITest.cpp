@@ -689,6 +689,7 @@ TEST_F(LoseCarouselPagesTest, ANormalLossWithoutEventsAndWithTheReviveShopLocked
     EXPECT_EQ(window.Carousel().PageCount(), 0);
     EXPECT_FALSE(AreaShown(window.Carousel()));
     Tap(window.btnClose);
+    engine.Frames(60);
     EXPECT_TRUE(IsOpen(GameLose2View::CLASS_NAME));
 }
 

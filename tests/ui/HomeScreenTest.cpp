@@ -14,6 +14,7 @@
 #include "features/daily/DailyChallengeProxy.h"
 #include "features/daily/PassProxy.h"
 #include "features/events/KeyChallengeProxy.h"
+#include "features/events/WinningStreakBonus.h"
 #include "features/events/WinningStreakProxy.h"
 #include "features/races/BalloonRaceActivityProxy.h"
 #include "framework/CommonUtils.h"
@@ -347,6 +348,21 @@ TEST_F(HomeScreenTest, StartButtonsStartTheLevelOnlyWithAHeartOrFreeHearts) {
         }
         UIManager::Instance().CloseUIWindow(std::string_view("Vantorel.UI.PowerInfoView"), false);
     }
+}
+
+TEST_F(HomeScreenTest, TheWinningStreakWidgetOpensTheStreaksWindowAndItsContinueClosesIt) {
+    GameFacade::Instance().RegisterProxy(std::make_unique<WinningStreakProxy>());
+    Home();
+    ASSERT_NE(Page(), nullptr);
+    Tap(Page()->btnWinningStreak.Get());
+    auto* bonus = UIManager::Instance().GetUI<WinningStreakBonus>();
+    ASSERT_NE(bonus, nullptr) << "the streak's own window, not an empty one";
+    ASSERT_TRUE(Shown(bonus->btnContinue));
+    sent.clear();
+    Tap(bonus->btnContinue.Get());
+    engine.Frames(120);
+    EXPECT_EQ(UIManager::Instance().GetUI<WinningStreakBonus>(), nullptr);
+    EXPECT_TRUE(Sent(NotiName::SHOW_FREE_ONCE_REWARD_EFFECT).empty()) << "no level to give boosters in";
 }
 
 TEST_F(HomeScreenTest, AReturnAfterMoreThanThirtyDaysHoldsTheSlideUntilTheWelcomeBackCloses) {
