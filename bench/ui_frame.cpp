@@ -1,7 +1,9 @@
 // One frame of the user interface with a full-screen page and three pop-ups open, about 300 nodes: the
 // layout pass, one pointer's press and release (raycast and handed to the button it hits), the
 // per-frame steps of the widgets and the draw list built. The backend draws nothing, so the figure is
-// the engine's own. Instructions per frame: run BM_UIFrame_callgrind (200 frames) under callgrind
+// the engine's own. The still screen shows the same each frame; in the changing one a counter of the
+// page's top row shows a new number each frame, as a coin counter counting up does. Instructions per
+// frame: run BM_UIFrame_callgrind or BM_UIFrameCounting_callgrind (200 frames each) under callgrind
 // counting only Engine::Step (--toggle-collect='merrowin::engine::Engine::Step(float)') and divide the
 // total by 200; bench/README.md has the command and the figures.
 #include "engine/Engine.h"
@@ -47,6 +49,7 @@ struct UIScene {
     Sprite panel{"panel", {64, 64}, {1, 1, 1, 1}, SpriteShape::RoundedRectangle, 12};
     Sprite icon{"icon", {48, 48}, {1, 0.8f, 0.2f, 1}, SpriteShape::Ellipse};
     GameObject* eye = nullptr;
+    FontText* counter = nullptr; // the first counter of the top row
     int nodes = 0;
     int clicks = 0;
 
@@ -132,7 +135,8 @@ struct UIScene {
             RectTransform& mark = Node("icon", counter);
             mark.SetSizeDelta({80, 80});
             AddImage(mark, &icon);
-            AddText(counter, "12,345", 40);
+            FontText& amount = AddText(counter, "12,345", 40);
+            if (i == 0) this->counter = &amount;
             AddButton(counter, "btnPlus", {60, 60}, "+");
         }
 
@@ -222,8 +226,9 @@ struct UIScene {
     }
 };
 
-void Run(benchmark::State& state) {
+void Run(benchmark::State& state, bool counting) {
     UIScene scene;
+    int coins = 12345;
     // The top pop-up's claim button, in screen pixels.
     const Camera& camera = *scene.eye->GetComponent<Camera>();
     const RectTransform& claim = *RectTransform::Of(
@@ -232,6 +237,7 @@ void Run(benchmark::State& state) {
     for (auto _ : state) {
         scene.engine.GetInput().PushDown(PointerInput::MOUSE_POINTER_ID, at);
         scene.engine.GetInput().PushUp(PointerInput::MOUSE_POINTER_ID, at);
+        if (counting) scene.counter->SetText(std::to_string(++coins));
         scene.engine.Frame();
     }
     if (scene.clicks < static_cast<int>(state.iterations()) - 1)
@@ -241,7 +247,7 @@ void Run(benchmark::State& state) {
 }
 
 void BM_UIFrameFullPageAndThreePopups(benchmark::State& state) {
-    Run(state);
+    Run(state, false);
 }
 BENCHMARK(BM_UIFrameFullPageAndThreePopups)
     ->Unit(benchmark::kMicrosecond)
@@ -250,8 +256,18 @@ BENCHMARK(BM_UIFrameFullPageAndThreePopups)
 
 // A fixed count of frames for instruction counts.
 void BM_UIFrame_callgrind(benchmark::State& state) {
-    Run(state);
+    Run(state, false);
 }
 BENCHMARK(BM_UIFrame_callgrind)->Iterations(200);
+
+void BM_UIFrameCounting(benchmark::State& state) {
+    Run(state, true);
+}
+BENCHMARK(BM_UIFrameCounting)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_UIFrameCounting_callgrind(benchmark::State& state) {
+    Run(state, true);
+}
+BENCHMARK(BM_UIFrameCounting_callgrind)->Iterations(200);
 
 } // namespace

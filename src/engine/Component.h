@@ -94,11 +94,16 @@ protected:
     // Copies the component's own settings (enabled), never its attachment or lifetime.
     Component(const Component& other) : mEnabled(other.mEnabled) {}
 
+    // Records a change of what the object draws or lays out (see Transform::MarkChanged).
+    void MarkChanged(bool inherited = false);
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The scene stops calling a per-frame hook a component does not override (the first call of the
+    // empty one tells it so).
+    virtual void Update() { mSkipsUpdate = true; }
+    virtual void LateUpdate() { mSkipsLateUpdate = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool paused) { (void)paused; }
@@ -114,6 +119,8 @@ private:
     bool mStarted = false;
     bool mHooksActive = false; // OnEnable has run without a matching OnDisable
     bool mDestroying = false;
+    bool mSkipsUpdate = false;
+    bool mSkipsLateUpdate = false;
     std::size_t mRegistryIndex = 0;
     LifetimeScope mLifetime;
     LivenessFlag mAlive;

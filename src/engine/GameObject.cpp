@@ -31,6 +31,7 @@ GameObject& GameObject::Create(std::string name, Transform* parent) {
     std::unique_ptr<GameObject> root(new GameObject(std::move(name), &scene));
     GameObject& created = *root;
     scene.mRoots.push_back(std::move(root));
+    created.mTransform.MarkChanged(true);
     return created;
 }
 
@@ -46,6 +47,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     component->mGameObject = this;
     Component& added = *component;
     mComponents.push_back(std::move(component));
+    mTransform.MarkChanged(true);
     if (!mScene) return;
     mScene->Register(added);
     if (mActiveInHierarchy) RunEnableHooks(added);
@@ -58,6 +60,7 @@ void GameObject::RunEnableHooks(Component& component) {
     }
     if (component.mEnabled && !component.mHooksActive && !component.mDestroying && mActiveInHierarchy) {
         component.mHooksActive = true;
+        if (!component.mStarted && mScene) ++mScene->mUnstarted;
         CallHook(component, "OnEnable", [&] { component.OnEnable(); });
     }
 }
@@ -65,6 +68,7 @@ void GameObject::RunEnableHooks(Component& component) {
 void GameObject::SetActive(bool active) {
     if (mActiveSelf == active) return;
     mActiveSelf = active;
+    mTransform.MarkChanged(true);
     RefreshActive(mParent ? mParent->mActiveInHierarchy : true);
 }
 
@@ -114,6 +118,7 @@ std::vector<std::unique_ptr<GameObject>>* GameObject::Siblings() {
 std::unique_ptr<GameObject> GameObject::Detach() {
     auto* siblings = Siblings();
     if (!siblings) return nullptr;
+    if (mParent) mParent->mTransform.MarkChanged();
     std::unique_ptr<GameObject> owned;
     for (auto it = siblings->begin(); it != siblings->end(); ++it)
         if (it->get() == this) {
@@ -127,8 +132,10 @@ std::unique_ptr<GameObject> GameObject::Detach() {
 
 void GameObject::AdoptChild(std::unique_ptr<GameObject> child, std::size_t index) {
     child->mParent = this;
+    Transform& adopted = child->mTransform;
     mChildren.insert(mChildren.begin() + static_cast<std::ptrdiff_t>(std::min(index, mChildren.size())),
                      std::move(child));
+    adopted.MarkChanged(true);
 }
 
 void GameObject::Destroy() {
@@ -182,6 +189,7 @@ void GameObject::DestroyComponentNow(Component& component) {
     component.mAlive.Kill();
     if (mScene) mScene->Unregister(component);
     std::erase_if(mComponents, [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
+    mTransform.MarkChanged(true);
 }
 
 std::unique_ptr<GameObject> GameObject::CloneTree(CloneMap& map) const {
@@ -238,6 +246,7 @@ GameObject& GameObject::Instantiate(const GameObject& original, Transform* paren
         parentActive = owner.mActiveInHierarchy;
     } else {
         scene->mRoots.push_back(std::move(copy));
+        created.mTransform.MarkChanged(true);
     }
     created.EnterWorld(scene, parentActive);
     return created;
@@ -255,6 +264,10 @@ Transform& Component::GetTransform() const {
     return mGameObject->GetTransform();
 }
 
+void Component::MarkChanged(bool inherited) {
+    if (mGameObject) mGameObject->mTransform.MarkChanged(inherited); // none yet while it is being made
+}
+
 bool Component::IsActiveAndEnabled() const {
     return mEnabled && mGameObject->ActiveInHierarchy();
 }
@@ -263,6 +276,7 @@ void Component::SetEnabled(bool enabled) {
     if (mEnabled == enabled) return;
     mEnabled = enabled;
     GameObject& go = *mGameObject;
+    go.mTransform.MarkChanged(true);
     if (!go.mScene || !go.mActiveInHierarchy || mDestroying) return;
     if (enabled) {
         go.RunEnableHooks(*this);

@@ -68,12 +68,14 @@ void Scene::Clear() {
 void Scene::Register(Component& component) {
     component.mRegistryIndex = mRegistry.size();
     mRegistry.push_back(&component);
+    mHookListsStale = true;
 }
 
 void Scene::Unregister(Component& component) {
     if (component.mRegistryIndex < mRegistry.size() && mRegistry[component.mRegistryIndex] == &component) {
         mRegistry[component.mRegistryIndex] = nullptr;
         ++mRegistryHoles;
+        mHookListsStale = true;
     }
 }
 
@@ -81,30 +83,70 @@ void Scene::RequestDestroy(LivenessToken token, GameObject* object, Component* c
     mPendingDestroy.push_back({std::move(token), object, component});
 }
 
-template <class F> void Scene::ForEachLive(std::size_t count, F&& call) {
+template <class F> void Scene::ForEachLive(std::size_t count, F&& call, bool Component::*skips) {
     ++mIterating;
     // Slots are read afresh each time: a hook may destroy (null) or add (append) components.
     for (std::size_t i = 0; i < count && i < mRegistry.size(); ++i)
-        if (Component* c = mRegistry[i]; c && c->IsActiveAndEnabled() && !c->mDestroying) call(*c);
+        if (Component* c = mRegistry[i];
+            c && !(skips && c->*skips) && c->IsActiveAndEnabled() && !c->mDestroying)
+            call(*c);
     --mIterating;
 }
 
 void Scene::RunUpdate() {
     const std::size_t count = mRegistry.size();
-    ForEachLive(count, [](Component& c) {
-        if (c.mStarted) return;
-        c.mStarted = true;
-        CallHook(c, "Start", [&] { c.Start(); });
-    });
-    ForEachLive(count, [](Component& c) {
+    if (mUnstarted > 0) {
+        mUnstarted = 0;
+        ++mIterating;
+        for (std::size_t i = 0; i < count && i < mRegistry.size(); ++i) {
+            Component* c = mRegistry[i];
+            if (!c || c->mStarted) continue;
+            if (!c->IsActiveAndEnabled() || c->mDestroying) continue; // counted again when enabled
+            c->mStarted = true;
+            CallHook(*c, "Start", [&] { c->Start(); });
+        }
+        --mIterating;
+    }
+    RefreshHookLists();
+    ForEachHooked(mUpdaters, count, &Component::mSkipsUpdate, [](Component& c) {
         if (c.mStarted) CallHook(c, "Update", [&] { c.Update(); });
     });
 }
 
 void Scene::RunLateUpdate() {
-    ForEachLive(mRegistry.size(), [](Component& c) {
+    RefreshHookLists();
+    ForEachHooked(mLateUpdaters, mRegistry.size(), &Component::mSkipsLateUpdate, [](Component& c) {
         if (c.mStarted) CallHook(c, "LateUpdate", [&] { c.LateUpdate(); });
     });
+}
+
+void Scene::RefreshHookLists() {
+    if (!mHookListsStale) return;
+    mHookListsStale = false;
+    mUpdaters.clear();
+    mLateUpdaters.clear();
+    for (std::size_t i = 0; i < mRegistry.size(); ++i)
+        if (const Component* c = mRegistry[i]) {
+            if (!c->mSkipsUpdate) mUpdaters.push_back(i);
+            if (!c->mSkipsLateUpdate) mLateUpdaters.push_back(i);
+        }
+}
+
+template <class F>
+void Scene::ForEachHooked(const std::vector<std::size_t>& slots, std::size_t count, bool Component::*skips,
+                          F&& call) {
+    ++mIterating;
+    // Slots are read afresh each time: a hook may destroy (null) or add (append) components. The
+    // registry is compacted only outside the loops, so the slots stay valid in one.
+    for (std::size_t n = 0; n < slots.size(); ++n) {
+        const std::size_t i = slots[n];
+        if (i >= count || i >= mRegistry.size()) break;
+        Component* c = mRegistry[i];
+        if (!c || !c->IsActiveAndEnabled() || c->mDestroying || c->*skips) continue;
+        call(*c);
+        if (c == mRegistry[i] && c->*skips) mHookListsStale = true; // its hook turned out empty
+    }
+    --mIterating;
 }
 
 void Scene::BroadcastPause(bool paused) {
@@ -136,6 +178,7 @@ void Scene::EndFrame() {
         for (std::size_t i = 0; i < mRegistry.size(); ++i)
             mRegistry[i]->mRegistryIndex = i;
         mRegistryHoles = 0;
+        mHookListsStale = true;
     }
 }
 

@@ -67,11 +67,14 @@ private:
     void Register(Component& component);
     void Unregister(Component& component);
     void RequestDestroy(LivenessToken token, GameObject* object, Component* component);
-    template <class F> void ForEachLive(std::size_t count, F&& call);
+    // Calls `call` on each live, active and enabled component of the first `count`, less those whose
+    // `skips` flag is set.
+    template <class F> void ForEachLive(std::size_t count, F&& call, bool Component::*skips = nullptr);
 
     // The engine's phases.
     void RunUpdate();
     void RunLateUpdate();
+    void RefreshHookLists();
     void BroadcastPause(bool paused);
     void BroadcastQuit();
     void EndFrame(); // the requested unload, deferred destructions, then registry compaction
@@ -85,6 +88,18 @@ private:
     std::vector<Component*> mRegistry;
     std::vector<PendingDestroy> mPendingDestroy;
     std::size_t mRegistryHoles = 0;
+    // Components enabled since the last Start pass that may not have started yet.
+    std::size_t mUnstarted = 0;
+    // The registry slots of the components whose Update / LateUpdate may do something, in registry
+    // order; remade after the registry or a component's skip flag changed.
+    std::vector<std::size_t> mUpdaters;
+    std::vector<std::size_t> mLateUpdaters;
+    bool mHookListsStale = true;
+    // Runs `call` on the live, active and enabled components of `slots` (below `count`) that do not
+    // skip the hook; marks the lists stale when one newly does.
+    template <class F>
+    void ForEachHooked(const std::vector<std::size_t>& slots, std::size_t count, bool Component::*skips,
+                       F&& call);
     int mIterating = 0;
     bool mUnloadRequested = false;
 };

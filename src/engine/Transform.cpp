@@ -41,6 +41,21 @@ Transform* Transform::Parent() const {
     return mGameObject.mParent ? &mGameObject.mParent->mTransform : nullptr;
 }
 
+namespace {
+std::uint64_t gLatestStamp = 0;
+} // namespace
+
+std::uint64_t Transform::LatestStamp() {
+    return gLatestStamp;
+}
+
+void Transform::MarkChanged(bool inherited) {
+    const std::uint64_t stamp = ++gLatestStamp;
+    if (inherited) mOwnStamp = stamp;
+    for (GameObject* at = &mGameObject; at; at = at->mParent)
+        at->mTransform.mSubtreeStamp = stamp;
+}
+
 void Transform::InvalidateSubtree() {
     mWorldStale = mInverseStale = mRotationStale = true;
     for (const auto& child : mGameObject.mChildren)
@@ -113,6 +128,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     GameObject& self = mGameObject;
     GameObject* newParent = parent ? &parent->mGameObject : nullptr;
     if (newParent == self.mParent) return;
+    MarkChanged(true); // the old parent's subtree loses it
     if (newParent) {
         if (newParent->mScene != self.mScene)
             throw std::logic_error("cannot parent \"" + self.mName + "\" into another world");
@@ -143,6 +159,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     self.RefreshActive(newParent ? newParent->mActiveInHierarchy : true);
     if (RectTransform* rect = RectTransform::Of(*this)) rect->OnParentChanged();
+    MarkChanged(true);
 }
 
 std::size_t Transform::ChildCount() const {
@@ -186,9 +203,11 @@ void Transform::SetSiblingIndex(std::size_t index) {
     if (!siblings) return;
     const std::size_t from = GetSiblingIndex();
     index = std::min(index, siblings->size() - 1);
+    if (index == from) return;
     auto owned = std::move((*siblings)[from]);
     siblings->erase(siblings->begin() + static_cast<std::ptrdiff_t>(from));
     siblings->insert(siblings->begin() + static_cast<std::ptrdiff_t>(index), std::move(owned));
+    MarkChanged(true);
 }
 
 void Transform::SetAsLastSibling() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <string_view>
@@ -20,19 +21,25 @@ public:
 
     const glm::vec3& LocalPosition() const { return mLocalPosition; }
     void SetLocalPosition(const glm::vec3& position) {
+        if (position == mLocalPosition) return;
         mLocalPosition = position;
         Invalidate();
+        MarkChanged(true);
     }
     const glm::quat& LocalRotation() const { return mLocalRotation; }
     void SetLocalRotation(const glm::quat& rotation) {
+        if (rotation == mLocalRotation) return;
         mLocalRotation = rotation;
         Invalidate();
+        MarkChanged(true);
     }
     void SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(Euler(degrees)); }
     const glm::vec3& LocalScale() const { return mLocalScale; }
     void SetLocalScale(const glm::vec3& scale) {
+        if (scale == mLocalScale) return;
         mLocalScale = scale;
         Invalidate();
+        MarkChanged(true);
     }
 
     glm::vec3 Position() const;
@@ -63,6 +70,18 @@ public:
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
     Transform& Root();
+
+    // Change stamps, for what skips the work of a frame in which nothing it reads changed (the layout
+    // pass, the drawer). Every change of an object's pose, place in the hierarchy, activity, components
+    // or a property that is drawn or laid out takes the next stamp of one counter; the object and all
+    // its ancestors keep it as their subtree stamp, and a change that its descendants inherit (pose,
+    // activity, a canvas group or mask on it) is also kept as the object's own stamp.
+    std::uint64_t SubtreeStamp() const { return mSubtreeStamp; }
+    std::uint64_t OwnStamp() const { return mOwnStamp; }
+    // The newest stamp handed out.
+    static std::uint64_t LatestStamp();
+    // Records a change of this object; `inherited`: one its descendants inherit.
+    void MarkChanged(bool inherited = false);
 
     static glm::quat Euler(const glm::vec3& degrees);
     // The Euler angles of a rotation, each from 0 to 360 degrees, in the order Euler applies them.
@@ -96,6 +115,8 @@ private:
     mutable bool mWorldStale = true;
     mutable bool mInverseStale = true;
     mutable bool mRotationStale = true;
+    std::uint64_t mSubtreeStamp = 0;
+    std::uint64_t mOwnStamp = 0;
 };
 
 } // namespace merrowin::engine

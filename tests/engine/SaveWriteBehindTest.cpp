@@ -5,12 +5,16 @@
 #include "engine/save/SaveCodec.h"
 #include "engine/save/SaveFile.h"
 #include "engine/save/SavePasswords.h"
+#include "engine/save/SaveWriter.h"
 #include "support/TempDataFolder.h"
 
 #include <atomic>
 #include <cerrno>
 #include <filesystem>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <mutex>
+#include <set>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -289,6 +293,133 @@ TEST(SaveCodecCost, APreparedKeyServesTheFirstRead) {
     SaveFile::PrepareKey(SaveSettings::Encrypted("/Short", SavePasswords::DEFAULT_SHARED));
     EXPECT_EQ(SaveFile::Load("record", PLAIN), json(2));
     SaveCodec::ForgetDerivedKeys();
+}
+
+// The salt and the IV of a sealed file, as its header holds them.
+std::string SaltOf(const SaveSettings& settings) {
+    return ReadFile(SaveFile::PathOf(settings)).substr(6, 16);
+}
+std::string IvOf(const SaveSettings& settings) {
+    return ReadFile(SaveFile::PathOf(settings)).substr(22, 12);
+}
+
+// A first run writes sealed files under two passwords: one key derivation for each password, while every
+// write still has an IV of its own.
+TEST_F(SaveWriteBehindTest, AFreshFolderDerivesOneKeyPerPasswordAndEveryWriteHasItsOwnIv) {
+    const SaveSettings shared[] = {SEALED,
+                                   SaveSettings::Encrypted("/SealedToo", SavePasswords::DEFAULT_SHARED),
+                                   SaveSettings::Encrypted("/SealedThree", SavePasswords::DEFAULT_SHARED)};
+    const SaveSettings other = SaveSettings::Encrypted("/OtherData", SavePasswords::DEFAULT_TEST_DATA);
+    SaveCodec::ForgetDerivedKeys();
+    const unsigned long before = SaveCodec::KeyDerivationCount();
+    for (const SaveSettings& settings : shared)
+        SaveFile::Save("value", settings.path, settings);
+    SaveFile::Save("value", other.path, other);
+    engine->Frame();
+    SaveFile::Commit();
+    std::set<std::string> ivs{IvOf(SEALED)};
+    SaveFile::Save("value", "again", SEALED);
+    engine->Frame();
+    SaveFile::Commit();
+    EXPECT_EQ(SaveCodec::KeyDerivationCount() - before, 2u);
+
+    for (const SaveSettings& settings : shared) {
+        EXPECT_EQ(SaltOf(settings), SaltOf(SEALED));
+        ivs.insert(IvOf(settings));
+    }
+    EXPECT_NE(SaltOf(other), SaltOf(SEALED));
+    ivs.insert(IvOf(other));
+    EXPECT_EQ(ivs.size(), 5u) << "four files and a rewrite, five IVs";
+    EXPECT_EQ(OnDisk(SEALED, "value"), json("again"));
+    EXPECT_EQ(OnDisk(shared[2], "value"), json("/SealedThree"));
+    EXPECT_EQ(OnDisk(other, "value"), json("/OtherData"));
+}
+
+// Saves of earlier builds have a salt each: they load, and each takes the folder's salt when it is next
+// written, so the run after that derives one key for them all.
+TEST(SaveFileSalt, FilesWithSaltsOfTheirOwnLoadAndTakeTheFolderSaltWhenRewritten) {
+    TempDataFolder folder;
+    const std::string password = SavePasswords::DEFAULT_SHARED;
+    const SaveSettings first = SaveSettings::Encrypted("/First", password);
+    const SaveSettings second = SaveSettings::Encrypted("/Second", password);
+    WriteFileBytes(SaveFile::PathOf(first), SaveCodec::EncodeSealed(json{{"v", 1}}, password));
+    WriteFileBytes(SaveFile::PathOf(second), SaveCodec::EncodeSealed(json{{"v", 2}}, password));
+    ASSERT_NE(SaltOf(first), SaltOf(second));
+    SaveCodec::ForgetDerivedKeys();
+    EXPECT_EQ(SaveFile::Load("v", first), json(1));
+    EXPECT_EQ(SaveFile::Load("v", second), json(2));
+    EXPECT_NE(SaltOf(first), SaltOf(second)) << "reading changes nothing";
+
+    SaveFile::Save("v", 3, second);
+    EXPECT_EQ(SaltOf(second), SaltOf(first));
+    EXPECT_EQ(SaveCodec::Decode(ReadFile(SaveFile::PathOf(second)), &password).values, (json{{"v", 3}}));
+
+    // The next run on the folder.
+    SaveFile::SetDataFolder(folder.Path() / "elsewhere");
+    SaveFile::SetDataFolder(folder.Path());
+    SaveCodec::ForgetDerivedKeys();
+    const unsigned long before = SaveCodec::KeyDerivationCount();
+    EXPECT_EQ(SaveFile::Load("v", first), json(1));
+    EXPECT_EQ(SaveFile::Load("v", second), json(3));
+    EXPECT_EQ(SaveCodec::KeyDerivationCount() - before, 1u);
+    SaveCodec::ForgetDerivedKeys();
+}
+
+TEST(SaveWriterBatch, ABatchIsWrittenFileByFileAndItsFolderSyncedOnceAfterTheLastRename) {
+    std::mutex lock;
+    std::vector<std::string> calls;
+    {
+        SaveWriter writer(
+            [&](const std::filesystem::path& file, const std::string&) {
+                std::lock_guard held(lock);
+                calls.push_back("write " + file.filename().string());
+                return std::string();
+            },
+            [&](const std::filesystem::path& folder) {
+                std::lock_guard held(lock);
+                calls.push_back("sync " + folder.string());
+            });
+        writer.Enqueue({{"/data/a", "1"}, {"/data/b", "2"}, {"/data/c", "3"}});
+        writer.Wait();
+    }
+    EXPECT_THAT(calls, ::testing::ElementsAre("write a", "write b", "write c", "sync /data"));
+}
+
+// The frame's files go to disk as one batch, renamed one after the other; a process killed between two
+// renames leaves each file whole, the new version of those renamed before the kill and the old of the
+// others.
+TEST(SaveFileBatch, AKillBetweenTwoRenamesLeavesEveryFileOldOrNew) {
+    TempDataFolder folder;
+    const SaveSettings files[] = {PLAIN, SEALED, SaveSettings::File("/ThirdData")};
+    for (const SaveSettings& settings : files)
+        SaveFile::Save("version", 1, settings);
+    EXPECT_EXIT(
+        {
+            TestEngine engine;
+            SaveFile::WriteBehind(engine);
+            std::atomic<int> started{0};
+            // Asked before each file's write: the second ask comes after the first file's rename.
+            SaveFile::SetWriteFault([&](const std::filesystem::path&) {
+                if (++started == 2) _exit(7);
+                return 0;
+            });
+            for (const SaveSettings& settings : files)
+                SaveFile::Save("version", 2, settings);
+            engine.Frame();
+            SaveFile::Commit();
+            _exit(0);
+        },
+        ::testing::ExitedWithCode(7), "");
+    int renamed = 0;
+    for (const SaveSettings& settings : files) {
+        SCOPED_TRACE(settings.path);
+        const std::optional<json> version = OnDisk(settings, "version");
+        ASSERT_TRUE(version.has_value());
+        EXPECT_TRUE(*version == json(1) || *version == json(2));
+        renamed += *version == json(2);
+    }
+    EXPECT_EQ(renamed, 1);
+    EXPECT_TRUE(folder.FilesContaining("unreadable").empty());
 }
 
 } // namespace

@@ -224,19 +224,28 @@ TEST_F(UIWidgetTest, ImagesFillSliceAndKeepTheirSpritesProportions) {
     Image& image = rect.GetGameObject().AddComponent<Image>();
     image.SetSprite(&panel);
     image.SetType(Image::Type::Sliced);
+    // One command, a mesh of its pieces.
+    const auto pieces = [&] {
+        std::vector<std::pair<Rect, Rect>> found;
+        const auto commands = backend.LastFrame().Commands();
+        EXPECT_EQ(commands.size(), 1u);
+        if (const auto* sliced = std::get_if<draw::SlicedImage>(&commands.front()))
+            sliced->ForEachPiece([&](const Rect& piece, const Rect& uv) { found.emplace_back(piece, uv); });
+        return found;
+    };
     engine.Frame();
-    auto images = Images();
-    ASSERT_EQ(images.size(), 9u);
-    EXPECT_EQ(images[0]->rect, (Rect{100, 980, 16, 16})) << "the corner keeps its 16 pixels";
-    EXPECT_EQ(images[0]->uv, (Rect{0, 0, 0.25f, 0.25f}));
-    EXPECT_EQ(images[4]->rect, (Rect{116, 996, 368, 168})) << "the centre stretches";
-    EXPECT_EQ(images[8]->rect, (Rect{484, 1164, 16, 16}));
+    auto sliced = pieces();
+    ASSERT_EQ(sliced.size(), 9u);
+    EXPECT_EQ(sliced[0].first, (Rect{100, 980, 16, 16})) << "the corner keeps its 16 pixels";
+    EXPECT_EQ(sliced[0].second, (Rect{0, 0, 0.25f, 0.25f}));
+    EXPECT_EQ(sliced[4].first, (Rect{116, 996, 368, 168})) << "the centre stretches";
+    EXPECT_EQ(sliced[8].first, (Rect{484, 1164, 16, 16}));
 
     rect.SetSizeDelta({20, 200}); // narrower than both borders: they shrink alike
     engine.Frame();
-    images = Images();
-    ASSERT_EQ(images.size(), 6u);
-    EXPECT_FLOAT_EQ(images[0]->rect.width, 10);
+    sliced = pieces();
+    ASSERT_EQ(sliced.size(), 6u);
+    EXPECT_FLOAT_EQ(sliced[0].first.width, 10);
 
     Sprite wide("wide", {200, 100}, {1, 1, 1, 1});
     image.SetSprite(&wide);

@@ -3,7 +3,9 @@
 #include "engine/Log.h"
 #include "engine/Notification.h"
 #include "engine/assets/AssetBundleManager.h"
+#include "engine/save/SaveCodec.h"
 #include "engine/save/SaveFile.h"
+#include "engine/save/SavePasswords.h"
 #include "framework/DeviceClock.h"
 #include "framework/TimeTool.h"
 #include "gameplay/GameManager.h"
@@ -313,8 +315,12 @@ TEST_F(StartupChainTest, TheChainSendsItsNotificationsInOrder) {
     Launch();
     RunUntilMainScene();
     const std::vector<std::string> expected = {
-        Commands::START_UP,        NotiName::LOADING_PROGRESS_UPDATE, NotiName::LOADING_PROGRESS_UPDATE,
-        Commands::INIT_PROXIES,    NotiName::LOADING_PROGRESS_UPDATE, NotiName::LOADING_PROGRESS_UPDATE,
+        Commands::START_UP,
+        NotiName::LOADING_PROGRESS_UPDATE,
+        NotiName::LOADING_PROGRESS_UPDATE,
+        Commands::INIT_PROXIES,
+        NotiName::LOADING_PROGRESS_UPDATE,
+        NotiName::LOADING_PROGRESS_UPDATE,
         Commands::START_MAIN_LEVEL,
         NotiName::UPDATE_ITEM_INFO,       // level 1 takes its heart
         NotiName::UPDATE_GAME_VIEW_LEVEL, // its screen opens: it names the level,
@@ -380,6 +386,24 @@ TEST_F(StartupChainTest, AFirstRunGoesStraightIntoLevelOneAndTheNextOpensTheHome
     ASSERT_NE(chrome, nullptr);
     EXPECT_EQ(chrome->ShownTab(), ChromeType::Home);
     EXPECT_FALSE(UserProxy::Instance()->FirstEnterGame());
+}
+
+// The first run writes sealed files under the game's passwords: one key derivation for each password,
+// and a returning run, which reads them all, derives no more.
+TEST_F(StartupChainTest, ABootDerivesAtMostOneKeyPerPassword) {
+    const std::size_t passwords =
+        engine::SavePasswords::Shared() == engine::SavePasswords::TestData() ? 1 : 2;
+    for (const char* run : {"first run", "returning run"}) {
+        SCOPED_TRACE(run);
+        engine::SaveCodec::ForgetDerivedKeys();
+        const unsigned long before = engine::SaveCodec::KeyDerivationCount();
+        Launch();
+        RunUntilMainScene();
+        engine->Frames(5);
+        engine::SaveFile::Commit();
+        EXPECT_GE(folder.FilesContaining("GameSnapData").size(), 1u);
+        EXPECT_LE(engine::SaveCodec::KeyDerivationCount() - before, passwords);
+    }
 }
 
 TEST_F(StartupChainTest, EachSecondTicksEveryStateInItsFixedOrderThenTellsTheWindows) {
@@ -543,8 +567,7 @@ TEST_F(StartupChainTest, TheStartUpWritesEachFileOnceAtItsEnd) {
     std::ranges::sort(files);
     // The A/B-test groups file: the shipped table gives a new player its experiments. The all-time
     // leaderboard is built at the first start, before its unlock.
-    EXPECT_EQ(files,
-              (std::vector<std::string>{"GameSnapData", "LeaderboardTotal", "SaveFile", "TestData"}));
+    EXPECT_EQ(files, (std::vector<std::string>{"GameSnapData", "LeaderboardTotal", "SaveFile", "TestData"}));
     EXPECT_EQ(std::ranges::adjacent_find(files), files.end());
 }
 

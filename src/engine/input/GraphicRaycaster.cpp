@@ -13,13 +13,19 @@ namespace merrowin::engine {
 
 namespace {
 
+// Pointer handlers are behaviours of their own (buttons, scroll views, triggers), never one of the
+// engine's rectangles, graphics, canvases or layouts: those are passed over without a cast.
+template <class H> H* AsHandler(Component* component) {
+    return component->Role() == ComponentRole::Other ? dynamic_cast<H*>(component) : nullptr;
+}
+
 // The handlers of kind H on the nearest object from `from` up that has any.
 template <class H>
 std::vector<WeakRef<Component>> HandlersFrom(GameObject* from, GameObject** owner = nullptr) {
     std::vector<WeakRef<Component>> handlers;
     for (GameObject* at = from; at; at = at->Parent()) {
         for (std::size_t i = 0; i < at->ComponentCount(); ++i)
-            if (Component* component = at->ComponentAt(i); dynamic_cast<H*>(component))
+            if (Component* component = at->ComponentAt(i); AsHandler<H>(component))
                 handlers.emplace_back(component);
         if (!handlers.empty()) {
             if (owner) *owner = at;
@@ -33,7 +39,7 @@ template <class H, class F> void Send(GameObject* object, F&& call) {
     if (!object) return;
     std::vector<WeakRef<Component>> handlers;
     for (std::size_t i = 0; i < object->ComponentCount(); ++i)
-        if (Component* component = object->ComponentAt(i); dynamic_cast<H*>(component))
+        if (Component* component = object->ComponentAt(i); AsHandler<H>(component))
             handlers.emplace_back(component);
     for (const WeakRef<Component>& handler : handlers)
         if (Component* component = handler.Get(); component && component->IsActiveAndEnabled())

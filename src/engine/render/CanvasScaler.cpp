@@ -14,10 +14,12 @@ void CanvasScaler::SetReferenceResolution(glm::vec2 reference) {
     if (!(reference.x > 0 && reference.y > 0))
         throw std::invalid_argument("a canvas reference resolution must be above 0 on both sides");
     mReference = reference;
+    MarkChanged(true); // the canvases under it lay out again
 }
 
 void CanvasScaler::SetMatchWidthOrHeight(float match) {
     mMatch = std::isnan(match) ? 0.0f : std::clamp(match, 0.0f, 1.0f);
+    MarkChanged(true);
 }
 
 float CanvasScaler::ScaleFactor(glm::vec2 screen, glm::vec2 reference, float match) {

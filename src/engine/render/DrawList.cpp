@@ -2,6 +2,9 @@
 
 #include "engine/render/Shapes.h"
 
+#include <cmath>
+#include <glm/trigonometric.hpp>
+#include <iterator>
 #include <stdexcept>
 
 namespace merrowin::engine {
@@ -15,6 +18,19 @@ glm::vec2 AlignBlock(const Rect& area, glm::vec2 size, HorizontalAlign horizonta
                                                         : area.y + area.height - size.y;
     return {x, y};
 }
+
+namespace draw {
+glm::vec2 TurnAbout(glm::vec2 center, glm::vec2 point, float c, float s) {
+    const glm::vec2 offset = point - center;
+    return center + glm::vec2(c * offset.x - s * offset.y, s * offset.x + c * offset.y);
+}
+float CosineOf(float degrees) {
+    return std::cos(glm::radians(degrees));
+}
+float SineOf(float degrees) {
+    return std::sin(glm::radians(degrees));
+}
+} // namespace draw
 
 void DrawList::Clear() {
     mCommands.clear();
@@ -54,6 +70,16 @@ void DrawList::DrawImage(const Sprite& sprite, const Rect& rect, const Color& ti
 
 void DrawList::DrawText(std::string_view text, const Rect& area, const TextStyle& style) {
     mCommands.emplace_back(draw::Text{std::string(text), area, style});
+}
+
+void DrawList::DrawSlicedImage(const draw::SlicedImage& image) {
+    mCommands.emplace_back(image);
+}
+
+void DrawList::TakeFrom(DrawList& from, std::size_t first, std::size_t count) {
+    const auto start = from.mCommands.begin() + static_cast<std::ptrdiff_t>(first);
+    mCommands.insert(mCommands.end(), std::make_move_iterator(start),
+                     std::make_move_iterator(start + static_cast<std::ptrdiff_t>(count)));
 }
 
 void DrawList::PushClip(const Rect& rect) {

@@ -70,6 +70,25 @@ struct Image {
     Rect uv{0, 0, 1, 1};
     bool grayscale = false;
 };
+// A nine-sliced sprite as one mesh of up to nine quads: the grid's columns `xs` and rows `ys` of `rect`
+// on the screen (before the turn) and the same lines in the sprite, `us` and `vs` (fractions, y from the
+// bottom). Each piece turns `rotation` degrees counter-clockwise about the whole image's centre; empty
+// pieces are left out.
+struct SlicedImage {
+    const Sprite* sprite;
+    Rect rect; // the whole image
+    float xs[4];
+    float ys[4];
+    float us[4];
+    float vs[4];
+    float rotation;
+    Color tint;
+    bool grayscale = false; // as an image's
+
+    // Calls `piece(rect, uv)` for each non-empty piece, bottom row first, left to right: the piece's
+    // rectangle on the screen (its centre turned into place) and its part of the sprite.
+    template <class F> void ForEachPiece(F&& piece) const;
+};
 // Lines split at '\n', each aligned in `area`, the block of lines aligned as a whole.
 struct Text {
     std::string text;
@@ -86,8 +105,28 @@ struct PopClip {
 };
 } // namespace draw
 
-using DrawCommand = std::variant<draw::FillRect, draw::FillRoundedRect, draw::FillCircle, draw::FillPolygon,
-                                 draw::Line, draw::Image, draw::Text, draw::PushClip, draw::PopClip>;
+using DrawCommand =
+    std::variant<draw::FillRect, draw::FillRoundedRect, draw::FillCircle, draw::FillPolygon, draw::Line,
+                 draw::Image, draw::SlicedImage, draw::Text, draw::PushClip, draw::PopClip>;
+
+namespace draw {
+// Where a piece's centre goes when the whole image turns about `center` (cosine `c`, sine `s`).
+glm::vec2 TurnAbout(glm::vec2 center, glm::vec2 point, float c, float s);
+float CosineOf(float degrees);
+float SineOf(float degrees);
+
+template <class F> void SlicedImage::ForEachPiece(F&& piece) const {
+    const glm::vec2 center = rect.Center();
+    const float c = CosineOf(rotation), s = SineOf(rotation);
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column) {
+            Rect rect{xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
+            if (rect.IsEmpty()) continue;
+            if (rotation != 0) rect = Rect::FromCenter(TurnAbout(center, rect.Center(), c, s), rect.Size());
+            piece(rect, Rect{us[column], vs[row], us[column + 1] - us[column], vs[row + 1] - vs[row]});
+        }
+}
+} // namespace draw
 
 class DrawList {
 public:
@@ -109,6 +148,10 @@ public:
     void DrawImage(const Sprite& sprite, const Rect& rect, const Color& tint = {}, const ImageFill& fill = {},
                    float rotation = 0, const Rect& uv = {0, 0, 1, 1}, bool grayscale = false);
     void DrawText(std::string_view text, const Rect& area, const TextStyle& style);
+    void DrawSlicedImage(const draw::SlicedImage& image);
+    // Moves `count` commands of `from`, from `first` on, to the end of this list (a part of the last
+    // frame that this one keeps); they are left moved-from in `from`.
+    void TakeFrom(DrawList& from, std::size_t first, std::size_t count);
 
     // Clips nest: each is cut to the one around it. PopClip throws std::logic_error when none is pushed.
     void PushClip(const Rect& rect);

@@ -39,11 +39,23 @@ public:
     static constexpr const char* DEFAULT_SORTING_LAYER = "Default";
 
     const std::string& SortingLayerName() const { return mSortingLayer; }
-    void SetSortingLayerName(std::string name) { mSortingLayer = std::move(name); }
+    void SetSortingLayerName(std::string name) {
+        if (name == mSortingLayer) return;
+        mSortingLayer = std::move(name);
+        MarkChanged();
+    }
     int SortingOrder() const { return mSortingOrder; }
-    void SetSortingOrder(int order) { mSortingOrder = order; }
+    void SetSortingOrder(int order) {
+        if (order == mSortingOrder) return;
+        mSortingOrder = order;
+        MarkChanged();
+    }
     DrawSpace Space() const { return mSpace; }
-    void SetSpace(DrawSpace space) { mSpace = space; }
+    void SetSpace(DrawSpace space) {
+        if (space == mSpace) return;
+        mSpace = space;
+        MarkChanged();
+    }
 
     // Adds the drawable's drawing to `context.list`. What it throws is logged (the first time) and the
     // frame goes on without it.

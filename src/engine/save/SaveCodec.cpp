@@ -3,6 +3,7 @@
 #include "engine/JsonNesting.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <future>
 #include <map>
@@ -74,7 +75,10 @@ int& Iterations() {
     return iterations;
 }
 
+std::atomic<unsigned long> gDerivations{0};
+
 Key Pbkdf2(const std::string& password, const std::string& salt, int iterations) {
+    ++gDerivations;
     Key key{};
     if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), Bytes(salt),
                           static_cast<int>(salt.size()), iterations, EVP_sha256(), KEY_SIZE, key.data()) != 1)
@@ -242,6 +246,10 @@ void PrepareKey(std::string_view bytes, const std::string& password) {
 
 std::string NewSalt() {
     return RandomBytes(SALT_SIZE);
+}
+
+unsigned long KeyDerivationCount() {
+    return gDerivations.load();
 }
 
 std::string EncodePlain(const nlohmann::json& values) {

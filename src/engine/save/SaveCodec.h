@@ -17,9 +17,10 @@ public:
 //   plain:  "MRWS" version mode=0 | u32 length | u32 crc32 | JSON text
 //   sealed: "MRWS" version mode=1 | salt[16] | iv[12] | u32 length | AES-256-GCM(JSON text) | tag[16]
 // The key of a sealed file is PBKDF2-HMAC-SHA256 of the password and the file's salt; the header is
-// authenticated with the text, so a wrong password and any change of a byte fail the same way. A file
-// keeps its salt when it is rewritten, and derived keys are kept for the run, so each sealed file costs
-// one derivation per run, which the start-up begins in the background (PrepareKey).
+// authenticated with the text, so a wrong password and any change of a byte fail the same way. Every
+// write has a fresh IV. The files of a data folder sealed under one password share one salt (see
+// SaveFile), and derived keys are kept for the run, so a run derives one key per password, which the
+// start-up begins in the background (PrepareKey).
 namespace SaveCodec {
 
 // The derivation's iteration count: a setting. Files are written and read under the current count, so
@@ -41,9 +42,12 @@ void FinishKeyDerivations();
 // A fresh random salt for a new sealed file.
 std::string NewSalt();
 
+// How many key derivations ran in this process so far, prepared ones included (for tests).
+unsigned long KeyDerivationCount();
+
 struct Decoded {
     nlohmann::json values = nlohmann::json::object();
-    std::string salt; // empty for a plain file; a sealed file is rewritten under the same salt
+    std::string salt; // empty for a plain file
 };
 
 std::string EncodePlain(const nlohmann::json& values);

@@ -13,6 +13,8 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -176,6 +178,37 @@ const std::string* PasswordOf(const SaveSettings& settings) {
     return settings.encrypt ? &settings.password : nullptr;
 }
 
+// The data folder's salt of each password, by a digest of the password (the password is not kept):
+// the salt of the first of its files read in the run, or a new one when the first is written.
+std::map<std::string, std::string>& FolderSalts() {
+    static std::map<std::string, std::string> salts;
+    return salts;
+}
+
+std::string PasswordDigest(const std::string& password) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    EVP_Digest(password.data(), password.size(), digest, &size, EVP_sha256(), nullptr);
+    std::string out(reinterpret_cast<const char*>(digest), size);
+    OPENSSL_cleanse(digest, sizeof digest);
+    return out;
+}
+
+// The folder's salt for `password`, taking `candidate()` when it has none yet.
+template <class F> const std::string& FolderSalt(const std::string& password, F&& candidate) {
+    auto& salts = FolderSalts();
+    std::string digest = PasswordDigest(password);
+    auto found = salts.find(digest);
+    if (found == salts.end()) found = salts.emplace(std::move(digest), candidate()).first;
+    return found->second;
+}
+
+SaveCodec::Decoded DecodeFile(std::string_view bytes, const SaveSettings& settings) {
+    SaveCodec::Decoded decoded = SaveCodec::Decode(bytes, PasswordOf(settings));
+    if (settings.encrypt) FolderSalt(settings.password, [&] { return decoded.salt; });
+    return decoded;
+}
+
 // The backup's bytes and values, or nullopt when there is none; an unreadable backup is kept aside.
 std::optional<std::pair<std::string, SaveCodec::Decoded>> ReadBackup(const fs::path& file,
                                                                      const SaveSettings& settings) {
@@ -183,7 +216,7 @@ std::optional<std::pair<std::string, SaveCodec::Decoded>> ReadBackup(const fs::p
     if (!Exists(backup)) return std::nullopt;
     try {
         std::string bytes = ReadBytes(backup);
-        SaveCodec::Decoded decoded = SaveCodec::Decode(bytes, PasswordOf(settings));
+        SaveCodec::Decoded decoded = DecodeFile(bytes, settings);
         return std::make_pair(std::move(bytes), std::move(decoded));
     } catch (const SaveFileError& e) {
         fs::path backupAside = MoveAside(backup);
@@ -204,7 +237,7 @@ SaveCodec::Decoded ReadDocument(const fs::path& file, const SaveSettings& settin
         reason = "it is missing";
     } else {
         try {
-            return SaveCodec::Decode(ReadBytes(file), PasswordOf(settings));
+            return DecodeFile(ReadBytes(file), settings);
         } catch (const SaveFileError& e) {
             reason = e.what();
         }
@@ -234,8 +267,9 @@ SaveCodec::Decoded ReadDocumentOrEmpty(const fs::path& file, const SaveSettings&
 
 std::string Encode(SaveCodec::Decoded& document, const SaveSettings& settings) {
     if (!settings.encrypt) return SaveCodec::EncodePlain(document.values);
-    // A file keeps its salt for the run and beyond, so its key is derived once.
-    if (document.salt.empty()) document.salt = SaveCodec::NewSalt();
+    // One salt per password for the whole folder, so one key serves all its files; a file read with a
+    // salt of its own moves to the folder's when it is written.
+    document.salt = FolderSalt(settings.password, SaveCodec::NewSalt);
     return SaveCodec::EncodeSealed(document.values, settings.password, document.salt);
 }
 
@@ -291,7 +325,9 @@ void ReportWriterFailures() {
     }
 }
 
+// Everything changed goes to the writer as one batch: one folder sync after the last rename.
 void HandOver() {
+    std::vector<SaveWriter::Job> batch;
     for (auto& [file, document] : State().documents) {
         if (!document.changed) continue;
         std::string bytes;
@@ -302,8 +338,9 @@ void HandOver() {
             continue;
         }
         document.changed = false;
-        Writer().Enqueue(file, std::move(bytes));
+        batch.push_back({file, std::move(bytes)});
     }
+    if (!batch.empty()) Writer().Enqueue(std::move(batch));
 }
 
 // The file's values in memory, read from disk the first time.
@@ -351,6 +388,7 @@ void SaveFile::SetDataFolder(fs::path folder) {
         Commit();
         State().documents.clear();
     }
+    if (folder != Folder()) FolderSalts().clear();
     Folder() = std::move(folder);
 }
 

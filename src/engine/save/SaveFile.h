@@ -23,10 +23,16 @@ class Engine;
 // backup is there; otherwise the store starts that file empty. Reads that discover a damaged file with
 // no good backup throw SaveFileError once.
 //
+// The sealed files of a folder written under one password share one salt: the salt of the first of
+// them read in the run, else a new one when the first is written. So a run derives one key per
+// password. A file sealed with a salt of its own (written by an earlier build) still reads, and takes
+// the folder's salt when it is next written; nothing else of the format changes.
+//
 // Two ways of writing. Direct (the default, and whenever no game runs): Save writes the file before it
 // returns and throws SaveFileError when it cannot. Write-behind (the game, see WriteBehind): Save changes
-// the file's values in memory only; at the end of each frame every file changed in it is handed to a
-// writer thread once, and Commit waits until they are on disk. A write that fails there is logged and
+// the file's values in memory only; at the end of each frame the files changed in it are handed to a
+// writer thread as one batch (each written, synced and renamed in turn, the folder synced once after
+// the last rename), and Commit waits until they are on disk. A write that fails there is logged and
 // reported to the failure handler on the game's thread, the values stay in memory and the next change
 // tries again: a failing disk never stops the game.
 class SaveFile {

@@ -19,15 +19,28 @@ SaveWriter::~SaveWriter() {
     mThread.join();
 }
 
-void SaveWriter::Enqueue(std::filesystem::path file, std::string bytes) {
-    std::unique_lock lock(mMutex);
-    for (Job& job : mQueue)
-        if (job.file == file) {
-            job.bytes = std::move(bytes);
+void SaveWriter::EnqueueLocked(std::unique_lock<std::mutex>& lock, Job job) {
+    for (Job& waiting : mQueue)
+        if (waiting.file == job.file) {
+            waiting.bytes = std::move(job.bytes);
             return;
         }
-    mChanged.wait(lock, [this] { return mQueue.size() < mCapacity; });
-    mQueue.push_back({std::move(file), std::move(bytes)});
+    if (mQueue.size() >= mCapacity) {
+        mChanged.notify_all(); // the thread takes what is queued, making room
+        mChanged.wait(lock, [this] { return mQueue.size() < mCapacity; });
+    }
+    mQueue.push_back(std::move(job));
+}
+
+void SaveWriter::Enqueue(std::filesystem::path file, std::string bytes) {
+    Enqueue(std::vector<Job>{{std::move(file), std::move(bytes)}});
+}
+
+void SaveWriter::Enqueue(std::vector<Job> batch) {
+    if (batch.empty()) return;
+    std::unique_lock lock(mMutex);
+    for (Job& job : batch)
+        EnqueueLocked(lock, std::move(job));
     lock.unlock();
     mChanged.notify_all();
 }

@@ -35,6 +35,13 @@ public:
     SaveWriter& operator=(const SaveWriter&) = delete;
 
     void Enqueue(std::filesystem::path file, std::string bytes);
+    // The files of one batch, queued at once so that the thread takes them together: each is written
+    // and renamed in turn and the folder synced once after the last.
+    struct Job {
+        std::filesystem::path file;
+        std::string bytes;
+    };
+    void Enqueue(std::vector<Job> batch);
     // Returns once everything enqueued before the call is on disk (or has failed).
     void Wait();
     struct Report {
@@ -45,10 +52,8 @@ public:
     std::vector<Report> TakeReports();
 
 private:
-    struct Job {
-        std::filesystem::path file;
-        std::string bytes;
-    };
+    // Queues one job; the lock is held.
+    void EnqueueLocked(std::unique_lock<std::mutex>& lock, Job job);
     void Run();
 
     WriteFunction mWrite;

@@ -21,6 +21,7 @@ public:
     std::string sortingLayerName = DEFAULT_SORTING_LAYER;
     int sortingOrder = 0;
 
+    // The fields may be set directly too: the drawer compares them each frame.
     void SetOverrideSorting(bool value) { overrideSorting = value; }
     void SetSortingLayerName(std::string name) { sortingLayerName = std::move(name); }
     void SetSortingOrder(int order) { sortingOrder = order; }

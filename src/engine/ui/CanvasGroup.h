@@ -14,13 +14,30 @@ namespace merrowin::engine {
 class CanvasGroup final : public Component {
 public:
     float Alpha() const { return mAlpha; }
-    void SetAlpha(float alpha) { mAlpha = std::clamp(alpha, 0.0f, 1.0f); }
+    void SetAlpha(float alpha) {
+        const float clamped = std::clamp(alpha, 0.0f, 1.0f);
+        if (clamped == mAlpha) return;
+        mAlpha = clamped;
+        MarkChanged(true);
+    }
     bool Interactable() const { return mInteractable; }
-    void SetInteractable(bool interactable) { mInteractable = interactable; }
+    void SetInteractable(bool interactable) {
+        if (interactable == mInteractable) return;
+        mInteractable = interactable;
+        MarkChanged(true);
+    }
     bool BlocksRaycasts() const { return mBlocksRaycasts; }
-    void SetBlocksRaycasts(bool blocks) { mBlocksRaycasts = blocks; }
+    void SetBlocksRaycasts(bool blocks) {
+        if (blocks == mBlocksRaycasts) return;
+        mBlocksRaycasts = blocks;
+        MarkChanged(true);
+    }
     bool IgnoreParentGroups() const { return mIgnoreParentGroups; }
-    void SetIgnoreParentGroups(bool ignore) { mIgnoreParentGroups = ignore; }
+    void SetIgnoreParentGroups(bool ignore) {
+        if (ignore == mIgnoreParentGroups) return;
+        mIgnoreParentGroups = ignore;
+        MarkChanged(true);
+    }
 
     // Whether the groups on `object` and above it let selectables there be used.
     static bool AllowsInteraction(const GameObject& object);

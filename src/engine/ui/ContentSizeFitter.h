@@ -14,8 +14,14 @@ public:
 
     FitMode HorizontalFit() const { return mFit[0]; }
     FitMode VerticalFit() const { return mFit[1]; }
-    void SetHorizontalFit(FitMode fit) { mFit[0] = fit; }
-    void SetVerticalFit(FitMode fit) { mFit[1] = fit; }
+    void SetHorizontalFit(FitMode fit) {
+        mFit[0] = fit;
+        MarkChanged();
+    }
+    void SetVerticalFit(FitMode fit) {
+        mFit[1] = fit;
+        MarkChanged();
+    }
 
     void ApplyLayout() override;
     bool SizesItsObject() const override { return true; }

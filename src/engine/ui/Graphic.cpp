@@ -16,6 +16,7 @@ glm::vec2 Graphic::Size() const {
 }
 
 void Graphic::SetSize(glm::vec2 size) {
+    if (size != mSize) MarkChanged();
     mSize = size;
     if (RectTransform* rect = RectTransform::Of(GetTransform())) rect->SetSize(size);
 }

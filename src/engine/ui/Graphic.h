@@ -15,18 +15,32 @@ struct OrthographicView;
 // the canvas plane (x–y), moved, turned and scaled by the object's transform, drawn by the
 // user-interface cameras. Fades and tints change the colour; a selectable's state tint multiplies it
 // (so the colour a window sets stays its own). A raycast target takes the pointer presses on it, so
-// whatever lies under it gets none.
+// whatever lies under it gets none. A graphic draws the same while nothing of it changes: its setters
+// mark the change (Component::MarkChanged), and the drawer keeps the drawing of a canvas that did
+// not change.
 class Graphic : public Drawable {
 public:
     const Color& GetColor() const { return mColor; }
-    void SetColor(const Color& color) { mColor = color; }
+    void SetColor(const Color& color) {
+        if (color == mColor) return;
+        mColor = color;
+        MarkChanged();
+    }
     // The rectangle's size; setting it resizes the rect transform when there is one.
     glm::vec2 Size() const;
     void SetSize(glm::vec2 size);
     bool RaycastTarget() const { return mRaycastTarget; }
-    void SetRaycastTarget(bool target) { mRaycastTarget = target; }
+    void SetRaycastTarget(bool target) {
+        if (target == mRaycastTarget) return;
+        mRaycastTarget = target;
+        MarkChanged();
+    }
     const Color& StateTint() const { return mStateTint; }
-    void SetStateTint(const Color& tint) { mStateTint = tint; }
+    void SetStateTint(const Color& tint) {
+        if (tint == mStateTint) return;
+        mStateTint = tint;
+        MarkChanged();
+    }
 
     // The rectangle in the object's own space (bottom-left corner relative to the object's origin).
     Rect LocalRect() const;

@@ -54,25 +54,15 @@ void Image::Draw(DrawContext& context) {
             const float shrink = rect.height / (bottom + top);
             bottom *= shrink, top *= shrink;
         }
-        const float xs[4] = {rect.x, rect.x + left, rect.XMax() - right, rect.XMax()};
-        const float ys[4] = {rect.y, rect.y + bottom, rect.YMax() - top, rect.YMax()};
-        const float us[4] = {0, border.x / source.x, 1 - border.z / source.x, 1};
-        const float vs[4] = {0, border.y / source.y, 1 - border.w / source.y, 1};
-        const glm::vec2 center = rect.Center();
-        const float radians = glm::radians(rotation), c = std::cos(radians), s = std::sin(radians);
-        for (int row = 0; row < 3; ++row)
-            for (int column = 0; column < 3; ++column) {
-                Rect piece{xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
-                if (piece.IsEmpty()) continue;
-                if (rotation != 0) { // each piece turns about the whole image's centre
-                    const glm::vec2 offset = piece.Center() - center;
-                    piece = Rect::FromCenter(
-                        center + glm::vec2(c * offset.x - s * offset.y, s * offset.x + c * offset.y),
-                        piece.Size());
-                }
-                const Rect uv{us[column], vs[row], us[column + 1] - us[column], vs[row + 1] - vs[row]};
-                context.list.DrawImage(sprite, piece, color, {}, rotation, uv, grey);
-            }
+        context.list.DrawSlicedImage({&sprite,
+                                      rect,
+                                      {rect.x, rect.x + left, rect.XMax() - right, rect.XMax()},
+                                      {rect.y, rect.y + bottom, rect.YMax() - top, rect.YMax()},
+                                      {0, border.x / source.x, 1 - border.z / source.x, 1},
+                                      {0, border.y / source.y, 1 - border.w / source.y, 1},
+                                      rotation,
+                                      color,
+                                      grey});
         return;
     }
     if (mPreserveAspect && mSprite) rect = FitAspect(rect, mSprite->Size());

@@ -21,14 +21,31 @@ public:
     enum class Type { Simple, Sliced, Filled };
 
     const Sprite* GetSprite() const { return mSprite; }
-    void SetSprite(const Sprite* sprite) { mSprite = sprite; }
+    void SetSprite(const Sprite* sprite) {
+        if (sprite == mSprite) return;
+        mSprite = sprite;
+        MarkChanged();
+    }
     Type GetType() const { return mType; }
-    void SetType(Type type) { mType = type; }
+    void SetType(Type type) {
+        if (type == mType) return;
+        mType = type;
+        MarkChanged();
+    }
     bool PreserveAspect() const { return mPreserveAspect; }
-    void SetPreserveAspect(bool preserve) { mPreserveAspect = preserve; }
+    void SetPreserveAspect(bool preserve) {
+        if (preserve == mPreserveAspect) return;
+        mPreserveAspect = preserve;
+        MarkChanged();
+    }
     float GetFillAmount() const { return mFill.amount; }
     // Clamped to [0, 1].
-    void SetFillAmount(float amount) { mFill.amount = std::clamp(amount, 0.0f, 1.0f); }
+    void SetFillAmount(float amount) {
+        const float clamped = std::clamp(amount, 0.0f, 1.0f);
+        if (clamped == mFill.amount) return;
+        mFill.amount = clamped;
+        MarkChanged();
+    }
     // The method, origin and direction of the fill (see ImageFill); the amount stays. A method other
     // than None makes the image a filled one.
     void SetFillMethod(FillMethod method, int origin = 0, bool clockwise = true) {
@@ -36,9 +53,16 @@ public:
         mFill.origin = origin;
         mFill.clockwise = clockwise;
         if (method != FillMethod::None) mType = Type::Filled;
+        MarkChanged();
     }
-    void SetFillOrigin(int origin) { mFill.origin = origin; }
-    void SetFillClockwise(bool clockwise) { mFill.clockwise = clockwise; }
+    void SetFillOrigin(int origin) {
+        mFill.origin = origin;
+        MarkChanged();
+    }
+    void SetFillClockwise(bool clockwise) {
+        mFill.clockwise = clockwise;
+        MarkChanged();
+    }
     const ImageFill& Fill() const { return mFill; }
     // Sizes the rectangle to the sprite's own size in pixels (nothing without a sprite).
     void SetNativeSize();

@@ -12,13 +12,25 @@ namespace merrowin::engine {
 class LayoutElement final : public Component {
 public:
     bool IgnoreLayout() const { return mIgnoreLayout; }
-    void SetIgnoreLayout(bool ignore) { mIgnoreLayout = ignore; }
+    void SetIgnoreLayout(bool ignore) {
+        mIgnoreLayout = ignore;
+        MarkChanged();
+    }
     glm::vec2 MinSize() const { return mMin; }
-    void SetMinSize(glm::vec2 size) { mMin = size; }
+    void SetMinSize(glm::vec2 size) {
+        mMin = size;
+        MarkChanged();
+    }
     glm::vec2 PreferredSize() const { return mPreferred; }
-    void SetPreferredSize(glm::vec2 size) { mPreferred = size; }
+    void SetPreferredSize(glm::vec2 size) {
+        mPreferred = size;
+        MarkChanged();
+    }
     glm::vec2 FlexibleSize() const { return mFlexible; }
-    void SetFlexibleSize(glm::vec2 size) { mFlexible = size; }
+    void SetFlexibleSize(glm::vec2 size) {
+        mFlexible = size;
+        MarkChanged();
+    }
 
     std::unique_ptr<Component> Clone() const override { return std::make_unique<LayoutElement>(*this); }
     ComponentRole Role() const override { return ComponentRole::LayoutElement; }

@@ -37,11 +37,20 @@ struct Padding {
 class LayoutGroup : public LayoutController {
 public:
     const Padding& GetPadding() const { return mPadding; }
-    void SetPadding(const Padding& padding) { mPadding = padding; }
+    void SetPadding(const Padding& padding) {
+        mPadding = padding;
+        MarkChanged();
+    }
     TextAnchor ChildAlignment() const { return mAlignment; }
-    void SetChildAlignment(TextAnchor alignment) { mAlignment = alignment; }
+    void SetChildAlignment(TextAnchor alignment) {
+        mAlignment = alignment;
+        MarkChanged();
+    }
     bool ReverseArrangement() const { return mReverse; }
-    void SetReverseArrangement(bool reverse) { mReverse = reverse; }
+    void SetReverseArrangement(bool reverse) {
+        mReverse = reverse;
+        MarkChanged();
+    }
 
     // The size the group wants: its children as laid out plus padding and spacing.
     virtual glm::vec2 PreferredSize() const = 0;
@@ -68,13 +77,22 @@ protected:
 class LinearLayoutGroup : public LayoutGroup {
 public:
     float Spacing() const { return mSpacing; }
-    void SetSpacing(float spacing) { mSpacing = spacing; }
+    void SetSpacing(float spacing) {
+        mSpacing = spacing;
+        MarkChanged();
+    }
     bool ChildControlWidth() const { return mControl[0]; }
     bool ChildControlHeight() const { return mControl[1]; }
-    void SetChildControlSize(bool width, bool height) { mControl[0] = width, mControl[1] = height; }
+    void SetChildControlSize(bool width, bool height) {
+        mControl[0] = width, mControl[1] = height;
+        MarkChanged();
+    }
     bool ChildForceExpandWidth() const { return mExpand[0]; }
     bool ChildForceExpandHeight() const { return mExpand[1]; }
-    void SetChildForceExpand(bool width, bool height) { mExpand[0] = width, mExpand[1] = height; }
+    void SetChildForceExpand(bool width, bool height) {
+        mExpand[0] = width, mExpand[1] = height;
+        MarkChanged();
+    }
 
     glm::vec2 PreferredSize() const override;
     void ApplyLayout() override;
@@ -115,18 +133,31 @@ public:
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
 
     glm::vec2 CellSize() const { return mCellSize; }
-    void SetCellSize(glm::vec2 size) { mCellSize = size; }
+    void SetCellSize(glm::vec2 size) {
+        mCellSize = size;
+        MarkChanged();
+    }
     glm::vec2 Spacing() const { return mSpacing; }
-    void SetSpacing(glm::vec2 spacing) { mSpacing = spacing; }
+    void SetSpacing(glm::vec2 spacing) {
+        mSpacing = spacing;
+        MarkChanged();
+    }
     Corner StartCorner() const { return mCorner; }
-    void SetStartCorner(Corner corner) { mCorner = corner; }
+    void SetStartCorner(Corner corner) {
+        mCorner = corner;
+        MarkChanged();
+    }
     Axis StartAxis() const { return mStartAxis; }
-    void SetStartAxis(Axis axis) { mStartAxis = axis; }
+    void SetStartAxis(Axis axis) {
+        mStartAxis = axis;
+        MarkChanged();
+    }
     Constraint GetConstraint() const { return mConstraint; }
     // A count below 1 counts as 1.
     void SetConstraint(Constraint constraint, int count = 2) {
         mConstraint = constraint;
         mConstraintCount = count < 1 ? 1 : count;
+        MarkChanged();
     }
     int ConstraintCount() const { return mConstraintCount; }
 

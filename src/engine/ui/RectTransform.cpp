@@ -75,7 +75,10 @@ void RectTransform::Place(bool force, bool move) {
     }
     const Rect rect{-mPivot.x * size.x, -mPivot.y * size.y, size.x, size.y};
     if (force || rect != mRect) {
-        if (rect != mRect) ++gChanges;
+        if (rect != mRect) {
+            ++gChanges;
+            MarkChanged(true);
+        }
         mRect = rect;
         RefreshChildren();
     }
@@ -90,12 +93,14 @@ void RectTransform::RefreshChildren() {
 void RectTransform::SetAnchorMin(glm::vec2 anchor) {
     if (anchor == mAnchorMin) return;
     mAnchorMin = anchor;
+    MarkChanged();
     Place(false, true);
 }
 
 void RectTransform::SetAnchorMax(glm::vec2 anchor) {
     if (anchor == mAnchorMax) return;
     mAnchorMax = anchor;
+    MarkChanged();
     Place(false, true);
 }
 
@@ -103,12 +108,14 @@ void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
     if (min == mAnchorMin && max == mAnchorMax) return;
     mAnchorMin = min;
     mAnchorMax = max;
+    MarkChanged();
     Place(false, true);
 }
 
 void RectTransform::SetPivot(glm::vec2 pivot) {
     if (pivot == mPivot) return;
     mPivot = pivot;
+    MarkChanged();
     Place(false, true);
 }
 
@@ -131,6 +138,7 @@ void RectTransform::SetAnchoredPosition(glm::vec2 position) {
 void RectTransform::SetSizeDelta(glm::vec2 delta) {
     if (delta == mSizeDelta) return;
     mSizeDelta = delta;
+    MarkChanged();
     Place(false, true);
 }
 
@@ -147,6 +155,7 @@ void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
 }
 
 void RectTransform::SetOffsets(glm::vec2 min, glm::vec2 max) {
+    if (max - min != mSizeDelta) MarkChanged();
     mSizeDelta = max - min;
     Place(false, true);
     SetAnchoredPosition(min + mSizeDelta * mPivot);

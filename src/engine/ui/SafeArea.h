@@ -21,6 +21,7 @@ public:
         mBottom = bottom;
         mRight = right;
         mTop = top;
+        MarkChanged();
     }
     // The insets in the parent's units: left, bottom, right, top.
     glm::vec4 Insets() const;

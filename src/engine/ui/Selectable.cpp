@@ -29,17 +29,19 @@ Selectable::State Selectable::CurrentState() const {
     return mIsPressed ? State::Pressed : State::Normal;
 }
 
+// A press shows from this frame's LateUpdate on: a tap pressed and released within one frame never
+// changes what is drawn.
 void Selectable::OnPointerDown(const PointerEventData& data) {
     (void)data;
     if (!IsInteractable()) return;
     mIsPressed = true;
-    ApplyState();
+    mShownAt = 0;
 }
 
 void Selectable::OnPointerUp(const PointerEventData& data) {
     (void)data;
     mIsPressed = false;
-    ApplyState();
+    mShownAt = 0;
 }
 
 void Selectable::OnEnable() {
@@ -52,10 +54,17 @@ void Selectable::OnDisable() {
 }
 
 void Selectable::LateUpdate() {
-    ApplyState(); // a canvas group above may have changed
+    // A canvas group above may have changed: its object's own stamp tells.
+    std::uint64_t stamps = 0;
+    for (const Transform* at = &GetTransform(); at; at = at->Parent())
+        stamps += at->OwnStamp();
+    if (stamps == mShownAt) return;
+    ApplyState();
+    mShownAt = stamps;
 }
 
 void Selectable::ApplyState() {
+    mShownAt = 0;
     const State state = IsActiveAndEnabled() ? CurrentState() : State::Normal;
     if (Graphic* target = mTarget.Get())
         target->SetStateTint(state == State::Pressed    ? mPressed

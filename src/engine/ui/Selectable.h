@@ -6,6 +6,7 @@
 #include "engine/input/PointerEventHandlers.h"
 #include "engine/ui/Graphic.h"
 
+#include <cstdint>
 #include <glm/vec3.hpp>
 #include <memory>
 
@@ -29,13 +30,25 @@ public:
 
     // The graphic that shows the state (null: none; a window usually points it at the background).
     Graphic* TargetGraphic() const { return mTarget.Get(); }
-    void SetTargetGraphic(Graphic* graphic) { mTarget = graphic; }
+    void SetTargetGraphic(Graphic* graphic) {
+        mTarget = graphic;
+        mShownAt = 0;
+    }
     const Color& NormalColor() const { return mNormal; }
-    void SetNormalColor(const Color& color) { mNormal = color; }
+    void SetNormalColor(const Color& color) {
+        mNormal = color;
+        mShownAt = 0;
+    }
     const Color& PressedColor() const { return mPressed; }
-    void SetPressedColor(const Color& color) { mPressed = color; }
+    void SetPressedColor(const Color& color) {
+        mPressed = color;
+        mShownAt = 0;
+    }
     const Color& DisabledColor() const { return mDisabled; }
-    void SetDisabledColor(const Color& color) { mDisabled = color; }
+    void SetDisabledColor(const Color& color) {
+        mDisabled = color;
+        mShownAt = 0;
+    }
     float PressScale() const { return mPressScale; }
     // 1: no scaling.
     void SetPressScale(float scale) { mPressScale = scale; }
@@ -64,6 +77,9 @@ private:
     float mPressScale = 1;
     glm::vec3 mRestScale{1.0f};
     State mShown = State::Normal;
+    // The own stamps of the object and those above it (see Transform) when the state was last shown: a
+    // canvas group above that changes changes them. 0: show it again.
+    std::uint64_t mShownAt = 0;
 };
 
 } // namespace merrowin::engine

@@ -101,7 +101,9 @@ void TextGraphic::SetLocalizer(Localizer localizer) {
 
 void TextGraphic::SetText(std::string text) {
     mKey.clear();
+    if (text == mText) return;
     mText = std::move(text);
+    MarkChanged();
 }
 
 void TextGraphic::SetKey(std::string key) {
@@ -112,21 +114,27 @@ void TextGraphic::SetKey(std::string key) {
 void TextGraphic::Relocalize() {
     if (mKey.empty()) return;
     const Localizer& localizer = GlobalLocalizer();
-    mText = localizer ? localizer(mKey) : mKey;
+    std::string text = localizer ? localizer(mKey) : mKey;
+    if (text == mText) return;
+    mText = std::move(text);
+    MarkChanged();
 }
 
 void TextGraphic::SetBestFit(bool bestFit, float minSize, float maxSize) {
     mBestFit = bestFit;
     mBestFitMax = std::max(1.0f, maxSize);
     mBestFitMin = std::clamp(minSize, 1.0f, mBestFitMax);
+    MarkChanged();
 }
 
 void TextGraphic::SetOutline(bool enabled, const Color& color, glm::vec2 distance) {
     mOutline = {enabled, color, distance};
+    MarkChanged();
 }
 
 void TextGraphic::SetShadow(bool enabled, const Color& color, glm::vec2 distance) {
     mShadow = {enabled, color, distance};
+    MarkChanged();
 }
 
 std::string TextGraphic::DisplayText() const {

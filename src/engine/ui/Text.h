@@ -51,24 +51,38 @@ public:
     void Relocalize();
 
     float FontSize() const { return mFontSize; }
-    void SetFontSize(float size) { mFontSize = size; }
+    void SetFontSize(float size) {
+        if (size == mFontSize) return;
+        mFontSize = size;
+        MarkChanged();
+    }
     void SetAlignment(HorizontalAlign horizontal, VerticalAlign vertical) {
         mHorizontal = horizontal;
         mVertical = vertical;
+        MarkChanged();
     }
     HorizontalAlign Horizontal() const { return mHorizontal; }
     VerticalAlign Vertical() const { return mVertical; }
     bool Wrap() const { return mWrap; }
-    void SetWrap(bool wrap) { mWrap = wrap; }
+    void SetWrap(bool wrap) {
+        mWrap = wrap;
+        MarkChanged();
+    }
     bool BestFit() const { return mBestFit; }
     float BestFitMin() const { return mBestFitMin; }
     float BestFitMax() const { return mBestFitMax; }
     // Sizes are clamped to 1 and above; a minimum above the maximum is lowered to it.
     void SetBestFit(bool bestFit, float minSize = 10, float maxSize = 40);
     float LineSpacing() const { return mLineSpacing; }
-    void SetLineSpacing(float spacing) { mLineSpacing = spacing; }
+    void SetLineSpacing(float spacing) {
+        mLineSpacing = spacing;
+        MarkChanged();
+    }
     bool RichText() const { return mRichText; }
-    void SetRichText(bool rich) { mRichText = rich; }
+    void SetRichText(bool rich) {
+        mRichText = rich;
+        MarkChanged();
+    }
     void SetOutline(bool enabled, const Color& color = {0, 0, 0, 1}, glm::vec2 distance = {1, 1});
     void SetShadow(bool enabled, const Color& color = {0, 0, 0, 0.5f}, glm::vec2 distance = {1, 1});
     bool HasOutline() const { return mOutline.enabled; }
@@ -79,9 +93,15 @@ public:
     // backend's default face. The drawing interface carries neither yet: every text is drawn in the
     // window's one face, with the text's own outline and shadow.
     const Asset* Font() const { return mFont; }
-    void SetFont(const Asset* font) { mFont = font; }
+    void SetFont(const Asset* font) {
+        mFont = font;
+        MarkChanged();
+    }
     const Material* FontSharedMaterial() const { return mFontSharedMaterial; }
-    void SetFontSharedMaterial(const Material* material) { mFontSharedMaterial = material; }
+    void SetFontSharedMaterial(const Material* material) {
+        mFontSharedMaterial = material;
+        MarkChanged();
+    }
 
     // The text as it shows: markup dropped in rich text, as typed in plain-text mode.
     std::string DisplayText() const;
@@ -95,7 +115,11 @@ public:
 
     // Moves single characters of a one-line text off their place (canvas units, one entry per shown
     // character, markup left out); an empty list draws the text as a whole. Letter effects use it.
-    void SetCharacterOffsets(std::vector<glm::vec2> offsets) { mCharacterOffsets = std::move(offsets); }
+    void SetCharacterOffsets(std::vector<glm::vec2> offsets) {
+        if (offsets == mCharacterOffsets) return;
+        mCharacterOffsets = std::move(offsets);
+        MarkChanged();
+    }
     const std::vector<glm::vec2>& CharacterOffsets() const { return mCharacterOffsets; }
 
     // Drawn upright (a turn moves it, not its letters), scaled with the element.

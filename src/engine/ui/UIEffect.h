@@ -13,7 +13,12 @@ public:
     enum class EffectMode { None = 0, Grayscale = 1 };
 
     EffectMode Mode() const { return mMode; }
-    void SetEffectMode(EffectMode mode) { mMode = mode; }
+    // The image draws again: a window's kept drawing would otherwise go on showing the old look.
+    void SetEffectMode(EffectMode mode) {
+        if (mode == mMode) return;
+        mMode = mode;
+        MarkChanged();
+    }
     bool IsGrayscale() const { return mMode == EffectMode::Grayscale; }
 
     std::unique_ptr<Component> Clone() const override { return std::make_unique<UIEffect>(*this); }

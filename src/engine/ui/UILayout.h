@@ -2,6 +2,8 @@
 
 #include "engine/Component.h"
 
+#include <cstdint>
+
 namespace merrowin::engine {
 
 class RectTransform;
@@ -17,8 +19,14 @@ public:
 
 protected:
     LayoutController() = default;
-    LayoutController(const LayoutController& other) = default;
+    LayoutController(const LayoutController& other) : Component(other) {}
     void OnEnable() override;
+
+private:
+    friend class UILayout;
+    // The subtree stamp of the object right after this controller last applied its layout: while it
+    // stays, nothing the layout reads has changed.
+    std::uint64_t mAppliedStamp = 0;
 };
 
 // The layout pass. The scene drawer runs it at the start of each frame's drawing; code that reads
@@ -26,6 +34,10 @@ protected:
 // A pass fits every active root canvas to its canvas size, then applies every active layout
 // controller, deepest in the tree first, repeating (a few times at most) while anything still moves.
 // Inactive children take no room in a layout group, so hiding one closes its gap on the next pass.
+// A controller is applied only when something in its object's subtree changed since it last was
+// (its rectangle, a child added, removed, shown or hidden, a size, a text, a sprite: see
+// Transform::MarkChanged), or the screen or the text metrics changed; a pass over a still tree
+// applies nothing.
 class UILayout {
 public:
     static void ForceUpdateCanvases();

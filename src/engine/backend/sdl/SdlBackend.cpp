@@ -158,6 +158,26 @@ void SdlBackend::FillConvex(const std::vector<glm::vec2>& outline, const Color& 
                        mIndices.data(), static_cast<int>(mIndices.size()));
 }
 
+SDL_Color SdlBackend::SpriteTint(const Sprite& sprite, const Color& tint, bool grayscale) {
+    const glm::vec4 own = sprite.Color();
+    Color color{own.x * tint.r, own.y * tint.g, own.z * tint.b, own.w * tint.a};
+    if (grayscale) {
+        const float luma = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
+        color = {luma, luma, luma, color.a};
+    }
+    return ToSdlColor(color);
+}
+
+void SdlBackend::AppendImageMesh(const Rect& rect, float rotation, const ImageFill& fill, const Rect& uv,
+                                 const SDL_Color& color) {
+    BuildImageMesh(rect, rotation, fill, mMesh, uv);
+    if (QuarterTurn(rotation)) FanAboutCentre(mMesh);
+    for (const MeshVertex& vertex : mMesh) {
+        const glm::vec2 p = ToSdl(vertex.position);
+        mVertices.push_back({{p.x, p.y}, color, {vertex.uv.x, vertex.uv.y}});
+    }
+}
+
 void SdlBackend::Execute(const DrawCommand& command) {
     if (const auto* push = std::get_if<draw::PushClip>(&command)) return SetClip(push->rect);
     if (const auto* pop = std::get_if<draw::PopClip>(&command)) return SetClip(pop->restored);
@@ -186,21 +206,19 @@ void SdlBackend::Execute(const DrawCommand& command) {
     } else if (const auto* image = std::get_if<draw::Image>(&command)) {
         SDL_Texture* texture = mImages->TextureOf(*image->sprite, image->grayscale);
         if (texture == nullptr) return;
-        BuildImageMesh(image->rect, image->rotation, image->fill, mMesh, image->uv);
-        if (QuarterTurn(image->rotation)) FanAboutCentre(mMesh);
-        const glm::vec4 own = image->sprite->Color();
-        Color tint{own.x * image->tint.r, own.y * image->tint.g, own.z * image->tint.b,
-                   own.w * image->tint.a};
-        if (image->grayscale) {
-            const float luma = 0.299f * tint.r + 0.587f * tint.g + 0.114f * tint.b;
-            tint = {luma, luma, luma, tint.a};
-        }
-        const SDL_Color color = ToSdlColor(tint);
         mVertices.clear();
-        for (const MeshVertex& vertex : mMesh) {
-            const glm::vec2 p = ToSdl(vertex.position);
-            mVertices.push_back({{p.x, p.y}, color, {vertex.uv.x, vertex.uv.y}});
-        }
+        AppendImageMesh(image->rect, image->rotation, image->fill, image->uv,
+                        SpriteTint(*image->sprite, image->tint, image->grayscale));
+        SDL_RenderGeometry(mRenderer, texture, mVertices.data(), static_cast<int>(mVertices.size()), nullptr,
+                           0);
+    } else if (const auto* sliced = std::get_if<draw::SlicedImage>(&command)) {
+        SDL_Texture* texture = mImages->TextureOf(*sliced->sprite, sliced->grayscale);
+        if (texture == nullptr) return;
+        const SDL_Color color = SpriteTint(*sliced->sprite, sliced->tint, sliced->grayscale);
+        mVertices.clear();
+        sliced->ForEachPiece([&](const Rect& piece, const Rect& uv) {
+            AppendImageMesh(piece, sliced->rotation, {}, uv, color);
+        });
         SDL_RenderGeometry(mRenderer, texture, mVertices.data(), static_cast<int>(mVertices.size()), nullptr,
                            0);
     } else if (const auto* text = std::get_if<draw::Text>(&command)) {

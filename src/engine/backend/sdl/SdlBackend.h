@@ -16,6 +16,7 @@ struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Window;
 struct SDL_Vertex;
+struct SDL_Color;
 
 namespace merrowin::engine {
 
@@ -78,6 +79,10 @@ private:
     void DrawCommands(const DrawList& frame);
     void FillConvex(const std::vector<glm::vec2>& outline, const Color& color);
     void Execute(const DrawCommand& command);
+    static SDL_Color SpriteTint(const Sprite& sprite, const Color& tint, bool grayscale = false);
+    // Adds an image's triangles to the vertices of the next geometry call.
+    void AppendImageMesh(const Rect& rect, float rotation, const ImageFill& fill, const Rect& uv,
+                         const SDL_Color& color);
     void SetClip(const std::optional<Rect>& clip);
     glm::vec2 ToSdl(glm::vec2 screen) const;
 

@@ -1,0 +1,221 @@
+// What a frame redraws and lays out again: only what changed, and every change shows.
+#include "engine/assets/Sprite.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Text.h"
+#include "render/UIFixture.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <type_traits>
+#include <variant>
+
+using namespace merrowin::engine;
+using merrowin::test::UIFixture;
+
+namespace {
+
+// A graphic that counts how often it is drawn.
+class CountedGraphic final : public Graphic {
+public:
+    void Draw(DrawContext& context) override {
+        ++draws;
+        context.list.FillRect(Placement(context).rect, DrawColor(context));
+    }
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<CountedGraphic>(*this); }
+    int draws = 0;
+};
+
+// A layout controller that counts how often it is applied.
+class CountedLayout final : public LayoutController {
+public:
+    void ApplyLayout() override { ++applied; }
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<CountedLayout>(*this); }
+    int applied = 0;
+};
+
+// Two windows: a panel with a row of three counters, and a dimmed pop-up above it.
+class UIRedrawTest : public UIFixture {
+protected:
+    UIRedrawTest() {
+        panelSprite.SetBorder({8, 8, 8, 8});
+        page = &Window("page", 1);
+        Image& back = page->GetGameObject().AddComponent<Image>();
+        back.SetSprite(&panelSprite);
+        back.SetType(Image::Type::Sliced);
+        row = &Box("row", {20, 20}, {600, 100}, page);
+        row->GetGameObject().AddComponent<HorizontalLayoutGroup>().SetSpacing(10);
+        for (int i = 0; i < 3; ++i) {
+            RectTransform& cell = Node("counter" + std::to_string(i), row);
+            cell.SetSizeDelta({150, 80});
+            counters[i] = &cell.GetGameObject().AddComponent<Text>(std::to_string(i));
+        }
+        pageMark = &Box("mark", {20, 200}, {50, 50}, page).GetGameObject().AddComponent<CountedGraphic>();
+
+        popup = &Window("popup", 2);
+        group = &popup->GetGameObject().AddComponent<CanvasGroup>();
+        RectTransform& box = Box("box", {100, 400}, {400, 300}, popup);
+        box.GetGameObject().AddComponent<Image>().SetColor({0.2f, 0.3f, 0.4f, 1});
+        title = &Box("title", {120, 420}, {300, 60}, popup).GetGameObject().AddComponent<Text>("Rewards");
+        popupMark = &Box("mark", {120, 500}, {50, 50}, popup).GetGameObject().AddComponent<CountedGraphic>();
+        engine.Frames(3);
+    }
+
+    RectTransform& Window(const std::string& name, int order) {
+        RectTransform& rect = Node(name);
+        rect.SetAnchors({0, 0}, {1, 1});
+        rect.SetSizeDelta({0, 0});
+        auto& own = rect.GetGameObject().AddComponent<Canvas>();
+        own.overrideSorting = true;
+        own.sortingOrder = order;
+        return rect;
+    }
+
+    // The last frame as text: each command's kind and what it shows.
+    std::string Frame() const {
+        std::ostringstream out;
+        const auto rect = [&](const Rect& r) {
+            out << r.x << ',' << r.y << ',' << r.width << ',' << r.height;
+        };
+        const auto color = [&](const Color& c) {
+            out << " (" << c.r << ',' << c.g << ',' << c.b << ',' << c.a << ')';
+        };
+        for (const DrawCommand& command : backend.LastFrame().Commands()) {
+            out << command.index() << ' ';
+            std::visit(
+                [&](const auto& c) {
+                    using T = std::decay_t<decltype(c)>;
+                    if constexpr (std::is_same_v<T, draw::FillRect>) {
+                        rect(c.rect);
+                        color(c.color);
+                    } else if constexpr (std::is_same_v<T, draw::Image>) {
+                        rect(c.rect);
+                        color(c.tint);
+                    } else if constexpr (std::is_same_v<T, draw::SlicedImage>) {
+                        rect(c.rect);
+                        color(c.tint);
+                    } else if constexpr (std::is_same_v<T, draw::Text>) {
+                        out << c.text << ' ';
+                        rect(c.area);
+                        color(c.style.color);
+                    } else if constexpr (std::is_same_v<T, draw::PushClip>) {
+                        rect(c.rect);
+                    }
+                },
+                command);
+            out << '\n';
+        }
+        return out.str();
+    }
+
+    Sprite panelSprite{"panel", {32, 32}, {1, 1, 1, 1}};
+    RectTransform* page = nullptr;
+    RectTransform* row = nullptr;
+    RectTransform* popup = nullptr;
+    Text* counters[3] = {};
+    Text* title = nullptr;
+    CanvasGroup* group = nullptr;
+    CountedGraphic* pageMark = nullptr;
+    CountedGraphic* popupMark = nullptr;
+};
+
+TEST_F(UIRedrawTest, AStillScreenIsNotDrawnAgainAndAChangeRedrawsOnlyItsWindow) {
+    const int pageDraws = pageMark->draws, popupDraws = popupMark->draws;
+    const std::string still = Frame();
+    engine.Frames(5);
+    EXPECT_EQ(pageMark->draws, pageDraws);
+    EXPECT_EQ(popupMark->draws, popupDraws);
+    EXPECT_EQ(Frame(), still);
+
+    counters[1]->SetText("12,346");
+    engine.Frame();
+    EXPECT_EQ(pageMark->draws, pageDraws + 1) << "the page changed";
+    EXPECT_EQ(popupMark->draws, popupDraws) << "the pop-up did not";
+    EXPECT_NE(Frame().find("12,346"), std::string::npos);
+}
+
+// Each change shows in the next frame exactly as a frame drawn from scratch shows it.
+TEST_F(UIRedrawTest, EveryKindOfChangeShowsAsAFreshDrawingShowsIt) {
+    Sprite other{"other", {16, 16}, {1, 0, 0, 1}};
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a text", [&] { title->SetText("Claimed"); }},
+        {"a colour",
+         [&] {
+             title->SetColor({1, 0, 0, 1});
+         }},
+        {"a sprite", [&] { page->GetGameObject().GetComponent<Image>()->SetSprite(&other); }},
+        {"a hidden child in a layout group", [&] { counters[0]->GetGameObject().SetActive(false); }},
+        {"a resized child in a layout group",
+         [&] {
+             RectTransform::Of(counters[1]->GetTransform())->SetSizeDelta({250, 80});
+         }},
+        {"a moved window",
+         [&] {
+             popup->SetAnchoredPosition({30, -40});
+         }},
+        {"a turned parent", [&] { row->SetLocalRotation(15); }},
+        {"a canvas group's alpha", [&] { group->SetAlpha(0.5f); }},
+        {"a canvas order set directly",
+         [&] { popup->GetGameObject().GetComponent<Canvas>()->sortingOrder = 0; }},
+        {"a disabled image",
+         [&] {
+             popup->GetTransform().Find("box")->GetGameObject().GetComponent<Image>()->SetEnabled(false);
+         }},
+        {"an added child",
+         [&] {
+             Box("added", {300, 600}, {40, 40}, popup).GetGameObject().AddComponent<Image>();
+         }},
+        {"a destroyed child",
+         [&] { popup->GetTransform().Find("added")->GetGameObject().DestroyImmediate(); }},
+        {"a child moved to another window",
+         [&] { title->GetTransform().SetParent(&page->GetTransform(), true); }},
+        {"the screen", [&] { engine.GetScreen().SetResolution(1080, 1920); }},
+    };
+    FixedTextMetrics fresh;
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        const std::string before = Frame();
+        change();
+        engine.Frame();
+        const std::string kept = Frame();
+        EXPECT_NE(kept, before) << "the change shows";
+        // Other metrics (measuring alike) make the drawer and the layout start afresh.
+        TextMetrics::Install(&fresh);
+        engine.Frame();
+        EXPECT_EQ(kept, Frame());
+        TextMetrics::Install(&backend);
+        engine.Frame();
+    }
+}
+
+TEST_F(UIRedrawTest, TheLayoutPassAppliesOnlyWhereSomethingChanged) {
+    CountedLayout& counted = row->GetGameObject().AddComponent<CountedLayout>();
+    CountedLayout& elsewhere = popup->GetGameObject().AddComponent<CountedLayout>();
+    engine.Frames(2);
+    const int rowApplied = counted.applied, popupApplied = elsewhere.applied;
+    EXPECT_GT(rowApplied, 0);
+    engine.Frames(5);
+    EXPECT_EQ(counted.applied, rowApplied) << "a still tree is not laid out again";
+    EXPECT_EQ(elsewhere.applied, popupApplied);
+
+    counters[2]->SetText("99");
+    engine.Frame();
+    EXPECT_GT(counted.applied, rowApplied) << "a child's text changed";
+    EXPECT_EQ(elsewhere.applied, popupApplied);
+
+    const int before = counted.applied;
+    counters[2]->GetGameObject().SetActive(false);
+    engine.Frame();
+    EXPECT_GT(counted.applied, before) << "a child was hidden";
+    const glm::vec2 at = RectTransform::Of(counters[1]->GetTransform())->AnchoredPosition();
+    counters[0]->GetGameObject().SetActive(false);
+    engine.Frame();
+    EXPECT_NE(RectTransform::Of(counters[1]->GetTransform())->AnchoredPosition(), at)
+        << "the row closed the gap";
+    EXPECT_EQ(elsewhere.applied, popupApplied);
+}
+
+} // namespace
