@@ -2,8 +2,9 @@
 #include "e2e/MerrowinRun.h"
 
 #include <fstream>
-#include <sstream>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <sstream>
 #include <string>
 
 using namespace merrowin::test;
@@ -47,6 +48,26 @@ TEST_F(GalleryRunTest, EveryListedWindowOpensAfterTheBootWithoutAComplaint) {
         ++windows;
     }
     EXPECT_GT(windows, 30);
+}
+
+// A new player's first boot shown to the gallery: a window of the home screen over the home page, with
+// no level under it and nothing of the pop-up queue over it; a window of a level over a level.
+TEST_F(GalleryRunTest, AWindowStandsOverTheHomePageOfAPlayerPastTheFirstLevels) {
+    struct Case {
+        const char* window;
+        bool level;
+    };
+    for (const Case& c : {Case{"SettingViewUI", false}, Case{"PauseViewUI", true}}) {
+        SCOPED_TRACE(c.window);
+        const fs::path data = dir / (std::string("fresh_") + c.window);
+        const RunResult run = Merrowin("--headless --trace --frames 240 --now 1782302400 --window " +
+                                       std::string(c.window) + " --data-dir '" + data.string() + "'");
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.err.find("start_main_level") != std::string::npos, c.level);
+        std::ifstream log(data / "merrowin.log");
+        const std::string lines((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(lines.find("Guide01_Step1"), std::string::npos) << "the first level's tutorial never began";
+    }
 }
 
 TEST_F(GalleryRunTest, AWindowThatDoesNotExistFailsNamingIt) {
