@@ -161,13 +161,17 @@ inline void WindowOpener::OpenNext() {
         // A window of a level stands over one: the player's current main level starts first, as the
         // home page's start button starts it (a new player's boot has started it already).
         if (IsLevelWindow(entry.name) && !GameManager::Instance().CurrentGamePlay()) {
+            // The home screen goes as the home page's start button takes it away.
             UIManager& ui = UIManager::Instance();
+            ui.CloseUIWindow(UIManager::MAIN_BG_VIEW, false);
+            ui.CloseUIWindow(std::string_view("Vantorel.UI.HomePageUI"), false);
             ui.CloseUIWindow<MainChromeView>(false);
             GameFacade::Instance().SendNotification(Commands::START_MAIN_LEVEL, GameStartChannel::HomePage);
         }
         UIWindowBase* window = UIManager::Instance().OpenUIWindow(className, false, false);
         if (!window) throw GalleryError("window " + entry.name + " did not open");
-        if (entry.showArgs && !mArgs.empty()) entry.showArgs(*window, mArgs);
+        // Its sample data, the defaults when none is given: a window stands as its gallery stages it.
+        if (entry.showArgs) entry.showArgs(*window, mArgs);
         mView = window;
         mWindowClass = className;
         return;

@@ -5,7 +5,6 @@
 #include "framework/TimeTool.h"
 #include "framework/VantorelAPIExtensionRandom.h"
 #include "platform/PlatformServices.h"
-#include "services/BasePlatform.h"
 #include "shell/GlobalInfo.h"
 #include "shell/UserProxy.h"
 #include "ui/framework/I18N.h"
@@ -125,13 +124,13 @@ std::string PercentEncode(const std::string& text) {
 
 std::string NativeManager::SupportMailLink() {
     const UserProxy* user = UserProxy::Instance();
-    const std::string body = "platform:" + BasePlatform::Instance().GetPlatformName() +
-                             " ver:" + std::string(GlobalInfo::versionName) +
-                             " userid:" + (user ? user->UserId() : std::string()) +
-                             "\n I need some help. My question is: ";
+    // The mail names this game and the desktop it runs on, so that support knows what it is about.
+    const std::string body =
+        std::string("platform:") + SUPPORT_PLATFORM + " ver:" + std::string(GlobalInfo::versionName) +
+        " userid:" + (user ? user->UserId() : std::string()) + "\n I need some help. My question is: ";
     // Unescaped, a user id or version with "&" or "#" would cut the link short.
     return std::string("mailto:") + engine::BuildSettings::SUPPORT_EMAIL +
-           "?subject=" + PercentEncode("Porvanta") + "&body=" + PercentEncode(body);
+           "?subject=" + PercentEncode(SUPPORT_SUBJECT) + "&body=" + PercentEncode(body);
 }
 
 void NativeManager::SendEmail() {

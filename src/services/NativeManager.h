@@ -39,6 +39,8 @@ public:
     // Opens the support mail, its subject and body percent-encoded.
     static void SendEmail();
     static std::string SupportMailLink();
+    static constexpr const char* SUPPORT_SUBJECT = "Merrowin";
+    static constexpr const char* SUPPORT_PLATFORM = "Linux";
     // Opens the app's store page.
     static void RateUs();
     static void ClearBadgeIconNum() {}

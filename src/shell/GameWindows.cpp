@@ -119,6 +119,11 @@ std::string WindowPath(const char* name) {
     return std::string("Assets/Game/GameRes/Prefabs/UI/Windows/") + name + ".prefab";
 }
 
+// The level after the player's: the next level of a win the gallery shows over the player's level.
+int32_t NextLevel() {
+    return RegisteredProxy<UserProxy>().CurLevel() + 1;
+}
+
 // The lose screens' carousel pages the gallery was asked for by template name.
 std::vector<LoseCarousel::Page> GalleryCarousel(const nlohmann::json& args) {
     std::vector<LoseCarousel::Page> pages;
@@ -209,14 +214,15 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
     registry.AddMediator<JungleAdventureHelpViewMediator, JungleAdventureHelpView>(
         "Vantorel.UI.JungleAdventureHelpViewMediator");
 
-    // The win window. The gallery shows the content of a win whose next level is {"level": 5}, the
+    // The win window. The gallery shows the content of a win whose next level is {"level": 5} (by
+    // default the one after the player's, whose level stands behind it), the
     // box taking its step after {"boxSteps": 1} steps; {"logo": true} shows the logo instead, {"spin":
     // true} the coin spin of a hard level.
     registry.Add<GameWinPorvantaUI>(GameWinPorvantaUI::CLASS_NAME, GameWinPorvantaUI::PREFAB_PATH,
                                     [](engine::UIView& view, const nlohmann::json& args) {
                                         if (args.value("logo", false)) return;
                                         UserProxy& user = RegisteredProxy<UserProxy>();
-                                        user.SetCurLevel(std::max(1, args.value("level", 5)));
+                                        user.SetCurLevel(std::max(1, args.value("level", NextLevel())));
                                         user.GetUserData().levelWinReward =
                                             std::max(0, args.value("boxSteps", 1));
                                         auto& window = static_cast<GameWinPorvantaUI&>(view);
@@ -237,12 +243,13 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
     registry.AddMediator<GameWinBannerViewMediator, GameWinBannerView>(
         "Vantorel.UI.GameWinBannerViewMediator");
     // The bonus and decoration win windows. The gallery shows their content for a next level of
-    // {"level": 5} (the logo is skipped); the bonus window with {"coins": 120} collected.
+    // {"level": 5} (by default the one after the player's; the logo is skipped); the bonus window with
+    // {"coins": 120} collected.
     registry.Add<GameWinBonusUI>(GameWinBonusUI::CLASS_NAME, GameWinBonusUI::PREFAB_PATH,
                                  [](engine::UIView& view, const nlohmann::json& args) {
                                      auto& window = static_cast<GameWinBonusUI&>(view);
                                      RegisteredProxy<UserProxy>().SetCurLevel(
-                                         std::max(1, args.value("level", 5)));
+                                         std::max(1, args.value("level", NextLevel())));
                                      window.mLogoObj->SetActive(false);
                                      window.fireWorksRoot->SetActive(false);
                                      window.HandleLogic();
@@ -253,7 +260,7 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
     registry.Add<GameWinDecorateUI>(GameWinDecorateUI::CLASS_NAME, GameWinDecorateUI::PREFAB_PATH,
                                     [](engine::UIView& view, const nlohmann::json& args) {
                                         RegisteredProxy<UserProxy>().SetCurLevel(
-                                            std::max(1, args.value("level", 5)));
+                                            std::max(1, args.value("level", NextLevel())));
                                         auto& window = static_cast<GameWinDecorateUI&>(view);
                                         window.mLogoObj->SetActive(false);
                                         window.fireWorksRoot->SetActive(false);

@@ -2,14 +2,18 @@
 // seven-day cycle, and the window's bubble and hand, on the shipped layout and the manual clock.
 #include "DailyChallengeFixture.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "features/daily/DayLoginManager.h"
 #include "features/daily/DayLoginView.h"
+#include "shell/NotiName.h"
 #include "support/ShippedAssets.h"
 #include "ui/framework/ChapRewardUI.h"
 #include "ui/framework/CommonItem1.h"
 #include "ui/framework/UIManager.h"
+
+#include <algorithm>
 
 using namespace merrowin;
 using namespace merrowin::test;
@@ -95,6 +99,7 @@ TEST_F(DayLoginTest, ClaimingGrantsTodaysRewardAdvancesTheCycleAndEndsTheHand) {
 }
 
 TEST_F(DayLoginTest, AfterDaySevenTheBubblePointsAtDayOneThenTheWindowGoes) {
+    engine::ScopedLogCapture log;
     user->SetCurDayLoginIndex(7);
     DayLoginView* view = Open();
     Press(Cell(*view, 7).btnClaim.Get());
@@ -107,8 +112,16 @@ TEST_F(DayLoginTest, AfterDaySevenTheBubblePointsAtDayOneThenTheWindowGoes) {
     EXPECT_EQ(Anchored(view->nextDayRewardBubbleArrow.Get()), glm::vec2(-304, -99));
     Frames(1.5f);
     EXPECT_NE(ui().GetUI<DayLoginView>(), nullptr); // the bubble stays two seconds
+    sent.clear();
     Frames(2.5f);
     EXPECT_EQ(ui().GetUI<DayLoginView>(), nullptr);
+    // It closed as a window closes, then went: the pop-up queue hears of it.
+    EXPECT_FALSE(log.Contains("Dispatch UI is null!"));
+    const auto closed = Sent(NotiName::CLOSED_UI);
+    EXPECT_TRUE(std::ranges::any_of(closed, [](const std::any& body) {
+        const auto* name = std::any_cast<std::string>(&body);
+        return name && *name == DayLoginView::CLASS_NAME;
+    }));
 }
 
 TEST_F(DayLoginTest, TheBubbleStandsOverTheNextDay) {

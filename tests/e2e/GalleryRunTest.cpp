@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -73,6 +74,26 @@ TEST_F(GalleryRunTest, ATourOpensEachWindowInTurnAndEndsAfterTheLast) {
     EXPECT_LT(first, second);
     EXPECT_NE(log.find("gallery: opening CommonTipsDialog", second), std::string::npos)
         << "a window closed by the tour opens again";
+}
+
+// A new player's first boot shown to the gallery: a window of the home screen over the home page, with
+// no level under it and nothing of the pop-up queue over it; a window of a level over a level.
+TEST_F(GalleryRunTest, AWindowStandsOverTheHomePageOfAPlayerPastTheFirstLevels) {
+    struct Case {
+        const char* window;
+        bool level;
+    };
+    for (const Case& c : {Case{"SettingViewUI", false}, Case{"PauseViewUI", true}}) {
+        SCOPED_TRACE(c.window);
+        const fs::path data = dir / (std::string("fresh_") + c.window);
+        const RunResult run = Merrowin("--headless --trace --frames 240 --now 1782302400 --window " +
+                                       std::string(c.window) + " --data-dir '" + data.string() + "'");
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.err.find("start_main_level") != std::string::npos, c.level);
+        std::ifstream log(data / "merrowin.log");
+        const std::string lines((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(lines.find("Guide01_Step1"), std::string::npos) << "the first level's tutorial never began";
+    }
 }
 
 TEST_F(GalleryRunTest, AWindowThatDoesNotExistFailsNamingIt) {

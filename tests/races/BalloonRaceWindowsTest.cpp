@@ -9,6 +9,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "features/races/BalloonRaceGallery.h"
 #include "features/races/UIBalloonRaceSignupView.h"
 #include "features/races/UIBalloonRaceView.h"
 #include "framework/PointerClickTrigger.h"
@@ -268,6 +269,20 @@ TEST_F(BalloonRaceWindowsTest, TheFirstVisitOpensTheProfileAndItsClosingTheHelp)
     ui().CloseUIWindow(profile, false);
     EXPECT_NE(ui().GetUI<UIBalloonRaceHelpView>(), nullptr);
     EXPECT_TRUE(client->IsHelpPop());
+}
+
+// The gallery opens the race as the window manager does, then stages its season: the window shows
+// alone, without the first visit's profile or help over it.
+TEST_F(BalloonRaceWindowsTest, TheGalleryShowsTheRaceWithoutTheFirstVisitsWindows) {
+    user->SetPopProfile(false);
+    user->GetUserData().balloonRaceVo.helpPop = false;
+    UIBalloonRaceView* view = ui().OpenUIWindow<UIBalloonRaceView>({}, false);
+    ASSERT_NE(view, nullptr);
+    BalloonRaceGallery::ShowRace(*view, nlohmann::json::object());
+    Frames(1.0f);
+    EXPECT_EQ(ui().GetUI<ProfileView>(), nullptr);
+    EXPECT_EQ(ui().GetUI<UIBalloonRaceHelpView>(), nullptr);
+    EXPECT_NE(ui().GetUI<UIBalloonRaceView>(), nullptr);
 }
 
 TEST_F(BalloonRaceWindowsTest, PopUpsOpenTheirWindowsOnlyWhenDue) {

@@ -188,7 +188,7 @@ TEST_F(DeviceServicesTest, PermissionLaunchFlagMailAndStorePage) {
     ASSERT_EQ(platform.device.urls.size(), 1u);
     EXPECT_EQ(
         platform.device.urls[0],
-        "mailto:support@porvanta.example?subject=Porvanta&body=platform%3AAndroid%20ver%3A1.19.2%20userid%3A"
+        "mailto:support@porvanta.example?subject=Merrowin&body=platform%3ALinux%20ver%3A1.19.2%20userid%3A"
         "a%26b%23c%0A%20I%20need%20some%20help.%20My%20question%20is%3A%20");
     NativeManager::RateUs();
     EXPECT_EQ(platform.device.urls[1], "market://details?id=com.porvanta.merrowin");

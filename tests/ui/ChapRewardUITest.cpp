@@ -386,3 +386,14 @@ TEST_F(ChapRewardUITest, TheFlyingCoinsAreCoinsBesideTheBoardsTemplates) {
     }
     EXPECT_GT(coins, 0);
 }
+
+// After a double the coin counter lands on the balance with both credits in it.
+TEST_F(ChapRewardUITest, AfterADoubleTheCoinCounterLandsOnTheWholeBalance) {
+    ChapRewardUI* ui = Show({{1, 100}}, "test", true);
+    Press(ui->doubleGetButton.Get());
+    Notify(NotiName::JUST_RECEIVE_BY_CHAP_REWARD);
+    engine.Seconds(0.6f);
+    Press(ui->normalMidGetButton.Get());
+    engine.Seconds(2.5f);
+    EXPECT_EQ(ui->coinNumText->GetText(), UIAnimationHelper::WithSeparators(user->Coins()));
+}

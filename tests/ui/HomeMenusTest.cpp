@@ -23,6 +23,7 @@
 #include "ui/home/MainChromeView.h"
 #include "ui/home/MenuView.h"
 #include "ui/home/ProfileView.h"
+#include "ui/home/SettingControls.h"
 #include "ui/home/SettingViewUI.h"
 
 #include <gtest/gtest.h>
@@ -148,7 +149,13 @@ TEST_F(HomeMenusTest, SettingsSwitchesStoreAndMusicAnnouncesOnlyChanges) {
     EXPECT_EQ(Sent(NotiName::STOP_BG_MUSIC).size(), 1u);
     EXPECT_EQ(Sent(NotiName::PLAY_HOME_BG_MUSIC).size(), 1u);
     EXPECT_TRUE(Sent(NotiName::PLAY_GAME_BG_MUSIC).empty());
+    const auto icon = [](engine::Toggle* toggle) {
+        return toggle->GetTransform().Parent()->Find("icon")->GetGameObject().GetComponent<engine::Image>();
+    };
+    EXPECT_EQ(icon(settings.soundToggle.Get())->GetColor(), (engine::Color{1, 1, 1, 1}));
     Tap(settings.soundToggle.Get());
+    EXPECT_EQ(icon(settings.soundToggle.Get())->GetColor(), SettingControls::OFF_ICON_COLOR)
+        << "the speaker shows the sound is off";
     Tap(settings.notiToggle.Get());
     Tap(settings.vibrateToggle.Get());
     EXPECT_FALSE(user->SoundOpened());

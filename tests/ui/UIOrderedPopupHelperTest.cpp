@@ -158,6 +158,17 @@ TEST_F(PopupQueueTest, NoPopupOpensOverAPlayingAdAndTheSeriesGoesOnAfterIt) {
     ads.Reset();
 }
 
+// Held (the window gallery), the queue opens nothing over the window shown, whatever is due.
+TEST_F(PopupQueueTest, AHeldQueueOpensNothing) {
+    helper().SetHeld(true);
+    OpenHome();
+    helper().StartProcessPopups(0);
+    engine.Frames(3);
+    EXPECT_TRUE(triggered.empty());
+    EXPECT_EQ(helper().ShowingPopup(), "");
+    helper().SetHeld(false);
+}
+
 TEST_F(PopupQueueTest, ACapOfZeroStillShowsTheFirstAndDropsTheRestOnItsClose) {
     SetRows({Row(1, 0, {GIFT, PRIVILEGE}, {})});
     OpenHome();

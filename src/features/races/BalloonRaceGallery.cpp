@@ -6,6 +6,8 @@
 #include "features/races/UIBalloonRaceView.h"
 #include "shell/UnlockHelper.h"
 #include "shell/UserProxy.h"
+#include "ui/framework/UIManager.h"
+#include "ui/home/ProfileView.h"
 
 #include <algorithm>
 
@@ -51,6 +53,11 @@ bool PlaySeason(const nlohmann::json& args) {
 
 void BalloonRaceGallery::ShowRace(engine::UIView& view, const nlohmann::json& args) {
     if (!PlaySeason(args)) return;
+    // The window's opening, before the season was staged, took it for a first visit: its profile and
+    // help windows go, and it shows again for the staged season.
+    UIManager& ui = UIManager::Instance();
+    ui.CloseUIWindow<ProfileView>(false);
+    ui.CloseUIWindow<UIBalloonRaceHelpView>(false);
     auto& window = static_cast<UIBalloonRaceView&>(view);
     window.OnOpen();
     window.Flush(false);

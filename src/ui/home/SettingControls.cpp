@@ -1,6 +1,8 @@
 #include "ui/home/SettingControls.h"
 
+#include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "platform/PlatformServices.h"
 #include "services/GDPRView.h"
 #include "shell/GameFacade.h"
@@ -18,6 +20,11 @@ void SetSwitch(engine::Toggle* toggle, bool on) {
     toggle->SetIsOnWithoutNotify(on);
     if (engine::Graphic* off = toggle->TargetGraphic()) off->SetEnabled(!on);
     if (engine::Graphic* mark = toggle->GetGraphic()) mark->SetEnabled(on);
+    // The row's picture (speaker, note, bell, phone) shows the setting too: greyed while it is off.
+    if (engine::Transform* row = toggle->GetTransform().Parent())
+        if (engine::Transform* icon = row->Find("icon"))
+            if (auto* picture = icon->GetGameObject().GetComponent<engine::Image>())
+                picture->SetColor(on ? engine::Color{1, 1, 1, 1} : OFF_ICON_COLOR);
 }
 
 void BindSwitch(engine::Toggle* toggle, engine::GameObject& owner, std::function<void(bool)> apply) {

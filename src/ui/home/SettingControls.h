@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Color.h"
 #include "engine/GameObject.h"
 #include "engine/Lifetime.h"
 #include "engine/ui/Toggle.h"
@@ -17,6 +18,8 @@ namespace SettingControls {
 // Sets the switch to `on` without a value event, so drawing the stored setting changes nothing. Its
 // target graphic is its off background and its graphic the on mark: exactly one of the two shows.
 void SetSwitch(engine::Toggle* toggle, bool on);
+// The colour of a switch row's picture while the switch is off.
+inline constexpr engine::Color OFF_ICON_COLOR{0.55f, 0.58f, 0.63f, 0.8f};
 
 // Runs `apply` with each value the player switches to, for as long as `owner` lives. Our toggle reports
 // only changes, never its current value when a listener is attached, so there is no first value to
