@@ -34,6 +34,7 @@ struct Options {
     std::optional<std::string> windowArgs;     // JSON handed to that window
     std::optional<std::int32_t> career;        // main levels a new player plays through (headless)
     std::filesystem::path dataDir;
+    bool dataDirGiven = false; // --data-dir was on the command line
     std::filesystem::path assetDir;
 };
 
@@ -53,7 +54,9 @@ inline constexpr std::string_view USAGE = R"(Usage: merrowin [options]
                     last frame to FILE as a PNG (default: after 1 frame; with --level, the
                     frames count from the level's start)
   --data-dir DIR    folder of the player's saved data
-                    (default: $XDG_DATA_HOME/merrowin or ~/.local/share/merrowin)
+                    (default: $XDG_DATA_HOME/merrowin or ~/.local/share/merrowin; with
+                    --window, a new folder of its own that is removed afterwards, since
+                    the gallery stages a player of its own)
   --assets DIR      root of the asset tree (default: the build's asset tree)
   --trace           print every notification name as it is sent, one per line, to stderr
   --verbose         show every log line on stderr, not only warnings and errors (all of
@@ -225,6 +228,7 @@ inline Options ParseOptions(std::span<const std::string_view> args, std::filesys
             options.screenshot = std::filesystem::path(text);
         } else if (name == "--data-dir") {
             options.dataDir = folder();
+            options.dataDirGiven = true;
         } else if (name == "--assets") {
             options.assetDir = folder();
             std::error_code error;

@@ -354,6 +354,28 @@ void RegisterConsoleView(merrowin::engine::ViewRegistry& registry) {
 }
 #endif
 
+// A data folder of the gallery's own, made fresh under the temporary folder and removed at the end.
+class GalleryFolder {
+public:
+    GalleryFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "merrowin-gallery-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            throw std::runtime_error("cannot make a data folder for the gallery under " +
+                                     std::filesystem::temp_directory_path().string());
+        mPath = pattern;
+    }
+    GalleryFolder(const GalleryFolder&) = delete;
+    GalleryFolder& operator=(const GalleryFolder&) = delete;
+    ~GalleryFolder() {
+        std::error_code error;
+        std::filesystem::remove_all(mPath, error);
+    }
+    const std::filesystem::path& Path() const { return mPath; }
+
+private:
+    std::filesystem::path mPath;
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -396,6 +418,18 @@ int main(int argc, char** argv) {
     } catch (const merrowin::app::GalleryError& failure) {
         std::cerr << "merrowin: " << failure.what() << '\n';
         return 1;
+    }
+
+    // The gallery moves its player on and plays with their record: never the player's own save.
+    std::optional<GalleryFolder> galleryFolder;
+    if (opener && !options.dataDirGiven) {
+        try {
+            galleryFolder.emplace();
+        } catch (const std::runtime_error& failure) {
+            std::cerr << "merrowin: " << failure.what() << '\n';
+            return 1;
+        }
+        options.dataDir = galleryFolder->Path();
     }
 
     std::error_code error;

@@ -96,6 +96,16 @@ TEST_F(GalleryRunTest, AWindowStandsOverTheHomePageOfAPlayerPastTheFirstLevels) 
     }
 }
 
+// The gallery stages a player of its own: without --data-dir it must not touch the player's save.
+TEST_F(GalleryRunTest, WithoutADataFolderTheGalleryLeavesThePlayersOwnSaveAlone) {
+    const fs::path home = dir / "home";
+    fs::create_directories(home);
+    const RunResult run = Merrowin("--headless --frames 60 --now 1782302400 --window SettingViewUI",
+                                   "env -u XDG_DATA_HOME HOME='" + home.string() + "'");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_FALSE(fs::exists(home / ".local/share/merrowin")) << "the gallery wrote into the player's folder";
+}
+
 TEST_F(GalleryRunTest, AWindowThatDoesNotExistFailsNamingIt) {
     const RunResult run = Merrowin("--screenshot '" + (dir / "out.png").string() +
                                    "' --window NoSuchView --data-dir '" + (dir / "data").string() + "'");
