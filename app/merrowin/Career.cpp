@@ -435,9 +435,13 @@ void Career::AfterFrame(bool booted) {
         if (++mIdleFrames > STUCK_FRAMES) Fail("the touch lock stays on");
         return;
     }
+    const bool levelRunning = play && play == mPlay && play->Result() == GamePlayResult::None;
+    // Outside a level a tutorial hand leads: what it points at comes before the windows' own buttons
+    // (a guide may hold a mask over them). In a level the autoplaying player follows the hands.
+    if (!levelRunning && FollowUiHand()) return Idle();
     if (CloseWindows(windows)) return Idle();
     mWindowFrames = 0;
-    if (play && play == mPlay && play->Result() == GamePlayResult::None) {
+    if (levelRunning) {
         mIdleFrames = 0;
         try {
             mPlayer.AfterFrame(engine::Engine::Current());
@@ -446,7 +450,7 @@ void Career::AfterFrame(bool booted) {
         }
         return;
     }
-    if (!FollowUiHand() && !PressWinButton()) PressLevelButton(windows);
+    if (!PressWinButton()) PressLevelButton(windows);
     Idle();
 }
 
