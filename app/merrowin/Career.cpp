@@ -261,6 +261,7 @@ void Career::Pressed(std::string what, std::string windowName) {
     if (mTrace) std::cerr << "career frame " << mFrame << ": press " << what << '\n';
     mIdleFrames = 0;
     mWindowFrames = 0;
+    mScreenFrames = 0;
     mSettleFrames = 0;
     mWaitFrames = PRESS_FRAMES;
     if (!windowName.empty()) mPressedWindow = std::move(windowName);
@@ -388,7 +389,7 @@ bool Career::PressWinButton() {
         Pressed(ObjectPath(button->GetGameObject()));
         return true;
     }
-    if (++mWindowFrames > WINDOW_FRAMES) Fail("the win window's button cannot be pressed: " + why);
+    if (++mScreenFrames > WINDOW_FRAMES) Fail("the win window's button cannot be pressed: " + why);
     return true;
 }
 
@@ -414,7 +415,7 @@ bool Career::PressLevelButton(const std::vector<OpenWindow>& windows) {
             return true;
         }
     }
-    if (++mWindowFrames > WINDOW_FRAMES) Fail("the home page's level button cannot be pressed: " + why);
+    if (++mScreenFrames > WINDOW_FRAMES) Fail("the home page's level button cannot be pressed: " + why);
     return true;
 }
 

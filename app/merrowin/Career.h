@@ -120,6 +120,7 @@ private:
     std::int64_t mFrame = 0;
     std::int64_t mIdleFrames = 0;   // frames outside a running level since the last press
     std::int64_t mWindowFrames = 0; // frames a window that must be closed found no button
+    std::int64_t mScreenFrames = 0; // frames the win window's or the home page's button could not be pressed
     std::string mSettleScreen;      // what the screen showed over the last frames
     std::int64_t mSettleFrames = 0;
     std::int64_t mWaitFrames = 0; // after a press
