@@ -61,22 +61,22 @@ std::string Lower(std::string_view text) {
 }
 
 // How a button's name says it ends its window, in the order a player takes them: 0 claim (what
-// the window gives is taken), 1 continue, 2 OK, 3 close, 4 home; -1 for a button that does something
+// the window gives is taken), 1 continue, 2 OK, 3 close, 4 get, 5 home; -1 for a button that does something
 // else (buys, plays a video, doubles a reward, opens help).
 int EndingKind(std::string_view name) {
     const std::string lower = Lower(name);
     for (const char* other : {"double", "rv", "buy", "purchase", "help", "video", "ad"})
         if (lower.find(other) != std::string::npos && lower.find("close") == std::string::npos) return -1;
-    if (lower.find("claim") != std::string::npos || lower.find("collect") != std::string::npos ||
-        lower.find("getbtn") != std::string::npos || lower.find("getbutton") != std::string::npos)
-        return 0;
+    if (lower.find("claim") != std::string::npos || lower.find("collect") != std::string::npos) return 0;
     if (lower.find("continue") != std::string::npos) return 1;
     if (lower == "btnok" || lower == "okbtn" || lower.find("gotit") != std::string::npos ||
         lower.find("confirm") != std::string::npos)
         return 2;
     if (lower.find("close") != std::string::npos) return 3;
+    // "Get" takes a reward, but in an offer's list it may buy: only where nothing closes the window.
+    if (lower.find("getbtn") != std::string::npos || lower.find("getbutton") != std::string::npos) return 4;
     // A full screen of its own (the town) is left by its Home or Back button.
-    if (lower == "btnhome" || lower == "btnback") return 4;
+    if (lower == "btnhome" || lower == "btnback") return 5;
     return -1;
 }
 
@@ -261,6 +261,7 @@ void Career::Pressed(std::string what, std::string windowName) {
     if (mTrace) std::cerr << "career frame " << mFrame << ": press " << what << '\n';
     mIdleFrames = 0;
     mWindowFrames = 0;
+    mScreenFrames = 0;
     mSettleFrames = 0;
     mWaitFrames = PRESS_FRAMES;
     if (!windowName.empty()) mPressedWindow = std::move(windowName);
@@ -313,11 +314,22 @@ bool Career::CloseWindows(const std::vector<OpenWindow>& windows) {
         }
         any = true;
         for (engine::Button* button : buttons) {
+            // A button pressed again and again to no effect (a sold-out offer, a claimed day) is
+            // given up for the window's next one.
+            int& presses = mButtonPresses[ObjectPath(button->GetGameObject())];
+            if (presses >= SAME_BUTTON_PRESSES) {
+                tried.push_back(ObjectPath(button->GetGameObject()) + " pressed " + std::to_string(presses) +
+                                " times to no effect");
+                continue;
+            }
             const std::string why = Press(button);
             if (why.empty()) {
+                ++presses;
                 // A panel of the level screen is done with at once; a window once it has closed.
                 const bool panel = open->name == "GameViewPorvantaUI";
                 Pressed(ObjectPath(button->GetGameObject()), panel ? std::string() : open->name);
+                // A window's button may wait for its entry; the next try comes a little later.
+                if (presses > 1) mWaitFrames = REPRESS_FRAMES;
                 if (panel && mRecord)
                     mRecord->closed.push_back(open->name + " " + button->GetGameObject().Name());
                 return true;
@@ -377,7 +389,7 @@ bool Career::PressWinButton() {
         Pressed(ObjectPath(button->GetGameObject()));
         return true;
     }
-    if (++mWindowFrames > WINDOW_FRAMES) Fail("the win window's button cannot be pressed: " + why);
+    if (++mScreenFrames > WINDOW_FRAMES) Fail("the win window's button cannot be pressed: " + why);
     return true;
 }
 
@@ -403,7 +415,7 @@ bool Career::PressLevelButton(const std::vector<OpenWindow>& windows) {
             return true;
         }
     }
-    if (++mWindowFrames > WINDOW_FRAMES) Fail("the home page's level button cannot be pressed: " + why);
+    if (++mScreenFrames > WINDOW_FRAMES) Fail("the home page's level button cannot be pressed: " + why);
     return true;
 }
 
@@ -420,6 +432,14 @@ void Career::AfterFrame(bool booted) {
         if (now != mTraced) std::cerr << "career frame " << mFrame << ": " << now << '\n';
         mTraced = now;
     }
+    // A new set of windows is pressed afresh.
+    std::string names;
+    for (const OpenWindow& open : windows)
+        names += open.name + ' ';
+    if (names != mWindowSet) {
+        mWindowSet = std::move(names);
+        mButtonPresses.clear();
+    }
     if (!mPressedWindow.empty() && std::none_of(windows.begin(), windows.end(), [&](const OpenWindow& open) {
             return open.name == mPressedWindow;
         })) {
@@ -435,9 +455,13 @@ void Career::AfterFrame(bool booted) {
         if (++mIdleFrames > STUCK_FRAMES) Fail("the touch lock stays on");
         return;
     }
+    const bool levelRunning = play && play == mPlay && play->Result() == GamePlayResult::None;
+    // Outside a level a tutorial hand leads: what it points at comes before the windows' own buttons
+    // (a guide may hold a mask over them). In a level the autoplaying player follows the hands.
+    if (!levelRunning && FollowUiHand()) return Idle();
     if (CloseWindows(windows)) return Idle();
     mWindowFrames = 0;
-    if (play && play == mPlay && play->Result() == GamePlayResult::None) {
+    if (levelRunning) {
         mIdleFrames = 0;
         try {
             mPlayer.AfterFrame(engine::Engine::Current());
@@ -446,7 +470,7 @@ void Career::AfterFrame(bool booted) {
         }
         return;
     }
-    if (!FollowUiHand() && !PressWinButton()) PressLevelButton(windows);
+    if (!PressWinButton()) PressLevelButton(windows);
     Idle();
 }
 

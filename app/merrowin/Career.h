@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <glm/vec2.hpp>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
@@ -55,6 +56,10 @@ public:
     static constexpr std::int64_t PRESS_FRAMES = 3;
     // Presses at the same point of a tutorial hand before the career calls the hand a dead end.
     static constexpr std::int32_t HAND_PRESSES = 5;
+    // Presses of one window button that leave the same windows open before the career tries the
+    // window's next button, and the frames between such presses.
+    static constexpr std::int32_t SAME_BUTTON_PRESSES = 5;
+    static constexpr std::int64_t REPRESS_FRAMES = 30;
 
     // `out` gets one line per level as each is done with; `trace` writes every press and every change
     // of the open windows to stderr.
@@ -115,6 +120,7 @@ private:
     std::int64_t mFrame = 0;
     std::int64_t mIdleFrames = 0;   // frames outside a running level since the last press
     std::int64_t mWindowFrames = 0; // frames a window that must be closed found no button
+    std::int64_t mScreenFrames = 0; // frames the win window's or the home page's button could not be pressed
     std::string mSettleScreen;      // what the screen showed over the last frames
     std::int64_t mSettleFrames = 0;
     std::int64_t mWaitFrames = 0; // after a press
@@ -125,7 +131,9 @@ private:
     std::int64_t mTimerWatched = 0; // frames that timer should have been running
     glm::vec2 mHandPoint{-1.0f};    // where the tutorial hand was last followed
     std::int32_t mHandPresses = 0;
-    std::string mPressedWindow; // a window whose close button was pressed, until it closes
+    std::string mWindowSet;                    // the open windows' names, to tell a change
+    std::map<std::string, int> mButtonPresses; // presses of each button while they stay open
+    std::string mPressedWindow;                // a window whose close button was pressed, until it closes
     std::int32_t mWon = 0;
     bool mLastWon = false; // the last level was won and its win window not yet left
     bool mFinished = false;

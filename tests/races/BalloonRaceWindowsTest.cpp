@@ -139,6 +139,19 @@ TEST_F(BalloonRaceWindowsTest, SigningUpCompletesTheGuideAndTheSearchLeadsToTheR
     EXPECT_NEAR(waited, search->Wait(), 0.1);
 }
 
+// Closed by its close button before its entry has ended (a quick finger), the sign-up starts no guide:
+// the guide's mask, which only the sign-up button rises above, would be left over the home page.
+TEST_F(BalloonRaceWindowsTest, ClosedWhileComingInTheSignUpLeavesNoGuideMaskBehind) {
+    auto* view = ui().OpenUIWindow<UIBalloonRaceSignupView>({}, true);
+    engine.Frame();
+    Press(view->btnClose.Get());
+    Frames(1.0f);
+    EXPECT_FALSE(GuideManager::Instance().IsGuideHandShown());
+    const engine::GameObject* mask = ui().MaskObject();
+    EXPECT_FALSE(mask && mask->ActiveInHierarchy()) << "the guide's mask stays over the screen";
+    EXPECT_FALSE(user->IsGuideCompletedById(GuideManager::GUIDE_BALLOON)) << "the guide comes next time";
+}
+
 TEST_F(BalloonRaceWindowsTest, SignedUpTheButtonContinuesToTheRaceWithoutANewSignUp) {
     SignUp();
     client->Tick();

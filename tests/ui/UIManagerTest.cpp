@@ -8,6 +8,7 @@
 #include "ui/UIWindowFixture.h"
 #include "ui/framework/CommonFloatTipsUI.h"
 #include "ui/framework/CommonTipsDialog.h"
+#include "ui/framework/UISystemEvent.h"
 
 #include <climits>
 #include <gtest/gtest.h>
@@ -73,6 +74,32 @@ TEST_F(UIWindowTest, AnAnimatedCloseCallsBackWhileStillStackedAndBeforeOnClose) 
                                                "close.ui Vantorel.UI.PopA"};
     EXPECT_EQ(journal, expected);
     EXPECT_EQ(window->windowStatus, UIWindowBase::WindowStatus::Close);
+}
+
+// The daily login closes with its animation and destroys itself in the closer's callback, which runs
+// first: the close still raises its events for every window's handlers (the pop-up queue clears its
+// showing mark on them), and the destroyed window is not kept for reuse.
+TEST_F(UIWindowTest, AnAnimatedCloseWhoseCallbackDestroysTheWindowStillRaisesItsCloseEvents) {
+    UIManager& ui = UIManager::Instance();
+    PopA* window = Open<PopA>();
+    std::vector<std::string> events;
+    const auto closing =
+        UISystemEvent::RegisterAllUIEvent(UIEvent::OnClose, [&](UIWindowBase* closed, const UIArgs&) {
+            events.push_back(closed->UIClassName);
+        });
+    const auto closed = UISystemEvent::RegisterAllUIEvent(
+        UIEvent::OnClosed, [&](UIWindowBase* gone, const UIArgs&) { events.push_back(gone->UIClassName); });
+    engine::ScopedLogCapture log;
+    ui.CloseUIWindow(window, true, [&](UIWindowBase* done, const UIArgs&) { ui.DestroyUI(done); });
+    engine.Seconds(1.0f);
+    UISystemEvent::RemoveAllUIEvent(UIEvent::OnClose, closing);
+    UISystemEvent::RemoveAllUIEvent(UIEvent::OnClosed, closed);
+    EXPECT_EQ(events, std::vector<std::string>(2, "Vantorel.UI.PopA"));
+    EXPECT_FALSE(log.Contains("Dispatch UI is null!"));
+    EXPECT_EQ(ui.GetHideUI("Vantorel.UI.PopA"), nullptr);
+    PopA* again = Open<PopA>();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(ui.GetUI<PopA>(), again);
 }
 
 TEST_F(UIWindowTest, ACloseWithoutAnimationCallsBackAfterCloseUi) {

@@ -125,6 +125,8 @@ void UIBalloonRaceSignupView::OnOpen() {
 
 void UIBalloonRaceSignupView::OnCompleteEnterAnim() {
     UIWindowBase::OnCompleteEnterAnim();
+    // Closed while it was still coming in: its guide would leave its mask over the screen it left.
+    if (!UIManager::Instance().GetIsExits(this)) return;
     UserProxy* user = UserProxy::Instance();
     FirstGuide = user != nullptr && !user->IsGuideCompletedById(GuideManager::GUIDE_BALLOON);
     EventManager::Send(GameEvents::GuideStep{GuideManager::GUIDE_BALLOON, false});

@@ -276,7 +276,8 @@ void UIManager::CloseUIWindowCallBack(UIWindowBase* uiBaseWindow, const UIArgs& 
     if (!window) return;
     GetUILayerManager().RestoreLayer(*uiBaseWindow);
     GetUIStackManager().RemoveUI(*uiBaseWindow);
-    AddHideUI(uiBaseWindow);
+    // One destroyed on its way out is not kept for reuse.
+    if (!uiBaseWindow->GetGameObject().IsDestroyRequested()) AddHideUI(uiBaseWindow);
     UISystemEvent::Dispatch(uiBaseWindow, UIEvent::OnClosed, {});
     GameFacade::Instance().SendNotification(NotiName::CLOSED_UI, uiBaseWindow->UIClassName);
 }

@@ -63,7 +63,10 @@ void UISystemEvent::Run(const std::vector<Handler>& chain, UIWindowBase* ui, con
 }
 
 void UISystemEvent::Dispatch(UIWindowBase* ui, UIEvent event, const UIArgs& objs) {
-    if (!ui || ui->GetGameObject().IsDestroyRequested()) {
+    // A window whose destruction is only requested stands until the end of the frame: a closer's
+    // callback that destroys it (the animated close runs the callback first) still lets the close's
+    // own events reach their handlers, the pop-up queue's bookkeeping among them.
+    if (!ui) {
         engine::Log::Error("Dispatch UI is null!");
         return;
     }
