@@ -12,6 +12,7 @@
 #include "gameplay/CheckPassengerGetOnCommand.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/GamePlayVehicle.h"
+#include "gameplay/VehicleRunAwayCommand.h"
 #include "level/BlockInputEventListener.h"
 #include "level/GamePlayVehicleObj.h"
 #include "level/VehicleEntity.h"
@@ -254,8 +255,12 @@ private:
 } // namespace
 
 bool IsLevelIdle(GamePlayVehicle& gamePlay) {
+    // Against the clock a player taps on while a full vehicle drives away; with time to spare, the
+    // board is let to settle first, which keeps the solver's view of the slots exact.
     const ParallelCommand& commands = gamePlay.Commands();
-    return commands.Count() == commands.CountOf<CheckPassengerGetOnCommand>() &&
+    const std::size_t leaving =
+        gamePlay.Mode() == GamePlayMode::TimerLevel ? commands.CountOf<VehicleRunAwayCommand>() : 0;
+    return commands.Count() == commands.CountOf<CheckPassengerGetOnCommand>() + leaving &&
            gamePlay.DrivingToPlatformList().empty() && gamePlay.GettingOnPassengerDict().empty();
 }
 

@@ -23,6 +23,9 @@ constexpr int CHALLENGE_DAYS = 7;
 constexpr std::int64_t FIRST_CHALLENGE_NOON = 1798761600 + 12 * 3600; // 2027-01-01 12:00 UTC
 // The player's main level while a bonus level or a challenge is played: past every tutorial.
 constexpr int PLAYER_LEVEL = levelgen::MAIN_LEVELS / 2;
+// Main and bonus levels play on a pinned day, so which events run (and what they bring into the level)
+// does not change with the date the suite runs on.
+constexpr std::int64_t PINNED_NOW = 1782302400; // 2026-06-24 12:00 UTC
 
 std::vector<ShippedLevel> AllShipped() {
     std::vector<ShippedLevel> levels;
@@ -71,10 +74,11 @@ TEST_P(AutoPlayTest, TheAutoplayingPlayerWinsTheShippedLevelPressingOnScreen) {
     std::string which;
     switch (level.type) {
     case LevelType::Main:
-        which = "--level " + std::to_string(level.id);
+        which = "--level " + std::to_string(level.id) + " --now " + std::to_string(PINNED_NOW);
         break;
     case LevelType::Bonus:
-        which = "--level " + std::to_string(PLAYER_LEVEL) + " --bonus " + std::to_string(level.id);
+        which = "--level " + std::to_string(PLAYER_LEVEL) + " --bonus " + std::to_string(level.id) +
+                " --now " + std::to_string(PINNED_NOW);
         break;
     default:
         which = "--level " + std::to_string(PLAYER_LEVEL) + " --challenge " + std::to_string(level.id) +

@@ -406,6 +406,10 @@ void GuideManager::StartDoublePassengerQueueGuide() {
 
 void GuideManager::AfterWinningStreakGuide() {
     if (mGuiding) return;
+    // The winning streak's introduction resumes the pending guide itself when it closes; a free-booster
+    // effect ending meanwhile must not open the guide over it.
+    if (const WinningStreakProxy* streak = WinningStreakProxy::Instance(); streak && streak->FirstEffect)
+        return;
     switch (mGuidingId) {
     case GUIDE_SWITCH_FORWARD:
         return StartSwitchForwardGuide();
