@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Lifetime.h"
 #include "level/BoardObjectLinks.h"
 
 #include <cstdint>
@@ -37,6 +38,11 @@ public:
     void UpdateQueueIndex(int32_t queueIndex) { QueueIndex = queueIndex; }
     // Returns the scene object to its pool, when there is one.
     void Destroy();
+    // Alive as long as this passenger is.
+    engine::LivenessToken Token() const { return mAlive.Token(); }
+
+private:
+    engine::LivenessFlag mAlive;
 };
 
 } // namespace merrowin

@@ -53,10 +53,11 @@ void VehiclePassengerObject::Awake() {
 
 void VehiclePassengerObject::Generated() {
     RecycleEmojiVfx();
-    if (!mPassengerEntity) return;
-    mSpecie = mPassengerEntity->Specie;
-    VIPSeat = mPassengerEntity->VIPSeat;
-    UpdateTexture(mPassengerEntity->Specie);
+    const VehiclePassengerEntity* entity = Entity();
+    if (!entity) return;
+    mSpecie = entity->Specie;
+    VIPSeat = entity->VIPSeat;
+    UpdateTexture(entity->Specie);
     ChangeToIdle(true);
     ShowSpecularHighlights();
     if (VIPSeat) {
@@ -262,11 +263,16 @@ void VehiclePassengerObject::UpdateShow() {
     if (VIPSeat) ShowVIPSeat();
 }
 
+void VehiclePassengerObject::SetEntityData(VehiclePassengerEntity* passengerEntity) {
+    mPassengerEntity = passengerEntity;
+    mEntityAlive = passengerEntity ? passengerEntity->Token() : engine::LivenessToken();
+}
+
 void VehiclePassengerObject::OnClickPassenger() {
-    if (!mPassengerEntity || mPassengerEntity->getingOnVehicleId > 0 || mPassengerEntity->VehicleId > 0)
-        return;
+    VehiclePassengerEntity* entity = Entity();
+    if (!entity || entity->getingOnVehicleId > 0 || entity->VehicleId > 0) return;
     GamePlayEvent::ClickPassenger click;
-    click.Passenger = mPassengerEntity;
+    click.Passenger = entity;
     EventManager::Send(click);
 }
 
@@ -304,7 +310,8 @@ void VehiclePassengerObject::Destroy() {
     if (mAnimationCtr) mAnimationCtr->ChangeToIdle(false);
     if (mflowPath) mflowPath->Stop();
     engine::Tweens::Kill(&GetTransform());
-    if (mPassengerEntity) BoardPools::Return(mPassengerEntity->GetResPath(), GetGameObject());
+    if (const VehiclePassengerEntity* entity = Entity())
+        BoardPools::Return(entity->GetResPath(), GetGameObject());
     RecycleWalkSmokeVfx();
     DestroyVIPSeat();
     RecycleEmojiVfx();

@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/Lifetime.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/tween/Tween.h"
@@ -45,10 +46,10 @@ public:
 
     // Set-up after the queue has taken and linked the object.
     void Generated();
-    void SetEntityData(VehiclePassengerEntity* passengerEntity) override {
-        mPassengerEntity = passengerEntity;
-    }
-    VehiclePassengerEntity* Entity() const { return mPassengerEntity; }
+    void SetEntityData(VehiclePassengerEntity* passengerEntity) override;
+    // Null once the passenger is gone: the object can outlive its level's passengers (seated in a
+    // vehicle still drawn when the level is torn down).
+    VehiclePassengerEntity* Entity() const { return mEntityAlive.IsAlive() ? mPassengerEntity : nullptr; }
     int32_t Specie() const { return mSpecie; }
     bool IsVIPSeat() const { return VIPSeat; }
 
@@ -124,6 +125,7 @@ private:
     engine::Material* FirstMaterial() const;
 
     VehiclePassengerEntity* mPassengerEntity = nullptr;
+    engine::LivenessToken mEntityAlive;
     BlockAnimationController* mAnimationCtr = nullptr;
     VehicleRunFlowPath* mflowPath = nullptr;
     BlockInputEventListener* mInputEventListener = nullptr;

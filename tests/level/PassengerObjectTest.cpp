@@ -189,3 +189,18 @@ TEST_F(PassengerObjectTest, ADestroyedPassengerCancelsItsWalkOnceAndCallsNothing
     EXPECT_EQ(log.size(), 2u);
     EXPECT_TRUE(level.isShowPassengerColorNum) << "the label's timer belonged to the released use";
 }
+
+// A level torn down frees its passengers while a seated one's object may still be drawn in a vehicle
+// on screen: the object must stop reading the freed passenger (its look reads the seat and the line).
+TEST_F(PassengerObjectTest, AnObjectWhosePassengerIsGoneNoLongerReadsIt) {
+    VehiclePassengerEntity& passenger = Passenger(3);
+    passenger.VehicleId = 4;
+    VehiclePassengerObject& object = ObjectOf(passenger);
+    ASSERT_EQ(object.Entity(), &passenger);
+    passengers.clear();
+    EXPECT_EQ(object.Entity(), nullptr);
+    clickedPassengers.clear();
+    object.GetGameObject().GetComponent<BlockInputEventListener>()->OnPointerClick();
+    EXPECT_TRUE(clickedPassengers.empty());
+    engine.Frames(2);
+}

@@ -261,9 +261,9 @@ TEST_F(CatalogueTable, LevelEventsReportVehiclesGoneAndStillInPlay) {
     EXPECT_EQ(parameters[5], (AnalyticsParameter{"endblock", int64_t{2}}));
     EndLevel();
     platform.analytics.Clear();
-    for (const auto& send : {&GameLogManager::SendLevelFailLog, &GameLogManager::SendLevelStageRetryLog,
-                             &GameLogManager::SendLevelStageExitLog})
-        (log.*send)();
+    log.SendLevelFailLog();
+    log.SendLevelStageRetryLog();
+    log.SendLevelStageExitLog();
     log.SendLevelStageReviveLog("prefab_window_lose");
     EXPECT_TRUE(platform.analytics.Events().empty()) << "sent with no level in progress";
 }
