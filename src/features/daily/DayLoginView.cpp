@@ -9,7 +9,6 @@
 #include "engine/ui/Text.h"
 #include "features/daily/DayLoginManager.h"
 #include "framework/AssetLoader.h"
-#include "framework/CommonUtils.h"
 #include "framework/StringTool.h"
 #include "framework/TimeTool.h"
 #include "framework/VantorelAPIExtension.h"
@@ -334,17 +333,9 @@ void DayLoginView::OnClaimClosed() {
 }
 
 void DayLoginView::CloseAndDestroy() {
-    // Destroyed once the close has ended: the closer's callback runs before the end of the close, and
-    // a window destroyed there would miss its own close (its layer, its place in the back stack, the
-    // "close.ui" that the pop-up queue waits for).
-    UIManager::Instance().CloseUIWindow(this, true, [](UIWindowBase* window, const UIArgs&) {
-        const engine::WeakRef<UIWindowBase> closed(window);
-        if (UIManager* ui = UIManager::TryInstance())
-            CommonUtils::DelayFrame(1, [closed] {
-                if (UIWindowBase* w = closed.Get(); w && !UIManager::Instance().GetIsExits(w))
-                    UIManager::Instance().DestroyUI(w);
-            }).AddTo(*ui);
-    });
+    // The window manager finishes a close whose callback destroys its window.
+    UIManager::Instance().CloseUIWindow(
+        this, true, [](UIWindowBase* window, const UIArgs&) { UIManager::Instance().DestroyUI(window); });
 }
 
 // ---- mediator ----
