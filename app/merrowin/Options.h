@@ -52,7 +52,8 @@ inline constexpr std::string_view USAGE = R"(Usage: merrowin [options]
                     opened, the run falls back to headless and stops after 60 seconds)
   --screenshot FILE draw off-screen at a fixed step (no display needed) and write the
                     last frame to FILE as a PNG (default: after 1 frame; with --level, the
-                    frames count from the level's start)
+                    frames count from the level's start; with --window, from its opening,
+                    and 60 of them, so that its opening has played)
   --data-dir DIR    folder of the player's saved data
                     (default: $XDG_DATA_HOME/merrowin or ~/.local/share/merrowin; with
                     --window, a new folder of its own that is removed afterwards, since

@@ -244,8 +244,9 @@ void RunWindow(merrowin::engine::SdlBackend& window, const Options& options, mer
     engine.Quit();
 }
 
-// Frames the gallery draws after its window opened: its layout settles in the first.
-constexpr std::int64_t GALLERY_FRAMES = 2;
+// Frames the gallery draws after its window opened: a second, so that its opening and the home page's
+// own entrance have played and the render shows what a player looks at.
+constexpr std::int64_t GALLERY_FRAMES = 60;
 
 // Fixed frame steps drawn off-screen, then the last frame written as a PNG.
 void RunScreenshot(const Options& options, merrowin::app::LevelPlay* play,
