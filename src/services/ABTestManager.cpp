@@ -41,6 +41,10 @@ ABTestManager::ABTestManager()
     : mTestDataSettings(engine::SaveSettings::Encrypted("/TestData", engine::SavePasswords::TestData())) {}
 
 void ABTestManager::Init() {
+    // A start reads the groups of this data folder only: none held over from an earlier run in the
+    // same process (a test's, or a player's before a reset).
+    mProcessingABTests.clear();
+    ++mRevision;
     LoadABTests();
     ParseConfigGenerateAllTests();
 }
