@@ -3,8 +3,12 @@
 #include "../gameplay/BoosterLevel.h"
 #include "engine/input/PointerClickHandler.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "features/events/KeyChallengeProxy.h"
 #include "features/events/WinningStreakProxy.h"
+#include "features/races/SuperMoverActivityProxy.h"
+#include "features/races/SuperMoverServerProxy.h"
 #include "framework/EventManager.h"
 #include "framework/PoolManager.h"
 #include "gameplay/GamePlayAnimationParam.h"
@@ -375,6 +379,99 @@ TEST_F(HudFlightsTest, KeysAndLightsWaitForTheirEvents) {
     Send(NotiName::PLAY_COLLECT_KEY, glm::vec3(1.0f, 0.0f, 2.0f));
     Send(NotiName::PLAY_COLLECT_LIGHT, std::make_pair(glm::vec3(1.0f, 0.0f, 2.0f), int32_t{4}));
     EXPECT_EQ(hud.Flights().FlightsOut(), 0);
+}
+
+// A key challenge that runs now, finished or not, without its tables.
+class RunningKeyChallenge final : public KeyChallengeProxy {
+public:
+    explicit RunningKeyChallenge(bool completed) : mCompleted(completed) { mState = ActivityState::Running; }
+    bool IsCompleted() override { return mCompleted; }
+
+private:
+    bool mCompleted;
+};
+
+// A super-mover round that runs now, its record held here rather than in the server file.
+class RunningMoverRound final : public SuperMoverServerProxy {
+public:
+    RunningMoverRound() { mState = ActivityState::Running; }
+    SuperMoverServerVo* GetActivityVo() override { return &mRound; }
+
+private:
+    SuperMoverServerVo mRound;
+};
+
+TEST_F(HudFlightsTest, AKeyRisesWhileTheKeyChallengeRunsAndALightOnlyWhileTheSuperMoverRunsWithoutIt) {
+    for (const char* path : {HudFlights::KEY_PATH, HudFlights::LIGHT_PATH})
+        RegisterShippedLayout(engine.GetPrefabs(), path);
+    CollectKeyAnimationParam& rise = GamePlayAnimationParam::Instance().collectKeyParam;
+    const CollectKeyAnimationParam savedRise = rise;
+    rise.duration = 0.5f;
+    rise.delayFadeOut = 0.2f;
+    rise.fadeOutTarget = 0.0f;
+    GameFacade& facade = GameFacade::Instance();
+    facade.RegisterProxy(std::make_unique<RunningMoverRound>());
+    facade.RegisterProxy(std::make_unique<SuperMoverActivityProxy>());
+    SuperMoverActivityVo& joined = UserProxy::Instance()->GetUserData().superMoverActivityVo;
+    PoolManager& pools = *PoolManager::Instance();
+    struct Case {
+        const char* what;
+        bool keyChallenge, keysDone, mover, signedUp;
+        int keys, lights;
+    };
+    const Case cases[] = {
+        {"the key challenge runs", true, false, false, false, 1, 0},
+        {"the super mover runs, signed up", false, false, true, true, 0, 1},
+        {"both run: only the key", true, false, true, true, 1, 0},
+        {"the key challenge is done, the super mover runs", true, true, true, true, 0, 1},
+        {"the key challenge is done, the super mover runs without the player", true, true, true, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        facade.RemoveProxy(KeyChallengeProxy::NAME);
+        if (c.keyChallenge) facade.RegisterProxy(std::make_unique<RunningKeyChallenge>(c.keysDone));
+        joined.signup = c.mover;
+        SuperMoverActivityProxy::Instance()->Init();
+        ASSERT_EQ(SuperMoverActivityProxy::Instance()->IsRunning(), c.mover);
+        joined.signup = c.signedUp; // left the round after it was counted running
+
+        GameViewPorvantaUI& hud = OpenHud();
+        engine::Transform& root = hud.GetGameObject().GetTransform();
+        const std::size_t children = root.ChildCount();
+        Send(NotiName::PLAY_COLLECT_KEY, glm::vec3(1.0f, 0.0f, 2.0f));
+        Send(NotiName::PLAY_COLLECT_LIGHT, std::make_pair(glm::vec3(1.0f, 0.0f, 2.0f), int32_t{4}));
+        ASSERT_EQ(hud.Flights().FlightsOut(), c.keys + c.lights);
+        const int keysPooled = pools.GetCachedItemCount(HudFlights::KEY_PATH);
+        const int lightsPooled = pools.GetCachedItemCount(HudFlights::LIGHT_PATH);
+        if (c.keys + c.lights == 1) {
+            // It rises one unit and fades out, the fade starting late, then goes back to its pool.
+            ASSERT_EQ(root.ChildCount(), children + 1);
+            engine::GameObject& flight = root.GetChild(children)->GetGameObject();
+            const float startY = flight.GetTransform().Position().y;
+            if (c.lights == 1) {
+                const auto* seats = flight.GetComponentInChildren<engine::TextGraphic>(true);
+                ASSERT_NE(seats, nullptr);
+                EXPECT_EQ(seats->GetText(), "4");
+            }
+            engine.Seconds(0.15f);
+            const auto* group = flight.GetComponent<engine::CanvasGroup>();
+            ASSERT_NE(group, nullptr);
+            EXPECT_FLOAT_EQ(group->Alpha(), 1.0f) << "the fade waits";
+            engine.Seconds(0.3f);
+            EXPECT_GT(flight.GetTransform().Position().y, startY + 0.8f);
+            EXPECT_LT(flight.GetTransform().Position().y, startY + 1.0f + 1e-4f);
+            EXPECT_LT(group->Alpha(), 0.5f);
+        }
+        engine.Seconds(0.6f);
+        EXPECT_EQ(hud.Flights().FlightsOut(), 0);
+        EXPECT_EQ(pools.GetCachedItemCount(HudFlights::KEY_PATH), keysPooled + c.keys);
+        EXPECT_EQ(pools.GetCachedItemCount(HudFlights::LIGHT_PATH), lightsPooled + c.lights);
+        UIManager::Instance().CloseUIWindow<GameViewPorvantaUI>(false);
+        GameManager::Instance().Dispose();
+        gamePlay.reset();
+    }
+    facade.RemoveProxy(KeyChallengeProxy::NAME);
+    rise = savedRise;
 }
 
 TEST_F(HudFlightsTest, TheExchangeBurstReturnsItselfWhenItsParticlesEnd) {

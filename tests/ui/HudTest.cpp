@@ -2,8 +2,10 @@
 // stops around other windows, the banners, the booster slots, the counters and what closing it ends.
 #include "../gameplay/BoosterLevel.h"
 #include "engine/Log.h"
+#include "engine/backend/headless/RecordingBackend.h"
 #include "engine/input/PointerClickHandler.h"
 #include "engine/input/ScreenPress.h"
+#include "engine/render/SceneDrawer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -17,10 +19,12 @@
 #include "framework/TimeTool.h"
 #include "gameplay/GamePlayEvent.h"
 #include "level/BoardOverlay.h"
+#include "platform/AdService.h"
 #include "shell/ConstDefine.h"
 #include "shell/CustomParam.h"
 #include "shell/NotiName.h"
 #include "shop/ShopView.h"
+#include "ui/framework/UILayerManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/home/widgets/CoinAndTicketBarUI.h"
 #include "ui/home/widgets/PowerBarUI.h"
@@ -624,6 +628,221 @@ TEST_F(HudTest, TheSandGlassTurnsEveryFiveSecondsAndPoursTheOtherWay) {
     EXPECT_EQ(hud.funnelProgressDown->Fill().origin, 1);
     engine.Frames(60 * 5);
     EXPECT_EQ(hud.funnelProgressUp->Fill().origin, 0) << "every turn flips the side";
+}
+
+} // namespace
+
+namespace {
+
+// The level screen pressed where a finger presses it: at a widget's centre on the frame drawn last,
+// through the screen's raycast, so a hidden or covered widget fails the press.
+class HudPressTest : public HudTest {
+protected:
+    engine::RecordingBackend backend;
+    engine::SceneDrawer drawer{engine, backend};
+
+    HudPressTest() { drawer.SetSortingLayers(UILayerManager::DrawingOrder()); }
+
+    // Presses the centre of `at` when `taker` (or a part of it) takes the press there: "" when it did,
+    // else what took it instead.
+    std::string Press(const engine::GameObject& at, const engine::GameObject& taker) {
+        engine.Frame();
+        const std::optional<engine::Rect> rect = engine::ScreenRectOf(engine, at);
+        if (!rect) return "not shown";
+        std::string taken = engine::PressIfTakenBy(engine, rect->Center(), taker);
+        engine.Frame();
+        return taken;
+    }
+    void MarkHard(bool hard) {
+        SetFreeCarPlace(5, 90);
+        tables["levelconfig"][0]["HighDiffLevel"] = hard ? 1 : 0;
+        LoadTables(tables);
+    }
+    void LeaveLevel() {
+        UIManager::Instance().CloseUIWindow<GameViewPorvantaUI>(false);
+        GameManager::Instance().Dispose();
+        gamePlay.reset();
+    }
+};
+
+TEST_F(HudPressTest, OnlyAHardMainLevelShowsTheHardFlagAndItsTipOnlyUntilTheTipWasSeen) {
+    UserProxy& user = *UserProxy::Instance();
+    GuideManager& guide = GuideManager::Instance();
+    struct Case {
+        const char* what;
+        GamePlayMode mode;
+        bool hard, seen, guiding;
+        bool flag, tip;
+    };
+    const Case cases[] = {
+        {"a hard main level, its tip not seen", GamePlayMode::MainLevel, true, false, false, true, true},
+        {"the same while a guide runs", GamePlayMode::MainLevel, true, false, true, true, true},
+        {"a hard main level, its tip seen", GamePlayMode::MainLevel, true, true, false, true, false},
+        {"a plain main level", GamePlayMode::MainLevel, false, false, false, false, false},
+        {"a hard timer level", GamePlayMode::TimerLevel, true, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MarkHard(c.hard);
+        user.SetHasHardTipPop(c.seen);
+        Play({{}, {}}, c.mode);
+        guide.mGuiding = c.guiding;
+        GameViewPorvantaUI& hud = OpenHud();
+        EXPECT_EQ(Shown(hud.hardFlag), c.flag);
+        EXPECT_EQ(Shown(hud.hardTipNode), c.tip);
+        EXPECT_EQ(Shown(hud.hardTipMask), c.tip);
+        EXPECT_EQ(user.HasHardTipPop(), c.seen || c.tip) << "a level without the tip leaves it due";
+        guide.ResetGuiding();
+        LeaveLevel();
+        UIManager::Instance().ForceUnlockTouch();
+    }
+}
+
+TEST_F(HudPressTest, TheHardLevelTipClosesOnItsContinueAndStaysSeenForLaterOpeningsAndRuns) {
+    MarkHard(true);
+    UserProxy::Instance()->SetHasHardTipPop(false);
+    Play({{}, {}});
+    GameViewPorvantaUI& hud = OpenHud();
+    ASSERT_TRUE(Shown(hud.hardTipNode));
+    const engine::GameObject& button = hud.btnHardTipContinue->GetGameObject();
+    EXPECT_EQ(Press(button, button), "");
+    EXPECT_FALSE(Shown(hud.hardTipNode));
+    EXPECT_FALSE(Shown(hud.hardTipMask));
+    EXPECT_TRUE(Shown(hud.hardFlag));
+
+    LeaveLevel();
+    Play({{}, {}});
+    OpenHud();
+    EXPECT_TRUE(Shown(hud.hardFlag)) << "the flag shows every time";
+    EXPECT_FALSE(Shown(hud.hardTipNode));
+    LeaveLevel();
+    EXPECT_TRUE(StartUser().HasHardTipPop()) << "saved with the settings";
+}
+
+TEST_F(HudTest, ABannerAdLiftsTheSlotRowAndShowsTheRemoveAdsEntryBesideIt) {
+    CustomParam& param = *CustomParam::Instance();
+    const float ratio = param.screenRatio;
+    platform::AdService& ads = platform::AdService::Instance();
+    UserProxy& user = *UserProxy::Instance();
+    const auto rowY = [](GameViewPorvantaUI& hud) {
+        return engine::RectTransform::Of(hud.node_items_parent->GetTransform())->AnchoredPosition().y;
+    };
+    struct Case {
+        const char* what;
+        float ratio;
+        bool tablet, adsRemoved;
+        bool banner;
+    };
+    const Case cases[] = {
+        {"a tall phone", 2.0f, false, false, true},
+        {"a phone just tall enough", 1.77f, false, false, true},
+        {"a phone too short", 1.7f, false, false, false},
+        {"a tablet, whatever its shape", 1.33f, true, false, true},
+        {"ads removed", 2.0f, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        param.screenRatio = c.ratio;
+        ads.SetDevice(c.tablet, 1.0f, false);
+        user.SetHasPurchasedRemoveAds(c.adsRemoved);
+        Play({{}, {}});
+        GameViewPorvantaUI& hud = OpenHud();
+        EXPECT_EQ(Shown(hud.closeAdsNode), c.banner);
+        EXPECT_FLOAT_EQ(rowY(hud), c.banner ? 0.0f : GameViewPorvantaUI::ITEMS_ROW_Y_WITHOUT_BANNER);
+        UIManager::Instance().CloseUIWindow<GameViewPorvantaUI>(false);
+    }
+
+    // Removing the ads mid-level takes the entry away and lets the row down again.
+    param.screenRatio = 2.0f;
+    ads.SetDevice(false, 1.0f, false);
+    user.SetHasPurchasedRemoveAds(false);
+    GameViewPorvantaUI& hud = OpenHud();
+    ASSERT_TRUE(Shown(hud.closeAdsNode));
+    GameFacade::Instance().SendNotification(NotiName::UPDATE_NOADS_ENTRY);
+    EXPECT_FALSE(Shown(hud.closeAdsNode));
+    EXPECT_FLOAT_EQ(rowY(hud), GameViewPorvantaUI::ITEMS_ROW_Y_WITHOUT_BANNER);
+    GameFacade::Instance().SendNotification(NotiName::REFRESH_BANNER);
+    EXPECT_TRUE(Shown(hud.closeAdsNode)) << "a banner asked for again";
+    EXPECT_FLOAT_EQ(rowY(hud), 0.0f);
+
+    param.screenRatio = ratio;
+    ads.Reset();
+}
+
+TEST_F(HudPressTest, APressOnEachSlotSendsItsBoosterAsTheSlotOffersIt) {
+    tables["unlock"] = nlohmann::json::array();
+    for (const auto& [id, level] : std::vector<std::pair<const char*, int32_t>>{
+             {"item_undo", 5}, {"item_exchange", 6}, {"item_shuffle", 7}, {"item_expansion", 8}})
+        tables["unlock"].push_back({{"Id", id}, {"UnlockType", 1}, {"UnlockValue", level}, {"ShowValue", 1}});
+    LoadTables(tables);
+    std::vector<std::string> events;
+    const auto flag = [](bool value) { return value ? "1" : "0"; };
+    auto undo = EventManager::Register<GamePlayEvent::UnDo>().Subscribe(
+        [&](const GamePlayEvent::UnDo& e) { events.push_back(std::string("UnDo free=") + flag(e.Free)); });
+    auto exchange =
+        EventManager::Register<GamePlayEvent::Exchange>().Subscribe([&](const GamePlayEvent::Exchange& e) {
+            events.push_back(std::string("Exchange free=") + flag(e.Free));
+        });
+    auto shuffle =
+        EventManager::Register<GamePlayEvent::Shuffle>().Subscribe([&](const GamePlayEvent::Shuffle& e) {
+            events.push_back(std::string("Shuffle free=") + flag(e.Free) + " runAway=" +
+                             std::to_string(e.VehicleRunAwayCount) + " freeOnce=" + flag(e.FreeOnce));
+        });
+    auto expansion =
+        EventManager::Register<GamePlayEvent::Expansion>().Subscribe([&](const GamePlayEvent::Expansion& e) {
+            events.push_back(std::string("Expansion free=") + flag(e.Free) + " freeOnce=" + flag(e.FreeOnce) +
+                             " revival=" + flag(e.RevivalFree));
+        });
+
+    using ButtonOf = engine::WeakRef<engine::Button> GameViewItemUI::*;
+    struct Case {
+        const char* what;
+        int32_t level;
+        int slot;
+        int32_t stock, streak;
+        ButtonOf button; // what the slot shows under a finger
+        std::string event;
+    };
+    const Case cases[] = {
+        {"Undo in stock", 30, 0, 2, 0, &GameViewItemUI::btnUse, "UnDo free=0"},
+        {"Undo free on its unlock level", 5, 0, 2, 0, &GameViewItemUI::btnFreeUse, "UnDo free=1"},
+        {"Exchange for sale", 30, 1, 0, 0, &GameViewItemUI::btnUse, "Exchange free=0"},
+        {"Exchange free on its unlock level", 6, 1, 0, 0, &GameViewItemUI::btnFreeUse, "Exchange free=1"},
+        {"Shuffle in stock", 30, 2, 1, 0, &GameViewItemUI::btnUse, "Shuffle free=0 runAway=0 freeOnce=0"},
+        {"Shuffle free on its unlock level", 7, 2, 0, 0, &GameViewItemUI::btnFreeUse,
+         "Shuffle free=1 runAway=0 freeOnce=0"},
+        {"Shuffle free once", 30, 2, 1, 10, &GameViewItemUI::btnFreeOnceUse,
+         "Shuffle free=0 runAway=0 freeOnce=1"},
+        {"Expansion in stock", 30, 3, 1, 0, &GameViewItemUI::btnUse, "Expansion free=0 freeOnce=0 revival=0"},
+        {"Expansion free on its unlock level", 8, 3, 0, 0, &GameViewItemUI::btnFreeUse,
+         "Expansion free=1 freeOnce=0 revival=0"},
+        {"Expansion free once", 30, 3, 1, 10, &GameViewItemUI::btnFreeOnceUse,
+         "Expansion free=0 freeOnce=1 revival=0"},
+    };
+    UserProxy& user = *UserProxy::Instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto booster = static_cast<int32_t>(ItemType::Undo) + c.slot;
+        user.SetCurLevel(c.level);
+        user.GetUserData().itemUsedCount.clear();
+        user.GetUserData().winningStreakVo.winningStreakNumber = c.streak;
+        SetItems(booster, c.stock);
+        SetItems(static_cast<int32_t>(ItemType::Shuffle_Free_Once), 1);
+        SetItems(static_cast<int32_t>(ItemType::Expansion_Free_Once), 1);
+        SetItems(1, 10000);
+        Play({{}, {}});
+        GameViewPorvantaUI& hud = OpenHud();
+        hud.UpdateItemInfo(booster); // as the free-booster cards refresh it
+        GameViewItemUI& slot = *hud.itemPlugins[static_cast<size_t>(c.slot)].Get();
+        engine.Seconds(1.2f); // a booster guide on its unlock level points at the slot after a second
+        events.clear();
+        EXPECT_EQ(Press(slot.GetGameObject(), (slot.*c.button)->GetGameObject()), "");
+        EXPECT_EQ(events, std::vector<std::string>{c.event});
+        GuideManager::Instance().ResetGuiding();
+        UIManager::Instance().CloseUIWindow(std::string_view("Vantorel.UI.GuideInfoView"), false);
+        LeaveLevel();
+        UIManager::Instance().ForceUnlockTouch();
+    }
 }
 
 } // namespace

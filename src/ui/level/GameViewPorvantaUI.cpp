@@ -20,6 +20,7 @@
 #include "gameplay/GamePlayVehicle.h"
 #include "level/VehicleEntity.h"
 #include "level/VehicleObject.h"
+#include "platform/AdService.h"
 #include "shell/ConstDefine.h"
 #include "shell/CustomParam.h"
 #include "shell/GameFacade.h"
@@ -479,8 +480,8 @@ void GameViewPorvantaUI::RefreshBanner() {
     const CustomParam* param = CustomParam::Instance();
     const float ratio = param ? param->screenRatio : 0.0f;
     GameAdsManager& ads = GameAdsManager::Instance();
-    // No device here reports itself a tablet to the ad service.
-    if (UIManager::Instance().GetUI<GameLoseUI>() || ratio < BANNER_MIN_SCREEN_RATIO) {
+    const bool tablet = platform::AdService::Instance().IsTablet();
+    if (UIManager::Instance().GetUI<GameLoseUI>() || (!tablet && ratio < BANNER_MIN_SCREEN_RATIO)) {
         ads.HideBanner();
         return;
     }
