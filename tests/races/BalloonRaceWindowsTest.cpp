@@ -2,6 +2,7 @@
 #include "RaceFixture.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/assets/AssetBundleManager.h"
 #include "engine/assets/PrefabAsset.h"
 #include "engine/assets/Sprite.h"
@@ -13,6 +14,8 @@
 #include "features/races/UIBalloonRaceSignupView.h"
 #include "features/races/UIBalloonRaceView.h"
 #include "framework/PointerClickTrigger.h"
+#include "shell/ConstDefine.h"
+#include "shell/CustomParam.h"
 #include "support/ShippedAssets.h"
 #include "ui/framework/ChapRewardUI.h"
 #include "ui/framework/CommonBubbleItems.h"
@@ -348,4 +351,94 @@ TEST_F(BalloonRaceWindowsTest, TheBoxShowsTheStagesRewardsInABubbleThatDismisses
     EXPECT_EQ(vo.rewards, (CommonBubbleItemsVo::Items{{1, 150}, {2, 1}}));
     EXPECT_TRUE(vo.autoDismiss);
     EXPECT_FLOAT_EQ(vo.autoDismissTime, 2.0f);
+}
+
+TEST_F(BalloonRaceWindowsTest, OnANotchedScreenEverythingButTheSkyKeepsInsideTheSafeArea) {
+    SignUp();
+    client->Tick();
+    AllShown();
+    // 120 pixels of notch above, 61 of bar below, on a screen of the reference height; the window
+    // manager measures them when it starts, or has measured them already.
+    engine.GetScreen().SetSafeArea({0, 61, 1080, 1920 - 61 - 120});
+    CustomParam::Instance()->isNotchScreen = true;
+    ConstDefine::NOTCH_SCR_TOP_SHIFT = 120;
+    ConstDefine::NOTCH_SCR_DOWN_SHIFT = 61;
+    UIBalloonRaceView* view = OpenRace();
+    CustomParam::Instance()->isNotchScreen = false;
+    ConstDefine::NOTCH_SCR_TOP_SHIFT = ConstDefine::NOTCH_SCR_DOWN_SHIFT = 0;
+    ASSERT_NE(view, nullptr);
+    const auto& area = *engine::RectTransform::Of(view->topRectTrans->GetTransform());
+    EXPECT_EQ(area.OffsetMin(), glm::vec2(0.0f, 61.0f));
+    EXPECT_EQ(area.OffsetMax(), glm::vec2(0.0f, -120.0f));
+    // The top panel hangs from the notch's lower edge, the sky behind still fills the window.
+    const auto& root = *engine::RectTransform::Of(view->uiRoot->GetTransform());
+    const auto& sky = *engine::RectTransform::Of(*view->stage1TopCloud->GetTransform().Parent());
+    const auto& panel = *engine::RectTransform::Of(view->topImage->GetGameObject().GetTransform());
+    const float top = root.WorldCorners()[1].y;
+    const float unit = (top - root.WorldCorners()[0].y) / root.GetRect().height;
+    EXPECT_NEAR(top - panel.WorldCorners()[1].y, 120.0f * unit, 1e-3f);
+    EXPECT_NEAR(sky.WorldCorners()[1].y, top, 1e-3f);
+}
+
+namespace {
+
+// Every float drawn is the top of its range, or the bottom, in turns.
+class AlternatingFloats final : public engine::RandomSource {
+public:
+    int32_t Range(int32_t min, int32_t) override { return min; }
+    float Range(float min, float max) override { return (mNext = !mNext) ? max : min; }
+
+private:
+    bool mNext = false;
+};
+
+} // namespace
+
+TEST_F(BalloonRaceWindowsTest, EachBalloonBobsAtARateDrawnOnceAndOnlyWhileTheRaceShows) {
+    SignUp();
+    client->Tick();
+    AllShown();
+    std::unique_ptr<engine::RandomSource> scripted =
+        engine::Random::SetSource(std::make_unique<AlternatingFloats>());
+    UIBalloonRaceView* view = ui().OpenUIWindow<UIBalloonRaceView>({}, false);
+    engine::Random::SetSource(std::move(scripted));
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->uiPlayers.size(), 5u);
+    const auto offset = [](const UIBalloonRacePlayer& column) {
+        return engine::RectTransform::Of(column.balloonFloat->GetTransform())->AnchoredPosition().y;
+    };
+    std::vector<float> speeds;
+    for (const auto& column : view->uiPlayers) {
+        speeds.push_back(column->BobSpeed());
+        EXPECT_GE(speeds.back(), UIBalloonRacePlayer::BOB_SPEED_MIN);
+        EXPECT_LT(speeds.back(), UIBalloonRacePlayer::BOB_SPEED_MAX);
+    }
+    EXPECT_NE(*std::min_element(speeds.begin(), speeds.end()),
+              *std::max_element(speeds.begin(), speeds.end()))
+        << "the balloons do not bob in step";
+    // Each balloon is halfway up after a quarter of its own period, and at the top after half of it.
+    const float step = engine.FrameStep();
+    std::vector<float> halfway(5, -1.0f);
+    float peak = 0.0f;
+    for (float t = step; t < 2.5f; t += step) {
+        engine.Frame();
+        for (size_t i = 0; i < 5; ++i) {
+            const float y = offset(*view->uiPlayers[i].Get());
+            peak = std::max(peak, y);
+            if (halfway[i] < 0 && y >= UIBalloonRacePlayer::BOB_HEIGHT / 2) halfway[i] = t;
+        }
+    }
+    EXPECT_NEAR(peak, UIBalloonRacePlayer::BOB_HEIGHT, 0.01f);
+    for (size_t i = 0; i < 5; ++i)
+        EXPECT_NEAR(halfway[i], UIBalloonRacePlayer::BOB_HALF_PERIOD / (2 * speeds[i]), step) << i;
+
+    // Closed, the balloons stand still; open again, they bob on at the rates they had.
+    ui().CloseUIWindow(view, false);
+    const float closedAt = offset(*view->uiPlayers[0].Get());
+    Frames(0.5f);
+    EXPECT_EQ(offset(*view->uiPlayers[0].Get()), closedAt);
+    view = OpenRace();
+    EXPECT_NE(offset(*view->uiPlayers[0].Get()), closedAt);
+    for (size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(view->uiPlayers[i]->BobSpeed(), speeds[i]) << i;
 }

@@ -7,6 +7,7 @@
 #include "level/BoardPools.h"
 #include "level/BoardPrefabs.h"
 #include "level/GamePlayVehicleObj.h"
+#include "level/Level.h"
 #include "level/LevelCodec.h"
 #include "level/VehicleObject.h"
 #include "level/VehiclePassengerEntity.h"
@@ -70,8 +71,8 @@ void LevelPlayFixture::SetScreen(int width, int height) {
     CustomParam::Instance()->screenRatio = static_cast<float>(height) / static_cast<float>(width);
 }
 
-void LevelPlayFixture::WriteLevel(int32_t levelId, const nlohmann::json& level) {
-    assets.Write("Assets/Game/GameRes/Texts/LevelConfigs/" + std::to_string(levelId) + ".json",
+void LevelPlayFixture::WriteLevel(int32_t levelId, const nlohmann::json& level, LevelType type) {
+    assets.Write(Level::GetLevelPath(type, levelId),
                  LevelCodec::Encode(level.dump(), LevelCodec::GetLevelKey()));
 }
 
@@ -88,7 +89,8 @@ GamePlayVehicle& LevelPlayFixture::StartHeadlessLevel(int32_t levelId, const nlo
 GamePlayVehicle& LevelPlayFixture::Start(int32_t levelId, const nlohmann::json& level, GamePlayMode mode,
                                          bool withScene) {
     EndLevel();
-    WriteLevel(levelId, level);
+    const LevelType type = mode == GamePlayMode::DailyChallengeLevel ? LevelType::Challenge : LevelType::Main;
+    WriteLevel(levelId, level, type);
     if (withScene) {
         engine::GameObject* root = PoolManager::Instance()->Take(GamePlayVehicleObj::POOL_PATH, 1);
         if (!root) throw std::logic_error("the scene root template is not registered");
@@ -102,6 +104,7 @@ GamePlayVehicle& LevelPlayFixture::Start(int32_t levelId, const nlohmann::json& 
                                          [this] { gamePlay->Update(engine.GetTime().DeltaTime()); });
     auto param = std::make_shared<GamePlayParam>();
     param->Mode = mode;
+    param->LevelType = static_cast<int32_t>(type);
     param->LevelId = levelId;
     gamePlay->Initialize(param);
     return *gamePlay;

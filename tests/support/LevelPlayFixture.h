@@ -16,6 +16,7 @@
 #include "../shell/PlayerFixture.h"
 #include "gameplay/GamePlayAnimationParam.h"
 #include "gameplay/GamePlayVehicle.h"
+#include "shell/LevelType.h"
 #include "support/TempDir.h"
 
 #include <functional>
@@ -45,11 +46,13 @@ protected:
     // The screen size in pixels, also as the measured ratio the camera reads. Call before StartLevel.
     void SetScreen(int width, int height);
 
-    // Writes the level file of main level `levelId` into the asset tree.
-    void WriteLevel(int32_t levelId, const nlohmann::json& level);
+    // Writes the level file of level `levelId` of that type into the asset tree.
+    void WriteLevel(int32_t levelId, const nlohmann::json& level, LevelType type = LevelType::Main);
     // Ends any level in play, writes the level file, then builds the controller on a scene root from
     // its pool, registers it as the running level and sets it up (exceptions of the set-up pass
-    // through, leaving the level registered for EndLevel to clear).
+    // through, leaving the level registered for EndLevel to clear). In the daily-challenge mode the
+    // level is a challenge level, as the game starts one: its file in the challenge folder, its row
+    // the `levelconfig_challenge` row of that id.
     GamePlayVehicle& StartLevel(int32_t levelId, const nlohmann::json& level,
                                 GamePlayMode mode = GamePlayMode::MainLevel);
     // The same with no scene root: nothing is placed or animated.

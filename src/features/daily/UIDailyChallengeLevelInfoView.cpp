@@ -112,17 +112,16 @@ void UIDailyChallengeLevelInfoView::ShowParkingTip() {
     if (std::find(codes.begin(), codes.end(), PARKING_TIP_CODE) == codes.end()) return;
     GamePlayVehicleObj* board = play->GamePlayObj();
     GamePlayPorvantaPlatform* slot = board ? board->GetPlatformByIndex(PARKING_TIP_SLOT) : nullptr;
-    if (!slot) return;
-    glm::vec3 world = slot->GetTransform().Position();
-    world.y -= PARKING_TIP_BELOW;
-    glm::vec2 screen(world.x, world.y);
-    if (board->mapCamera) {
-        const glm::vec3 projected = board->mapCamera->WorldToScreenPoint(world);
-        screen = {projected.x, projected.y};
-    }
+    if (!slot || !board->mapCamera) return;
+    // Below as the player sees it: the camera looks straight down on the board, so the world's own
+    // down would put the tip on the slot itself.
+    const engine::Camera& camera = *board->mapCamera;
+    const glm::vec3 screenUp = camera.GetTransform().Rotation() * glm::vec3(0.0f, 1.0f, 0.0f);
+    const glm::vec3 projected =
+        camera.WorldToScreenPoint(slot->GetTransform().Position() - PARKING_TIP_BELOW * screenUp);
     GameFacade::Instance().SendNotification(
         NotiName::SHOW_ITEM_BUBBLES_DOWN,
-        CommonBubbleItemsVo(I18N::T("UI_PARKING_TIPS"), screen, false, 2.0f, true));
+        CommonBubbleItemsVo(I18N::T("UI_PARKING_TIPS"), {projected.x, projected.y}, false, 2.0f, true));
 }
 
 void UIDailyChallengeLevelInfoViewMediator::OnRegister() {

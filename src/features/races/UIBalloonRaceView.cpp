@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Notification.h"
+#include "engine/Random.h"
 #include "engine/assets/Sprite.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
@@ -18,6 +19,7 @@
 #include "framework/TimeTool.h"
 #include "framework/VantorelAPIExtension.h"
 #include "shell/ConstDefine.h"
+#include "shell/CustomParam.h"
 #include "shell/NotiName.h"
 #include "shell/RewardDataWrapper.h"
 #include "shell/UserProxy.h"
@@ -92,7 +94,7 @@ bool IsPlayer(const std::string& userId) {
 
 void UIBalloonRacePlayer::OnBind() {
     txtName = &Child<engine::FontText>("avatarRoot/txtName");
-    txtProgress = &Child<engine::FontText>("balloonRoot/balloon/txtProgress");
+    txtProgress = &Child<engine::FontText>("balloonRoot/float/balloon/txtProgress");
     txtPercentProgress = &Child<engine::FontText>("progressObj/txtPercentProgress");
     txtPercentProgressBg = &Child<engine::Image>("progressObj");
     avatarImg = &Child<engine::Image>("avatarRoot/avatarImg");
@@ -101,13 +103,14 @@ void UIBalloonRacePlayer::OnBind() {
     avatarBadge = &Child<engine::Image>("avatarRoot/avatarImg/avatarBadge");
     progressImg = &Child<engine::Image>("progressImg");
     balloonRoot = &Child("balloonRoot");
-    balloon = &Child("balloonRoot/balloon");
-    balloonImage = &Child<engine::Image>("balloonRoot/balloon");
-    reward1 = &Child("balloonRoot/reward1");
-    btnReward1 = &Child<engine::Image>("balloonRoot/reward1");
-    reward2 = &Child("balloonRoot/reward2");
-    btnReward2 = &Child<engine::Image>("balloonRoot/reward2");
-    claimObj = &Child("balloonRoot/reward2/claimObj");
+    balloonFloat = &Child("balloonRoot/float");
+    balloon = &Child("balloonRoot/float/balloon");
+    balloonImage = &Child<engine::Image>("balloonRoot/float/balloon");
+    reward1 = &Child("balloonRoot/float/reward1");
+    btnReward1 = &Child<engine::Image>("balloonRoot/float/reward1");
+    reward2 = &Child("balloonRoot/float/reward2");
+    btnReward2 = &Child<engine::Image>("balloonRoot/float/reward2");
+    claimObj = &Child("balloonRoot/float/reward2/claimObj");
     progressObj = &Child("progressObj");
 }
 
@@ -137,6 +140,10 @@ void UIBalloonRacePlayer::SetData(const BalloonRacePlayer& player, int32_t stage
     mDoRewardAnimation = false;
     if (!mButtonsBound) {
         mButtonsBound = true;
+        // Half-open, as the range the balloons were tuned in.
+        mBobSpeed = std::min(engine::Random::Range(BOB_SPEED_MIN, BOB_SPEED_MAX),
+                             std::nextafter(BOB_SPEED_MAX, BOB_SPEED_MIN));
+        StartBob();
         const engine::WeakRef<UIBalloonRacePlayer> self(this);
         if (engine::Image* button = btnReward1.Get())
             VantorelAPIExtension::OnPointerWithSoundClickAsObservable(button)
@@ -154,6 +161,18 @@ void UIBalloonRacePlayer::SetData(const BalloonRacePlayer& player, int32_t stage
                 })
                 .AddTo(GetGameObject());
     }
+}
+
+void UIBalloonRacePlayer::StartBob() {
+    if (!RectOf(balloonFloat.Get())) return;
+    const engine::WeakRef<engine::GameObject> bobbing(balloonFloat.Get());
+    mBob = engine::Tweens::Value(GetGameObject().Token(), 0.0f, BOB_HEIGHT, BOB_HALF_PERIOD / mBobSpeed,
+                                 [bobbing](float y) {
+                                     if (engine::RectTransform* r = RectOf(bobbing.Get()))
+                                         r->SetAnchoredPosition({r->AnchoredPosition().x, y});
+                                 })
+               .SetEase(engine::Ease::InOutSine)
+               .SetLoops(-1, engine::LoopType::Yoyo);
 }
 
 void UIBalloonRacePlayer::Measure() {
@@ -311,36 +330,44 @@ void UIBalloonRacePlayer::UpdateAvatarBadgeId(int32_t id) {
 void UIBalloonRaceView::OnBind() {
     bgMask = &Child<engine::Image>("bgMask");
     uiRoot = &Child("uiRoot");
-    topRectTrans = &Child("uiRoot/top");
-    topImage = &Child<engine::Image>("uiRoot/top");
-    btnClose = &Child<engine::Image>("uiRoot/top/btnClose");
-    btnHelp = &Child<engine::Image>("uiRoot/top/btnHelp");
-    txtTitle = &Child<engine::FontText>("uiRoot/top/txtTitle");
-    txtLevel = &Child<engine::FontText>("uiRoot/top/txtLevel");
-    txtTimer = &Child<engine::FontText>("uiRoot/top/timer/txtTimer");
-    btnRewardBox = &Child<engine::Image>("uiRoot/top/btnRewardBox");
-    txtFinish = &Child<engine::FontText>("uiRoot/txtFinish");
-    objFinish = &Child("uiRoot/objFinish");
+    topRectTrans = &Child("uiRoot/safeArea");
+    topImage = &Child<engine::Image>("uiRoot/safeArea/top");
+    btnClose = &Child<engine::Image>("uiRoot/safeArea/top/btnClose");
+    btnHelp = &Child<engine::Image>("uiRoot/safeArea/top/btnHelp");
+    txtTitle = &Child<engine::FontText>("uiRoot/safeArea/top/txtTitle");
+    txtLevel = &Child<engine::FontText>("uiRoot/safeArea/top/txtLevel");
+    txtTimer = &Child<engine::FontText>("uiRoot/safeArea/top/timer/txtTimer");
+    btnRewardBox = &Child<engine::Image>("uiRoot/safeArea/top/btnRewardBox");
+    txtFinish = &Child<engine::FontText>("uiRoot/safeArea/txtFinish");
+    objFinish = &Child("uiRoot/safeArea/objFinish");
     stage1TopCloud = &Child("uiRoot/sky/stage1TopCloud");
     stage2TopCloud = &Child("uiRoot/sky/stage2TopCloud");
     stage3Top = &Child("uiRoot/sky/stage3Top");
     stage3Bottom = &Child("uiRoot/sky/stage3Bottom");
     stage3StarObj = &Child("uiRoot/sky/stage3StarObj");
-    flagHorizontalLayoutGroup = &Child("uiRoot/flags");
-    endEffect = &Child("uiRoot/race/endEffect");
-    endObj = &Child("uiRoot/endObj");
-    btnContinue = &Child<engine::Image>("uiRoot/endObj/btnContinue");
+    flagHorizontalLayoutGroup = &Child("uiRoot/safeArea/flags");
+    endEffect = &Child("uiRoot/safeArea/race/endEffect");
+    endObj = &Child("uiRoot/safeArea/endObj");
+    btnContinue = &Child<engine::Image>("uiRoot/safeArea/endObj/btnContinue");
     uiPlayers.clear();
     topFlagList.clear();
     for (int i = 0; i < COLUMNS; ++i) {
-        const std::string column = "uiRoot/race/players/player" + std::to_string(i);
+        const std::string column = "uiRoot/safeArea/race/players/player" + std::to_string(i);
         engine::GameObject& node = Child(column);
         auto* widget = node.GetComponent<UIBalloonRacePlayer>();
         if (widget == nullptr) widget = &node.AddComponent<UIBalloonRacePlayer>();
         widget->Bind(PrefabPath() + ":" + column);
         uiPlayers.emplace_back(widget);
-        topFlagList.emplace_back(&Child("uiRoot/flags/flag" + std::to_string(i)));
+        topFlagList.emplace_back(&Child("uiRoot/safeArea/flags/flag" + std::to_string(i)));
     }
+}
+
+void UIBalloonRaceView::NotchScreenAdpater() {
+    const CustomParam* param = CustomParam::Instance();
+    engine::RectTransform* area = RectOf(topRectTrans.Get());
+    if (!param || !param->isNotchScreen || !area) return;
+    area->SetOffsets({area->OffsetMin().x, static_cast<float>(ConstDefine::NOTCH_SCR_DOWN_SHIFT)},
+                     {area->OffsetMax().x, static_cast<float>(-ConstDefine::NOTCH_SCR_TOP_SHIFT)});
 }
 
 void UIBalloonRaceView::OnOpen() {

@@ -24,7 +24,9 @@ class UIBalloonRacePlayer final : public engine::UIView {
 public:
     engine::WeakRef<engine::FontText> txtName, txtProgress, txtPercentProgress;
     engine::WeakRef<engine::Image> txtPercentProgressBg, avatar, avatarFrame, avatarBadge, progressImg;
-    engine::WeakRef<engine::GameObject> balloonRoot, balloon, reward1, reward2, claimObj, progressObj;
+    // balloonRoot rises with the progress; balloonFloat, inside it, bobs the balloon and its box.
+    engine::WeakRef<engine::GameObject> balloonRoot, balloonFloat, balloon, reward1, reward2, claimObj,
+        progressObj;
     engine::WeakRef<engine::Image> btnReward1, btnReward2, avatarImg, balloonImage;
     float mInitProgress = 0.2f; // share of the track below the lowest balloon position
     std::string mUserId;
@@ -49,15 +51,28 @@ public:
     bool IsRising() const { return mRiseLocked; }
     // The balloon's height on the track for a progress.
     float HeightOf(int32_t progress, int32_t maxProgress) const;
+    // The rate of the balloon's bob, drawn once when the column is first filled so that the balloons
+    // do not bob in step; 0 before.
+    float BobSpeed() const { return mBobSpeed; }
+    static constexpr float BOB_HEIGHT = 12.0f;     // layout units above the balloon's place
+    static constexpr float BOB_HALF_PERIOD = 1.0f; // seconds of one way at speed 1
+    static constexpr float BOB_SPEED_MIN = 0.5f, BOB_SPEED_MAX = 0.7f;
 
 protected:
     void OnBind() override;
+    // The bob plays only while the column shows.
+    void OnEnable() override { mBob.Play(); }
+    void OnDisable() override { mBob.Pause(); }
 
 private:
     void Measure();
     void DoRewardAnimation();
 
+    void StartBob();
+
     engine::Tween mRise;
+    engine::Tween mBob;
+    float mBobSpeed = 0.0f;
     bool mRiseLocked = false;
     bool mButtonsBound = false;
 };
@@ -82,6 +97,9 @@ public:
     std::vector<engine::WeakRef<UIBalloonRacePlayer>> uiPlayers;
     std::vector<engine::WeakRef<engine::GameObject>> topFlagList;
 
+    // On a notched screen the safe area's lower edge rises by the bottom shift and its upper edge
+    // drops by the top shift, in place of the shared adaptation.
+    void NotchScreenAdpater() override;
     void OnOpen() override;
     void OnCompleteEnterAnim() override;
     void OnClose() override;
