@@ -85,9 +85,10 @@ protected:
             if (!vehicle) continue;
             const VehicleObject* object = ObjectOf(*vehicle);
             const bool drawn = object && object->GetGameObject().ActiveInHierarchy();
-            if (mOnBoard.contains(vehicle))
+            if (mOnBoard.contains(vehicle)) {
                 EXPECT_TRUE(drawn) << "level " << level << ": vehicle " << vehicle->Id
                                    << " vanished from its slot at frame " << mFrame;
+            }
             if (drawn) now.insert(vehicle);
         }
         mOnBoard = std::move(now);
