@@ -459,9 +459,7 @@ TEST_F(HomeScreenTest, EachNotificationReachesWhatItChangesAndAHiddenPageDropsTh
         {NotiName::UPDATE_COIN_VIEW,
          {},
          [&](HomePageUI& p) { p.barUI->coinNum->SetText(SENTINEL); },
-         [&](HomePageUI& p) { return text(p.barUI->coinNum) != SENTINEL; },
-         true,
-         1.0f},
+         [&](HomePageUI& p) { return text(p.barUI->coinNum) != SENTINEL; }},
         {NotiName::UPDATE_LEVEL_TEXT,
          {},
          [&](HomePageUI& p) { p.levelText->SetText(SENTINEL); },
@@ -505,9 +503,7 @@ TEST_F(HomeScreenTest, EachNotificationReachesWhatItChangesAndAHiddenPageDropsTh
              icon(p.superMoverIcon).SetActive(true);
              p.superMoverIcon->txtRanking->SetText(SENTINEL);
          },
-         [&](HomePageUI& p) { return text(p.superMoverIcon->txtRanking).empty(); },
-         true,
-         1.0f},
+         [&](HomePageUI& p) { return text(p.superMoverIcon->txtRanking).empty(); }},
         {NotiName::SUPER_MOVER_RANKING_CHANGED,
          {},
          [&](HomePageUI& p) { p.superMoverIcon->txtRanking->SetText(SENTINEL); },
