@@ -7,15 +7,21 @@
 #include "engine/render/SceneDrawer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "framework/EventManager.h"
 #include "framework/PointerClickTrigger.h"
+#include "gameplay/GamePlayEvent.h"
 #include "shell/Commands.h"
+#include "shell/CustomParam.h"
 #include "shell/NotiName.h"
 #include "shell/PowerProxy.h"
 #include "support/ShippedAssets.h"
 #include "ui/framework/ChapRewardUI.h"
+#include "ui/framework/CommonBubbleItems.h"
 #include "ui/framework/GameAnimationParam.h"
 #include "ui/framework/I18N.h"
 #include "ui/framework/UILayerManager.h"
@@ -25,10 +31,14 @@
 #include "ui/home/DecorateSuitListView.h"
 #include "ui/home/DecorateUIView.h"
 #include "ui/home/DecorateView.h"
+#include "ui/home/MainChromeView.h"
 #include "ui/home/icons/GameDecorateIcon.h"
 #include "ui/home/page/HomePageUI.h"
+#include "ui/home/page/MainBgView.h"
 #include "ui/home/widgets/StarBarUI.h"
 #include "ui/level/GuideManager.h"
+
+#include <glm/geometric.hpp>
 
 using namespace merrowin;
 using namespace merrowin::test;
@@ -43,6 +53,8 @@ protected:
                                  DecorateSuitListView::CLASS_NAME, ChapRewardUI::CLASS_NAME})
             ui().CloseUIWindow(std::string_view(name), false);
         ui().ForceUnlockTouch();
+        // The tutorial's singleton outlives the test: a guide left waiting would hold every back key.
+        GuideManager::Instance().SetGuidingFlag();
     }
     static UIManager& ui() { return UIManager::Instance(); }
     static void Press(engine::Component* button) {
@@ -70,6 +82,9 @@ protected:
             if (child.ActiveSelf() && child.Name().find("star_sm") != std::string::npos) ++count;
         }
         return count;
+    }
+    static float AnchoredY(const engine::WeakRef<engine::GameObject>& node) {
+        return engine::RectTransform::Of(node->GetTransform())->AnchoredPosition().y;
     }
     DecorateStarFlyParam fly;
 };
@@ -410,7 +425,12 @@ TEST_F(DecorateWindowTest, TheBuildingGuidePointsAtATipThePlayerCanPressOrDoesNo
             ui().CloseUIWindow(window, false);
             continue;
         }
-        EXPECT_EQ(Sent(NotiName::SHOW_ITEM_BUBBLES_DOWN).size(), 1u);
+        const std::vector<std::any> bubbles = Sent(NotiName::SHOW_ITEM_BUBBLES_DOWN);
+        ASSERT_EQ(bubbles.size(), 1u);
+        const auto stars = engine::ScreenRectOf(engine, window->starBar->GetGameObject());
+        ASSERT_TRUE(stars);
+        EXPECT_NEAR(std::any_cast<CommonBubbleItemsVo>(bubbles[0]).screenPos.y, stars->y, 1.0f)
+            << "the star counter's bottom edge";
         ASSERT_TRUE(mask && mask->ActiveSelf());
         EXPECT_TRUE(decorate->IsGuideStepCompleted(3));
         ASSERT_TRUE(GuideManager::Instance().IsGuideHandShown());
@@ -482,4 +502,179 @@ TEST_F(DecorateWindowTest, TheHomePagesDecorationHandWaitsForTheUnlockWindowToCl
               page->decorateIcon->GetGameObject().GetTransform().Position());
     ui().CloseUIWindow(page, false);
     ui().HideMask();
+}
+
+// Home and the back key leave alike: the bars slide out with touch locked (a second back meanwhile does
+// nothing), then the tab bar opens on Home.
+TEST_F(DecorateWindowTest, LeavingSlidesTheBarsOutThenOpensTheTabBarOnHome) {
+    for (const bool backKey : {false, true}) {
+        SCOPED_TRACE(backKey ? "back key" : "home button");
+        DecorateUIView* window = Open();
+        sent.clear();
+        if (backKey)
+            window->OnBackPressed();
+        else
+            Press(window->btnHome.Get());
+        EXPECT_EQ(Sent(NotiName::DO_DECORATE_SMALL_ANIMATION).size(), 1u);
+        EXPECT_TRUE(ui().IsTouchLocked());
+        window->OnBackPressed();
+        EXPECT_EQ(Sent(NotiName::DO_DECORATE_SMALL_ANIMATION).size(), 1u)
+            << "the back key waits for the slide";
+        Frames(0.1f);
+        EXPECT_NE(ui().GetUI<DecorateUIView>(), nullptr) << "mid-slide";
+        Frames(0.3f);
+        EXPECT_EQ(ui().GetUI<DecorateUIView>(), nullptr);
+        EXPECT_FLOAT_EQ(AnchoredY(window->topRoot), window->topOutParam.start.y);
+        EXPECT_FLOAT_EQ(AnchoredY(window->bottomRoot), window->bottomOutParam.start.y);
+        Frames(0.5f); // the home page's own slide in
+        EXPECT_FALSE(ui().IsTouchLocked());
+        auto* bar = ui().GetUI<MainChromeView>();
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->ShownTab(), ChromeType::Home);
+        EXPECT_NE(ui().GetUI<HomePageUI>(), nullptr);
+        for (const char* name : {HomePageUI::CLASS_NAME, MainChromeView::CLASS_NAME, MainBgView::CLASS_NAME})
+            ui().CloseUIWindow(std::string_view(name), false);
+        ui().ForceUnlockTouch();
+    }
+}
+
+// The box shows the items of the shown scene's current reward, above its own top edge, for two seconds.
+TEST_F(DecorateWindowTest, TheRewardBoxShowsTheCurrentRewardsItemsAboveItselfForTwoSeconds) {
+    engine::RecordingBackend backend;
+    engine::SceneDrawer drawer{engine, backend};
+    drawer.SetSortingLayers(UILayerManager::DrawingOrder());
+    using Items = CommonBubbleItemsVo::Items;
+    struct Case {
+        std::initializer_list<int32_t> restored;
+        Items items;
+    };
+    for (const Case& c : {Case{{}, Items{{1, 200}, {2, 1}}}, Case{{1001, 1002}, Items{{1, 300}}}}) {
+        SCOPED_TRACE(c.items.size());
+        Restore(c.restored);
+        DecorateUIView* window = Open();
+        engine.Frame();
+        const auto box = engine::ScreenRectOf(engine, window->btnRewardBox->GetGameObject());
+        ASSERT_TRUE(box);
+        sent.clear();
+        Press(window->btnRewardBox.Get());
+        const std::vector<std::any> bubbles = Sent(NotiName::SHOW_ITEM_BUBBLES_UP);
+        ASSERT_EQ(bubbles.size(), 1u);
+        const auto* vo = std::any_cast<CommonBubbleItemsVo>(&bubbles[0]);
+        ASSERT_NE(vo, nullptr);
+        ASSERT_TRUE(vo->rewards);
+        EXPECT_EQ(*vo->rewards, c.items);
+        EXPECT_TRUE(vo->autoDismiss);
+        EXPECT_FLOAT_EQ(vo->autoDismissTime, 2.0f);
+        EXPECT_NEAR(vo->screenPos.x, box->Center().x, 1.0f);
+        EXPECT_NEAR(vo->screenPos.y, box->YMax(), 1.0f) << "the box's top edge";
+        ui().CloseUIWindow(window, false);
+    }
+}
+
+// The unlock window names the stars to spend and points at its continue button once its entry has ended;
+// both its buttons leave the finished level alike.
+TEST_F(DecorateWindowTest, TheUnlockWindowPointsAtContinueAndBothButtonsLeaveTheLevelAlike) {
+    GuideManager& guide = GuideManager::Instance();
+    guide.Init();
+    int exits = 0;
+    engine::Subscription listen = EventManager::Register<GamePlayEvent::Exit>().Subscribe(
+        [&exits](const GamePlayEvent::Exit&) { ++exits; });
+    Record().collectedStar = 7;
+    for (const bool home : {true, false}) {
+        SCOPED_TRACE(home ? "home" : "continue");
+        Record().guideStepCompleted.clear();
+        guide.HideGuideHandleOnUI();
+        auto* unlock = ui().OpenUIWindow<DecorateUnlockView>({}, true);
+        ASSERT_NE(unlock, nullptr);
+        EXPECT_EQ(unlock->txtStarNum->GetText(), "7");
+        EXPECT_FALSE(guide.IsGuideHandShown()) << "not before the entry ends";
+        Frames(1.0f);
+        ASSERT_TRUE(guide.IsGuideHandShown());
+        // Pointed at as the entry's fade ends, while the zoom's last frames still move the button a little.
+        const glm::vec3 button = unlock->btnContinue->GetGameObject().GetTransform().Position();
+        EXPECT_LT(glm::distance(guide.GuideHandPosition(), button), 8.0f);
+        EXPECT_TRUE(decorate->IsGuideStepCompleted(DecorateUnlockView::GUIDE_UNLOCK));
+        guide.mGuiding = true;
+        const int exitsBefore = exits;
+        Press(home ? unlock->btnHome.Get() : unlock->btnContinue.Get());
+        EXPECT_EQ(exits, exitsBefore + 1);
+        EXPECT_FALSE(guide.IsGuideHandShown());
+        EXPECT_FALSE(guide.Guiding());
+        EXPECT_EQ(ui().GetUI<DecorateUnlockView>(), nullptr);
+    }
+    listen.Dispose();
+}
+
+// Viewing a restored scene from the list closes the list and replays that scene in the decoration
+// window's replay layout, the bars out of the way until the replay has ended.
+TEST_F(DecorateWindowTest, TheListsViewButtonReplaysItsSceneInTheReplayLayout) {
+    Restore({1001, 1002, 1003, 1004});
+    DecorateUIView* window = Open();
+    ASSERT_EQ(window->CurSceneId(), 2);
+    auto* list = ui().OpenUIWindow<DecorateSuitListView>({}, true);
+    Frames(0.5f);
+    const std::vector<DecorateSuitItem*> cards = list->Cards();
+    ASSERT_GE(cards.size(), 2u);
+    ASSERT_FALSE(cards[1]->btnView->GetGameObject().ActiveSelf()) << "scene 2 is not restored";
+    sent.clear();
+    Press(cards[0]->btnView.Get());
+    std::vector<std::pair<std::string, int32_t>> told;
+    for (const auto& [name, body] : sent)
+        if (name == NotiName::CHANGE_DECORATE_SCENE || name == NotiName::DECORATE_REVIEW_SCENE)
+            told.emplace_back(name, std::any_cast<int32_t>(body));
+    EXPECT_EQ(told, (std::vector<std::pair<std::string, int32_t>>{{NotiName::CHANGE_DECORATE_SCENE, 1},
+                                                                  {NotiName::DECORATE_REVIEW_SCENE, 1}}));
+    EXPECT_EQ(window->CurSceneId(), 1);
+    ASSERT_NE(Scene(*window), nullptr);
+    EXPECT_EQ(Scene(*window)->sceneId, 1);
+    EXPECT_TRUE(Scene(*window)->IsReplaying());
+    EXPECT_TRUE(window->IsReplaying());
+    EXPECT_EQ(window->txtCurSceneNameReplay->GetText(), I18N::T("UI_DECORATE_SUITE_1"));
+    EXPECT_EQ(window->txtCurSceneName->GetText(), "");
+    EXPECT_FALSE(window->progressRoot->ActiveSelf());
+    EXPECT_FALSE(window->starBar->GetGameObject().ActiveSelf());
+    EXPECT_FLOAT_EQ(AnchoredY(window->topRoot), window->topParam.start.y) << "the bars snap out";
+    EXPECT_FLOAT_EQ(AnchoredY(window->bottomRoot), window->bottomParam.start.y);
+    Frames(0.5f);
+    EXPECT_EQ(ui().GetUI<DecorateSuitListView>(), nullptr) << "closed through its exit";
+    Frames(4.5f);
+    EXPECT_FALSE(window->IsReplaying());
+    EXPECT_FLOAT_EQ(AnchoredY(window->topRoot), window->topParam.end.y) << "slid back in";
+    EXPECT_NE(window->mEffectObj.Get(), nullptr);
+    EXPECT_FALSE(ui().IsTouchLocked());
+}
+
+// The scene-completed window zooms and fades in as the other pop-ups do but over a darker mask, and its
+// scene copy grows from its start scale meanwhile.
+TEST_F(DecorateWindowTest, TheSceneCompletedWindowZoomsAndFadesInOverADarkerMask) {
+    CustomParam& param = *CustomParam::Instance();
+    const WindowZoomInParam zoomBefore = param.windowZoomInParamNew;
+    const WindowFadeToParam fadeBefore = param.windowFadeToParamNew;
+    param.windowZoomInParamNew.initSize = 0.5f;
+    param.windowZoomInParamNew.animParam.Duration = 0.3f;
+    param.windowFadeToParamNew.initAlpha = 0.2f;
+    param.windowFadeToParamNew.animParam.Duration = 0.6f;
+    Restore({1001, 1002, 1003, 1004});
+    auto* completed = ui().OpenUIWindow<DecorateSceneCompleted>({}, true);
+    completed->Refresh({std::any(int32_t{1})});
+    engine::Transform& root = completed->uiRoot->GetTransform();
+    EXPECT_FLOAT_EQ(root.LocalScale().x, 0.5f);
+    EXPECT_FLOAT_EQ(completed->GetRootCanvasGroup().Alpha(), 0.2f);
+    EXPECT_EQ(completed->windowStatus, UIWindowBase::WindowStatus::OpenAnim);
+    DecorateView* copy = completed->mDecorateView.Get();
+    ASSERT_NE(copy, nullptr);
+    engine::Transform& copyRoot = copy->root->GetTransform();
+    EXPECT_FLOAT_EQ(copyRoot.LocalScale().x, completed->initScale);
+    Frames(0.35f);
+    EXPECT_FLOAT_EQ(root.LocalScale().x, 1.0f);
+    EXPECT_LT(completed->GetRootCanvasGroup().Alpha(), 1.0f);
+    EXPECT_EQ(completed->windowStatus, UIWindowBase::WindowStatus::OpenAnim)
+        << "the entry ends with the fade";
+    Frames(0.3f);
+    EXPECT_EQ(completed->windowStatus, UIWindowBase::WindowStatus::Open);
+    EXPECT_FLOAT_EQ(completed->GetRootCanvasGroup().Alpha(), 1.0f);
+    EXPECT_NEAR(completed->bgMask->GetColor().a, DecorateSceneCompleted::MASK_ALPHA, 1e-4f);
+    EXPECT_NEAR(copyRoot.LocalScale().x, completed->targetScale, 1e-4f) << "grown over its 0.45 s";
+    param.windowZoomInParamNew = zoomBefore;
+    param.windowFadeToParamNew = fadeBefore;
 }

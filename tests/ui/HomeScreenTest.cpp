@@ -10,15 +10,20 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "features/daily/DailyChallengeProxy.h"
 #include "features/daily/PassProxy.h"
+#include "features/events/CollectionCardProxy.h"
 #include "features/events/KeyChallengeProxy.h"
+#include "features/events/UICollectionCardRewardViews.h"
 #include "features/events/WinningStreakBonus.h"
 #include "features/events/WinningStreakProxy.h"
 #include "features/races/BalloonRaceActivityProxy.h"
 #include "framework/CommonUtils.h"
+#include "framework/SkeletonAnimHelper.h"
 #include "gameplay/GamePlayVehicle.h"
+#include "platform/AdService.h"
 #include "shell/ActivityExclusiveProxy.h"
 #include "shell/ActivityGroupDiffControllerProxy.h"
 #include "shell/Commands.h"
@@ -26,6 +31,7 @@
 #include "shop/CommonPurchasedView.h"
 #include "shop/PiggyBankProxy.h"
 #include "shop/PowerInfoView.h"
+#include "support/HomeIconSupport.h"
 #include "support/RecordingPlatform.h"
 #include "support/SharedLayouts.h"
 #include "ui/framework/GameAnimationParam.h"
@@ -66,7 +72,10 @@
 #include "ui/home/page/HomeShowControler.h"
 #include "ui/home/page/MainBgView.h"
 #include "ui/home/widgets/CoinAndTicketBarUI.h"
+#include "ui/home/widgets/PowerBarUI.h"
+#include "ui/home/widgets/StarBarUI.h"
 #include "ui/level/GameWinPiggyBankIcon.h"
+#include "ui/level/GuideManager.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -393,18 +402,199 @@ TEST_F(HomeScreenTest, AReturnAfterMoreThanThirtyDaysHoldsTheSlideUntilTheWelcom
     EXPECT_TRUE(Page()->Sliding());
 }
 
-TEST_F(HomeScreenTest, ExpiredNoticesClearTheirFlagFirstAndShowOnce) {
+TEST_F(HomeScreenTest, ExpiredNoticesAndTheAlbumsIntroductionClearTheirFlagFirstAndShowOnceInOrder) {
+    GameFacade::Instance().RegisterProxy(std::make_unique<CollectionCardProxy>());
+    RegisterShippedLayout(engine.GetPrefabs(), UICollectionCardIntroduceView::PREFAB_PATH);
     UserData& data = User().GetUserData();
     data.privilegeVo.buyLimit = true;
     data.giftIceBreakNoAdsVo.buyLimit = true;
+    data.collectionCardVo.unlockTime = NOW - 60; // the album runs
+    ASSERT_TRUE(CollectionCardProxy::Instance()->IsUnlock());
+    OpenedWindows opened;
     Home();
     EXPECT_FALSE(data.privilegeVo.buyLimit);
     EXPECT_FALSE(data.giftIceBreakNoAdsVo.buyLimit);
-    EXPECT_TRUE(Open(CommonPurchasedTimeOutView::CLASS_NAME));
-    UIManager::Instance().CloseUIWindow(std::string_view(CommonPurchasedTimeOutView::CLASS_NAME), false);
+    EXPECT_TRUE(data.collectionCardVo.unlockPop);
+    const auto at = [&opened](const char* name) {
+        return std::find(opened.names.begin(), opened.names.end(), name) - opened.names.begin();
+    };
+    ASSERT_TRUE(Open(CommonPurchasedTimeOutView::CLASS_NAME));
+    ASSERT_TRUE(Open(UICollectionCardIntroduceView::CLASS_NAME));
+    EXPECT_LT(at(CommonPurchasedTimeOutView::CLASS_NAME), at(UICollectionCardIntroduceView::CLASS_NAME));
+    {
+        UserProxy saved;
+        saved.Init();
+        EXPECT_TRUE(saved.GetUserData().collectionCardVo.unlockPop) << "saved before the window opens";
+        EXPECT_FALSE(saved.GetUserData().privilegeVo.buyLimit);
+    }
+    for (const char* name :
+         {CommonPurchasedTimeOutView::CLASS_NAME, UICollectionCardIntroduceView::CLASS_NAME})
+        UIManager::Instance().CloseUIWindow(std::string_view(name), false);
     UIManager::Instance().CloseUIWindow<HomePageUI>(false);
     Home();
     EXPECT_FALSE(Open(CommonPurchasedTimeOutView::CLASS_NAME));
+    EXPECT_FALSE(Open(UICollectionCardIntroduceView::CLASS_NAME));
+}
+
+// Each notification the page listens to reaches what it changes; while the page is hidden (another tab
+// shows) every one is dropped.
+TEST_F(HomeScreenTest, EachNotificationReachesWhatItChangesAndAHiddenPageDropsThemAll) {
+    GameFacade& facade = GameFacade::Instance();
+    facade.RegisterProxy(std::make_unique<PassProxy>());
+    GuideManager& guide = GuideManager::Instance();
+    guide.Init();
+    platform::AdService& ads = platform::AdService::Instance();
+    const std::string SENTINEL = "?";
+    const auto text = [](const engine::WeakRef<engine::TextGraphic>& t) { return t->GetText(); };
+    const auto icon = [](auto& ref) -> engine::GameObject& { return ref->GetGameObject(); };
+    struct Row {
+        std::string name;
+        std::any body;
+        std::function<void(HomePageUI&)> prepare;
+        std::function<bool(HomePageUI&)> done; // the change the notification makes was made
+        bool acts = true;                      // on a shown page
+        float wait = 0.0f;                     // for the change to play out
+    };
+    const std::vector<Row> rows = {
+        {NotiName::UPDATE_COIN_VIEW,
+         {},
+         [&](HomePageUI& p) { p.barUI->coinNum->SetText(SENTINEL); },
+         [&](HomePageUI& p) { return text(p.barUI->coinNum) != SENTINEL; }},
+        {NotiName::UPDATE_LEVEL_TEXT,
+         {},
+         [&](HomePageUI& p) { p.levelText->SetText(SENTINEL); },
+         [&](HomePageUI& p) { return text(p.levelText) != SENTINEL; }},
+        {NotiName::REFRESH_BANNER,
+         {},
+         [&](HomePageUI&) {
+             ads.CreateBanner("", "bottom");
+             ads.ShowBanner("");
+         },
+         [&](HomePageUI&) { return !ads.IsBannerShown(); }},
+        {NotiName::ONE_SECOND_INTERVAL,
+         {},
+         [&](HomePageUI& p) { p.powerBarUI->txtCount->SetText(SENTINEL); },
+         [&](HomePageUI& p) { return text(p.powerBarUI->txtCount) != SENTINEL; }},
+        {NotiName::UPDATE_PIGGY_BANK_COIN,
+         {},
+         [&](HomePageUI& p) {
+             icon(p.piggyBankIcon).SetActive(true);
+             p.piggyBankIcon->txtCoinNum->SetText(SENTINEL);
+         },
+         // No bank runs: the count is rewritten, then the icon hides.
+         [&](HomePageUI& p) {
+             return text(p.piggyBankIcon->txtCoinNum) != SENTINEL && !icon(p.piggyBankIcon).ActiveSelf();
+         }},
+        // Without its figure (whose fall the ranking icons' own tests play) the place changes at once.
+        {NotiName::TROPHY_RUSH_RANKING_RISEDOWN,
+         {},
+         [&](HomePageUI& p) {
+             if (SkeletonAnimHelper* figure = p.trophyRushIcon->spineHelper.Get()) figure->DestroyImmediate();
+             p.trophyRushIcon->txtRanking->SetText(SENTINEL);
+         },
+         [&](HomePageUI& p) { return text(p.trophyRushIcon->txtRanking).empty(); }},
+        {NotiName::TROPHY_RUSH_RANKING_CHANGED,
+         {},
+         [&](HomePageUI& p) { p.trophyRushIcon->txtRanking->SetText(SENTINEL); },
+         [&](HomePageUI& p) { return text(p.trophyRushIcon->txtRanking).empty(); }},
+        {NotiName::SUPER_MOVER_RANKING_RISEDOWN,
+         {},
+         [&](HomePageUI& p) {
+             icon(p.superMoverIcon).SetActive(true);
+             p.superMoverIcon->txtRanking->SetText(SENTINEL);
+         },
+         [&](HomePageUI& p) { return text(p.superMoverIcon->txtRanking).empty(); }},
+        {NotiName::SUPER_MOVER_RANKING_CHANGED,
+         {},
+         [&](HomePageUI& p) { p.superMoverIcon->txtRanking->SetText(SENTINEL); },
+         [&](HomePageUI& p) { return text(p.superMoverIcon->txtRanking).empty(); }},
+        {NotiName::GUIDE_START_BY_ID,
+         int32_t{HomePageUI::DECORATE_BUILDING_HOME},
+         {},
+         [&](HomePageUI&) { return guide.IsGuideHandShown(); }},
+        {NotiName::GUIDE_START_BY_ID,
+         int32_t{3},
+         {},
+         [&](HomePageUI&) { return guide.IsGuideHandShown(); },
+         false},
+        {NotiName::UPDATE_STAR_BAR,
+         {},
+         [&](HomePageUI& p) { p.starBarUI->txtNum->SetText(SENTINEL); },
+         [&](HomePageUI& p) { return text(p.starBarUI->txtNum) == "0"; }},
+        {NotiName::CLOSED_UI, std::string("Vantorel.UI.DecorateEndView"),
+         [&](HomePageUI& p) { icon(p.starBarUI).SetActive(true); },
+         [&](HomePageUI& p) { return !icon(p.starBarUI).ActiveSelf(); }},
+        {NotiName::CLOSED_UI, std::string("Vantorel.UI.SettingViewUI"),
+         [&](HomePageUI& p) { icon(p.starBarUI).SetActive(true); },
+         [&](HomePageUI& p) { return !icon(p.starBarUI).ActiveSelf(); }, false},
+        {NotiName::OPEN_UI, std::string("Vantorel.UI.SettingViewUI"),
+         [&](HomePageUI&) {
+             guide.SetGuidingFlag();
+             guide.ShowGuideHandOnUIAtPosition(glm::vec3(0.0f));
+         },
+         [&](HomePageUI&) { return !guide.IsGuideHandShown(); }},
+        {NotiName::NEW_PASS_CLAIMED_ONCE,
+         {},
+         [&](HomePageUI& p) { p.passNewIcon->progress->SetFillAmount(0.77f); },
+         [&](HomePageUI& p) { return p.passNewIcon->progress->GetFillAmount() != 0.77f; }},
+        {NotiName::UPDATE_LUCKYSPIN_ICON,
+         {},
+         [&](HomePageUI& p) { p.luckyWheelIcon->txtProgress->SetText(SENTINEL); },
+         [&](HomePageUI& p) { return text(p.luckyWheelIcon->txtProgress) != SENTINEL; }},
+        {NotiName::SHOW_WHEEL_BUBBLE,
+         {},
+         [&](HomePageUI& p) {
+             p.luckyWheelIcon->bubbleTransform->GetTransform().Parent()->GetGameObject().SetActive(false);
+         },
+         [&](HomePageUI& p) {
+             return p.luckyWheelIcon->bubbleTransform->GetTransform().Parent()->GetGameObject().ActiveSelf();
+         }},
+        {NotiName::WELCOME_BACK_CLOSE, {}, {}, [&](HomePageUI& p) { return p.Sliding(); }},
+        {NotiName::COLLECTION_CARD_FINISH,
+         {},
+         [&](HomePageUI& p) {
+             p.keyChallengeIcon->waitOpenPack = true;
+             p.passengerClubIcon->waitOpenPack = true;
+         },
+         [&](HomePageUI& p) {
+             return !p.keyChallengeIcon->waitOpenPack && !p.passengerClubIcon->waitOpenPack;
+         }},
+        {NotiName::STREAK_RESTORE,
+         {},
+         [&](HomePageUI& p) { p.WinningStreakProgress->unlockProgress->SetValueWithoutNotify(0.5f); },
+         [&](HomePageUI& p) { return p.WinningStreakProgress->unlockProgress->Value() != 0.5f; }},
+        // Last: it leaves the page for the decoration.
+        {NotiName::CLOSE_HOME_TO_DECORATE,
+         {},
+         {},
+         [&](HomePageUI&) { return !Sent(NotiName::DO_DECORATE_BIG_ANIMATION).empty() && Page() == nullptr; },
+         true,
+         1.0f},
+    };
+    for (const bool shown : {false, true}) {
+        Home();
+        engine.Seconds(0.5f);
+        HomePageUI& page = *Page();
+        if (!shown) page.GetGameObject().SetActive(false);
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.name + (shown ? " on the shown page" : " on a hidden page"));
+            guide.HideGuideHandleOnUI();
+            UIManager::Instance().HideMask();
+            if (row.prepare) row.prepare(page);
+            sent.clear();
+            facade.SendNotification(row.name, row.body);
+            if (row.wait > 0.0f) engine.Seconds(row.wait);
+            EXPECT_EQ(row.done(page), shown && row.acts);
+            engine.Seconds(0.5f);
+            UIManager::Instance().ForceUnlockTouch();
+        }
+        ads.HideBanner("");
+        for (const char* name : {HomePageUI::CLASS_NAME, MainChromeView::CLASS_NAME, MainBgView::CLASS_NAME,
+                                 "Vantorel.UI.DecorateUIView"})
+            UIManager::Instance().CloseUIWindow(std::string_view(name), false);
+    }
+    ads.Reset();
+    UIManager::Instance().HideMask();
 }
 
 TEST_F(HomeScreenTest, TheIconsWaitForAFlightOfBonusCoinsButNotForCoinsNoFlightCarries) {

@@ -27,6 +27,11 @@ engine::Bounds CalculateRelativeRectTransformBounds(const engine::Transform& roo
     return any ? engine::Bounds::FromMinMax(min, max) : engine::Bounds{};
 }
 
+glm::vec3 EdgeMiddle(const engine::RectTransform& rect, float side) {
+    const auto corners = rect.WorldCorners(); // bottom-left, top-left, top-right, bottom-right
+    return side > 0.0f ? (corners[1] + corners[2]) * 0.5f : (corners[0] + corners[3]) * 0.5f;
+}
+
 engine::Tween TweenAnchoredAxis(engine::RectTransform& rect, int axis, float end, float duration,
                                 const engine::LivenessToken& owner) {
     engine::Tween tween = engine::Tweens::To<float>(

@@ -206,6 +206,18 @@ void DecorateSceneCompleted::OnRefresh(const UIArgs& args) {
     view->inputEnabled = false;
 }
 
+void DecorateSceneCompleted::EnterAnim(const UIAnimCallBack& animComplete, const UICallBack& callBack,
+                                       const UIArgs& objs) {
+    UIWindowBase::EnterAnim(animComplete, callBack, objs);
+    // The framework's zoom and fade, over a darker mask.
+    if (engine::Image* mask = bgMask.Get()) {
+        engine::Tweens::Kill(mask);
+        const WindowFadeToParam fade = FadeParam();
+        engine::Tweens::Fade(*mask, MASK_ALPHA, fade.animParam.Duration)
+            .SetEase(fade.animParam.AnimationCurve);
+    }
+}
+
 void DecorateSceneCompleted::OnClose() {
     mScope.Cancel();
     if (engine::GameObject* effect = mEffectObj.Get()) {

@@ -58,6 +58,7 @@ public:
     static constexpr const char* SOUND = "Assets/Game/GameRes/Audios/sound_decorate_suite_complete.mp3";
     static constexpr float BUTTON_DELAY = 1.8f;
     static constexpr float PARTICLE_DELAY = 2.0f;
+    static constexpr float MASK_ALPHA = 0.9f; // darker than other pop-ups: the restored scene stands out
 
     engine::WeakRef<engine::Image> btnContinue;
     engine::WeakRef<engine::FontText> txtButton;
@@ -76,6 +77,8 @@ public:
     void OnOpen() override;
     void OnClose() override;
     void OnRefresh(const UIArgs& args) override;
+    void EnterAnim(const UIAnimCallBack& animComplete, const UICallBack& callBack,
+                   const UIArgs& objs) override;
 
 protected:
     void OnBind() override;

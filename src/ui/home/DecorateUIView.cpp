@@ -26,6 +26,7 @@
 #include "ui/framework/CommonBubbleItems.h"
 #include "ui/framework/GameAnimationParam.h"
 #include "ui/framework/I18N.h"
+#include "ui/framework/RectTransformExtersion.h"
 #include "ui/framework/UIManager.h"
 #include "ui/home/ChromeType.h"
 #include "ui/home/DecoratePopups.h"
@@ -88,10 +89,9 @@ glm::vec2 ScreenPoint(const glm::vec3& world) {
 // The world point of the top (sign 1) or bottom (sign -1) edge of a widget.
 glm::vec3 EdgeOf(engine::GameObject* object, float sign) {
     if (!object) return glm::vec3(0.0f);
-    glm::vec3 world = object->GetTransform().Position();
     if (const engine::RectTransform* rect = RectOf(object))
-        world.y += sign * rect->GetRect().height * 0.5f * 0.01f;
-    return world;
+        return RectTransformExtersion::EdgeMiddle(*rect, sign);
+    return object->GetTransform().Position();
 }
 
 bool Affordable(const DecorateBuilding& building) {

@@ -15,6 +15,7 @@
 #include "shop/PiggyBankProxy.h"
 #include "ui/framework/CommonBubbleItems.h"
 #include "ui/framework/I18N.h"
+#include "ui/framework/RectTransformExtersion.h"
 #include "ui/framework/UIManager.h"
 #include "ui/home/DecorateProxy.h"
 #include "ui/home/MainChromeView.h"
@@ -206,14 +207,13 @@ void HomePageUIMediator::HighlightDecorateIcon() {
     const glm::vec3 p = icon->GetTransform().Position();
     GuideManager& guide = GuideManager::Instance();
     guide.ShowGuideHandOnUIAtPosition(p);
-    float h = 0.0f;
+    // The bubble points down at the icon's top edge.
+    glm::vec3 top = p;
     if (const engine::RectTransform* rect = engine::RectTransform::Of(icon->GetTransform()))
-        h = rect->Size().y;
-    glm::vec2 screen(p.x, p.y + h * 0.5f * 0.01f);
-    if (engine::Camera* camera = UIManager::Instance().UICamera()) {
-        const glm::vec3 point = camera->WorldToScreenPoint({p.x, p.y + h * 0.5f * 0.01f, p.z});
-        screen = {point.x, point.y};
-    }
+        top = RectTransformExtersion::EdgeMiddle(*rect, 1.0f);
+    glm::vec2 screen(top);
+    if (const engine::Camera* camera = UIManager::Instance().UICamera())
+        screen = engine::RectTransform::WorldToScreenPoint(*camera, top);
     SendNotification(NotiName::SHOW_ITEM_BUBBLES_UP,
                      CommonBubbleItemsVo(I18N::T("UI_DECORATE_GUIDE1"), screen, false, 2.0f, false));
     guide.CompleteGuide(HomePageUI::DECORATE_BUILDING_HOME, false);
