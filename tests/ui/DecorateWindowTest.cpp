@@ -590,9 +590,18 @@ TEST_F(DecorateWindowTest, TheUnlockWindowPointsAtContinueAndBothButtonsLeaveThe
         EXPECT_FALSE(guide.IsGuideHandShown()) << "not before the entry ends";
         Frames(1.0f);
         ASSERT_TRUE(guide.IsGuideHandShown());
-        // Pointed at as the entry's fade ends, while the zoom's last frames still move the button a little.
-        const glm::vec3 button = unlock->btnContinue->GetGameObject().GetTransform().Position();
-        EXPECT_LT(glm::distance(guide.GuideHandPosition(), button), 8.0f);
+        // Pointed at as the entry's fade ends, while the zoom's last frames still move the button a
+        // little: inside the button, near its middle (the button is pinned by its corner, so its
+        // position is not where a finger goes).
+        const auto* rect = engine::RectTransform::Of(unlock->btnContinue->GetGameObject().GetTransform());
+        ASSERT_NE(rect, nullptr);
+        const auto corners = rect->WorldCorners();
+        const glm::vec3 hand = guide.GuideHandPosition();
+        EXPECT_GT(hand.x, corners[0].x);
+        EXPECT_LT(hand.x, corners[2].x);
+        EXPECT_GT(hand.y, corners[0].y);
+        EXPECT_LT(hand.y, corners[2].y);
+        EXPECT_LT(glm::distance(hand, (corners[0] + corners[2]) * 0.5f), 8.0f);
         EXPECT_TRUE(decorate->IsGuideStepCompleted(DecorateUnlockView::GUIDE_UNLOCK));
         guide.mGuiding = true;
         const int exitsBefore = exits;

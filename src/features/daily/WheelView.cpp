@@ -798,8 +798,7 @@ void WheelViewMediator::HandleNotification(const engine::INotification& notifica
         const auto* id = std::any_cast<int>(&notification.GetBody());
         if (id && *id == GuideManager::GUIDE_WHEEL)
             if (engine::Button* button = view->spinBtn.Get())
-                GuideManager::Instance().ShowGuideHandOnUIAtPosition(
-                    button->GetGameObject().GetTransform().Position());
+                GuideManager::Instance().ShowGuideHandOnUIAt(button->GetGameObject().GetTransform());
     }
 }
 

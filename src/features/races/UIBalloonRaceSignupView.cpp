@@ -133,8 +133,7 @@ void UIBalloonRaceSignupView::OnCompleteEnterAnim() {
 }
 
 void UIBalloonRaceSignupView::ShowGuideOnButton(engine::GameObject& btnRect, float alpha) {
-    const glm::vec3 position = btnRect.GetTransform().Position();
-    GuideManager::Instance().ShowGuideHandOnUIAtPosition(position.x, position.y, position.z);
+    GuideManager::Instance().ShowGuideHandOnUIAt(btnRect.GetTransform());
     if (FirstGuide) UIWindowBase::ShowGuideOnButton(btnRect, alpha);
 }
 

@@ -255,8 +255,7 @@ void UILevelRaceSignUpView::OnOpen() {
 void UILevelRaceSignUpView::OnCompleteEnterAnim() {
     UIWindowBase::OnCompleteEnterAnim();
     if (engine::Image* button = btnSignUp.Get())
-        GuideManager::Instance().ShowGuideHandOnUIAtPosition(
-            button->GetGameObject().GetTransform().Position());
+        GuideManager::Instance().ShowGuideHandOnUIAt(button->GetGameObject().GetTransform());
 }
 
 void UILevelRaceSignUpView::OnCloseButton() {

@@ -233,7 +233,7 @@ void UIWindowBase::Hide() {
 }
 
 void UIWindowBase::ShowGuideOnButton(engine::GameObject& btnRect, float alpha) {
-    GuideManager::Instance().ShowGuideHandOnUIAtPosition(btnRect.GetTransform().Position());
+    GuideManager::Instance().ShowGuideHandOnUIAt(btnRect.GetTransform());
     const engine::Canvas* canvas = GetGameObject().GetComponent<engine::Canvas>();
     if (!canvas) return;
     UIManager::Instance().ShowMask(canvas->sortingLayerName, canvas->sortingOrder + 2, alpha);

@@ -128,8 +128,7 @@ void DecorateUnlockViewMediator::HandleNotification(const engine::INotification&
     if (!view || !view->GetGameObject().ActiveInHierarchy() || !id || *id != DecorateUnlockView::GUIDE_UNLOCK)
         return;
     if (engine::Image* button = view->btnContinue.Get())
-        GuideManager::Instance().ShowGuideHandOnUIAtPosition(
-            button->GetGameObject().GetTransform().Position());
+        GuideManager::Instance().ShowGuideHandOnUIAt(button->GetGameObject().GetTransform());
     GuideManager::Instance().CompleteGuide(DecorateUnlockView::GUIDE_UNLOCK, false);
 }
 

@@ -591,7 +591,7 @@ void GameLoseUI::SetContinueButtons() {
         data.firstFreeRevival = false;
         user->SaveUserData2Local();
         if (engine::Image* button = btnContinueFree.Get())
-            GuideManager::Instance().ShowGuideHandOnUIAtPosition(button->GetTransform().Position());
+            GuideManager::Instance().ShowGuideHandOnUIAt(button->GetTransform());
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/render/ShapeRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "features/events/WinningStreakProxy.h"
 #include "framework/AssetLoader.h"
 #include "framework/EventManager.h"
@@ -642,6 +643,15 @@ void GuideManager::ShowGuideHandOnUIAtPosition(const glm::vec3& position) {
     if (engine::GameObject* hand = mGuideHandOnUI.Get()) {
         engine::Transform* look = hand->GetTransform().Find("look");
         (look ? *look : hand->GetTransform()).SetPosition(position);
+    }
+}
+
+void GuideManager::ShowGuideHandOnUIAt(const engine::Transform& target) {
+    if (const engine::RectTransform* rect = engine::RectTransform::Of(target)) {
+        const auto corners = rect->WorldCorners();
+        ShowGuideHandOnUIAtPosition((corners[0] + corners[2]) * 0.5f);
+    } else {
+        ShowGuideHandOnUIAtPosition(target.Position());
     }
 }
 

@@ -16,6 +16,7 @@ namespace merrowin {
 namespace engine {
 class GameObject;
 class PrefabRegistry;
+class Transform;
 } // namespace engine
 class GamePlayVehicle;
 class VehicleEntity;
@@ -113,6 +114,9 @@ public:
     void ShowGuideHandOnUI();
     void ShowGuideHandOnUIAtPosition(const glm::vec3& position);
     void ShowGuideHandOnUIAtPosition(float x, float y, float z) { ShowGuideHandOnUIAtPosition({x, y, z}); }
+    // At the middle of a widget's rectangle whatever its pivot (a button pinned by a corner has its
+    // position there); at the position of anything else.
+    void ShowGuideHandOnUIAt(const engine::Transform& target);
     void HideGuideHandleOnUI();
     engine::GameObject* GuideHandOnUI() const { return mGuideHandOnUI.Get(); }
     bool IsGuideHandShown() const { return mHandShown; }

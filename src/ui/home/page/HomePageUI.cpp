@@ -1107,7 +1107,7 @@ void HomePageUI::CheckShowHandleTipForGuide() {
         if (UIOrderedPopupHelper::Instance().IsHavePopupUI()) return false;
         if (GetGameObject().ActiveInHierarchy())
             if (engine::Button* start = startGameButtonEasy.Get())
-                GuideManager::Instance().ShowGuideHandOnUIAtPosition(start->GetTransform().Position());
+                GuideManager::Instance().ShowGuideHandOnUIAt(start->GetTransform());
         return true;
     };
     if (!show()) EveryFrameUntil(show);
@@ -1126,7 +1126,7 @@ void HomePageUI::CheckShowDecorateHandleTip() {
             GameDecorateIcon* icon = decorateIcon.Get();
             if (!GetGameObject().ActiveInHierarchy() || !tips || !tips->IsNeedShowHandleTips() || !icon)
                 return true;
-            GuideManager::Instance().ShowGuideHandOnUIAtPosition(icon->GetTransform().Position());
+            GuideManager::Instance().ShowGuideHandOnUIAt(icon->GetTransform());
             tips->RecordShowHandleTips();
             *shownFor = 0.0f;
             return false;

@@ -206,7 +206,7 @@ void HomePageUIMediator::HighlightDecorateIcon() {
     if (!icon) return;
     const glm::vec3 p = icon->GetTransform().Position();
     GuideManager& guide = GuideManager::Instance();
-    guide.ShowGuideHandOnUIAtPosition(p);
+    guide.ShowGuideHandOnUIAt(icon->GetTransform());
     // The bubble points down at the icon's top edge.
     glm::vec3 top = p;
     if (const engine::RectTransform* rect = engine::RectTransform::Of(icon->GetTransform()))
