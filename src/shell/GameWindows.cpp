@@ -109,6 +109,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <string>
 
 namespace merrowin {
@@ -124,11 +125,21 @@ int32_t NextLevel() {
     return RegisteredProxy<UserProxy>().CurLevel() + 1;
 }
 
-// The lose screens' carousel pages the gallery was asked for by template name.
+// The lose screens' carousel pages the gallery was asked for by template name. A race's page shows
+// its race played first, to {"race": the race window's gallery args}.
 std::vector<LoseCarousel::Page> GalleryCarousel(const nlohmann::json& args) {
+    const nlohmann::json race = args.value("race", nlohmann::json::object());
+    if (!race.is_object())
+        throw std::invalid_argument("\"race\" must be an object: the race window's gallery args");
     std::vector<LoseCarousel::Page> pages;
-    for (const auto& name : args.at("carousel"))
-        pages.push_back(PageByName(name.get<std::string>(), args.value("revive", true)));
+    for (const auto& name : args.at("carousel")) {
+        const std::string page = name.get<std::string>();
+        if (page == GameLoseBalloonRaceWarning::TEMPLATE)
+            BalloonRaceGallery::PlaySeason(race);
+        else if (page == GameLoseLevelRaceWarning::TEMPLATE)
+            LevelRaceGallery::PlayRace(race);
+        pages.push_back(PageByName(page, args.value("revive", true)));
+    }
     return pages;
 }
 
@@ -296,7 +307,7 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
     // {"pause": "replay"|"leave"} the pause window's question, {"freeRevive": false} the paid offers
     // where a new player would see the free one, {"page": 7..11} a warning page after it; both:
     // {"carousel": ["bundle_2", "winstreak_warning", ...], "carouselPage": n, "revive": false} those
-    // carousel pages, turned to page n.
+    // carousel pages, turned to page n; a race's page with {"race": {"wins": n, "robots": [n, ...]}}.
     registry.Add<GameLoseUI>(GameLoseUI::CLASS_NAME, GameLoseUI::PREFAB_PATH,
                              [](engine::UIView& view, const nlohmann::json& args) {
                                  auto& window = static_cast<GameLoseUI&>(view);
