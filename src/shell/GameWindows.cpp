@@ -43,13 +43,18 @@
 #include "features/races/UILeaderboardView.h"
 #include "features/races/UILevelRaceView.h"
 #include "features/races/UITempleGoldSideViews.h"
+#include "framework/EventManager.h"
 #include "framework/TimeTool.h"
+#include "gameplay/GameManager.h"
+#include "gameplay/GamePlayEvent.h"
+#include "gameplay/GamePlayVehicle.h"
 #include "gameplay/LevelLoseParam.h"
 #include "services/GDPRView.h"
 #include "services/RateUsView.h"
 #include "shell/ConstDefine.h"
 #include "shell/GameFacade.h"
 #include "shell/GameProxy.h"
+#include "shell/ItemType.h"
 #include "shell/NotiName.h"
 #include "shell/UserProxy.h"
 #include "shop/BonanazaGiftView.h"
@@ -109,6 +114,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <string>
 
 namespace merrowin {
@@ -124,12 +130,34 @@ int32_t NextLevel() {
     return RegisteredProxy<UserProxy>().CurLevel() + 1;
 }
 
-// The lose screens' carousel pages the gallery was asked for by template name.
+// The lose screens' carousel pages the gallery was asked for by template name. A race's page shows
+// its race played first, to {"race": the race window's gallery args}.
 std::vector<LoseCarousel::Page> GalleryCarousel(const nlohmann::json& args) {
+    const nlohmann::json race = args.value("race", nlohmann::json::object());
+    if (!race.is_object())
+        throw std::invalid_argument("\"race\" must be an object: the race window's gallery args");
     std::vector<LoseCarousel::Page> pages;
-    for (const auto& name : args.at("carousel"))
-        pages.push_back(PageByName(name.get<std::string>(), args.value("revive", true)));
+    for (const auto& name : args.at("carousel")) {
+        const std::string page = name.get<std::string>();
+        if (page == GameLoseBalloonRaceWarning::TEMPLATE)
+            BalloonRaceGallery::PlaySeason(race);
+        else if (page == GameLoseLevelRaceWarning::TEMPLATE)
+            LevelRaceGallery::PlayRace(race);
+        pages.push_back(PageByName(page, args.value("revive", true)));
+    }
     return pages;
+}
+
+// Free extra slots for the level behind the window up to the most it takes: seven, eight with its VIP
+// slot (one more would be refused with a toast).
+void FillLevelSlots() {
+    const GamePlayVehicle* level = GameManager::Instance().CurrentGamePlay();
+    if (!level) return;
+    const int32_t most = level->IsVip() ? 8 : 7;
+    for (int32_t before = -1; level->FreeParkCount() < most && level->FreeParkCount() != before;) {
+        before = level->FreeParkCount();
+        EventManager::Send(GamePlayEvent::Expansion{false, false, true});
+    }
 }
 
 } // namespace
@@ -294,16 +322,22 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
 
     // Lose window and level-failed screen. Gallery: {"loseType": 0|1|2} a loss (default a normal one),
     // {"pause": "replay"|"leave"} the pause window's question, {"freeRevive": false} the paid offers
-    // where a new player would see the free one, {"page": 7..11} a warning page after it; both:
+    // where a new player would see the free one, {"slotsFull": true} the level behind with all the
+    // slots a revive could add, {"freeHearts": true}, {"page": 7..11} a warning page after it; both:
     // {"carousel": ["bundle_2", "winstreak_warning", ...], "carouselPage": n, "revive": false} those
-    // carousel pages, turned to page n.
+    // carousel pages, turned to page n; a race's page with {"race": {"wins": n, "robots": [n, ...]}}.
     registry.Add<GameLoseUI>(GameLoseUI::CLASS_NAME, GameLoseUI::PREFAB_PATH,
                              [](engine::UIView& view, const nlohmann::json& args) {
                                  auto& window = static_cast<GameLoseUI&>(view);
+                                 if (args.value("freeHearts", false))
+                                     if (UserProxy* user = UserProxy::Instance())
+                                         user->GetUserData().limitedItemAttr[ItemType::PowerLimit] =
+                                             TimeTool::GetCurTimeStamp() + 1800;
                                  if (args.contains("pause") && args["pause"].is_string()) {
                                      window.Refresh({LevelPauseParam(args["pause"].get<std::string>())});
                                      return;
                                  }
+                                 if (args.value("slotsFull", false)) FillLevelSlots();
                                  int loseType = args.value("loseType", 0);
                                  if (loseType < 0 || loseType > 2) loseType = 0;
                                  auto param = std::make_shared<GamePlayParam>();

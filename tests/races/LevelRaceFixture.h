@@ -48,15 +48,17 @@ protected:
         LoadTables(LevelRaceTables(Tables(package)));
     }
 
-    void StartLevelRace() {
+    // A new store and the level race on it; with `sharedStore`, on the store already registered
+    // (the balloon race's, after Start).
+    void StartLevelRace(bool sharedStore = false) {
         auto& facade = GameFacade::Instance();
-        facade.RegisterProxy(std::make_unique<ServerProxy>());
+        if (!sharedStore) facade.RegisterProxy(std::make_unique<ServerProxy>());
         facade.RegisterProxy(std::make_unique<LevelRaceServerProxy>());
         facade.RegisterProxy(std::make_unique<LevelRaceActivityProxy>());
         store = ServerProxy::Instance();
         race = LevelRaceServerProxy::Instance();
         levelRace = LevelRaceActivityProxy::Instance();
-        store->Init();
+        if (!sharedStore) store->Init();
         race->Init();
         levelRace->Init();
     }

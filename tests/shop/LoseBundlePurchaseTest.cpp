@@ -6,6 +6,7 @@
 #include "framework/EventManager.h"
 #include "gameplay/GamePlayEvent.h"
 #include "gameplay/LevelLoseParam.h"
+#include "shell/ConstDefine.h"
 #include "shell/GameFacade.h"
 #include "shell/NotiName.h"
 #include "shop/OfferGiftFixture.h"
@@ -98,6 +99,45 @@ TEST_F(LoseBundlePurchaseTest, RemovingAdsTakesTheIceBreakBundleAwayAndTheCarous
     EXPECT_EQ(window.Carousel().loopListView2->CurSnapNearItemIndex(), 0);
     EXPECT_EQ(window.Carousel().SnapIndex(), 0);
 }
+
+// Ads removed by a real purchase while the window is open: the ice-break pack bought from its own
+// page (its timed no-ads) or ad removal bought in the shop.
+class LoseBundleNoAdsTest : public LoseBundlePurchaseTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LoseBundleNoAdsTest, BuyingAdRemovalTakesTheIceBreakBundleAwayAndTheCarouselStartsOver) {
+    const bool fromItsPage = GetParam();
+    StartOffers(UNLOCK_LEVEL);
+    Lose();
+    GameLoseUI& window = Lose(); // the second opening starts on the second page
+    ASSERT_EQ(Templates(window), (std::vector<std::string>{"bundle_4", "bundle_2", "bundle_3"}));
+    ASSERT_EQ(window.Carousel().SnapIndex(), 2);
+    store.Script(SandboxOutcome::Completed());
+    if (fromItsPage) {
+        GameEndBundle* bundle = BundleAt(window, 0);
+        ASSERT_NE(bundle, nullptr);
+        ASSERT_EQ(bundle->ShopIdInTable(), ConstDefine::ShopIdInTable::StarterPackNoAdsGift);
+        ASSERT_TRUE(engine::SendPointerClick(bundle->btnPurchase->GetGameObject()));
+    } else {
+        Buy(ConstDefine::ShopIdInTable::RemoveAds, SandboxOutcome::Completed());
+    }
+    ASSERT_TRUE(user->HasPurchasedRemoveAds());
+    EXPECT_EQ(Templates(window), (std::vector<std::string>{"bundle_2", "bundle_3"}));
+    EXPECT_EQ(window.Carousel().SnapIndex(), 0) << "the next opening starts on the first page";
+    engine.Seconds(0.1f);
+    EXPECT_EQ(window.Carousel().loopListView2->CurSnapNearItemIndex(), 0);
+    GameEndBundle* first = BundleAt(window, 0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(first->ShopIdInTable(), ConstDefine::ShopIdInTable::StarterPackNoAdsGift);
+    // The pack's rewards close without a revive: the ice-break page is never revive-marked.
+    RewardsClosed();
+    EXPECT_TRUE(revived.empty());
+    EXPECT_TRUE(window.GetGameObject().ActiveInHierarchy());
+}
+
+INSTANTIATE_TEST_SUITE_P(Purchases, LoseBundleNoAdsTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "TheIceBreakPackFromItsPage" : "AdRemovalInTheShop";
+                         });
 
 } // namespace
 } // namespace merrowin::test

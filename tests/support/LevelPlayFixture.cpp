@@ -13,6 +13,7 @@
 #include "level/VehiclePassengerEntity.h"
 #include "level/VehiclePassengerObject.h"
 #include "shell/CustomParam.h"
+#include "support/LevelConfigRow.h"
 #include "ui/framework/UIManager.h"
 
 #include <algorithm>
@@ -44,15 +45,19 @@ LevelPlayFixture::~LevelPlayFixture() {
     GamePlayAnimationParam::Instance() = mSavedTuning;
 }
 
-nlohmann::json LevelPlayFixture::LevelRow(int32_t levelId) {
+nlohmann::json LevelConfigRow(int32_t levelId, int32_t freeSlots) {
     return {{"Id", levelId * 100},
             {"ColorBaseWeights", "[[3,5],[2,3],[1,2]]"},
             {"CarColorWeights", "[3,4,2,1]"},
             {"CarNumShuffle", "[[30,40,30],[2,3,1],[0,2,3,1],[0,0,2,3]]"},
             {"QueueSplitWeights", "[[3,2,1],[2,2,2,1,1,1],[1,1,1,1,1,1,1,1,1,1,1,1,1]]"},
             {"QueueRearrangeWeights", "[[30,20],[70,50],[100,80]]"},
-            {"FreeCarPlace", 5},
+            {"FreeCarPlace", freeSlots},
             {"LevelSeed", 5417}};
+}
+
+nlohmann::json LevelPlayFixture::LevelRow(int32_t levelId) {
+    return LevelConfigRow(levelId);
 }
 
 void LevelPlayFixture::SetLevelRow(const nlohmann::json& row) {

@@ -20,7 +20,9 @@
 #include "framework/EventManager.h"
 #include "framework/PoolManager.h"
 #include "gameplay/GameManager.h"
+#include "gameplay/GamePlayAnimationParam.h"
 #include "gameplay/GamePlayEvent.h"
+#include "gameplay/GamePlayVehicle.h"
 #include "shell/Commands.h"
 #include "shell/ConstDefine.h"
 #include "shell/NotiName.h"
@@ -30,6 +32,7 @@
 #include "shop/PiggyBankView.h"
 #include "shop/PowerInfoView.h"
 #include "shop/ShopManager.h"
+#include "support/LevelConfigRow.h"
 #include "tables/TableManager.h"
 #include "ui/ShippedAssets.h"
 #include "ui/framework/ChapRewardUI.h"
@@ -204,6 +207,73 @@ TEST_F(GameLoseUITest, ANewPlayersFirstLossOffersOnlyTheFreeReviveSpentAtOnce) {
     GameLoseUI& next = Lose(LevelLoseType::Normal, 10);
     EXPECT_FALSE(Shown(next.btnContinueFree));
     EXPECT_TRUE(Shown(next.pairGroup));
+}
+
+TEST_F(GameLoseUITest, TheNormalPageMarksTheHeartAndPromisesASlotOnlyWhileARevivesSlotFits) {
+    // Shipped levels 1 and 2 run headless with six and seven free slots. A revive adds a slot up to
+    // seven, eight while the privilege runs; a level started under the privilege has its VIP slot.
+    nlohmann::json tables = LoseTables();
+    tables["levelconfig"] = {LevelConfigRow(1, 6), LevelConfigRow(2, 7)};
+    LoadTables(tables);
+    user->SetCurLevel(2); // no tutorial starts on the player's second level
+    // A level's set-up loads the shipped tuning for the rest of the program; later tests expect theirs.
+    struct KeptTuning {
+        GamePlayAnimationParam saved = GamePlayAnimationParam::Instance();
+        ~KeptTuning() { GamePlayAnimationParam::Instance() = saved; }
+    } tuning;
+    struct Case {
+        const char* what;
+        int32_t level; // 0: no level in play
+        bool privilege, freeHearts, parking;
+    };
+    // The privilege and free hearts, once given, last to the end of the table.
+    const Case cases[] = {
+        {"no level in play", 0, false, false, false},
+        {"six slots", 1, false, false, true},
+        {"seven slots", 2, false, false, false},
+        {"six slots and the VIP slot", 1, true, false, true},
+        {"seven slots and the VIP slot, hearts free", 2, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.privilege) user->ActivePrivilege(NOW + 3600);
+        if (c.freeHearts) user->AddLimitedItem(9, 1);
+        struct Running {
+            std::unique_ptr<GamePlayVehicle> level;
+            ~Running() {
+                if (!level) return;
+                level->ReleaseLevel();
+                GameManager::Instance().Dispose();
+            }
+        } running;
+        if (c.level > 0) {
+            auto param = std::make_shared<GamePlayParam>();
+            param->LevelId = c.level;
+            running.level = std::make_unique<GamePlayVehicle>();
+            GameManager::Instance().Register(running.level.get());
+            running.level->Initialize(param);
+        }
+        GameLoseUI& window = Lose(LevelLoseType::Normal, c.level > 0 ? c.level : 12);
+        ASSERT_EQ(window.CurrentPage(), GameLosePage::LoseNormal);
+        EXPECT_EQ(Shown(window.powerDel), !c.freeHearts);
+        EXPECT_EQ(Shown(window.powerFreeLimit), c.freeHearts);
+        EXPECT_EQ(Shown(window.parkingShow), c.parking);
+        EXPECT_EQ(Shown(window.normalShow), !c.parking);
+    }
+}
+
+TEST_F(GameLoseUITest, TheTimerPageOffersTheSecondsOfTheTimerRevive) {
+    nlohmann::json tables = LoseTables();
+    for (auto& item : tables["item"])
+        if (item["Id"] == 16) item["Value1"] = 45;
+    tables["i18n"].push_back({{"Id", "UI_TIMERLEVEL_LOSETITLE"}, {"En", "Time's up!"}});
+    LoadTables(tables);
+    GameLoseUI& window = Lose(LevelLoseType::OutOfTimer);
+    ASSERT_EQ(window.CurrentPage(), GameLosePage::LoseTimeOut);
+    EXPECT_TRUE(Shown(window.txtSeconds));
+    EXPECT_EQ(window.txtSeconds->GetText(), "+45s");
+    EXPECT_EQ(window.txtTitle->GetText(), "Time's up!");
+    EXPECT_TRUE(Shown(window.pairGroup));
 }
 
 TEST_F(GameLoseUITest, EachReviveSendsItsCauseAndHowItWasPaid) {

@@ -12,10 +12,8 @@
 #include <algorithm>
 
 namespace merrowin {
-namespace {
 
-// A season signed up for, at the asked stage and progress.
-bool PlaySeason(const nlohmann::json& args) {
+bool BalloonRaceGallery::PlaySeason(const nlohmann::json& args) {
     auto* client = BalloonRaceActivityProxy::Instance();
     auto* server = BalloonRaceServerProxy::Instance();
     auto* user = UserProxy::Instance();
@@ -48,8 +46,6 @@ bool PlaySeason(const nlohmann::json& args) {
     client->Tick();
     return true;
 }
-
-} // namespace
 
 void BalloonRaceGallery::ShowRace(engine::UIView& view, const nlohmann::json& args) {
     if (!PlaySeason(args)) return;

@@ -37,7 +37,9 @@ template <class Server, class Client> bool Unlock(const char* feature, Server* s
     return server->IsRunning();
 }
 
-bool PlayRace(const nlohmann::json& args) {
+} // namespace
+
+bool LevelRaceGallery::PlayRace(const nlohmann::json& args) {
     auto* client = LevelRaceActivityProxy::Instance();
     auto* server = LevelRaceServerProxy::Instance();
     if (!Unlock("level_race", server, client)) return false;
@@ -64,6 +66,8 @@ bool PlayRace(const nlohmann::json& args) {
     client->Tick();
     return true;
 }
+
+namespace {
 
 bool PlayRound(const nlohmann::json& args) {
     auto* client = SuperMoverActivityProxy::Instance();

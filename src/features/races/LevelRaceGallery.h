@@ -11,6 +11,9 @@ class UIView;
 // How the gallery shows the level race windows: it plays the race to the asked moment on the real
 // proxies, then shows the window afresh.
 namespace LevelRaceGallery {
+// Signs the player up for a race played to the asked moment: the args of ShowRace. False when the
+// race cannot run.
+bool PlayRace(const nlohmann::json& args);
 // {"wins": player wins, "robots": [progress of the opponents in lane order], "shown": true (nothing to
 // drive)}.
 void ShowRace(engine::UIView& view, const nlohmann::json& args);
