@@ -58,6 +58,11 @@ protected:
         view = &Box("view", {20, 300}, {200, 100}, page);
         view->GetGameObject().AddComponent<RectMask>();
         Box("inside", {0, 0}, {300, 50}, view).GetGameObject().AddComponent<Image>().SetColor({0, 1, 0, 1});
+        RectTransform& badgeBox = Box("badge", {300, 200}, {100, 50}, page); // sorts on its own
+        auto& badgeCanvas = badgeBox.GetGameObject().AddComponent<Canvas>();
+        badgeCanvas.overrideSorting = true;
+        badgeCanvas.sortingOrder = 3;
+        badge = &badgeBox.GetGameObject().AddComponent<Text>("new");
 
         popup = &Window("popup", 2);
         group = &popup->GetGameObject().AddComponent<CanvasGroup>();
@@ -128,6 +133,7 @@ protected:
     Sprite panelSprite{"panel", {32, 32}, {1, 1, 1, 1}};
     RectTransform* page = nullptr;
     RectTransform* view = nullptr; // a mask on the page, an image wider than it inside
+    Text* badge = nullptr;         // in a canvas of its own on the page
     RectTransform* row = nullptr;
     RectTransform* popup = nullptr;
     Text* counters[3] = {};
@@ -214,6 +220,11 @@ TEST_F(UIRedrawTest, EveryKindOfChangeShowsAsAFreshDrawingShowsIt) {
         {"a resized mask",
          [&] {
              view->SetSizeDelta({150, 100});
+         }},
+        {"a text in a canvas inside a window", [&] { badge->SetText("sale"); }},
+        {"a graphic beside a canvas inside a window",
+         [&] {
+             pageMark->SetColor({0, 0, 1, 1});
          }},
         {"a hidden node before unchanged ones", [&] { pageMark->GetGameObject().SetActive(false); }},
         {"a node shown again", [&] { pageMark->GetGameObject().SetActive(true); }},
