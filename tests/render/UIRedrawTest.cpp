@@ -3,6 +3,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
 #include "render/UIFixture.h"
 
@@ -54,6 +55,14 @@ protected:
             counters[i] = &cell.GetGameObject().AddComponent<Text>(std::to_string(i));
         }
         pageMark = &Box("mark", {20, 200}, {50, 50}, page).GetGameObject().AddComponent<CountedGraphic>();
+        view = &Box("view", {20, 300}, {200, 100}, page);
+        view->GetGameObject().AddComponent<RectMask>();
+        Box("inside", {0, 0}, {300, 50}, view).GetGameObject().AddComponent<Image>().SetColor({0, 1, 0, 1});
+        RectTransform& badgeBox = Box("badge", {300, 200}, {100, 50}, page); // sorts on its own
+        auto& badgeCanvas = badgeBox.GetGameObject().AddComponent<Canvas>();
+        badgeCanvas.overrideSorting = true;
+        badgeCanvas.sortingOrder = 3;
+        badge = &badgeBox.GetGameObject().AddComponent<Text>("new");
 
         popup = &Window("popup", 2);
         group = &popup->GetGameObject().AddComponent<CanvasGroup>();
@@ -111,8 +120,20 @@ protected:
         return out.str();
     }
 
+    // The raycast targets the last frame left: each graphic's object and its rectangle.
+    std::string Targets() {
+        std::ostringstream out;
+        for (const PointerInput::RaycastTarget& target : engine.GetInput().RaycastTargets())
+            out << (target.graphic ? target.graphic->GetGameObject().Name() : "(gone)") << ' '
+                << target.screen.x << ',' << target.screen.y << ',' << target.screen.width << ','
+                << target.screen.height << '\n';
+        return out.str();
+    }
+
     Sprite panelSprite{"panel", {32, 32}, {1, 1, 1, 1}};
     RectTransform* page = nullptr;
+    RectTransform* view = nullptr; // a mask on the page, an image wider than it inside
+    Text* badge = nullptr;         // in a canvas of its own on the page
     RectTransform* row = nullptr;
     RectTransform* popup = nullptr;
     Text* counters[3] = {};
@@ -122,19 +143,42 @@ protected:
     CountedGraphic* popupMark = nullptr;
 };
 
-TEST_F(UIRedrawTest, AStillScreenIsNotDrawnAgainAndAChangeRedrawsOnlyItsWindow) {
+TEST_F(UIRedrawTest, AStillScreenIsNotDrawnAgainAndAChangeRedrawsOnlyWhatChanged) {
     const int pageDraws = pageMark->draws, popupDraws = popupMark->draws;
-    const std::string still = Frame();
+    const std::string still = Frame(), targets = Targets();
     engine.Frames(5);
     EXPECT_EQ(pageMark->draws, pageDraws);
     EXPECT_EQ(popupMark->draws, popupDraws);
     EXPECT_EQ(Frame(), still);
 
-    counters[1]->SetText("12,346");
+    // A counter counting up: the text changes, the page around it does not.
+    std::string expected = still;
+    const std::size_t line = expected.find("\n7 1 ");
+    ASSERT_NE(line, std::string::npos);
+    expected.replace(line + 3, 1, "12,346");
+    for (const std::string text : {"12,346", "12,347"}) {
+        counters[1]->SetText(text);
+        engine.Frame();
+        EXPECT_EQ(Frame(), expected) << "only the counter's text differs, and nothing is lost";
+        EXPECT_EQ(Targets(), targets);
+        expected.replace(line + 3, text.size(), "12,347");
+    }
+    EXPECT_EQ(pageMark->draws, pageDraws) << "the unchanged parts of the page are not drawn again";
+    EXPECT_EQ(popupMark->draws, popupDraws);
+
+    // The next counter changes instead: the one drawn last frame stays as it was drawn.
+    const std::string before = Frame();
+    counters[0]->SetColor({1, 0, 0, 1});
     engine.Frame();
-    EXPECT_EQ(pageMark->draws, pageDraws + 1) << "the page changed";
-    EXPECT_EQ(popupMark->draws, popupDraws) << "the pop-up did not";
-    EXPECT_NE(Frame().find("12,346"), std::string::npos);
+    const std::string changed = Frame();
+    EXPECT_NE(changed, before);
+    EXPECT_NE(changed.find("12,347"), std::string::npos);
+    FixedTextMetrics fresh; // other metrics, measuring alike: a drawing from scratch
+    TextMetrics::Install(&fresh);
+    engine.Frame();
+    EXPECT_EQ(Frame(), changed);
+    EXPECT_EQ(Targets(), targets);
+    TextMetrics::Install(&backend);
 }
 
 // Each change shows in the next frame exactly as a frame drawn from scratch shows it.
@@ -172,6 +216,18 @@ TEST_F(UIRedrawTest, EveryKindOfChangeShowsAsAFreshDrawingShowsIt) {
          [&] { popup->GetTransform().Find("added")->GetGameObject().DestroyImmediate(); }},
         {"a child moved to another window",
          [&] { title->GetTransform().SetParent(&page->GetTransform(), true); }},
+        {"a child drawn last", [&] { row->GetTransform().SetAsLastSibling(); }},
+        {"a resized mask",
+         [&] {
+             view->SetSizeDelta({150, 100});
+         }},
+        {"a text in a canvas inside a window", [&] { badge->SetText("sale"); }},
+        {"a graphic beside a canvas inside a window",
+         [&] {
+             pageMark->SetColor({0, 0, 1, 1});
+         }},
+        {"a hidden node before unchanged ones", [&] { pageMark->GetGameObject().SetActive(false); }},
+        {"a node shown again", [&] { pageMark->GetGameObject().SetActive(true); }},
         {"the screen", [&] { engine.GetScreen().SetResolution(1080, 1920); }},
     };
     FixedTextMetrics fresh;

@@ -61,18 +61,100 @@ std::size_t SceneDrawer::LayerRank(const std::string& name) {
     return fallback < mSortingLayers.size() ? fallback : 0;
 }
 
-void SceneDrawer::Collect(const GameObject& object, Inherited inherited) {
-    if (!object.ActiveInHierarchy()) return;
+bool SceneDrawer::Collect(const GameObject& object, const Inherited& inherited) {
+    if (!object.ActiveInHierarchy()) return true;
+    if (mOpen.empty()) return Visit(object, inherited);
+    const std::size_t segmentAt = mOpen.size() - 1;
+    const std::uint64_t stamp = object.GetTransform().SubtreeStamp();
+    if (SkipKept(mOpen.back(), object, stamp, inherited)) return true;
+    std::vector<Segment::Node>& nodes = mOpen.back().segment.nodes;
+    const std::size_t node = nodes.size();
+    nodes.push_back({&object, stamp, inherited.above, inherited.alpha, inherited.blocksRaycasts});
+    const std::size_t entriesBefore = mEntryCount;
+    bool plain = Visit(object, inherited);
+    OpenSegment& open = mOpen[segmentAt];
+    Segment::Node& made = open.segment.nodes[node];
+    made.end = static_cast<std::uint32_t>(open.segment.nodes.size());
+    made.count = static_cast<std::uint32_t>(mEntryCount - entriesBefore);
+    if (plain && made.count) {
+        // A plain subtree's entries share one sorting, so they went to one run.
+        const Run& run = *mRuns.back();
+        made.run = static_cast<std::uint32_t>(mRuns.size() - 1 - open.firstRun);
+        made.first = static_cast<std::uint32_t>(run.entries.size() - made.count);
+    }
+    made.plain = plain;
+    return plain;
+}
+
+bool SceneDrawer::SkipKept(OpenSegment& open, const GameObject& object, std::uint64_t stamp,
+                           const Inherited& inherited) {
+    if (!open.kept || !open.inStep) return false;
+    const std::vector<Segment::Node>& was = open.kept->nodes;
+    std::size_t at = open.keptNode;
+    // The sibling before it gone or hidden: its subtree is passed over.
+    if (at < was.size() && was[at].object != &object && was[at].end < was.size() &&
+        was[was[at].end].object == &object)
+        at = was[at].end;
+    if (at >= was.size() || was[at].object != &object) {
+        open.inStep = false; // the tree changed shape here: the entries are looked up one by one
+        return false;
+    }
+    const Segment::Node& root = was[at];
+    if (!root.plain || root.run >= open.kept->runs.size() ||
+        root.first + root.count > open.kept->runs[root.run]->entries.size() || root.subtree != stamp ||
+        root.above != inherited.above || root.alpha != inherited.alpha ||
+        root.blocksRaycasts != inherited.blocksRaycasts) {
+        open.keptNode = at + 1;
+        return false;
+    }
+    // Nothing in the subtree changed: the same entries again, each drawn as it was.
+    std::size_t first = 0;
+    if (root.count) {
+        if (mRunClosed || mRuns.back()->sorting != inherited.sorting) StartRun(inherited.sorting);
+        const Run& from = *open.kept->runs[root.run];
+        std::vector<Entry>& entries = mRuns.back()->entries;
+        first = entries.size();
+        for (std::size_t i = root.first; i < root.first + root.count; ++i) {
+            Entry& entry = entries.emplace_back(from.entries[i]);
+            entry.sorting = inherited.sorting;
+            entry.mask = inherited.mask;
+            entry.kept = &from;
+            entry.keptIndex = static_cast<std::uint32_t>(i);
+        }
+        mEntryCount += root.count;
+        open.keptRun = root.run;
+        open.keptEntry = root.first + root.count;
+    }
+    std::vector<Segment::Node>& nodes = open.segment.nodes;
+    const std::size_t base = nodes.size();
+    const auto run = static_cast<std::uint32_t>(mRuns.size() - 1 - open.firstRun);
+    for (std::size_t n = at; n < root.end; ++n) {
+        Segment::Node& copy = nodes.emplace_back(was[n]);
+        copy.end = static_cast<std::uint32_t>(copy.end - at + base);
+        if (copy.count) {
+            copy.run = run;
+            copy.first = static_cast<std::uint32_t>(copy.first - root.first + first);
+        }
+    }
+    open.keptNode = root.end;
+    return true;
+}
+
+bool SceneDrawer::Visit(const GameObject& object, Inherited inherited) {
     const std::size_t count = object.ComponentCount();
     // Each component's role, asked once (most objects hold a handful of components).
     constexpr std::size_t KNOWN = 8;
     ComponentRole known[KNOWN];
     const auto roleOf = [&](std::size_t i) { return i < KNOWN ? known[i] : object.ComponentAt(i)->Role(); };
     bool canvases = false, shaping = false, drawing = false;
+    // Plain: nothing on it shapes or sorts what lies under it, and it draws only user-interface graphics.
+    bool plain = true;
     for (std::size_t i = 0; i < count; ++i) {
         const ComponentRole role = object.ComponentAt(i)->Role();
         if (i < KNOWN) known[i] = role;
         canvases = canvases || role == ComponentRole::Canvas;
+        plain = plain && role != ComponentRole::Canvas && role != ComponentRole::Camera &&
+                role != ComponentRole::RectMask;
         drawing = drawing || role == ComponentRole::Drawable || role == ComponentRole::Graphic;
         shaping = shaping || (role != ComponentRole::Other && role != ComponentRole::Drawable &&
                               role != ComponentRole::Graphic && role != ComponentRole::RectTransform);
@@ -83,13 +165,24 @@ void SceneDrawer::Collect(const GameObject& object, Inherited inherited) {
         if (roleOf(i) != ComponentRole::Canvas || !component->Enabled()) continue;
         const auto* canvas = static_cast<const Canvas*>(component);
         if (mReusing && canvas->overrideSorting && !opened) {
-            if (ReuseSegment(object, inherited)) return;
+            if (ReuseSegment(object, inherited)) return false;
             Segment segment;
             segment.subtree = object.GetTransform().SubtreeStamp();
             segment.above = inherited.above;
             segment.alpha = inherited.alpha;
             segment.blocksRaycasts = inherited.blocksRaycasts;
-            mOpen.push_back({&object, mRuns.size(), true, std::move(segment)});
+            const auto kept = mSegments.find(&object);
+            if (kept != mSegments.end()) segment.nodes.reserve(kept->second.nodes.size());
+            mOpen.push_back({&object,
+                             mRuns.size(),
+                             true,
+                             std::move(segment),
+                             kept != mSegments.end() ? &kept->second : nullptr,
+                             0,
+                             0,
+                             {},
+                             0,
+                             true});
             mRunClosed = true;
             opened = true;
         }
@@ -135,17 +228,18 @@ void SceneDrawer::Collect(const GameObject& object, Inherited inherited) {
             continue;
         auto* drawable = static_cast<Drawable*>(component);
         const bool ui = drawable->Space() == DrawSpace::UI;
+        plain = plain && ui && role == ComponentRole::Graphic;
         const Sorting sorting = ui && inherited.hasSorting ? inherited.sorting
                                                            : Sorting{LayerRank(drawable->SortingLayerName()),
                                                                      drawable->SortingOrder()};
         AddEntry({drawable, role == ComponentRole::Graphic ? static_cast<Graphic*>(drawable) : nullptr,
                   sorting, ui ? inherited.alpha : 1.0f, !ui || inherited.blocksRaycasts,
-                  ui ? inherited.mask : -1});
+                  ui ? inherited.mask : -1, object.GetTransform().SubtreeStamp(), inherited.above});
     }
     const Transform& transform = object.GetTransform();
     inherited.above += transform.OwnStamp();
     for (std::size_t i = 0; i < transform.ChildCount(); ++i)
-        Collect(transform.GetChild(i)->GetGameObject(), inherited);
+        plain = Collect(transform.GetChild(i)->GetGameObject(), inherited) && plain;
     if (opened) {
         OpenSegment done = std::move(mOpen.back());
         mOpen.pop_back();
@@ -155,6 +249,7 @@ void SceneDrawer::Collect(const GameObject& object, Inherited inherited) {
         }
         mRunClosed = true;
     }
+    return plain;
 }
 
 bool SceneDrawer::ReuseSegment(const GameObject& object, const Inherited& inherited) {
@@ -180,17 +275,57 @@ bool SceneDrawer::ReuseSegment(const GameObject& object, const Inherited& inheri
     return true;
 }
 
-void SceneDrawer::AddEntry(const Entry& entry) {
+void SceneDrawer::AddEntry(Entry entry) {
     // Only images and texts say when they change; a canvas holding anything else is drawn afresh.
-    if (!entry.graphic || entry.drawable->Space() != DrawSpace::UI)
+    if (!entry.graphic || entry.drawable->Space() != DrawSpace::UI) {
         for (OpenSegment& open : mOpen)
             open.cacheable = false;
-    if (mRunClosed || mRuns.back()->sorting != entry.sorting) {
-        mRuns.push_back(std::make_shared<Run>());
-        mRuns.back()->sorting = entry.sorting;
-        mRunClosed = false;
+    } else if (!mOpen.empty() && mOpen.back().kept) {
+        FindKept(mOpen.back(), entry);
     }
+    if (mRunClosed || mRuns.back()->sorting != entry.sorting) StartRun(entry.sorting);
     mRuns.back()->entries.push_back(entry);
+    ++mEntryCount;
+}
+
+void SceneDrawer::StartRun(const Sorting& sorting) {
+    auto run = std::make_shared<Run>();
+    run->sorting = sorting;
+    // A window collected again usually gives runs of the sizes it gave before.
+    if (!mOpen.empty() && mOpen.back().kept) {
+        const std::vector<std::shared_ptr<Run>>& kept = mOpen.back().kept->runs;
+        const std::size_t at = mRuns.size() - mOpen.back().firstRun;
+        if (at < kept.size()) run->entries.reserve(kept[at]->entries.size());
+    }
+    mRuns.push_back(std::move(run));
+    mRunClosed = false;
+}
+
+void SceneDrawer::FindKept(OpenSegment& open, Entry& entry) {
+    const std::vector<std::shared_ptr<Run>>& runs = open.kept->runs;
+    while (open.keptRun < runs.size() && open.keptEntry >= runs[open.keptRun]->entries.size()) {
+        ++open.keptRun;
+        open.keptEntry = 0;
+    }
+    if (open.keptRun >= runs.size() ||
+        runs[open.keptRun]->entries[open.keptEntry].drawable != entry.drawable) {
+        if (open.keptAt.empty())
+            for (std::size_t run = 0; run < runs.size(); ++run)
+                for (std::size_t at = 0; at < runs[run]->entries.size(); ++at)
+                    open.keptAt.emplace(runs[run]->entries[at].drawable, std::pair(run, at));
+        const auto found = open.keptAt.find(entry.drawable);
+        if (found == open.keptAt.end()) return; // new in the canvas
+        open.keptRun = found->second.first;
+        open.keptEntry = found->second.second;
+    }
+    const Run& run = *runs[open.keptRun];
+    const std::size_t at = open.keptEntry++;
+    const Entry& was = run.entries[at];
+    // Nothing on the object, under it or above it changed: it draws the same, in the same place.
+    if (was.subtree == entry.subtree && was.above == entry.above && was.alpha == entry.alpha) {
+        entry.kept = &run;
+        entry.keptIndex = static_cast<std::uint32_t>(at);
+    }
 }
 
 const Rect& SceneDrawer::MaskClip(int index, const OrthographicView& view) {
@@ -231,6 +366,7 @@ void SceneDrawer::Build(DrawList& list, const Camera* only,
         mOpen.clear();
         mNextSegments.clear();
         mRunClosed = true;
+        mEntryCount = 0;
         const Scene& scene = mEngine.GetScene();
         for (std::size_t i = 0; i < scene.RootCount(); ++i)
             Collect(*scene.GetRoot(i), {});
@@ -251,8 +387,7 @@ void SceneDrawer::Build(DrawList& list, const Camera* only,
             mSegments.clear();
             collect();
         }
-        mSegments.swap(mNextSegments);
-        mNextSegments.clear();
+        mSegments.swap(mNextSegments); // the last frame's stay until the drawing is done
     } else {
         mDrawnRuns.clear(); // the frame's list was not built from these
     }
@@ -268,6 +403,7 @@ void SceneDrawer::Build(DrawList& list, const Camera* only,
     if (mReusing && mRuns == mDrawnRuns &&
         std::all_of(mRuns.begin(), mRuns.end(), [](const auto& run) { return run->drawn; })) {
         *targets = mTargets;
+        mNextSegments.clear();
         return;
     }
 
@@ -300,65 +436,118 @@ void SceneDrawer::Build(DrawList& list, const Camera* only,
                 drawing.firstTarget = firstTarget;
                 continue;
             }
-            DrawRun(*run, context, toScreen, view, targets);
+            Run::Drawing* record = nullptr;
+            if (mReusing) {
+                run->byCamera.push_back({firstCommand, 0, firstTarget, 0, {}});
+                record = &run->byCamera.back();
+            }
+            DrawRun(*run, context, index, toScreen, view, targets, record);
             list.PopClipsTo(baseDepth);
-            if (mReusing)
-                run->byCamera.push_back({firstCommand, list.Commands().size() - firstCommand, firstTarget,
-                                         targets->size() - firstTarget});
+            if (record) {
+                record->count = list.Commands().size() - firstCommand;
+                record->targetCount = targets->size() - firstTarget;
+            }
         }
         list.PopClipsTo(baseDepth);
     }
     if (mReusing) {
-        for (const std::shared_ptr<Run>& run : mRuns)
+        for (const std::shared_ptr<Run>& run : mRuns) {
+            if (!run->drawn) // what its entries came from goes now
+                for (Entry& entry : run->entries)
+                    entry.kept = nullptr;
             run->drawn = true;
+        }
         mDrawnRuns = mRuns;
         mTargets = *targets;
+        mNextSegments.clear();
     }
 }
 
-void SceneDrawer::DrawRun(Run& run, DrawContext& context, const glm::mat4& toScreen,
-                          const OrthographicView& view, std::vector<PointerInput::RaycastTarget>* targets) {
+void SceneDrawer::DrawRun(Run& run, DrawContext& context, std::size_t index, const glm::mat4& toScreen,
+                          const OrthographicView& view, std::vector<PointerInput::RaycastTarget>* targets,
+                          Run::Drawing* record) {
     DrawList& list = context.list;
     const Camera& camera = context.camera;
     const std::size_t baseDepth = list.ClipDepth();
     ScreenPlacement placement;
     int activeMask = -1;
-    for (const Entry& entry : run.entries) {
+    // Kept commands next to each other in the last frame's list move over together.
+    std::size_t keptFrom = 0, keptCount = 0;
+    const auto moveKept = [&] {
+        if (keptCount) list.TakeFrom(mPrevious, keptFrom, keptCount);
+        keptCount = 0;
+    };
+    if (record) record->pieces.assign(run.entries.size(), {});
+    for (std::size_t at = 0; at < run.entries.size(); ++at) {
+        const Entry& entry = run.entries[at];
         Drawable& drawable = *entry.drawable;
         if (drawable.Space() != camera.Space()) continue;
         Graphic* graphic = drawable.Space() == DrawSpace::UI ? entry.graphic : nullptr;
-        if (graphic) placement = graphic->PlaceOnScreen(toScreen);
+        // The last frame's commands of an unchanged graphic, when this camera drew it whole.
+        const Run::Drawing::Piece* kept = nullptr;
+        std::size_t keptFirst = 0;
+        if (graphic && entry.kept && entry.kept->drawn && index < entry.kept->byCamera.size()) {
+            const Run::Drawing& was = entry.kept->byCamera[index];
+            if (entry.keptIndex < was.pieces.size() && was.pieces[entry.keptIndex].drawn) {
+                kept = &was.pieces[entry.keptIndex];
+                keptFirst = was.first + kept->offset;
+            }
+        }
+        if (kept)
+            placement.rect = kept->screen;
+        else if (graphic)
+            placement = graphic->PlaceOnScreen(toScreen);
         context.placement = graphic ? &placement : nullptr;
         if (entry.mask >= 0) {
             const Rect& clip = MaskClip(entry.mask, view);
             if (graphic && placement.rect.Intersect(clip).IsEmpty()) continue; // wholly outside its mask
             if (activeMask != entry.mask) {
+                moveKept();
                 list.PopClipsTo(baseDepth);
                 list.PushClip(clip);
                 activeMask = entry.mask;
             }
         } else if (activeMask >= 0) {
+            moveKept();
             list.PopClipsTo(baseDepth);
             activeMask = -1;
         }
-        const DrawList::Mark mark = list.GetMark();
-        try {
-            context.alpha = entry.alpha;
-            drawable.Draw(context);
-            list.PopClipsTo(mark.clips.size());
-            if (targets && graphic && graphic->RaycastTarget() && entry.blocksRaycasts) {
-                Rect screen = placement.rect;
-                if (const auto clip = list.CurrentClip()) screen = screen.Intersect(*clip);
-                targets->push_back({graphic, screen});
+        bool drawn = true;
+        std::size_t first = 0, count = 0;
+        if (kept) {
+            if (keptCount && keptFrom + keptCount != keptFirst) moveKept();
+            if (!keptCount) keptFrom = keptFirst;
+            first = list.Commands().size() + keptCount;
+            count = kept->count;
+            keptCount += count;
+        } else {
+            moveKept();
+            first = list.Commands().size();
+            const DrawList::Mark mark = list.GetMark();
+            try {
+                context.alpha = entry.alpha;
+                drawable.Draw(context);
+                list.PopClipsTo(mark.clips.size());
+            } catch (const std::exception& e) {
+                list.RewindTo(mark);
+                drawn = false;
+                if (!drawable.mFailureReported)
+                    Log::Error("drawing " + drawable.TypeName() + " on \"" + drawable.GetGameObject().Name() +
+                               "\" failed: " + e.what());
+                drawable.mFailureReported = true;
             }
-        } catch (const std::exception& e) {
-            list.RewindTo(mark);
-            if (!drawable.mFailureReported)
-                Log::Error("drawing " + drawable.TypeName() + " on \"" + drawable.GetGameObject().Name() +
-                           "\" failed: " + e.what());
-            drawable.mFailureReported = true;
+            count = list.Commands().size() - first;
         }
+        if (drawn && targets && graphic && graphic->RaycastTarget() && entry.blocksRaycasts) {
+            Rect screen = placement.rect;
+            if (const auto clip = list.CurrentClip()) screen = screen.Intersect(*clip);
+            targets->push_back({graphic, screen});
+        }
+        if (record && graphic && drawn)
+            record->pieces[at] = {static_cast<std::uint32_t>(first - record->first),
+                                  static_cast<std::uint32_t>(count), placement.rect, true};
     }
+    moveKept();
     list.PopClipsTo(baseDepth);
 }
 

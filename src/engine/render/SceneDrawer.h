@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace merrowin::engine {
@@ -40,8 +41,11 @@ class TextMetrics;
 //
 // A canvas that sorts on its own (a window) keeps what it drew: while nothing in its subtree or above
 // it changed (see Transform::MarkChanged), nor the cameras, the text metrics or the sorting layers,
-// the frame reuses its commands and raycast targets instead of visiting its objects again. A canvas
-// holding drawables other than images and texts is drawn afresh each frame.
+// the frame reuses its commands and raycast targets instead of visiting its objects again. When
+// something in it did change, a subtree in and above which nothing changed gives the entries it gave
+// without being visited, and only the graphics whose own subtree or whose objects above changed (or
+// whose alpha did) draw again: the others' commands move over from the last frame, clipped anew. A
+// canvas holding drawables other than images and texts is drawn afresh each frame.
 class SceneDrawer {
 public:
     SceneDrawer(Engine& engine, RenderBackend& backend);
@@ -78,6 +82,7 @@ private:
         int mask = -1;
         std::uint64_t above = 0; // the sum of the own stamps of the objects above
     };
+    struct Run;
     struct Entry {
         Drawable* drawable;
         Graphic* graphic; // the same, when it is a user-interface graphic
@@ -85,6 +90,11 @@ private:
         float alpha;
         bool blocksRaycasts;
         int mask;
+        std::uint64_t subtree = 0; // the object's subtree stamp
+        std::uint64_t above = 0;
+        // The last frame's drawing of it, while it still holds (null: draw it).
+        const Run* kept = nullptr;
+        std::uint32_t keptIndex = 0;
     };
     struct Mask {
         const Component* rect; // the mask's rect transform (null: none, clips nothing)
@@ -102,6 +112,14 @@ private:
             std::size_t count = 0;
             std::size_t firstTarget = 0;
             std::size_t targetCount = 0;
+            // Each entry's commands, from `first` on, and where it lay on the screen.
+            struct Piece {
+                std::uint32_t offset = 0;
+                std::uint32_t count = 0;
+                Rect screen;
+                bool drawn = false; // false: skipped, wholly outside its mask, or failed
+            };
+            std::vector<Piece> pieces;
         };
         std::vector<Drawing> byCamera;
     };
@@ -120,6 +138,22 @@ private:
         };
         std::vector<CanvasState> canvases;
         std::vector<std::shared_ptr<Run>> runs;
+        // The objects collected in it, in order, and what each subtree gave: a subtree in which and
+        // above which nothing changed gives the same entries again without being visited.
+        struct Node {
+            const GameObject* object;
+            std::uint64_t subtree;
+            std::uint64_t above;
+            float alpha;
+            bool blocksRaycasts;
+            bool plain = false;    // holds no canvas, mask or camera and draws only user-interface graphics
+            std::uint32_t end = 0; // past the nodes of its subtree
+            // Its subtree's entries, when plain: one stretch of one of the runs.
+            std::uint32_t run = 0;
+            std::uint32_t first = 0;
+            std::uint32_t count = 0;
+        };
+        std::vector<Node> nodes;
     };
     // A segment being collected afresh.
     struct OpenSegment {
@@ -127,6 +161,14 @@ private:
         std::size_t firstRun;
         bool cacheable;
         Segment segment;
+        // What the canvas gave last time, whose unchanged entries are drawn again as they were. The
+        // entries come in the order they did, so the search goes on from the last one found.
+        const Segment* kept = nullptr;
+        std::size_t keptRun = 0;
+        std::size_t keptEntry = 0;
+        std::unordered_map<const Drawable*, std::pair<std::size_t, std::size_t>> keptAt; // once out of order
+        std::size_t keptNode = 0; // the next object expected, in the kept nodes
+        bool inStep = true;       // the objects come as they did so far
     };
     // Everything outside the tree a kept drawing depends on.
     struct Surroundings {
@@ -138,16 +180,27 @@ private:
     };
 
     std::size_t LayerRank(const std::string& name);
-    void Collect(const GameObject& object, Inherited inherited);
+    // Collects the object and its subtree; true when the subtree is plain (see Segment::Node).
+    bool Collect(const GameObject& object, const Inherited& inherited);
+    // The object's own part of Collect, its children collected.
+    bool Visit(const GameObject& object, Inherited inherited);
+    // Gives the entries of the kept subtree of the object again, when nothing in or above it changed.
+    bool SkipKept(OpenSegment& open, const GameObject& object, std::uint64_t stamp,
+                  const Inherited& inherited);
     // Whether the segment kept for this canvas object still holds; adds its runs when it does.
     bool ReuseSegment(const GameObject& object, const Inherited& inherited);
-    void AddEntry(const Entry& entry);
+    void AddEntry(Entry entry);
+    void StartRun(const Sorting& sorting);
+    // Links the entry to its drawing in the kept segment being collected again, when that still holds.
+    void FindKept(OpenSegment& open, Entry& entry);
     // Draws into `list` what the cameras show (all active ones, or only `only`), in order of depth;
     // collects the raycast targets drawn when asked. Drawings of unchanged canvases are reused when
     // this is the frame's drawing.
     void Build(DrawList& list, const Camera* only, std::vector<PointerInput::RaycastTarget>* targets);
-    void DrawRun(Run& run, DrawContext& context, const glm::mat4& toScreen, const OrthographicView& view,
-                 std::vector<PointerInput::RaycastTarget>* targets);
+    // Draws camera `index`'s part of the run; records each entry's piece in `record` when given.
+    void DrawRun(Run& run, DrawContext& context, std::size_t index, const glm::mat4& toScreen,
+                 const OrthographicView& view, std::vector<PointerInput::RaycastTarget>* targets,
+                 Run::Drawing* record);
     // The screen clip of mask `index` (its chain of masks) for the current camera.
     const Rect& MaskClip(int index, const OrthographicView& view);
 
@@ -163,8 +216,9 @@ private:
     std::unordered_map<const GameObject*, Segment> mSegments;
     std::unordered_map<const GameObject*, Segment> mNextSegments;
     Surroundings mSurroundings;
-    bool mReusing = false;  // collecting for the frame's drawing, with kept segments
-    bool mRunClosed = true; // the next entry starts a run
+    bool mReusing = false;       // collecting for the frame's drawing, with kept segments
+    bool mRunClosed = true;      // the next entry starts a run
+    std::size_t mEntryCount = 0; // entries collected this frame
     std::vector<Mask> mMasks;
     std::vector<Rect> mMaskClips;
     std::vector<char> mMaskClipKnown;

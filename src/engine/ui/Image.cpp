@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/trigonometric.hpp>
+#include <typeinfo>
 
 namespace merrowin::engine {
 
@@ -17,6 +18,17 @@ Rect FitAspect(const Rect& rect, glm::vec2 size) {
     if (!(size.x > 0 && size.y > 0) || rect.IsEmpty()) return rect;
     const float scale = std::min(rect.width / size.x, rect.height / size.y);
     return Rect::FromCenter(rect.Center(), size * scale);
+}
+
+// The effect on the image's object. An effect's class is final, so its exact type tells it: a cast
+// per component for every image drawn cost more than the rest of drawing it.
+const UIEffect* EffectOn(const GameObject& object) {
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+        const Component* component = object.ComponentAt(i);
+        if (component->Role() == ComponentRole::Other && typeid(*component) == typeid(UIEffect))
+            return static_cast<const UIEffect*>(component);
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -33,7 +45,7 @@ void Image::Draw(DrawContext& context) {
     Rect rect = placement.rect;
     const float rotation = placement.rotation;
     const Color color = DrawColor(context);
-    const UIEffect* effect = GetGameObject().GetComponent<UIEffect>();
+    const UIEffect* effect = EffectOn(GetGameObject());
     const bool grey = effect && effect->IsGrayscale();
 
     if (mType == Type::Sliced && mSprite && mSprite->HasBorder()) {
