@@ -213,6 +213,50 @@ TEST_F(BubbleTest, AShownBubbleIsDrawnOverAWindowOnEveryLayer) {
     }
 }
 
+// Every window anchors its reward bubble at the middle of the tapped widget's top edge, wherever the
+// widget's pivot lies and however its parent scales it.
+TEST_F(BubbleTest, ABubbleIsAnchoredOnTheTopEdgeOfTheWidgetAsDrawn) {
+    engine::RecordingBackend backend;
+    engine::SceneDrawer drawer{engine, backend};
+    drawer.SetSortingLayers(UILayerManager::DrawingOrder());
+    engine::GameObject& window = engine::GameObject::Create(
+        "window", UIManager::Instance().GetUILayerManager().GetParentTransform(UIType::PopUp));
+    window.AddComponent<engine::Canvas>();
+    auto& area = window.AddComponent<engine::RectTransform>();
+    area.SetAnchors({0, 0}, {1, 1});
+    area.SetSizeDelta({0, 0});
+    struct Case {
+        const char* name;
+        glm::vec2 pivot, size, position;
+        float parentScale;
+    };
+    const Case cases[] = {
+        {"centred", {0.5f, 0.5f}, {200, 120}, {0, 0}, 1.0f},
+        {"pivot at its foot", {0.5f, 0.0f}, {160, 300}, {-200, 400}, 1.0f},
+        {"pivot in a corner", {1.0f, 1.0f}, {90, 60}, {300, -500}, 1.0f},
+        {"in a shrunk list", {0.5f, 0.5f}, {240, 180}, {100, -200}, 0.6f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::GameObject& holder = engine::GameObject::Create("holder", &window.GetTransform());
+        holder.AddComponent<engine::RectTransform>().SetSizeDelta({1000, 1800});
+        holder.GetTransform().SetLocalScale(glm::vec3(c.parentScale));
+        engine::GameObject& widget = engine::GameObject::Create("box", &holder.GetTransform());
+        auto& rect = widget.AddComponent<engine::RectTransform>();
+        rect.SetPivot(c.pivot);
+        rect.SetSizeDelta(c.size);
+        rect.SetAnchoredPosition(c.position);
+        widget.AddComponent<engine::Image>();
+        engine.Frame();
+        const auto drawn = engine::ScreenRectOf(engine, widget);
+        ASSERT_TRUE(drawn);
+        const glm::vec2 point = UIManager::Instance().ScreenPointAbove(rect);
+        EXPECT_NEAR(point.x, drawn->Center().x, 0.5f);
+        EXPECT_NEAR(point.y, drawn->YMax(), 0.5f);
+        holder.Destroy();
+    }
+}
+
 TEST_F(BubbleTest, HidingABubbleNeverShownDoesNothingAndABadBodyIsIgnored) {
     GameFacade::Instance().SendNotification(NotiName::HIDE_ITEM_BUBBLES_DOWN);
     EXPECT_EQ(mediator->BubbleDown(), nullptr);
