@@ -16,6 +16,7 @@
 #include "shell/GameEntry.h"
 #include "shell/GameFacade.h"
 #include "shell/UserProxy.h"
+#include "ui/framework/UILayerManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIOrderedPopupHelper.h"
 #include "ui/framework/UIWindowRegistry.h"
@@ -27,6 +28,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace merrowin::app {
@@ -79,6 +81,7 @@ private:
     std::string mWindowClass;                    // the game's window class, when the window is one
     engine::WeakRef<engine::GameObject> mCanvas; // the gallery's own canvas otherwise
     std::int64_t mFrames = 0;
+    const engine::ViewEntry* mShowPending = nullptr; // shows its sample data after the next frame
 };
 
 inline WindowOpener::WindowOpener(const std::string& names, const std::optional<std::string>& argsJson)
@@ -103,6 +106,9 @@ inline WindowOpener::WindowOpener(const std::string& names, const std::optional<
             throw GalleryError("--args for " + name + " is a JSON object, not " + mArgs.dump());
     }
 }
+
+// The sorting order of the gallery's own canvas on the top layer: over the windows a boot opens.
+inline constexpr int GALLERY_ORDER = 1000;
 
 // The level the gallery's player has reached: past the tutorials of the first levels.
 inline constexpr int32_t GALLERY_LEVEL = 21;
@@ -140,6 +146,8 @@ inline void WindowOpener::AfterFrame(bool booted) {
         if (mNext < mEntries.size() && (mNext == 0 || mEntries.size() > 1)) OpenNext();
         return;
     }
+    if (const engine::ViewEntry* pending = std::exchange(mShowPending, nullptr))
+        pending->showArgs(*mView, mArgs);
     if (mEntries.size() > 1 && ++mFrames >= TOUR_FRAMES) CloseCurrent();
 }
 
@@ -150,6 +158,7 @@ inline void WindowOpener::CloseCurrent() {
     mWindowClass.clear();
     mCanvas = nullptr;
     mFrames = 0;
+    mShowPending = nullptr;
 }
 
 inline void WindowOpener::OpenNext() {
@@ -181,10 +190,17 @@ inline void WindowOpener::OpenNext() {
     engine::GameObject& canvas =
         engine::GameObject::Create("GalleryCanvas", camera ? &camera->GetTransform() : nullptr);
     if (!camera) canvas.AddComponent<engine::CanvasScaler>().SetMatchWidthOrHeight(1);
-    canvas.AddComponent<engine::Canvas>();
+    // Over the home screen the gallery boots to, as a pop-up stands over it.
+    auto& sorting = canvas.AddComponent<engine::Canvas>();
+    sorting.overrideSorting = true;
+    sorting.sortingLayerName = UILayerManager::SortingLayerOf(UIType::PopUp);
+    sorting.sortingOrder = GALLERY_ORDER;
     canvas.AddComponent<engine::RectTransform>();
     mCanvas = &canvas;
-    mView = &Open(entry, canvas, mArgs);
+    // Its sample data a frame later: the canvas under the camera takes its size in the frame's late
+    // update, and a widget placed at a screen point must see that size.
+    mView = &Open(entry, canvas);
+    if (entry.showArgs && !mArgs.empty()) mShowPending = &entry;
 }
 
 inline engine::UIView& WindowOpener::Open(const engine::ViewEntry& entry, engine::GameObject& parent,

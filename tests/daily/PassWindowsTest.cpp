@@ -17,6 +17,7 @@
 #include "shop/CommonPurchasedView.h"
 #include "shop/PaymentManager.h"
 #include "shop/ShopManager.h"
+#include "support/BubblePoint.h"
 #include "support/ShippedAssets.h"
 #include "ui/framework/ChapRewardUI.h"
 #include "ui/framework/CommonBubbleItems.h"
@@ -300,6 +301,7 @@ TEST_F(PassWindowsTest, BubblesTellWhatANodeHoldsAndOfferTheGoldTrack) {
     EXPECT_EQ(bubbles[2].rewards, (ItemList{{1, 100}, {4, 2}})); // the packs as the player gets them
     EXPECT_TRUE(bubbles[2].autoDismiss);
     EXPECT_FLOAT_EQ(bubbles[2].autoDismissTime, 2.0f);
+    ExpectBubbleOnTopEdge(engine, bubbles[2].screenPos, row3.goldNode->btnTips->GetGameObject());
     bubbles[0].onClickButton();
     EXPECT_NE(ui().GetUI<PassNewBuyView>(), nullptr);
 

@@ -9,6 +9,7 @@
 #include "features/events/UIRiseUpView.h"
 #include "framework/PointerClickTrigger.h"
 #include "shell/NotiName.h"
+#include "support/BubblePoint.h"
 #include "support/ShippedAssets.h"
 #include "ui/framework/ChapRewardUI.h"
 #include "ui/framework/CommonBubbleItems.h"
@@ -211,7 +212,9 @@ TEST_F(RiseUpWindowTest, AReachedBoxPaysAndTicksOnlyItselfAndAnOpenOneShowsItsRe
     Press(view->BoxOf(208)->btnBox.Get());
     const auto bubbles = Sent(NotiName::SHOW_ITEM_BUBBLES_UP);
     ASSERT_EQ(bubbles.size(), 1u);
-    EXPECT_EQ(std::any_cast<const CommonBubbleItemsVo&>(bubbles[0]).rewards, rise->GetRewardsById(208));
+    const auto& vo = std::any_cast<const CommonBubbleItemsVo&>(bubbles[0]);
+    EXPECT_EQ(vo.rewards, rise->GetRewardsById(208));
+    ExpectBubbleOnTopEdge(engine, vo.screenPos, view->BoxOf(208)->btnBox->GetGameObject());
     EXPECT_FALSE(view->btnClaim->GetGameObject().ActiveSelf()) << "the top is not reached";
 }
 

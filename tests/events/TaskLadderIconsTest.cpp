@@ -233,3 +233,32 @@ TEST_F(TaskLadderIconsTest, AParkedCompletionRunsWhenTheCardPackFlowEnds) {
     icon.CollectionCardFinish();
     EXPECT_EQ(calls, 1) << "nothing parked any more";
 }
+
+// A pack flow that ends before the fill does finds nothing parked and still locks: that lock stands in
+// for the home page's own, which the pack window gave back when its first pack landed, and the
+// completion that follows gives it back. Nothing is left locked.
+TEST_F(TaskLadderIconsTest, APackFlowEndingBeforeTheFillLeavesNoLockBehind) {
+    auto& icon = Icon<GameWinKeyChallengeIcon>();
+    UIManager& ui = UIManager::Instance();
+    const int32_t coins = user->Coins();
+    const int locks = ui.TouchLockCount();
+    keys->Collect(10);
+    ui.LockTouch(); // the home page's lock over the fill, given back by the completion
+    icon.DoAnimation({}, [&] {
+        ++done;
+        ui.UnlockTouch();
+    });
+    for (int frame = 0; frame < 600 && user->Coins() == coins; ++frame)
+        engine.Frame();
+    ASSERT_EQ(user->Coins(), coins + 201);
+    // The paid task held a pack: its window opened, gave the page's lock back at its first pack and
+    // ended at once.
+    icon.waitOpenPack = true;
+    ui.UnlockTouch();
+    icon.CollectionCardFinish();
+    EXPECT_EQ(ui.TouchLockCount(), locks + 1);
+    EXPECT_EQ(done, 0);
+    Frames(3.0f);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(ui.TouchLockCount(), locks);
+}

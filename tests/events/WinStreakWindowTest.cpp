@@ -7,6 +7,7 @@
 #include "features/events/WinStreakView.h"
 #include "framework/PointerClickTrigger.h"
 #include "shell/NotiName.h"
+#include "support/BubblePoint.h"
 #include "support/ShippedAssets.h"
 #include "ui/framework/ChapRewardUI.h"
 #include "ui/framework/CommonBubbleItems.h"
@@ -241,6 +242,7 @@ TEST_F(WinStreakWindowTest, AnUnclaimedBoxShowsItsRewardsAndAClaimedOneNothing) 
     ASSERT_EQ(bubbles.size(), 1u);
     const auto& vo = std::any_cast<const CommonBubbleItemsVo&>(bubbles[0]);
     EXPECT_EQ(vo.rewards, (CommonBubbleItemsVo::Items{{1, 202}, {2, 1}}));
+    ExpectBubbleOnTopEdge(engine, vo.screenPos, view->ItemOf(202)->btnRewardBox->GetGameObject());
     EXPECT_TRUE(vo.autoDismiss);
     EXPECT_FLOAT_EQ(vo.autoDismissTime, 2.0f);
     Press(view->ItemOf(201)->btnRewardBox.Get());

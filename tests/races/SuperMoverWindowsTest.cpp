@@ -6,6 +6,7 @@
 #include "engine/ui/LoopListView.h"
 #include "engine/ui/Text.h"
 #include "features/races/SuperMoverView.h"
+#include "support/BubblePoint.h"
 #include "support/ShippedAssets.h"
 #include "ui/framework/ChapRewardUI.h"
 #include "ui/framework/CommonBubbleItems.h"
@@ -117,6 +118,7 @@ TEST_F(SuperMoverWindowsTest, OnlyTheFirstRowHasABoxAndItShowsTheFirstPlaceRewar
     ASSERT_EQ(bubbles.size(), 1u);
     const auto& vo = std::any_cast<const CommonBubbleItemsVo&>(bubbles[0]);
     EXPECT_EQ(vo.rewards, (CommonBubbleItemsVo::Items{{1, 500}, {30003, 1}}));
+    ExpectBubbleOnTopEdge(engine, vo.screenPos, first->imageBox->GetGameObject());
     EXPECT_TRUE(vo.autoDismiss);
     EXPECT_FLOAT_EQ(vo.autoDismissTime, 2.0f);
 }

@@ -2,6 +2,10 @@
 #include "ui/framework/CommonBubbleItems.h"
 
 #include "engine/GameObject.h"
+#include "engine/backend/headless/RecordingBackend.h"
+#include "engine/input/ScreenPress.h"
+#include "engine/render/SceneDrawer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -11,6 +15,7 @@
 #include "ui/ShippedAssets.h"
 #include "ui/framework/CommonBubbleItemsMediator.h"
 #include "ui/framework/CommonItem1.h"
+#include "ui/framework/UILayerManager.h"
 #include "ui/framework/UIManager.h"
 
 #include <gtest/gtest.h>
@@ -156,6 +161,100 @@ TEST_F(BubbleTest, CheckTouchClosesOnAnyTouchAndTheButtonRunsItsActionOnce) {
     engine.GetInput().PushDown(7, {10, 10});
     engine.Frame();
     EXPECT_FALSE(bubble.GetGameObject().ActiveSelf());
+}
+
+// A bubble answers a tap on something in a window, so it must be drawn over the windows of every layer,
+// with its edge on the point asked for: what a finger on its body presses is the bubble, not the window
+// it points into.
+TEST_F(BubbleTest, AShownBubbleIsDrawnOverAWindowOnEveryLayer) {
+    engine::RecordingBackend backend;
+    engine::SceneDrawer drawer{engine, backend};
+    drawer.SetSortingLayers(UILayerManager::DrawingOrder());
+    const UILayerManager& layers = UIManager::Instance().GetUILayerManager();
+    std::vector<engine::GameObject*> windows;
+    for (int type = 0; type < static_cast<int>(UILayerManager::SORTING_LAYERS.size()); ++type) {
+        // A full-screen window as the layer manager sets one: its own canvas on its layer, lifted high.
+        engine::GameObject& window =
+            engine::GameObject::Create("window", layers.GetParentTransform(static_cast<UIType>(type)));
+        auto& canvas = window.AddComponent<engine::Canvas>();
+        canvas.overrideSorting = true;
+        canvas.sortingLayerName = UILayerManager::SortingLayerOf(static_cast<UIType>(type));
+        canvas.sortingOrder = 1000;
+        auto& rect = window.AddComponent<engine::RectTransform>();
+        rect.SetAnchors({0, 0}, {1, 1});
+        rect.SetSizeDelta({0, 0});
+        window.AddComponent<engine::Image>();
+        windows.push_back(&window);
+    }
+    for (const bool up : {true, false}) {
+        SCOPED_TRACE(up ? "up" : "down");
+        const CommonBubbleItemsVo vo(
+            {{2, 1}, {3, 1}}, "A tip", "UI_COMMON_CLAIM", [] {}, Middle(), false, 2.0f);
+        GameFacade::Instance().SendNotification(
+            up ? NotiName::SHOW_ITEM_BUBBLES_UP : NotiName::SHOW_ITEM_BUBBLES_DOWN, vo);
+        CommonBubbleItems* bubble = up ? mediator->BubbleUp() : mediator->BubbleDown();
+        ASSERT_NE(bubble, nullptr);
+        engine.Frame();
+        const auto screen = engine::ScreenRectOf(engine, *windows.back());
+        ASSERT_TRUE(screen);
+        const auto body = engine::ScreenRectOf(engine, *bubble->root.Get());
+        ASSERT_TRUE(body) << "the bubble's body is drawn";
+        EXPECT_TRUE(screen->Contains(body->Center())) << "on screen, over the windows";
+        EXPECT_NEAR(up ? body->y : body->YMax(), Middle().y, 1.0f) << "its edge at the point";
+        EXPECT_NEAR(body->Center().x, Middle().x, 1.0f);
+        const engine::GameObject* taker = engine::WhatTakesPress(engine, body->Center()).ui;
+        EXPECT_TRUE(engine::IsSelfOrUnder(taker, bubble->GetGameObject()))
+            << (taker ? engine::ObjectPath(*taker) : std::string("nothing")) << " takes the press";
+        const auto button = engine::ScreenRectOf(engine, bubble->btnConfirm->GetGameObject());
+        ASSERT_TRUE(button);
+        EXPECT_EQ(engine::PressIfTakenBy(engine, button->Center(), bubble->btnConfirm->GetGameObject()), "");
+        engine.Frames(2);
+        EXPECT_FALSE(bubble->GetGameObject().ActiveSelf()) << "its button took the tap";
+    }
+}
+
+// Every window anchors its reward bubble at the middle of the tapped widget's top edge, wherever the
+// widget's pivot lies and however its parent scales it.
+TEST_F(BubbleTest, ABubbleIsAnchoredOnTheTopEdgeOfTheWidgetAsDrawn) {
+    engine::RecordingBackend backend;
+    engine::SceneDrawer drawer{engine, backend};
+    drawer.SetSortingLayers(UILayerManager::DrawingOrder());
+    engine::GameObject& window = engine::GameObject::Create(
+        "window", UIManager::Instance().GetUILayerManager().GetParentTransform(UIType::PopUp));
+    window.AddComponent<engine::Canvas>();
+    auto& area = window.AddComponent<engine::RectTransform>();
+    area.SetAnchors({0, 0}, {1, 1});
+    area.SetSizeDelta({0, 0});
+    struct Case {
+        const char* name;
+        glm::vec2 pivot, size, position;
+        float parentScale;
+    };
+    const Case cases[] = {
+        {"centred", {0.5f, 0.5f}, {200, 120}, {0, 0}, 1.0f},
+        {"pivot at its foot", {0.5f, 0.0f}, {160, 300}, {-200, 400}, 1.0f},
+        {"pivot in a corner", {1.0f, 1.0f}, {90, 60}, {300, -500}, 1.0f},
+        {"in a shrunk list", {0.5f, 0.5f}, {240, 180}, {100, -200}, 0.6f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::GameObject& holder = engine::GameObject::Create("holder", &window.GetTransform());
+        holder.AddComponent<engine::RectTransform>().SetSizeDelta({1000, 1800});
+        holder.GetTransform().SetLocalScale(glm::vec3(c.parentScale));
+        engine::GameObject& widget = engine::GameObject::Create("box", &holder.GetTransform());
+        auto& rect = widget.AddComponent<engine::RectTransform>();
+        rect.SetPivot(c.pivot);
+        rect.SetSizeDelta(c.size);
+        rect.SetAnchoredPosition(c.position);
+        widget.AddComponent<engine::Image>();
+        engine.Frame();
+        const auto drawn = engine::ScreenRectOf(engine, widget);
+        ASSERT_TRUE(drawn);
+        const glm::vec2 point = UIManager::Instance().ScreenPointAbove(rect);
+        EXPECT_NEAR(point.x, drawn->Center().x, 0.5f);
+        EXPECT_NEAR(point.y, drawn->YMax(), 0.5f);
+        holder.Destroy();
+    }
 }
 
 TEST_F(BubbleTest, HidingABubbleNeverShownDoesNothingAndABadBodyIsIgnored) {

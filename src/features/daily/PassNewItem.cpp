@@ -73,7 +73,7 @@ glm::vec2 PassScreenPointAbove(const engine::GameObject& rect, float raise) {
 
 glm::vec2 PassBubblePoint(const engine::GameObject& rect) {
     const engine::RectTransform* area = engine::RectTransform::Of(rect.GetTransform());
-    return PassScreenPointAbove(rect, 0.5f * 0.01f * (area ? area->Size().y : 0.0f));
+    return area ? UIManager::Instance().ScreenPointAbove(*area) : PassScreenPointAbove(rect, 0.0f);
 }
 
 // ---- node ----

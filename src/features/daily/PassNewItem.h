@@ -97,7 +97,7 @@ private:
 // The screen point above a widget's world position, `raise` world units higher; the pass windows place
 // their bubbles and floating items there.
 glm::vec2 PassScreenPointAbove(const engine::GameObject& rect, float raise);
-// Where a bubble points at a widget: half its height (in hundredths of a world unit) above it.
+// Where a bubble points at a widget: the middle of its top edge.
 glm::vec2 PassBubblePoint(const engine::GameObject& rect);
 
 } // namespace merrowin

@@ -647,10 +647,7 @@ void FlowerCrazeView::OnBoxButton(size_t index) {
     if (proxy->IsStageRewardClaimed(id)) return;
     const Tab_EndlessTreasureItem* row = TableManager::GetEndlessTreasureItemByID(id);
     if (!row) return;
-    const engine::RectTransform* rect = RectOf(&box->GetGameObject());
-    RaceWindowParts::ShowRewardBubble(box->GetGameObject(),
-                                      (rect ? rect->GetRect().height : 0.0f) * 0.5f * 0.01f,
-                                      ParseOrEmpty(row->BarReward));
+    RaceWindowParts::ShowRewardBubbleAbove(box->GetGameObject(), ParseOrEmpty(row->BarReward));
 }
 
 void FlowerCrazeView::OnCloseButton() {

@@ -550,12 +550,9 @@ void UIRiseUpView::OnClickRewardBox(int32_t taskId, engine::Image& box) {
         RefreshClaimButton();
         return;
     }
-    engine::RectTransform* rect = RectOf(box.GetGameObject());
-    glm::vec3 world = box.GetGameObject().GetTransform().Position();
-    world.y += (rect ? rect->GetRect().height : 0.0f) * 0.5f * 0.01f;
-    glm::vec2 screen(world.x, world.y);
-    if (const engine::Camera* camera = UIManager::Instance().UICamera())
-        screen = engine::RectTransform::WorldToScreenPoint(*camera, world);
+    const engine::RectTransform* rect = RectOf(box.GetGameObject());
+    if (!rect) return;
+    const glm::vec2 screen = UIManager::Instance().ScreenPointAbove(*rect);
     SendNotification(NotiName::SHOW_ITEM_BUBBLES_UP,
                      CommonBubbleItemsVo(proxy->GetRewardsById(taskId), screen, true, 2.0f));
 }

@@ -584,11 +584,7 @@ void WinStreakView::ShowRewardBubble(WinStreakViewItem& item) {
     WinStreakProxy* proxy = Proxy();
     engine::RectTransform* box = RectOf(item.btnRewardBox);
     if (proxy == nullptr || box == nullptr || item.Claimed()) return;
-    glm::vec3 world = box->GetTransform().Position();
-    world.y += box->GetRect().height * 0.5f * 0.01f;
-    glm::vec2 screen(world.x, world.y);
-    if (const engine::Camera* camera = UIManager::Instance().UICamera())
-        screen = engine::RectTransform::WorldToScreenPoint(*camera, world);
+    const glm::vec2 screen = UIManager::Instance().ScreenPointAbove(*box);
     SendNotification(NotiName::SHOW_ITEM_BUBBLES_UP,
                      CommonBubbleItemsVo(proxy->GetRewardsById(item.TaskId()), screen, true, 2.0f));
 }

@@ -24,6 +24,16 @@ void RaceWindowParts::SetTimerText(engine::FontText* text, int64_t seconds) {
     text->SetText(seconds != 0 ? TimeTool::FormatDHorHMorMS(seconds) : I18N::T("UI_ACTIVITY_FINISHED"));
 }
 
+namespace {
+
+void SendRewardBubble(glm::vec2 screen, std::vector<std::vector<int32_t>> items) {
+    if (engine::Facade* facade = engine::Facade::TryInstance())
+        facade->SendNotification(NotiName::SHOW_ITEM_BUBBLES_UP,
+                                 CommonBubbleItemsVo(std::move(items), screen, true, 2.0f));
+}
+
+} // namespace
+
 void RaceWindowParts::ShowRewardBubble(const engine::GameObject& widget, float offsetY,
                                        std::vector<std::vector<int32_t>> items) {
     glm::vec3 world = widget.GetTransform().Position();
@@ -31,9 +41,14 @@ void RaceWindowParts::ShowRewardBubble(const engine::GameObject& widget, float o
     glm::vec2 screen(world.x, world.y);
     if (const engine::Camera* camera = UIManager::Instance().UICamera())
         screen = engine::RectTransform::WorldToScreenPoint(*camera, world);
-    if (engine::Facade* facade = engine::Facade::TryInstance())
-        facade->SendNotification(NotiName::SHOW_ITEM_BUBBLES_UP,
-                                 CommonBubbleItemsVo(std::move(items), screen, true, 2.0f));
+    SendRewardBubble(screen, std::move(items));
+}
+
+void RaceWindowParts::ShowRewardBubbleAbove(const engine::GameObject& widget,
+                                            std::vector<std::vector<int32_t>> items) {
+    const engine::RectTransform* rect = engine::RectTransform::Of(widget.GetTransform());
+    if (!rect) return ShowRewardBubble(widget, 0.0f, std::move(items));
+    SendRewardBubble(UIManager::Instance().ScreenPointAbove(*rect), std::move(items));
 }
 
 void RaceWindowParts::SetAvatar(engine::Image* avatar, engine::Image* frame, engine::Image* badge,

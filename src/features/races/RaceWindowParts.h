@@ -26,6 +26,8 @@ void SetTimerText(engine::FontText* text, int64_t seconds);
 // units, in screen coordinates of the UI camera; the bubble goes away after two seconds.
 void ShowRewardBubble(const engine::GameObject& widget, float offsetY,
                       std::vector<std::vector<int32_t>> items);
+// The same over the middle of the widget's top edge (its position when it has no rectangle).
+void ShowRewardBubbleAbove(const engine::GameObject& widget, std::vector<std::vector<int32_t>> items);
 // The avatar, frame and badge sprites of a race entry.
 void SetAvatar(engine::Image* avatar, engine::Image* frame, engine::Image* badge, int32_t avatarId,
                int32_t avatarFrameId, int32_t avatarBadgeId);

@@ -137,9 +137,7 @@ void SuperMoverPlayerItem::OnRewardBox() {
     const engine::Image* box = imageBox.Get();
     const SuperMoverActivityProxy* client = Client();
     if (!box || !client) return;
-    const engine::RectTransform* rect = engine::RectTransform::Of(box->GetGameObject().GetTransform());
-    const float raise = rect ? rect->GetRect().height * 0.5f * 0.01f : 0.0f;
-    RaceWindowParts::ShowRewardBubble(box->GetGameObject(), raise, client->GetRewardsById());
+    RaceWindowParts::ShowRewardBubbleAbove(box->GetGameObject(), client->GetRewardsById());
 }
 
 // ---- timer mediator ----

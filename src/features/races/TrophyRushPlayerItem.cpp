@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "features/races/RaceWindowParts.h"
 #include "features/races/TrophyRushActivityProxy.h"
 #include "features/races/TrophyRushServerProxy.h"
 #include "framework/AssetLoader.h"
@@ -89,16 +90,7 @@ void TrophyRushPlayerItem::ShowRewardBubble() {
     const TrophyRushActivityProxy* trophy = TrophyRushActivityProxy::Instance();
     engine::Image* box = imageBox.Get();
     if (!trophy || !box) return;
-    // Half the box's height above its centre, in world units of 100 canvas units.
-    glm::vec3 world = box->GetGameObject().GetTransform().Position();
-    if (const engine::RectTransform* rect = engine::RectTransform::Of(box->GetGameObject().GetTransform()))
-        world.y += rect->GetRect().height * 0.5f * 0.01f;
-    glm::vec2 screen(world.x, world.y);
-    if (const engine::Camera* camera = UIManager::Instance().UICamera())
-        screen = engine::RectTransform::WorldToScreenPoint(*camera, world);
-    GameFacade::Instance().SendNotification(
-        NotiName::SHOW_ITEM_BUBBLES_UP,
-        CommonBubbleItemsVo(trophy->GetRewardsById(mRanking), screen, true, 2.0f));
+    RaceWindowParts::ShowRewardBubbleAbove(box->GetGameObject(), trophy->GetRewardsById(mRanking));
 }
 
 // ---- multiplier strip ----

@@ -18,6 +18,7 @@
 #include "shell/NotiName.h"
 #include "ui/framework/CommonFloatTipsUI.h"
 #include "ui/framework/CommonTipsDialog.h"
+#include "ui/framework/RectTransformExtersion.h"
 #include "ui/framework/TouchShield.h"
 #include "ui/framework/UIHelper.h"
 #include "ui/framework/ViewportAdjust.h"
@@ -486,8 +487,7 @@ ScopedTouchLock::~ScopedTouchLock() {
 }
 
 glm::vec2 UIManager::ScreenPointAbove(const engine::RectTransform& rect) const {
-    glm::vec3 world = rect.GetTransform().Position();
-    world.y += rect.GetRect().height * 0.5f * 0.01f;
+    const glm::vec3 world = RectTransformExtersion::EdgeMiddle(rect, 1.0f);
     if (const engine::Camera* camera = UICamera())
         return engine::RectTransform::WorldToScreenPoint(*camera, world);
     return glm::vec2(world);

@@ -15,7 +15,6 @@
 #include "shop/PiggyBankProxy.h"
 #include "ui/framework/CommonBubbleItems.h"
 #include "ui/framework/I18N.h"
-#include "ui/framework/RectTransformExtersion.h"
 #include "ui/framework/UIManager.h"
 #include "ui/home/DecorateProxy.h"
 #include "ui/home/MainChromeView.h"
@@ -208,12 +207,8 @@ void HomePageUIMediator::HighlightDecorateIcon() {
     GuideManager& guide = GuideManager::Instance();
     guide.ShowGuideHandOnUIAt(icon->GetTransform());
     // The bubble points down at the icon's top edge.
-    glm::vec3 top = p;
-    if (const engine::RectTransform* rect = engine::RectTransform::Of(icon->GetTransform()))
-        top = RectTransformExtersion::EdgeMiddle(*rect, 1.0f);
-    glm::vec2 screen(top);
-    if (const engine::Camera* camera = UIManager::Instance().UICamera())
-        screen = engine::RectTransform::WorldToScreenPoint(*camera, top);
+    const engine::RectTransform* rect = engine::RectTransform::Of(icon->GetTransform());
+    const glm::vec2 screen = rect ? UIManager::Instance().ScreenPointAbove(*rect) : glm::vec2(p);
     SendNotification(NotiName::SHOW_ITEM_BUBBLES_UP,
                      CommonBubbleItemsVo(I18N::T("UI_DECORATE_GUIDE1"), screen, false, 2.0f, false));
     guide.CompleteGuide(HomePageUI::DECORATE_BUILDING_HOME, false);
