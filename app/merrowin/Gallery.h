@@ -200,7 +200,7 @@ inline void WindowOpener::OpenNext() {
     // Its sample data a frame later: the canvas under the camera takes its size in the frame's late
     // update, and a widget placed at a screen point must see that size.
     mView = &Open(entry, canvas);
-    if (entry.showArgs && !mArgs.empty()) mShowPending = &entry;
+    if (entry.showArgs) mShowPending = &entry; // with none given, its own defaults
 }
 
 inline engine::UIView& WindowOpener::Open(const engine::ViewEntry& entry, engine::GameObject& parent,

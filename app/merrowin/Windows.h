@@ -58,7 +58,8 @@ template <bool Up> engine::ViewEntry BubbleEntry(std::string name, std::string p
         vo.tipContent = args.value("tip", std::string());
         vo.txtBtnKey = args.value("button", std::string());
         if (!vo.txtBtnKey.empty()) vo.onClickButton = [] {};
-        vo.screenPos = {args.value("x", 540.0f), args.value("y", 960.0f)};
+        const glm::vec2 middle = engine::Screen::CurrentSize() * 0.5f;
+        vo.screenPos = {args.value("x", middle.x), args.value("y", middle.y)};
         static_cast<CommonBubbleItems&>(view).Show(vo, Up ? 0.0f : 1.0f);
     };
     return entry;
