@@ -3,6 +3,7 @@
 #include "framework/EventManager.h"
 #include "gameplay/CheckPassengerGetOnCommand.h"
 #include "gameplay/ExChangeCommand.h"
+#include "gameplay/FreeParkLimit.h"
 #include "gameplay/ShufflePassengerCommand.h"
 #include "gameplay/VehicleUndoCommand.h"
 #include "framework/ParticleSystemHelper.h"
@@ -53,10 +54,6 @@ constexpr const char* GAME_VIEW_POS = "prefab_game_view_ui";
 constexpr float UNDO_REACHED_DISTANCE_SQR = 96.04f;
 // Seconds a released vehicle takes to shrink back into its garage or tunnel.
 constexpr float RELEASE_UNDO_DURATION = 0.4f;
-
-// Unlocked slots at most, without and with the VIP slot.
-constexpr int32_t MAX_FREE_PARK_COUNT = 7;
-constexpr int32_t MAX_FREE_PARK_COUNT_VIP = 8;
 
 void Toast(const char* key) {
     UIManager::Instance().PushMessage(I18N::T(key));
@@ -193,7 +190,7 @@ void GamePlayVehicle::EnableVehiclesInput() {
 // ---- Expansion and revival ----
 
 void GamePlayVehicle::OnExpansion(const GamePlayEvent::Expansion& evt) {
-    if (mFreeParkCount >= (mIsVip ? MAX_FREE_PARK_COUNT_VIP : MAX_FREE_PARK_COUNT)) {
+    if (mFreeParkCount >= MaxFreeParkCount(mIsVip)) {
         Toast("UI_TIPS_VIPSPACE");
         return;
     }
@@ -257,7 +254,7 @@ void GamePlayVehicle::OnRevival(const GamePlayEvent::Revival& evt) {
         RunShuffle(true);
         const GamePlayVehicle* current = GameManager::Instance().CurrentGamePlay();
         const bool privilege = !User().IsPrivilegeExpired();
-        if (current && current->mFreeParkCount < (privilege ? MAX_FREE_PARK_COUNT_VIP : MAX_FREE_PARK_COUNT))
+        if (current && current->mFreeParkCount < MaxFreeParkCount(privilege))
             EventManager::Send(GamePlayEvent::Expansion{false, false, true});
         ReviveAmbulance(1);
         break;

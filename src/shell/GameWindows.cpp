@@ -45,6 +45,7 @@
 #include "features/races/UITempleGoldSideViews.h"
 #include "framework/EventManager.h"
 #include "framework/TimeTool.h"
+#include "gameplay/FreeParkLimit.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/GamePlayEvent.h"
 #include "gameplay/GamePlayVehicle.h"
@@ -148,12 +149,12 @@ std::vector<LoseCarousel::Page> GalleryCarousel(const nlohmann::json& args) {
     return pages;
 }
 
-// Free extra slots for the level behind the window up to the most it takes: seven, eight with its VIP
-// slot (one more would be refused with a toast).
+// Free extra slots for the level behind the window up to the most it takes (one more would be
+// refused with a toast).
 void FillLevelSlots() {
     const GamePlayVehicle* level = GameManager::Instance().CurrentGamePlay();
     if (!level) return;
-    const int32_t most = level->IsVip() ? 8 : 7;
+    const int32_t most = MaxFreeParkCount(level->IsVip());
     for (int32_t before = -1; level->FreeParkCount() < most && level->FreeParkCount() != before;) {
         before = level->FreeParkCount();
         EventManager::Send(GamePlayEvent::Expansion{false, false, true});

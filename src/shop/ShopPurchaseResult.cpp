@@ -107,8 +107,15 @@ bool ShopPurchaseResult::Route(const PaymentInfo& info, int32_t shopId) {
             RecordRepeat(info, shopId, "ads already removed");
             return false;
         }
-        if (shopId == Shop::RemoveAds) ads.PurchaseRemoveAds();
-        shop.BuyItemSuccess(info, shopId);
+        if (shopId == Shop::RemoveAds) {
+            // The content is chosen with ads already removed, but the news of it waits for the
+            // payment's record: an open lose window rebuilds its bundle pages by what was paid.
+            if (user != nullptr) user->SetHasPurchasedRemoveAds(true);
+            shop.BuyItemSuccess(info, shopId);
+            ads.PurchaseRemoveAds();
+        } else {
+            shop.BuyItemSuccess(info, shopId);
+        }
         FinishOffer<GiftRemoveAdsProxy>();
         return true;
     }

@@ -125,9 +125,14 @@ TEST_P(LoseBundleNoAdsTest, BuyingAdRemovalTakesTheIceBreakBundleAwayAndTheCarou
     EXPECT_EQ(window.Carousel().SnapIndex(), 0) << "the next opening starts on the first page";
     engine.Seconds(0.1f);
     EXPECT_EQ(window.Carousel().loopListView2->CurSnapNearItemIndex(), 0);
-    GameEndBundle* first = BundleAt(window, 0);
-    ASSERT_NE(first, nullptr);
-    EXPECT_NE(first->ShopIdInTable(), ConstDefine::ShopIdInTable::StarterPackNoAdsGift);
+    // The rebuilt pages are a paying player's: the bigger packs, neither revive-marked.
+    const int32_t paidPacks[] = {ConstDefine::ShopIdInTable::BigPack, ConstDefine::ShopIdInTable::MegaPack};
+    for (int index = 0; index < 2; ++index) {
+        GameEndBundle* page = BundleAt(window, index);
+        ASSERT_NE(page, nullptr) << index;
+        EXPECT_EQ(page->ShopIdInTable(), paidPacks[index]) << index;
+        EXPECT_FALSE(page->Revive()) << index;
+    }
     // The pack's rewards close without a revive: the ice-break page is never revive-marked.
     RewardsClosed();
     EXPECT_TRUE(revived.empty());

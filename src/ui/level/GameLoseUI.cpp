@@ -29,6 +29,7 @@
 #include "framework/StringTool.h"
 #include "framework/TimeTool.h"
 #include "framework/VantorelAPIExtension.h"
+#include "gameplay/FreeParkLimit.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/GamePlayEvent.h"
 #include "gameplay/GamePlayVehicle.h"
@@ -74,8 +75,6 @@ constexpr const char* RV_POS = "prefab_window_lose";
 constexpr int32_t REVIVE_ITEM = 15;
 constexpr int32_t RV_TICKET_ITEM = 6;
 constexpr int32_t FREE_REVIVE_MAX_LEVEL = 10;
-constexpr int32_t MAX_FREE_PARK_COUNT = 7;
-constexpr int32_t MAX_FREE_PARK_COUNT_VIP = 8;
 constexpr const char* BUNDLE_4 = "bundle_4";
 
 // Page objects by page, in the order the template lists them.
@@ -399,7 +398,7 @@ void GameLoseUI::OpenNormalPage() {
     if (level) {
         const UserProxy* user = UserProxy::Instance();
         const bool privilege = user && !user->IsPrivilegeExpired();
-        parking = level->FreeParkCount() < (privilege ? MAX_FREE_PARK_COUNT_VIP : MAX_FREE_PARK_COUNT);
+        parking = level->FreeParkCount() < MaxFreeParkCount(privilege);
     }
     SetShown(normalShow, !parking);
     SetShown(parkingShow, parking);
