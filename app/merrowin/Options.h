@@ -81,9 +81,12 @@ inline constexpr std::string_view USAGE = R"(Usage: merrowin [options]
                       ui PATH   the centre of the widget at PATH ("CommonTipsDialog/uiRoot/
                                 okBtn") as soon as it is shown and interactable (fails after
                                 600 frames, naming what covers it)
-                    and the booster words undo, shuffle, exchange, expansion. Vehicle, guide and
-                    at steps are made once nothing drives and nobody walks; ui, guide and at
-                    steps also after the level's end. Then the run waits for the level's end
+                      undo, shuffle, exchange, expansion
+                                that booster's button on the booster bar (its free or free-once
+                                button while shown; fails after 600 frames when the slot is
+                                locked or covered)
+                    Vehicle, booster, guide and at steps are made once nothing drives and
+                    nobody walks; ui, guide and at steps also after the level's end. Then the run waits for the level's end
   --autoplay [random]
                     with --headless and --level: the autoplaying player plays the level,
                     pressing on screen: at each moment nothing drives and nobody walks, the
