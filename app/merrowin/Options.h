@@ -91,8 +91,10 @@ inline constexpr std::string_view USAGE = R"(Usage: merrowin [options]
                     with --headless and --level: the autoplaying player plays the level,
                     pressing on screen: at each moment nothing drives and nobody walks, the
                     vehicle its solver picks from the board as it stands (where the tutorial
-                    hand points while one shows); with "random", a random vehicle among those
-                    a tap would send to a slot (--seed seeds the choice)
+                    hand points while one shows), or a shuffle or an extra slot from the
+                    booster bar (free or in stock) when that vehicle would lose; with "random",
+                    a random vehicle among those a tap would send to a slot (--seed seeds the
+                    choice)
   --career N        with --headless: a new player plays main levels 1 to N through the home
                     page, the win window and every window on the way, pressing only on the
                     screen, and prints a line per level; 0 when all are won and the home
