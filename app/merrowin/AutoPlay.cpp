@@ -199,6 +199,7 @@ public:
             model.mVehicles.push_back({vehicle->Id,
                                        vehicle->Specie,
                                        vehicle->SeatCount,
+                                       vehicle->VIPSeat ? vehicle->VIPSeatCount : 0,
                                        {},
                                        vehicle->LockCar,
                                        vehicle->KeyCar,
@@ -230,15 +231,17 @@ public:
         for (const VehicleEntity* parked : parking.VehicleEntities()) {
             if (!parked) continue;
             if (parked->EmptyCount() > 0)
-                model.mSlots.push_back({parked->Specie, parked->EmptyCount()});
+                model.mSlots.push_back({parked->Specie,
+                                        parked->VIPSeat ? parked->NormalEmptyCount() : parked->EmptyCount(),
+                                        parked->VIPSeat ? parked->VIPEmptyCount() : 0});
             else
                 ++leaving;
         }
         model.mCapacity = static_cast<int32_t>(model.mSlots.size()) + leaving + parking.GetEmptyPosCount();
         for (const VehiclePassengerEntity* passenger : passengers.Passengers())
-            model.mLine.push_back(passenger->Specie);
+            model.mLine.push_back({passenger->Specie, passenger->VIPSeat});
         for (const ColorPeople& people : passengers.PassengerColorQueue())
-            model.mLine.push_back(people.Specie);
+            model.mLine.push_back({people.Specie, people.VIPSeat});
         return model;
     }
 
@@ -266,7 +269,7 @@ public:
 
 private:
     struct Vehicle {
-        int32_t id, specie, seats;
+        int32_t id, specie, seats, vipSeats; // vipSeats of the seats take VIP passengers only
         std::vector<std::size_t> blockers;
         bool locked, key;
         int32_t keyIndex, clock;
@@ -274,7 +277,11 @@ private:
         bool fast; // drives to a slot by itself once nothing stands in its way
     };
     struct Slot {
-        int32_t specie, empty;
+        int32_t specie, empty, vipEmpty;
+    };
+    struct Passenger {
+        int32_t specie;
+        bool vip; // boards a VIP seat of its colour, and nothing else
     };
 
     std::size_t IndexOf(int32_t id) const {
@@ -295,19 +302,21 @@ private:
         if (at >= mVehicles.size() || static_cast<int32_t>(mSlots.size()) >= mCapacity) return false;
         Vehicle& vehicle = mVehicles[at];
         vehicle.gone = true;
-        mSlots.push_back({vehicle.specie, vehicle.seats});
+        mSlots.push_back({vehicle.specie, vehicle.seats - vehicle.vipSeats, vehicle.vipSeats});
         for (Vehicle& other : mVehicles) {
             if (vehicle.key && other.locked && other.keyIndex == vehicle.keyIndex) other.locked = false;
             if (!other.gone && other.clock > 0) --other.clock;
         }
         while (!mLine.empty()) {
-            auto slot = std::find_if(mSlots.begin(), mSlots.end(), [this](const Slot& s) {
-                return s.specie == mLine.front() && s.empty > 0;
+            const Passenger head = mLine.front();
+            auto slot = std::find_if(mSlots.begin(), mSlots.end(), [head](const Slot& s) {
+                return s.specie == head.specie && (head.vip ? s.vipEmpty : s.empty) > 0;
             });
             if (slot == mSlots.end()) break;
             mLine.pop_front();
             ++mBoarded;
-            if (--slot->empty == 0) mSlots.erase(slot);
+            --(head.vip ? slot->vipEmpty : slot->empty);
+            if (slot->empty == 0 && slot->vipEmpty == 0) mSlots.erase(slot);
         }
         if (static_cast<int32_t>(mSlots.size()) >= mCapacity) return false;
         for (std::size_t i = 0; i < mVehicles.size(); ++i)
@@ -324,8 +333,11 @@ private:
         for (std::size_t i = 0; i < mVehicles.size(); ++i) {
             if (!Free(mVehicles[i])) continue;
             free.push_back(i);
+            const int32_t specie = mVehicles[i].specie;
             const auto at = static_cast<std::size_t>(
-                std::find(mLine.begin(), mLine.end(), mVehicles[i].specie) - mLine.begin());
+                std::find_if(mLine.begin(), mLine.end(),
+                             [specie](const Passenger& passenger) { return passenger.specie == specie; }) -
+                mLine.begin());
             if (at < bestAt) best.clear(), bestAt = at;
             if (at == bestAt) best.push_back(i);
         }
@@ -337,7 +349,7 @@ private:
     std::vector<Vehicle> mVehicles;
     std::vector<Slot> mSlots;
     int32_t mCapacity = 0;
-    std::deque<int32_t> mLine;
+    std::deque<Passenger> mLine;
     int mBoarded = 0;
 };
 
