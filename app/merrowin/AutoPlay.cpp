@@ -61,15 +61,15 @@ bool IsLocked(const VehicleEntity& vehicle) {
     return vehicle.LockCar || (vehicle.Clock && vehicle.ClockStep > 0) || vehicle.IsUndoing;
 }
 
-// What stands in an ambulance's way: the vehicles and anything else but traffic lights, and the lights.
-struct AmbulanceWay {
+// What stands in a vehicle's way: the vehicles and anything else but traffic lights, and the lights.
+struct VehicleWay {
     std::vector<const RayTestEntity*> blockers;
     std::vector<const TrafficLightEntity*> lights;
 };
 
-AmbulanceWay WayOf(const GamePlayVehicle& gamePlay, const VehicleEntity& ambulance) {
-    AmbulanceWay way;
-    for (const auto& hit : gamePlay.GetAllIntersectionWithRectangles(ambulance, VehicleCategory::Empty)) {
+VehicleWay WayOf(const GamePlayVehicle& gamePlay, const VehicleEntity& vehicle) {
+    VehicleWay way;
+    for (const auto& hit : gamePlay.GetAllIntersectionWithRectangles(vehicle, VehicleCategory::Empty)) {
         if (const auto* light = dynamic_cast<const TrafficLightEntity*>(hit.Entity)) {
             if (std::find(way.lights.begin(), way.lights.end(), light) == way.lights.end())
                 way.lights.push_back(light);
@@ -117,7 +117,7 @@ bool FreesDoomedAmbulance(const GamePlayVehicle& gamePlay, const VehicleEntity& 
     const int32_t vehicles = gamePlay.GetVehicleMap().GetRemainingCount();
     for (const auto& other : gamePlay.GetVehicleMap().VehicleEntities()) {
         if (!other->Ambulance || other->Active || other.get() == &vehicle) continue;
-        const AmbulanceWay way = WayOf(gamePlay, *other);
+        const VehicleWay way = WayOf(gamePlay, *other);
         if (way.lights.empty() || way.blockers.size() != 1 || way.blockers.front() != &vehicle) continue;
         if (!AmbulanceGetsOut(way.lights, other->AmbulanceStep, vehicles)) return true;
     }
@@ -494,8 +494,15 @@ VehicleEntity* AutoPlay::PickSolve(const GamePlayVehicle& gamePlay) {
 
 bool AutoPlay::LosesAtOnce(const GamePlayVehicle& gamePlay, const VehicleEntity& vehicle) {
     if (const std::optional<Lookahead> model = Lookahead::Of(gamePlay)) return model->LosesAtOnce(vehicle.Id);
-    // Two passenger lines are beyond the model: the last free slot is the danger.
-    return gamePlay.GetParkingQueue().GetEmptyPosCount() <= 1;
+    // Two passenger lines are beyond the model: the danger is a tap that, with the fast vehicles it
+    // lets drive off, takes the last free slot.
+    int32_t taken = 1;
+    for (const auto& other : gamePlay.GetVehicleMap().VehicleEntities()) {
+        if (!other->Fast || other.get() == &vehicle) continue;
+        const VehicleWay way = WayOf(gamePlay, *other);
+        if (way.lights.empty() && way.blockers.size() == 1 && way.blockers.front() == &vehicle) ++taken;
+    }
+    return gamePlay.GetParkingQueue().GetEmptyPosCount() <= taken;
 }
 
 bool AutoPlay::PressBooster() {
