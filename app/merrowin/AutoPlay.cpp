@@ -15,6 +15,7 @@
 #include "gameplay/VehicleRunAwayCommand.h"
 #include "level/BlockInputEventListener.h"
 #include "level/GamePlayVehicleObj.h"
+#include "level/TrafficLightEntity.h"
 #include "level/VehicleEntity.h"
 #include "level/VehicleObject.h"
 #include "level/VehiclePassengerEntity.h"
@@ -58,6 +59,69 @@ bool IsFreeOfObstacles(const GamePlayVehicle& gamePlay, const VehicleEntity& veh
 
 bool IsLocked(const VehicleEntity& vehicle) {
     return vehicle.LockCar || (vehicle.Clock && vehicle.ClockStep > 0) || vehicle.IsUndoing;
+}
+
+// What stands in a vehicle's way: the vehicles and anything else but traffic lights, and the lights.
+struct VehicleWay {
+    std::vector<const RayTestEntity*> blockers;
+    std::vector<const TrafficLightEntity*> lights;
+};
+
+VehicleWay WayOf(const GamePlayVehicle& gamePlay, const VehicleEntity& vehicle) {
+    VehicleWay way;
+    for (const auto& hit : gamePlay.GetAllIntersectionWithRectangles(vehicle, VehicleCategory::Empty)) {
+        if (const auto* light = dynamic_cast<const TrafficLightEntity*>(hit.Entity)) {
+            if (std::find(way.lights.begin(), way.lights.end(), light) == way.lights.end())
+                way.lights.push_back(light);
+        } else if (std::find(way.blockers.begin(), way.blockers.end(), hit.Entity) == way.blockers.end()) {
+            way.blockers.push_back(hit.Entity);
+        }
+    }
+    return way;
+}
+
+// Whether an ambulance freed by the next move, with `steps` on its counter, finds its lights open
+// before the counter runs out. Every move counts the ambulance down and the lights on (each switches
+// every `step` moves while more than a few vehicles are left, and stays open after); the ambulance
+// can be pressed whenever all its lights are open.
+bool AmbulanceGetsOut(const std::vector<const TrafficLightEntity*>& lights, int32_t steps, int32_t vehicles) {
+    struct Light {
+        bool open;
+        int32_t countDown, step;
+    };
+    std::vector<Light> states;
+    for (const TrafficLightEntity* light : lights)
+        states.push_back(
+            {light->trafficLightState == TrafficLightState::Opened, light->countDownTime, light->step});
+    const auto advance = [&states](int32_t left) {
+        for (Light& light : states) {
+            if (left <= TrafficLightEntity::GREEN_LIGHT_LAST_NUM) {
+                light.open = true;
+            } else if (--light.countDown <= 0) {
+                light.open = !light.open;
+                light.countDown = light.step;
+            }
+        }
+    };
+    advance(--vehicles); // the move that frees it
+    for (int32_t left = steps; left > 0; --left) {
+        if (std::all_of(states.begin(), states.end(), [](const Light& light) { return light.open; }))
+            return true;
+        advance(--vehicles);
+    }
+    return false;
+}
+
+// Tapping the vehicle frees an ambulance whose counter then runs out behind a closed light.
+bool FreesDoomedAmbulance(const GamePlayVehicle& gamePlay, const VehicleEntity& vehicle) {
+    const int32_t vehicles = gamePlay.GetVehicleMap().GetRemainingCount();
+    for (const auto& other : gamePlay.GetVehicleMap().VehicleEntities()) {
+        if (!other->Ambulance || other->Active || other.get() == &vehicle) continue;
+        const VehicleWay way = WayOf(gamePlay, *other);
+        if (way.lights.empty() || way.blockers.size() != 1 || way.blockers.front() != &vehicle) continue;
+        if (!AmbulanceGetsOut(way.lights, other->AmbulanceStep, vehicles)) return true;
+    }
+    return false;
 }
 
 // Each tappable vehicle with the vehicles that stand behind it alone, which its departure frees.
@@ -111,6 +175,10 @@ bool PressGoOn(engine::Engine& engine, const engine::GameObject& window) {
     return false;
 }
 
+// The boosters the autoplaying player reaches for when its next tap would lose: a shuffle lets the
+// parked vehicles' passengers come first, an extra slot gives room for one more tap.
+constexpr ItemType RESCUE_BOOSTERS[] = {ItemType::Shuffle, ItemType::Expansion};
+
 // A quick model of the level ahead, to weigh a pick by how it plays out: the vehicles with what stands
 // in their way, the slots and every passenger still to come. Garages' and tunnels' contents are not in
 // it, nor are turns of switching vehicles: it judges the next moves, not the whole level.
@@ -131,13 +199,15 @@ public:
             model.mVehicles.push_back({vehicle->Id,
                                        vehicle->Specie,
                                        vehicle->SeatCount,
+                                       vehicle->VIPSeat ? vehicle->VIPSeatCount : 0,
                                        {},
                                        vehicle->LockCar,
                                        vehicle->KeyCar,
                                        vehicle->KeyCarIndex,
                                        vehicle->Clock ? vehicle->ClockStep : 0,
                                        false,
-                                       false});
+                                       false,
+                                       vehicle->Fast});
         }
         for (const auto& vehicle : map.VehicleEntities()) {
             Vehicle& own = model.mVehicles[index[vehicle->Id]];
@@ -154,15 +224,31 @@ public:
                     own.blockers.push_back(found->second);
             }
         }
+        // A full vehicle still in its slot is on its way out (a timed level is played on meanwhile):
+        // its slot counts as free and nobody else boards it.
         ParkingQueue& parking = gamePlay.GetParkingQueue();
-        for (const VehicleEntity* parked : parking.VehicleEntities())
-            if (parked) model.mSlots.push_back({parked->Specie, parked->EmptyCount()});
-        model.mCapacity = static_cast<int32_t>(model.mSlots.size()) + parking.GetEmptyPosCount();
+        int32_t leaving = 0;
+        for (const VehicleEntity* parked : parking.VehicleEntities()) {
+            if (!parked) continue;
+            if (parked->EmptyCount() > 0)
+                model.mSlots.push_back({parked->Specie,
+                                        parked->VIPSeat ? parked->NormalEmptyCount() : parked->EmptyCount(),
+                                        parked->VIPSeat ? parked->VIPEmptyCount() : 0});
+            else
+                ++leaving;
+        }
+        model.mCapacity = static_cast<int32_t>(model.mSlots.size()) + leaving + parking.GetEmptyPosCount();
         for (const VehiclePassengerEntity* passenger : passengers.Passengers())
-            model.mLine.push_back(passenger->Specie);
+            model.mLine.push_back({passenger->Specie, passenger->VIPSeat});
         for (const ColorPeople& people : passengers.PassengerColorQueue())
-            model.mLine.push_back(people.Specie);
+            model.mLine.push_back({people.Specie, people.VIPSeat});
         return model;
+    }
+
+    // Tapping the vehicle fills the last slot with nobody to board it: the level is lost at once.
+    bool LosesAtOnce(int32_t vehicleId) const {
+        Lookahead play = *this;
+        return !play.Tap(play.IndexOf(vehicleId));
     }
 
     // How well tapping the vehicle plays out: the passengers that board in the best of a few quick
@@ -183,14 +269,19 @@ public:
 
 private:
     struct Vehicle {
-        int32_t id, specie, seats;
+        int32_t id, specie, seats, vipSeats; // vipSeats of the seats take VIP passengers only
         std::vector<std::size_t> blockers;
         bool locked, key;
         int32_t keyIndex, clock;
         bool gone, walled;
+        bool fast; // drives to a slot by itself once nothing stands in its way
     };
     struct Slot {
-        int32_t specie, empty;
+        int32_t specie, empty, vipEmpty;
+    };
+    struct Passenger {
+        int32_t specie;
+        bool vip; // boards a VIP seat of its colour, and nothing else
     };
 
     std::size_t IndexOf(int32_t id) const {
@@ -205,25 +296,32 @@ private:
     }
     bool Won() const { return mLine.empty() && mSlots.empty(); }
 
-    // Parks the vehicle and lets the line board; false when that fills every slot (a loss).
+    // Parks the vehicle and lets the line board, and a fast vehicle it sets free drives off after it;
+    // false when that fills every slot (a loss).
     bool Tap(std::size_t at) {
         if (at >= mVehicles.size() || static_cast<int32_t>(mSlots.size()) >= mCapacity) return false;
         Vehicle& vehicle = mVehicles[at];
         vehicle.gone = true;
-        mSlots.push_back({vehicle.specie, vehicle.seats});
+        mSlots.push_back({vehicle.specie, vehicle.seats - vehicle.vipSeats, vehicle.vipSeats});
         for (Vehicle& other : mVehicles) {
             if (vehicle.key && other.locked && other.keyIndex == vehicle.keyIndex) other.locked = false;
             if (!other.gone && other.clock > 0) --other.clock;
         }
         while (!mLine.empty()) {
-            auto slot = std::find_if(mSlots.begin(), mSlots.end(),
-                                     [this](const Slot& s) { return s.specie == mLine.front(); });
+            const Passenger head = mLine.front();
+            auto slot = std::find_if(mSlots.begin(), mSlots.end(), [head](const Slot& s) {
+                return s.specie == head.specie && (head.vip ? s.vipEmpty : s.empty) > 0;
+            });
             if (slot == mSlots.end()) break;
             mLine.pop_front();
             ++mBoarded;
-            if (--slot->empty == 0) mSlots.erase(slot);
+            --(head.vip ? slot->vipEmpty : slot->empty);
+            if (slot->empty == 0 && slot->vipEmpty == 0) mSlots.erase(slot);
         }
-        return static_cast<int32_t>(mSlots.size()) < mCapacity;
+        if (static_cast<int32_t>(mSlots.size()) >= mCapacity) return false;
+        for (std::size_t i = 0; i < mVehicles.size(); ++i)
+            if (mVehicles[i].fast && Free(mVehicles[i])) return Tap(i);
+        return true;
     }
 
     // A quick player's pick: a free vehicle of the colour the line wants soonest, by chance among
@@ -235,8 +333,11 @@ private:
         for (std::size_t i = 0; i < mVehicles.size(); ++i) {
             if (!Free(mVehicles[i])) continue;
             free.push_back(i);
+            const int32_t specie = mVehicles[i].specie;
             const auto at = static_cast<std::size_t>(
-                std::find(mLine.begin(), mLine.end(), mVehicles[i].specie) - mLine.begin());
+                std::find_if(mLine.begin(), mLine.end(),
+                             [specie](const Passenger& passenger) { return passenger.specie == specie; }) -
+                mLine.begin());
             if (at < bestAt) best.clear(), bestAt = at;
             if (at == bestAt) best.push_back(i);
         }
@@ -248,7 +349,7 @@ private:
     std::vector<Vehicle> mVehicles;
     std::vector<Slot> mSlots;
     int32_t mCapacity = 0;
-    std::deque<int32_t> mLine;
+    std::deque<Passenger> mLine;
     int mBoarded = 0;
 };
 
@@ -260,8 +361,10 @@ bool IsLevelIdle(GamePlayVehicle& gamePlay) {
     const ParallelCommand& commands = gamePlay.Commands();
     const std::size_t leaving =
         gamePlay.Mode() == GamePlayMode::TimerLevel ? commands.CountOf<VehicleRunAwayCommand>() : 0;
+    // A vehicle at the stop line waits for the slot a leaving one frees: the next tap waits with it.
     return commands.Count() == commands.CountOf<CheckPassengerGetOnCommand>() + leaving &&
-           gamePlay.DrivingToPlatformList().empty() && gamePlay.GettingOnPassengerDict().empty();
+           gamePlay.DrivingToPlatformList().empty() && gamePlay.WaitingToPlatformList().empty() &&
+           gamePlay.GettingOnPassengerDict().empty();
 }
 
 std::optional<VehicleOnScreen> FindOnScreen(const GamePlayVehicle& gamePlay, const VehicleEntity& vehicle) {
@@ -329,14 +432,26 @@ std::string LogicalText(engine::Engine& engine, glm::vec2 screenPoint) {
 AutoPlay::AutoPlay(Mode mode, std::uint32_t seed) : mMode(mode), mRandom(seed) {}
 
 VehicleEntity* AutoPlay::PickSolve(const GamePlayVehicle& gamePlay) {
-    const std::vector<VehicleEntity*> tappable = TappableVehicles(gamePlay);
+    std::vector<VehicleEntity*> tappable = TappableVehicles(gamePlay);
     if (tappable.empty()) return nullptr;
-    // An ambulance whose counter runs out first goes before anything else.
+    // An ambulance whose counter runs out first goes before anything else, and so does one with a
+    // light in its way, which may close again.
     std::vector<VehicleEntity*> ambulances;
     for (VehicleEntity* vehicle : tappable)
         if (vehicle->Ambulance) ambulances.push_back(vehicle);
     for (VehicleEntity* ambulance : ambulances)
-        if (ambulance->AmbulanceStep <= static_cast<int32_t>(ambulances.size())) return ambulance;
+        if (ambulance->AmbulanceStep <= static_cast<int32_t>(ambulances.size()) ||
+            !WayOf(gamePlay, *ambulance).lights.empty())
+            return ambulance;
+    // An ambulance is not let out to wait behind a light that opens too late, while anything else can go.
+    std::vector<VehicleEntity*> safe;
+    for (VehicleEntity* vehicle : tappable)
+        if (!FreesDoomedAmbulance(gamePlay, *vehicle)) safe.push_back(vehicle);
+    if (!safe.empty() && safe.size() < tappable.size()) {
+        engine::Log::Info("autoplay: " + std::to_string(tappable.size() - safe.size()) +
+                          " vehicles would let an ambulance out too early");
+        tappable = std::move(safe);
+    }
 
     ParkingQueue& parking = gamePlay.GetParkingQueue();
     const VehiclePassengerQueue& passengers = gamePlay.PassengerQueue();
@@ -345,9 +460,14 @@ VehicleEntity* AutoPlay::PickSolve(const GamePlayVehicle& gamePlay) {
     std::string line;
     for (const auto& [colour, count] : list)
         line += " " + std::to_string(colour) + "x" + std::to_string(count);
+    std::string counters;
+    for (const auto& vehicle : gamePlay.GetVehicleMap().VehicleEntities())
+        if (vehicle->Ambulance && vehicle->Active)
+            counters += ", ambulance " + std::to_string(vehicle->Id) + " due in " +
+                        std::to_string(vehicle->AmbulanceStep);
     engine::Log::Info("autoplay: " + std::to_string(parking.GetEmptyPosCount()) +
                       " free slots, the line wants" + line + ", " + std::to_string(tappable.size()) +
-                      " vehicles tappable");
+                      " vehicles tappable" + counters);
     const std::vector<FreedEntry> freedMap = FreedMap(gamePlay, tappable);
     VehicleEntity* picked = nullptr;
     if (!list.empty())
@@ -370,6 +490,37 @@ VehicleEntity* AutoPlay::PickSolve(const GamePlayVehicle& gamePlay) {
         picked = best;
     }
     return picked ? picked : tappable.front();
+}
+
+bool AutoPlay::LosesAtOnce(const GamePlayVehicle& gamePlay, const VehicleEntity& vehicle) {
+    if (const std::optional<Lookahead> model = Lookahead::Of(gamePlay)) return model->LosesAtOnce(vehicle.Id);
+    // Two passenger lines are beyond the model: the danger is a tap that, with the fast vehicles it
+    // lets drive off, takes the last free slot.
+    int32_t taken = 1;
+    for (const auto& other : gamePlay.GetVehicleMap().VehicleEntities()) {
+        if (!other->Fast || other.get() == &vehicle) continue;
+        const VehicleWay way = WayOf(gamePlay, *other);
+        if (way.lights.empty() && way.blockers.size() == 1 && way.blockers.front() == &vehicle) ++taken;
+    }
+    return gamePlay.GetParkingQueue().GetEmptyPosCount() <= taken;
+}
+
+bool AutoPlay::PressBooster() {
+    // What is free first, then what is in stock; each booster once between two vehicle presses, so a
+    // refused or useless one is not pressed again and again.
+    for (const bool free : {true, false})
+        for (std::size_t i = 0; i < std::size(RESCUE_BOOSTERS); ++i) {
+            if (mBoosterAt[i] == mVehiclePresses) continue;
+            const BoosterSlotPress press = BoosterSlotButton(RESCUE_BOOSTERS[i]);
+            if (!press.button || (free ? !press.free : !press.inStock)) continue;
+            if (!PressAtCentre(press.button->GetGameObject()).empty()) continue;
+            engine::Log::Info("autoplay: the next tap would lose; booster " +
+                              engine::ObjectPath(press.button->GetGameObject()));
+            mBoosterAt[i] = mVehiclePresses;
+            Pressed();
+            return true;
+        }
+    return false;
 }
 
 VehicleEntity* AutoPlay::PickRandom(const GamePlayVehicle& gamePlay) {
@@ -413,6 +564,8 @@ void AutoPlay::AfterFrame(engine::Engine& engine) {
     if (gamePlay != mPlay) {
         mPlay = gamePlay;
         mPresses = 0;
+        mVehiclePresses = 0;
+        mBoosterAt.fill(-1);
         mWait = 0;
         mCovered = 0;
     }
@@ -422,6 +575,8 @@ void AutoPlay::AfterFrame(engine::Engine& engine) {
     }
     if (!gamePlay || gamePlay->Result() != GamePlayResult::None || !gamePlay->GamePlayObj()) return;
     if (!IsLevelIdle(*gamePlay) || UIManager::Instance().TouchLockCount() > 0) return;
+    // Every slot taken, a full vehicle still on its way out: a tapped vehicle would have nowhere to go.
+    if (gamePlay->GetParkingQueue().GetEmptyPosCount() == 0) return;
     if (const std::optional<HandPoint> hand = GuideHandPoint(engine)) {
         engine::Log::Info("autoplay: the tutorial hand at " + LogicalText(engine, hand->point));
         return Press(engine, hand->point, nullptr, "the tutorial hand's point", hand->onBoard);
@@ -435,6 +590,8 @@ void AutoPlay::AfterFrame(engine::Engine& engine) {
     }
     VehicleEntity* vehicle = mMode == Mode::Solve ? PickSolve(*gamePlay) : PickRandom(*gamePlay);
     if (!vehicle) return;
+    // A player about to lose uses a booster rather than the last slot.
+    if (mMode == Mode::Solve && LosesAtOnce(*gamePlay, *vehicle) && PressBooster()) return;
     const std::optional<VehicleOnScreen> onScreen = FindOnScreen(*gamePlay, *vehicle);
     if (!onScreen)
         throw AutoPlayError("autoplay: vehicle " + std::to_string(vehicle->Id) + " is not on screen");
@@ -442,7 +599,9 @@ void AutoPlay::AfterFrame(engine::Engine& engine) {
     engine::Log::Info("autoplay: " + what + " (colour " + std::to_string(vehicle->Specie) + ", " +
                       std::to_string(vehicle->SeatCount) + " seats) at " +
                       LogicalText(engine, onScreen->point));
+    const std::int32_t before = mPresses;
     Press(engine, onScreen->point, onScreen->object, what, false);
+    if (mPresses > before) ++mVehiclePresses;
 }
 
 } // namespace merrowin::app

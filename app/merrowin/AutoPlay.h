@@ -3,6 +3,7 @@
 // The autoplaying player: plays the level in progress as a player would, pressing vehicles at their
 // on-screen centres (and the tutorial hand's point while a hand shows) through the same input path as
 // the window's mouse.
+#include <array>
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <optional>
@@ -81,6 +82,8 @@ public:
 
     // The vehicle the solver would press next on this board; null when none is tappable.
     static VehicleEntity* PickSolve(const GamePlayVehicle& gamePlay);
+    // Tapping the vehicle now would lose the level at once (it takes the last slot with nobody to board).
+    static bool LosesAtOnce(const GamePlayVehicle& gamePlay, const VehicleEntity& vehicle);
 
 private:
     VehicleEntity* PickRandom(const GamePlayVehicle& gamePlay);
@@ -90,10 +93,16 @@ private:
                const std::string& what, bool boardHand);
 
     void Pressed();
+    // Presses, on screen, a booster slot's button that a player would use before losing: free ones
+    // first, then from stock, never one that costs coins. False when none is pressed.
+    bool PressBooster();
 
     Mode mMode;
     std::mt19937 mRandom;
     std::int32_t mPresses = 0;
+    std::int32_t mVehiclePresses = 0;
+    // mVehiclePresses when each rescue booster (shuffle, expansion) was last pressed; -1 not yet.
+    std::array<std::int32_t, 2> mBoosterAt{-1, -1};
     const GamePlayVehicle* mPlay = nullptr; // the level the presses count for
     std::int64_t mWait = 0;                 // frames until the last press has been handled
     std::int64_t mCovered = 0;              // frames the current press has waited for its target

@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/GamePlayVehicle.h"
 #include "shell/Commands.h"
@@ -60,13 +61,19 @@ std::string Lower(std::string_view text) {
     return lower;
 }
 
+// A button named for something else than ending its window: buying, a video, doubling, help.
+bool DoesSomethingElse(const std::string& lowerName) {
+    for (const char* other : {"double", "rv", "buy", "purchase", "help", "video", "ad"})
+        if (lowerName.find(other) != std::string::npos) return true;
+    return false;
+}
+
 // How a button's name says it ends its window, in the order a player takes them: 0 claim (what
 // the window gives is taken), 1 continue, 2 OK, 3 close, 4 get, 5 home; -1 for a button that does something
 // else (buys, plays a video, doubles a reward, opens help).
 int EndingKind(std::string_view name) {
     const std::string lower = Lower(name);
-    for (const char* other : {"double", "rv", "buy", "purchase", "help", "video", "ad"})
-        if (lower.find(other) != std::string::npos && lower.find("close") == std::string::npos) return -1;
+    if (DoesSomethingElse(lower) && lower.find("close") == std::string::npos) return -1;
     if (lower.find("claim") != std::string::npos || lower.find("collect") != std::string::npos) return 0;
     if (lower.find("continue") != std::string::npos) return 1;
     if (lower == "btnok" || lower == "okbtn" || lower.find("gotit") != std::string::npos ||
@@ -80,11 +87,25 @@ int EndingKind(std::string_view name) {
     return -1;
 }
 
+// A button whose name says nothing of what it does is read by its label, as a player reads it
+// ("btnRewards" says "Claim").
+int LabelledEndingKind(const engine::Button& button) {
+    if (DoesSomethingElse(Lower(button.GetGameObject().Name()))) return -1;
+    const auto* label = button.GetGameObject().GetComponentInChildren<engine::TextGraphic>(true);
+    if (!label) return -1;
+    const std::string text = Lower(label->GetText());
+    if (text == "claim" || text == "collect") return 0;
+    if (text == "continue") return 1;
+    if (text == "ok") return 2;
+    return -1;
+}
+
 // The buttons under `root` that end its window, shown or not, in the order of EndingKind.
 std::vector<engine::Button*> EndingButtons(engine::GameObject& root) {
     std::vector<std::pair<int, engine::Button*>> found;
     for (engine::Button* button : root.GetComponentsInChildren<engine::Button>(true))
-        if (const int kind = EndingKind(button->GetGameObject().Name()); kind >= 0)
+        if (int kind = EndingKind(button->GetGameObject().Name());
+            kind >= 0 || (kind = LabelledEndingKind(*button)) >= 0)
             found.emplace_back(kind, button);
     std::stable_sort(found.begin(), found.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -295,7 +316,10 @@ bool Career::CloseWindows(const std::vector<OpenWindow>& windows) {
                  {panel->gotItBtn.Get(), panel->gotItBtnMiddle.Get(), panel->gotItBtnBottom.Get()})
                 if (button && Shown(button->GetGameObject())) buttons.push_back(button);
             if (buttons.empty()) continue;
-        } else if (open->window->isChromePage && open->name != "HomePageUI") {
+        } else if (IsScreen(open->name) || GoesByItself(open->name)) {
+            // The background opened with a tab page carries the page's mark: it is still a screen.
+            continue;
+        } else if (open->window->isChromePage) {
             // Another page of the tab bar: a player goes home by the bar's Home tab.
             auto* chrome = UIManager::Instance().GetUI<MainChromeView>();
             MainChromeTab* home = chrome ? chrome->homeTab.Get() : nullptr;
@@ -306,8 +330,6 @@ bool Career::CloseWindows(const std::vector<OpenWindow>& windows) {
                 return true;
             }
             tried.push_back(why);
-            continue;
-        } else if (IsScreen(open->name) || GoesByItself(open->name)) {
             continue;
         } else {
             buttons = EndingButtons(open->window->GetGameObject());

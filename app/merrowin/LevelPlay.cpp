@@ -162,6 +162,15 @@ void LevelPlay::PressUi(const TapStep& step) {
                              std::to_string(UI_WAIT_FRAMES) + " frames)");
 }
 
+void LevelPlay::PressBooster(const TapStep& step) {
+    const std::string why = PressBoosterSlot(TapWords().find(step.word)->second);
+    if (why.empty()) return Pressed();
+    if (++mWaited < UI_WAIT_FRAMES) return;
+    throw std::runtime_error("tap file line " + std::to_string(step.line) + ": " + step.word + ": " + why +
+                             " at frame " + std::to_string(engine::Engine::Current().GetTime().FrameCount()) +
+                             " (waited " + std::to_string(UI_WAIT_FRAMES) + " frames)");
+}
+
 void LevelPlay::PressGuide(const TapStep& step) {
     engine::Engine& engine = engine::Engine::Current();
     if (const std::optional<HandPoint> hand = GuideHandPoint(engine)) {
@@ -197,10 +206,7 @@ void LevelPlay::Step(GamePlayVehicle* gamePlay) {
         engine::PushTap(engine, engine::LogicalToScreen(*step.at, engine.GetScreen().Size()));
         return Pressed();
     }
-    if (!step.word.empty()) {
-        TapWords().find(step.word)->second();
-        return Pressed();
-    }
+    if (!step.word.empty()) return PressBooster(step);
     PressVehicle(*gamePlay, step);
 }
 

@@ -29,8 +29,8 @@ inline constexpr std::int64_t UI_WAIT_FRAMES = 600;
 // the bonus level or challenge day asked for instead) once the game has booted (unless the boot
 // started it, as it does for a new player's main level), then plays it:
 // with a tap file, its steps, or else with the autoplaying player, and waits for the level's end.
-// Every step but a booster word presses a point of the screen through the game's input path, as a
-// finger would. A vehicle step, "guide" and "at X Y" are made once the level is idle (no vehicle
+// Every step presses a point of the screen through the game's input path, as a finger would. A
+// vehicle step, a booster word, "guide" and "at X Y" are made once the level is idle (no vehicle
 // driving to a slot or bumping, no passenger walking); "ui PATH" as soon as its widget is shown and
 // interactable, whatever the level does. "ui", "guide" and "at" steps are also made after the level's
 // end (a window of the result).
@@ -67,6 +67,7 @@ private:
     void Step(GamePlayVehicle* gamePlay);
     void PressVehicle(GamePlayVehicle& gamePlay, const TapStep& step);
     void PressUi(const TapStep& step);
+    void PressBooster(const TapStep& step);
     void PressGuide(const TapStep& step);
     void Pressed();
     [[noreturn]] void Fail(const TapStep& step, const std::string& what, glm::vec2 point,

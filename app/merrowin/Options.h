@@ -82,15 +82,20 @@ inline constexpr std::string_view USAGE = R"(Usage: merrowin [options]
                       ui PATH   the centre of the widget at PATH ("CommonTipsDialog/uiRoot/
                                 okBtn") as soon as it is shown and interactable (fails after
                                 600 frames, naming what covers it)
-                    and the booster words undo, shuffle, exchange, expansion. Vehicle, guide and
-                    at steps are made once nothing drives and nobody walks; ui, guide and at
-                    steps also after the level's end. Then the run waits for the level's end
+                      undo, shuffle, exchange, expansion
+                                that booster's button on the booster bar (its free or free-once
+                                button while shown; fails after 600 frames when the slot is
+                                locked or covered)
+                    Vehicle, booster, guide and at steps are made once nothing drives and
+                    nobody walks; ui, guide and at steps also after the level's end. Then the run waits for the level's end
   --autoplay [random]
                     with --headless and --level: the autoplaying player plays the level,
                     pressing on screen: at each moment nothing drives and nobody walks, the
                     vehicle its solver picks from the board as it stands (where the tutorial
-                    hand points while one shows); with "random", a random vehicle among those
-                    a tap would send to a slot (--seed seeds the choice)
+                    hand points while one shows), or a shuffle or an extra slot from the
+                    booster bar (free or in stock) when that vehicle would lose; with "random",
+                    a random vehicle among those a tap would send to a slot (--seed seeds the
+                    choice)
   --career N        with --headless: a new player plays main levels 1 to N through the home
                     page, the win window and every window on the way, pressing only on the
                     screen, and prints a line per level; 0 when all are won and the home

@@ -1,20 +1,18 @@
 #pragma once
 
-// The tap file of a headless level play: one step per line, "#" starts a comment. Every step but a
-// booster word is a press at a point of the screen, made through the game's input path as a finger's:
-// a vehicle id (the vehicle's on-screen centre), "ui PATH" (a widget's centre), "guide" (where the
-// tutorial hand points) or "at X Y" (a point in logical pixels). Header-only so the tests can read
-// files with the executable's own code.
-#include "framework/EventManager.h"
+// The tap file of a headless level play: one step per line, "#" starts a comment. Every step is a
+// press at a point of the screen, made through the game's input path as a finger's: a vehicle id
+// (the vehicle's on-screen centre), a booster word (its slot's button), "ui PATH" (a widget's
+// centre), "guide" (where the tutorial hand points) or "at X Y" (a point in logical pixels). Header-only so
+// the tests can read files with the executable's own code.
 #include "framework/StringTool.h"
-#include "gameplay/GamePlayEvent.h"
+#include "shell/ItemType.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <glm/vec2.hpp>
 #include <map>
 #include <optional>
@@ -25,16 +23,16 @@
 
 namespace merrowin::app {
 
-// The words a tap file may hold besides vehicle ids, each with what it does to the level in play.
-using TapWordTable = std::map<std::string, std::function<void()>, std::less<>>;
+// The words a tap file may hold besides vehicle ids: the boosters, each a press of its slot on the
+// level screen's booster bar.
+using TapWordTable = std::map<std::string, ItemType, std::less<>>;
 
-// The boosters, as the level's booster slots use them: paid with an item or coins, else the shop opens.
 inline const TapWordTable& TapWords() {
     static const TapWordTable words{
-        {"undo", [] { EventManager::Send(GamePlayEvent::UnDo{}); }},
-        {"shuffle", [] { EventManager::Send(GamePlayEvent::Shuffle{}); }},
-        {"exchange", [] { EventManager::Send(GamePlayEvent::Exchange{}); }},
-        {"expansion", [] { EventManager::Send(GamePlayEvent::Expansion{}); }},
+        {"undo", ItemType::Undo},
+        {"shuffle", ItemType::Shuffle},
+        {"exchange", ItemType::Exchange},
+        {"expansion", ItemType::Expansion},
     };
     return words;
 }

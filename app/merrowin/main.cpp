@@ -103,6 +103,7 @@ public:
         if (options.seed) {
             merrowin::engine::Random::InitState(*options.seed);
             merrowin::FixedSeedRandom::SetSeed(static_cast<std::int32_t>(*options.seed));
+            merrowin::FixedSeedRandom::PinGeneratorSeeds(static_cast<std::int32_t>(*options.seed));
         }
         auto& assets = merrowin::engine::AssetBundleManager::Instance();
         assets.SetAssetRoot(options.assetDir);

@@ -11,6 +11,10 @@ std::unique_ptr<SubtractiveRandom>& Shared() {
     static std::unique_ptr<SubtractiveRandom> random = std::make_unique<SubtractiveRandom>();
     return random;
 }
+std::unique_ptr<SubtractiveRandom>& PinnedSeeds() {
+    static std::unique_ptr<SubtractiveRandom> random;
+    return random;
+}
 } // namespace
 
 SubtractiveRandom& FixedSeedRandom::Generator() {
@@ -33,7 +37,12 @@ int32_t FixedSeedRandom::GetFixedRandomWithWeightBound(int32_t count, int32_t mi
     return RandomPicks::WeightBound(count, minWeight, maxWeight, GetRandom);
 }
 
+void FixedSeedRandom::PinGeneratorSeeds(std::optional<int32_t> seed) {
+    PinnedSeeds() = seed ? std::make_unique<SubtractiveRandom>(*seed) : nullptr;
+}
+
 int32_t FixedSeedRandom::GeneratorSeed() {
+    if (const auto& pinned = PinnedSeeds()) return pinned->Next();
     unsigned char bytes[4];
     if (RAND_bytes(bytes, sizeof bytes) != 1)
         throw std::runtime_error("the cryptographic random source failed");

@@ -1,6 +1,5 @@
 #include "../../app/merrowin/TapScript.h"
 
-#include "engine/Disposable.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -22,15 +21,13 @@ std::vector<std::string> Describe(const std::vector<TapStep>& steps) {
 } // namespace
 
 TEST(TapScript, ReadsIdsAndWordsSkippingCommentsAndBlankLines) {
-    bool shuffled = false;
-    const TapWordTable words{{"shuffle", [&shuffled] { shuffled = true; }}};
+    const TapWordTable words{{"shuffle", merrowin::ItemType::Shuffle}};
     const auto steps = ParseTapScript("# a level\n3\n\n  12  # the red bus\r\nshuffle\n\t7", "t", words);
     EXPECT_EQ(Describe(steps), (std::vector<std::string>{"2:3", "4:12", "5:shuffle", "6:7"}));
-    EXPECT_FALSE(shuffled) << "reading plays nothing";
 }
 
 TEST(TapScript, ABadLineIsNamedWithItsFileAndNumber) {
-    const TapWordTable words{{"undo", [] {}}};
+    const TapWordTable words{{"undo", merrowin::ItemType::Undo}};
     struct Case {
         const char* text;
         const char* message;
@@ -104,27 +101,4 @@ TEST(TapScript, AMissingFileOrAFolderIsACleanError) {
     EXPECT_THROW(ReadTapScript(dir.Path()), TapScriptError);
     dir.Write("ok.taps", "1\n2\n");
     EXPECT_EQ(ReadTapScript(dir.Path() / "ok.taps").size(), 2u);
-}
-
-TEST(TapScript, TheBoosterWordsUseTheBoostersAsTheirSlotsDo) {
-    int undos = 0, shuffles = 0, exchanges = 0, expansions = 0;
-    merrowin::engine::CompositeDisposable listening;
-    using merrowin::EventManager;
-    using merrowin::GamePlayEvent;
-    listening.Add(
-        EventManager::Register<GamePlayEvent::UnDo>().Subscribe([&](const auto& e) { undos += !e.Free; }));
-    listening.Add(EventManager::Register<GamePlayEvent::Shuffle>().Subscribe(
-        [&](const auto& e) { shuffles += !e.Free && !e.FreeOnce; }));
-    listening.Add(EventManager::Register<GamePlayEvent::Exchange>().Subscribe(
-        [&](const auto& e) { exchanges += !e.Free; }));
-    listening.Add(EventManager::Register<GamePlayEvent::Expansion>().Subscribe(
-        [&](const auto& e) { expansions += !e.Free && !e.FreeOnce && !e.RevivalFree; }));
-
-    const auto steps = ParseTapScript("undo\nshuffle\nexchange\nexpansion\nundo\n", "t");
-    for (const TapStep& step : steps)
-        TapWords().at(step.word)();
-    EXPECT_EQ(undos, 2);
-    EXPECT_EQ(shuffles, 1);
-    EXPECT_EQ(exchanges, 1);
-    EXPECT_EQ(expansions, 1);
 }

@@ -108,6 +108,27 @@ TEST_F(RandomPlayTest, ARandomPlayEndsAndRepeatsWithItsSeed) {
     EXPECT_EQ(runs[0].err, runs[1].err);
 }
 
+// About to lose, the autoplaying player presses a shuffle on the booster bar: the winning streak's
+// free one first, then one from stock. Level 55 comes to that twice for a new player moved there.
+class BoosterPlayTest : public MerrowinRunTest {};
+
+TEST_F(BoosterPlayTest, TheNextTapWouldLoseSoTheFreeShuffleThenOneFromStockIsPressed) {
+    const fs::path data = dir / "data";
+    const RunResult run = Merrowin("--headless --autoplay --level 55 --now " + std::to_string(PINNED_NOW) +
+                                   " --data-dir '" + data.string() + "'");
+    EXPECT_EQ(run.exitCode, 0) << run.err.substr(0, 2000);
+    std::vector<std::string> pressed, used;
+    for (const std::string& line : Lines(ReadAll(data / "merrowin.log")))
+        if (const auto at = line.find("autoplay: the next tap would lose; booster "); at != std::string::npos)
+            pressed.push_back(line.substr(line.rfind('/') + 1));
+    for (const std::string& line : Lines(ReadAll(data / "analytics.jsonl")))
+        if (line.find("\"event\":\"UseTools\"") != std::string::npos)
+            used.push_back(line.substr(line.find("\"tool_id\":"), 12));
+    EXPECT_EQ(pressed, (std::vector<std::string>{"btnFreeOnceUse", "btnUse"}));
+    // The game spent the free-once shuffle (item 24), then a shuffle (item 4).
+    EXPECT_EQ(used, (std::vector<std::string>{"\"tool_id\":24", "\"tool_id\":4,"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, AutoPlayTest,
                          ::testing::ValuesIn(UNDER_SANITIZER ? SanitizerSample() : AllShipped()), Name);
 

@@ -40,6 +40,17 @@ TEST_F(CareerRunTest, ANewPlayerWinsThirtyMainLevelsPressingOnlyOnTheScreenAndEn
     }
 }
 
+TEST_F(CareerRunTest, APlayerWhoComesBackGoesOnFromTheSavedLevel) {
+    // The second boot opens the saved player's home page, its background as part of the tab bar's
+    // page: the career takes it for the home screen, not for a tab page to leave by the Home tab.
+    ASSERT_EQ(Career(2).exitCode, 0);
+    const RunResult run = Career(1);
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err.substr(0, 4000);
+    const std::vector<std::string> lines = LevelLines(run.out);
+    ASSERT_EQ(lines.size(), 1u) << run.out;
+    EXPECT_TRUE(lines.front().starts_with("level 3 won ")) << lines.front();
+}
+
 TEST_F(CareerRunTest, ACareerThatRunsOutOfFramesSaysWhereItStands) {
     const RunResult run = Career(2, "--frames 200");
     EXPECT_EQ(run.exitCode, 1);

@@ -144,14 +144,41 @@ TEST_F(LevelPlayRunTest, ABadTapFileStopsBeforeTheGameStarts) {
     EXPECT_EQ(Count(run, "start.up"), 0) << run.err;
 }
 
-TEST_F(LevelPlayRunTest, ABoosterWordInTheTapFileUsesTheBooster) {
-    const RunResult plain = Play(2, LEVEL_2_WIN);
+TEST_F(LevelPlayRunTest, ABoosterWordPressesItsButtonOnTheBoosterBar) {
+    // Level 15 is past every booster's introduction: the extra slot comes from the new player's stock,
+    // once the level's tutorial panel is done with.
+    const std::string panel = "ui GuideInfoView/uiRoot/top/btnGotIt\n";
+    const RunResult plain = Play(15, panel, "--frames 900");
     fs::remove_all(dir / "data"); // the same new player again
-    const RunResult expanded = Play(2, std::string("expansion\n") + LEVEL_2_WIN);
-    EXPECT_EQ(expanded.exitCode, 0) << expanded.err;
-    // The extra slot is paid and announced (the item or the coins, and the use), with its sound.
+    const RunResult expanded = Play(15, panel + "expansion\n", "--frames 900");
+    EXPECT_EQ(expanded.exitCode, 4) << expanded.err;
+    // The extra slot is paid and announced (the item, and the use), with the button's click and the
+    // booster's own sound.
     EXPECT_GE(Count(expanded, "update.item.info"), Count(plain, "update.item.info") + 2) << expanded.err;
-    EXPECT_EQ(Count(expanded, "play.sound"), Count(plain, "play.sound") + 1) << expanded.err;
+    EXPECT_EQ(Count(expanded, "play.sound"), Count(plain, "play.sound") + 2) << expanded.err;
+}
+
+TEST_F(LevelPlayRunTest, ABoosterWordFailsWithItsLineWhenNoButtonTakesThePress) {
+    struct Case {
+        int level;
+        std::string taps;
+        std::string why;
+    };
+    const std::string SLOT = "UIManager/UICamera/GameUI/GameViewPorvantaUI(Clone)/uiRoot/bottom/"
+                             "node_items_parent/item3Plugin/btnUse";
+    for (const Case& c : {
+             // The extra slot is still locked on level 2: the booster bar offers no button.
+             Case{2, "1\nexpansion\n", "tap file line 2: expansion: " + SLOT + ": not shown"},
+             // The winning streak's announcement opens over level 17's booster bar.
+             Case{17, "expansion\n",
+                  "tap file line 1: expansion: " + SLOT +
+                      ": covered by UIManager/UICamera/PopUp/WinningStreakBonus"},
+         }) {
+        fs::remove_all(dir / "data");
+        const RunResult run = Play(c.level, c.taps);
+        EXPECT_EQ(run.exitCode, 1) << run.err;
+        EXPECT_NE(run.err.find(c.why), std::string::npos) << run.err;
+    }
 }
 
 } // namespace

@@ -76,6 +76,23 @@ TEST(FixedSeedRandom, SeedFortyTwoGivesItsLevelSequence) {
     EXPECT_EQ(FixedDraws(5), (std::vector<int32_t>{66, 14, 12, 52, 16}));
 }
 
+TEST(FixedSeedRandom, PinnedGeneratorSeedsRepeatAndLeaveTheLevelSequenceAlone) {
+    const auto seeds = [] {
+        std::vector<int32_t> drawn;
+        for (int i = 0; i < 3; ++i)
+            drawn.push_back(FixedSeedRandom::GeneratorSeed());
+        return drawn;
+    };
+    FixedSeedRandom::PinGeneratorSeeds(7);
+    const std::vector<int32_t> first = seeds();
+    FixedSeedRandom::PinGeneratorSeeds(7);
+    FixedSeedRandom::SetSeed(42);
+    EXPECT_EQ(seeds(), first);
+    EXPECT_EQ(FixedDraws(5), (std::vector<int32_t>{66, 14, 12, 52, 16}));
+    FixedSeedRandom::PinGeneratorSeeds(std::nullopt);
+    EXPECT_NE(seeds(), first) << "unpinned, the seeds come from the cryptographic source";
+}
+
 TEST(FixedSeedRandom, SmallestSeedEqualsMbig) {
     FixedSeedRandom::SetSeed(INT_MIN);
     const auto smallest = FixedDraws(10, INT_MAX);
