@@ -19,7 +19,6 @@
 #include "framework/TimeTool.h"
 #include "framework/VantorelAPIExtension.h"
 #include "shell/ConstDefine.h"
-#include "shell/CustomParam.h"
 #include "shell/NotiName.h"
 #include "shell/RewardDataWrapper.h"
 #include "shell/UserProxy.h"
@@ -363,11 +362,7 @@ void UIBalloonRaceView::OnBind() {
 }
 
 void UIBalloonRaceView::NotchScreenAdpater() {
-    const CustomParam* param = CustomParam::Instance();
-    engine::RectTransform* area = RectOf(topRectTrans.Get());
-    if (!param || !param->isNotchScreen || !area) return;
-    area->SetOffsets({area->OffsetMin().x, static_cast<float>(ConstDefine::NOTCH_SCR_DOWN_SHIFT)},
-                     {area->OffsetMax().x, static_cast<float>(-ConstDefine::NOTCH_SCR_TOP_SHIFT)});
+    InsetForNotch(topRectTrans.Get(), NotchInset::FromAnchors);
 }
 
 void UIBalloonRaceView::OnOpen() {
