@@ -218,7 +218,17 @@ TEST_F(BalloonRaceWindowsTest, ThePlayersOwnWinningRiseEndsWithTheEffectAndTheSo
     client->Tick();
     sent.clear();
     UIBalloonRaceView* view = OpenRace();
-    Frames(3.0f);
+    // The balloon climbs on its way, not at the end alone.
+    const auto height = [&] {
+        return engine::RectTransform::Of(view->uiPlayers[0]->balloonRoot->GetTransform())
+            ->AnchoredPosition()
+            .y;
+    };
+    const float from = height();
+    Frames(0.5f);
+    ASSERT_TRUE(view->uiPlayers[0]->IsRising());
+    EXPECT_GT(height(), from);
+    Frames(2.5f);
     EXPECT_TRUE(view->IsEndShown());
     EXPECT_TRUE(view->IsEndEffectShown());
     ASSERT_EQ(Sent(NotiName::PLAY_SOUND).size(), 1u);

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UILayout.h"
+#include "features/events/EventWindowKit.h"
 #include "features/races/BalloonRaceActivityProxy.h"
 #include "features/races/BalloonRaceServerProxy.h"
 #include "features/races/UIBalloonRaceSignupView.h"
@@ -240,7 +241,10 @@ void UIBalloonRacePlayer::UpdateProgress(const BalloonRacePlayer& player, int32_
         (balloonRect ? balloonRect->GetRect().height : 0.0f) + (boxRect ? boxRect->GetRect().height : 0.0f);
     const engine::WeakRef<UIBalloonRacePlayer> self(this);
     const engine::WeakRef<engine::GameObject> rootObject(&root->GetGameObject());
-    mRise = engine::Tweens::Value(GetGameObject().Token(), from, to, duration,
+    // Eased as the shared settings say; at an even speed while they set no curve.
+    mRise =
+        EventWindowKit::Eased(
+            engine::Tweens::Value(GetGameObject().Token(), from, to, duration,
                                   [self, rootObject, curProgress, maxProgress, to, near](float y) {
                                       UIBalloonRacePlayer* column = self.Get();
                                       engine::RectTransform* r = RectOf(rootObject.Get());
@@ -249,19 +253,19 @@ void UIBalloonRacePlayer::UpdateProgress(const BalloonRacePlayer& player, int32_
                                       if (curProgress == maxProgress && !column->mDoRewardAnimation &&
                                           column->reward1 && column->reward1->ActiveSelf() && to - y <= near)
                                           column->DoRewardAnimation();
-                                  })
-                .SetEase(rise.AnimationCurve)
-                .OnComplete([self, curProgress, maxProgress, completedCallback] {
-                    UIBalloonRacePlayer* column = self.Get();
-                    if (!column) return;
-                    if (column->mRiseLocked) {
-                        column->mRiseLocked = false;
-                        UIManager::Instance().UnlockTouch();
-                    }
-                    SetText(column->txtPercentProgress,
-                            std::to_string(curProgress) + "/" + std::to_string(maxProgress));
-                    if (completedCallback) completedCallback();
-                });
+                                  }),
+            rise.AnimationCurve)
+            .OnComplete([self, curProgress, maxProgress, completedCallback] {
+                UIBalloonRacePlayer* column = self.Get();
+                if (!column) return;
+                if (column->mRiseLocked) {
+                    column->mRiseLocked = false;
+                    UIManager::Instance().UnlockTouch();
+                }
+                SetText(column->txtPercentProgress,
+                        std::to_string(curProgress) + "/" + std::to_string(maxProgress));
+                if (completedCallback) completedCallback();
+            });
 }
 
 void UIBalloonRacePlayer::DoRewardAnimation() {
@@ -274,13 +278,15 @@ void UIBalloonRacePlayer::DoRewardAnimation() {
     const AnimationParam& in = Animations().balloonRewardFadeIn;
     const engine::WeakRef<UIBalloonRacePlayer> self(this);
     const float startY = box->AnchoredPosition().y;
-    engine::Tweens::Value(GetGameObject().Token(), startY, startY + boxHeight, out.Duration,
-                          [self](float y) {
-                              UIBalloonRacePlayer* column = self.Get();
-                              if (engine::RectTransform* r = column ? RectOf(column->reward1.Get()) : nullptr)
-                                  r->SetAnchoredPosition({r->AnchoredPosition().x, y});
-                          })
-        .SetEase(out.AnimationCurve)
+    EventWindowKit::Eased(engine::Tweens::Value(GetGameObject().Token(), startY, startY + boxHeight,
+                                                out.Duration,
+                                                [self](float y) {
+                                                    UIBalloonRacePlayer* column = self.Get();
+                                                    if (engine::RectTransform* r =
+                                                            column ? RectOf(column->reward1.Get()) : nullptr)
+                                                        r->SetAnchoredPosition({r->AnchoredPosition().x, y});
+                                                }),
+                          out.AnimationCurve)
         .OnComplete([self, in] {
             UIBalloonRacePlayer* column = self.Get();
             if (!column) return;
@@ -290,13 +296,15 @@ void UIBalloonRacePlayer::DoRewardAnimation() {
             engine::RectTransform* r = RectOf(column->reward2.Get());
             if (!r) return;
             const float height = r->GetRect().height;
-            engine::Tweens::Value(column->GetGameObject().Token(), height, 0.0f, in.Duration,
-                                  [self](float y) {
-                                      UIBalloonRacePlayer* c = self.Get();
-                                      if (engine::RectTransform* rr = c ? RectOf(c->reward2.Get()) : nullptr)
-                                          rr->SetAnchoredPosition({rr->AnchoredPosition().x, y});
-                                  })
-                .SetEase(in.AnimationCurve);
+            EventWindowKit::Eased(
+                engine::Tweens::Value(column->GetGameObject().Token(), height, 0.0f, in.Duration,
+                                      [self](float y) {
+                                          UIBalloonRacePlayer* c = self.Get();
+                                          if (engine::RectTransform* rr =
+                                                  c ? RectOf(c->reward2.Get()) : nullptr)
+                                              rr->SetAnchoredPosition({rr->AnchoredPosition().x, y});
+                                      }),
+                in.AnimationCurve);
         });
 }
 
