@@ -238,6 +238,32 @@ TEST_F(BalloonRaceWindowsTest, ThePlayersOwnWinningRiseEndsWithTheEffectAndTheSo
     EXPECT_EQ(server->GetRacePlayer(client->GetSeasonVersion(), user->UserId())->progressInUI, 3);
 }
 
+TEST_F(BalloonRaceWindowsTest, TheOpenedBoxLooksTheSameAfterItsPopReopenedAndInAFreshWindow) {
+    SignUp();
+    client->Tick();
+    AllShown();
+    PlayerWins();
+    client->Tick();
+    // Whether the player's column shows the opened box, and its badge.
+    const auto opened = [](const UIBalloonRaceView& view) {
+        const UIBalloonRacePlayer& column = *view.uiPlayers[0].Get();
+        return std::pair(column.reward2->ActiveSelf(), column.claimObj->ActiveSelf());
+    };
+    UIBalloonRaceView* view = OpenRace();
+    Frames(3.0f);
+    ASSERT_TRUE(view->IsEndShown());
+    EXPECT_EQ(opened(*view), std::pair(true, false)) << "popped";
+    ui().CloseUIWindow(view, false);
+    UIBalloonRaceView* pooled = OpenRace();
+    ASSERT_EQ(pooled, view);
+    EXPECT_EQ(opened(*pooled), std::pair(true, false)) << "reopened";
+    ui().DestroyUI(pooled);
+    engine.Frame();
+    UIBalloonRaceView* fresh = OpenRace();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(opened(*fresh), std::pair(true, false)) << "made anew";
+}
+
 TEST_F(BalloonRaceWindowsTest, ClosingTheRaceMidRiseCancelsTheRiseAndItsTouchLock) {
     SignUp();
     client->Tick();

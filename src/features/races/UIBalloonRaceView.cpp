@@ -210,6 +210,9 @@ void UIBalloonRacePlayer::InitProgress(const BalloonRacePlayer& player, int32_t 
     SetText(txtPercentProgress, std::to_string(player.progressInUI) + "/" + std::to_string(maxProgress));
     const bool leader = player.ranking == 1;
     SetActive(reward2, player.progressInUI == maxProgress && leader);
+    // The opened box carries no badge, as after its pop: its press claims nothing, the season's
+    // rewards come with the settlement.
+    SetActive(claimObj, false);
     SetActive(reward1, player.progressInUI < maxProgress && leader);
     if (engine::RectTransform* box = RectOf(reward1.Get()))
         box->SetAnchoredPosition({box->AnchoredPosition().x, 0.0f});
