@@ -218,7 +218,17 @@ TEST_F(BalloonRaceWindowsTest, ThePlayersOwnWinningRiseEndsWithTheEffectAndTheSo
     client->Tick();
     sent.clear();
     UIBalloonRaceView* view = OpenRace();
-    Frames(3.0f);
+    // The balloon climbs on its way, not at the end alone.
+    const auto height = [&] {
+        return engine::RectTransform::Of(view->uiPlayers[0]->balloonRoot->GetTransform())
+            ->AnchoredPosition()
+            .y;
+    };
+    const float from = height();
+    Frames(0.5f);
+    ASSERT_TRUE(view->uiPlayers[0]->IsRising());
+    EXPECT_GT(height(), from);
+    Frames(2.5f);
     EXPECT_TRUE(view->IsEndShown());
     EXPECT_TRUE(view->IsEndEffectShown());
     ASSERT_EQ(Sent(NotiName::PLAY_SOUND).size(), 1u);
@@ -226,6 +236,32 @@ TEST_F(BalloonRaceWindowsTest, ThePlayersOwnWinningRiseEndsWithTheEffectAndTheSo
     EXPECT_FALSE(ui().IsTouchLocked());
     // What was shown is remembered.
     EXPECT_EQ(server->GetRacePlayer(client->GetSeasonVersion(), user->UserId())->progressInUI, 3);
+}
+
+TEST_F(BalloonRaceWindowsTest, TheOpenedBoxLooksTheSameAfterItsPopReopenedAndInAFreshWindow) {
+    SignUp();
+    client->Tick();
+    AllShown();
+    PlayerWins();
+    client->Tick();
+    // Whether the player's column shows the opened box, and its badge.
+    const auto opened = [](const UIBalloonRaceView& view) {
+        const UIBalloonRacePlayer& column = *view.uiPlayers[0].Get();
+        return std::pair(column.reward2->ActiveSelf(), column.claimObj->ActiveSelf());
+    };
+    UIBalloonRaceView* view = OpenRace();
+    Frames(3.0f);
+    ASSERT_TRUE(view->IsEndShown());
+    EXPECT_EQ(opened(*view), std::pair(true, false)) << "popped";
+    ui().CloseUIWindow(view, false);
+    UIBalloonRaceView* pooled = OpenRace();
+    ASSERT_EQ(pooled, view);
+    EXPECT_EQ(opened(*pooled), std::pair(true, false)) << "reopened";
+    ui().DestroyUI(pooled);
+    engine.Frame();
+    UIBalloonRaceView* fresh = OpenRace();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(opened(*fresh), std::pair(true, false)) << "made anew";
 }
 
 TEST_F(BalloonRaceWindowsTest, ClosingTheRaceMidRiseCancelsTheRiseAndItsTouchLock) {

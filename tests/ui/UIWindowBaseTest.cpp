@@ -167,6 +167,41 @@ TEST_F(UIWindowTest, ANotchMovesTheWindowsPartsOnceAtCreationAndNoNotchNothing) 
     ConstDefine::NOTCH_SCR_TOP_SHIFT = ConstDefine::NOTCH_SCR_DOWN_SHIFT = 0;
 }
 
+// Opens the windows' own notch inset to the test.
+struct NotchInsetter : UIWindowBase {
+    using UIWindowBase::InsetForNotch;
+    using UIWindowBase::NotchInset;
+};
+
+TEST_F(UIWindowTest, AWindowsOwnNotchInsetPlacesItsAreaFromTheAnchorsOrMovesItsEdgesIn) {
+    using Inset = NotchInsetter::NotchInset;
+    struct Case {
+        Inset from;
+        bool notch;
+        glm::vec2 min, max;
+    };
+    // A panel along the top, narrower than its parent and 30 below the top: its sides always stay.
+    for (const Case& c : {Case{Inset::FromAnchors, true, {-20, 61}, {20, -120}},
+                          Case{Inset::FromEdges, true, {-20, -219}, {20, -150}},
+                          Case{Inset::FromAnchors, false, {-20, -280}, {20, -30}},
+                          Case{Inset::FromEdges, false, {-20, -280}, {20, -30}}}) {
+        CustomParam::Instance()->isNotchScreen = c.notch;
+        ConstDefine::NOTCH_SCR_TOP_SHIFT = 120;
+        ConstDefine::NOTCH_SCR_DOWN_SHIFT = 61;
+        engine::GameObject& area = engine::GameObject::Create("top");
+        auto& rect = area.AddComponent<engine::RectTransform>();
+        rect.SetAnchors({0, 1}, {1, 1});
+        rect.SetOffsets({-20, -280}, {20, -30});
+        NotchInsetter::InsetForNotch(&area, c.from);
+        EXPECT_EQ(rect.OffsetMin(), c.min) << static_cast<int>(c.from) << c.notch;
+        EXPECT_EQ(rect.OffsetMax(), c.max) << static_cast<int>(c.from) << c.notch;
+        area.Destroy();
+    }
+    NotchInsetter::InsetForNotch(nullptr, Inset::FromAnchors); // a window without a top area
+    CustomParam::Instance()->isNotchScreen = false;
+    ConstDefine::NOTCH_SCR_TOP_SHIFT = ConstDefine::NOTCH_SCR_DOWN_SHIFT = 0;
+}
+
 TEST_F(UIWindowTest, ATutorialHighlightLiftsTheButtonAboveTheMaskAndTakesItDownAgain) {
     PopA* window = Open<PopA>();
     engine::GameObject& button = engine::GameObject::Create("btnPlay", &window->GetTransform());

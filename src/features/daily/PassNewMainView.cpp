@@ -18,8 +18,6 @@
 #include "framework/StringTool.h"
 #include "framework/VantorelAPIExtension.h"
 #include "services/GameLogManager.h"
-#include "shell/ConstDefine.h"
-#include "shell/CustomParam.h"
 #include "shell/GameFacade.h"
 #include "shell/NotiName.h"
 #include "shell/UserProxy.h"
@@ -182,11 +180,7 @@ void PassNewMainView::OnClose() {
 }
 
 void PassNewMainView::NotchScreenAdpater() {
-    const CustomParam* param = CustomParam::Instance();
-    if (!param || !param->isNotchScreen) return;
-    if (engine::RectTransform* rect = RectOf(topRectTrans.Get()))
-        rect->SetOffsets({0.0f, static_cast<float>(ConstDefine::NOTCH_SCR_DOWN_SHIFT)},
-                         {0.0f, -static_cast<float>(ConstDefine::NOTCH_SCR_TOP_SHIFT)});
+    InsetForNotch(topRectTrans.Get(), NotchInset::FromAnchors);
 }
 
 void PassNewMainView::UpdateTimer() {

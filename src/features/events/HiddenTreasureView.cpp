@@ -17,8 +17,6 @@
 #include "framework/CommonUtils.h"
 #include "framework/TimeTool.h"
 #include "framework/VantorelAPIExtension.h"
-#include "shell/ConstDefine.h"
-#include "shell/CustomParam.h"
 #include "shell/GameFacade.h"
 #include "shell/NotiName.h"
 #include "shell/RewardDataWrapper.h"
@@ -246,11 +244,7 @@ void HiddenTreasureView::OnBind() {
 }
 
 void HiddenTreasureView::NotchScreenAdpater() {
-    const CustomParam* param = CustomParam::Instance();
-    engine::RectTransform* top = RectOf(topRectTrans);
-    if (!param || !param->isNotchScreen || !top) return;
-    top->SetOffsets({top->OffsetMin().x, static_cast<float>(ConstDefine::NOTCH_SCR_DOWN_SHIFT)},
-                    {top->OffsetMax().x, static_cast<float>(-ConstDefine::NOTCH_SCR_TOP_SHIFT)});
+    InsetForNotch(topRectTrans.Get(), NotchInset::FromAnchors);
 }
 
 void HiddenTreasureView::OnOpen() {

@@ -13,8 +13,6 @@
 #include "framework/AssetLoader.h"
 #include "framework/CommonUtils.h"
 #include "framework/VantorelAPIExtension.h"
-#include "shell/ConstDefine.h"
-#include "shell/CustomParam.h"
 #include "shell/NotiName.h"
 #include "shell/UserProxy.h"
 #include "ui/framework/ChapRewardUI.h"
@@ -54,15 +52,6 @@ void ShowTreasure(const engine::WeakRef<engine::Image>& icon, int32_t stage) {
     if (engine::Image* image = icon.Get())
         image->SetSprite(AssetLoader::LoadSprite("ui_jungle_adventure_treasure" + std::to_string(stage + 1),
                                                  JungleAdventureView::ATLAS));
-}
-
-// The top rectangle keeps clear of the notch.
-void InsetTop(const engine::WeakRef<engine::GameObject>& top) {
-    const CustomParam* param = CustomParam::Instance();
-    engine::RectTransform* rect = RectOf(top.Get());
-    if (!param || !param->isNotchScreen || !rect) return;
-    rect->SetOffsets({rect->OffsetMin().x, static_cast<float>(ConstDefine::NOTCH_SCR_DOWN_SHIFT)},
-                     {rect->OffsetMax().x, static_cast<float>(-ConstDefine::NOTCH_SCR_TOP_SHIFT)});
 }
 
 } // namespace
@@ -149,7 +138,7 @@ void JungleAdventureView::OnBind() {
 }
 
 void JungleAdventureView::NotchScreenAdpater() {
-    InsetTop(topRectTrans);
+    InsetForNotch(topRectTrans.Get(), NotchInset::FromAnchors);
 }
 
 const JungleAdventureView::Lake& JungleAdventureView::CurrentLake() const {
@@ -388,7 +377,7 @@ void JungleAdventureRewardView::OnBind() {
 }
 
 void JungleAdventureRewardView::NotchScreenAdpater() {
-    InsetTop(topRectTrans);
+    InsetForNotch(topRectTrans.Get(), NotchInset::FromAnchors);
 }
 
 void JungleAdventureRewardView::OnOpen() {

@@ -14,7 +14,6 @@
 #include "framework/CommonUtils.h"
 #include "framework/TimeTool.h"
 #include "framework/VantorelAPIExtension.h"
-#include "shell/ConstDefine.h"
 #include "shell/NotiName.h"
 #include "shell/UserProxy.h"
 #include "ui/framework/ChapRewardUI.h"
@@ -217,12 +216,8 @@ void SpaceTreasureView::OnBind() {
 }
 
 void SpaceTreasureView::NotchScreenAdpater() {
-    // The top panel moves below a top notch and the bottom notch shift, instead of the whole window.
-    engine::GameObject* top = topPanel.Get();
-    if (!top) return;
-    if (engine::RectTransform* rect = RectOf(*top))
-        rect->SetOffsets({rect->OffsetMin().x, rect->OffsetMin().y + ConstDefine::NOTCH_SCR_DOWN_SHIFT},
-                         {rect->OffsetMax().x, rect->OffsetMax().y - ConstDefine::NOTCH_SCR_TOP_SHIFT});
+    // The top panel moves in, instead of the whole window.
+    InsetForNotch(topPanel.Get(), NotchInset::FromEdges);
 }
 
 float SpaceTreasureView::CalculateAltitudeByLevel(int32_t k) {

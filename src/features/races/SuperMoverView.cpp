@@ -12,8 +12,6 @@
 #include "features/races/SuperMoverServerProxy.h"
 #include "framework/AssetLoader.h"
 #include "framework/VantorelAPIExtension.h"
-#include "shell/ConstDefine.h"
-#include "shell/CustomParam.h"
 #include "shell/NotiName.h"
 #include "shell/UserProxy.h"
 #include "ui/framework/I18N.h"
@@ -75,16 +73,6 @@ void FillList(engine::LoopListView* list, bool& bound, int32_t count, int32_t sc
     list->SetListItemCount(count);
     list->RefreshAllShownItem();
     list->MovePanelToItemIndex(std::max(scrollTo, 0));
-}
-
-// The top panel keeps clear of the notch.
-void InsetTop(const engine::WeakRef<engine::GameObject>& panel) {
-    const CustomParam* param = CustomParam::Instance();
-    engine::GameObject* top = panel.Get();
-    if (!param || !param->isNotchScreen || !top) return;
-    if (engine::RectTransform* rect = engine::RectTransform::Of(top->GetTransform()))
-        rect->SetOffsets({rect->OffsetMin().x, static_cast<float>(ConstDefine::NOTCH_SCR_DOWN_SHIFT)},
-                         {rect->OffsetMax().x, static_cast<float>(-ConstDefine::NOTCH_SCR_TOP_SHIFT)});
 }
 
 } // namespace
@@ -218,7 +206,7 @@ void SuperMoverView::OnBind() {
 }
 
 void SuperMoverView::NotchScreenAdpater() {
-    InsetTop(topPanel);
+    InsetForNotch(topPanel.Get(), NotchInset::FromAnchors);
 }
 
 void SuperMoverView::OnOpen() {
@@ -313,7 +301,7 @@ void SuperMoverRewardView::OnBind() {
 }
 
 void SuperMoverRewardView::NotchScreenAdpater() {
-    InsetTop(topPanel);
+    InsetForNotch(topPanel.Get(), NotchInset::FromAnchors);
 }
 
 void SuperMoverRewardView::OnOpen() {

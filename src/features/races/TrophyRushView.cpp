@@ -11,8 +11,6 @@
 #include "framework/AssetLoader.h"
 #include "framework/TimeTool.h"
 #include "framework/VantorelAPIExtension.h"
-#include "shell/ConstDefine.h"
-#include "shell/CustomParam.h"
 #include "shell/NotiName.h"
 #include "shell/UserProxy.h"
 #include "tables/TableManager.h"
@@ -147,12 +145,7 @@ int TrophyRushListWindow::FirstShownIndex() const {
 }
 
 void TrophyRushListWindow::NotchScreenAdpater() {
-    const CustomParam* param = CustomParam::Instance();
-    if (!param || !param->isNotchScreen) return;
-    if (engine::RectTransform* rect = engine::RectTransform::Of(Child("uiRoot/top").GetTransform()))
-        rect->SetOffsets(
-            rect->OffsetMin() + glm::vec2(0.0f, static_cast<float>(ConstDefine::NOTCH_SCR_DOWN_SHIFT)),
-            rect->OffsetMax() - glm::vec2(0.0f, static_cast<float>(ConstDefine::NOTCH_SCR_TOP_SHIFT)));
+    InsetForNotch(&Child("uiRoot/top"), NotchInset::FromEdges);
 }
 
 // ---- ranking window ----

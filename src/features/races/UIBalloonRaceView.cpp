@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UILayout.h"
+#include "features/events/EventWindowKit.h"
 #include "features/races/BalloonRaceActivityProxy.h"
 #include "features/races/BalloonRaceServerProxy.h"
 #include "features/races/UIBalloonRaceSignupView.h"
@@ -19,7 +20,6 @@
 #include "framework/TimeTool.h"
 #include "framework/VantorelAPIExtension.h"
 #include "shell/ConstDefine.h"
-#include "shell/CustomParam.h"
 #include "shell/NotiName.h"
 #include "shell/RewardDataWrapper.h"
 #include "shell/UserProxy.h"
@@ -210,6 +210,9 @@ void UIBalloonRacePlayer::InitProgress(const BalloonRacePlayer& player, int32_t 
     SetText(txtPercentProgress, std::to_string(player.progressInUI) + "/" + std::to_string(maxProgress));
     const bool leader = player.ranking == 1;
     SetActive(reward2, player.progressInUI == maxProgress && leader);
+    // The opened box carries no badge, as after its pop: its press claims nothing, the season's
+    // rewards come with the settlement.
+    SetActive(claimObj, false);
     SetActive(reward1, player.progressInUI < maxProgress && leader);
     if (engine::RectTransform* box = RectOf(reward1.Get()))
         box->SetAnchoredPosition({box->AnchoredPosition().x, 0.0f});
@@ -241,7 +244,10 @@ void UIBalloonRacePlayer::UpdateProgress(const BalloonRacePlayer& player, int32_
         (balloonRect ? balloonRect->GetRect().height : 0.0f) + (boxRect ? boxRect->GetRect().height : 0.0f);
     const engine::WeakRef<UIBalloonRacePlayer> self(this);
     const engine::WeakRef<engine::GameObject> rootObject(&root->GetGameObject());
-    mRise = engine::Tweens::Value(GetGameObject().Token(), from, to, duration,
+    // Eased as the shared settings say; at an even speed while they set no curve.
+    mRise =
+        EventWindowKit::Eased(
+            engine::Tweens::Value(GetGameObject().Token(), from, to, duration,
                                   [self, rootObject, curProgress, maxProgress, to, near](float y) {
                                       UIBalloonRacePlayer* column = self.Get();
                                       engine::RectTransform* r = RectOf(rootObject.Get());
@@ -250,19 +256,19 @@ void UIBalloonRacePlayer::UpdateProgress(const BalloonRacePlayer& player, int32_
                                       if (curProgress == maxProgress && !column->mDoRewardAnimation &&
                                           column->reward1 && column->reward1->ActiveSelf() && to - y <= near)
                                           column->DoRewardAnimation();
-                                  })
-                .SetEase(rise.AnimationCurve)
-                .OnComplete([self, curProgress, maxProgress, completedCallback] {
-                    UIBalloonRacePlayer* column = self.Get();
-                    if (!column) return;
-                    if (column->mRiseLocked) {
-                        column->mRiseLocked = false;
-                        UIManager::Instance().UnlockTouch();
-                    }
-                    SetText(column->txtPercentProgress,
-                            std::to_string(curProgress) + "/" + std::to_string(maxProgress));
-                    if (completedCallback) completedCallback();
-                });
+                                  }),
+            rise.AnimationCurve)
+            .OnComplete([self, curProgress, maxProgress, completedCallback] {
+                UIBalloonRacePlayer* column = self.Get();
+                if (!column) return;
+                if (column->mRiseLocked) {
+                    column->mRiseLocked = false;
+                    UIManager::Instance().UnlockTouch();
+                }
+                SetText(column->txtPercentProgress,
+                        std::to_string(curProgress) + "/" + std::to_string(maxProgress));
+                if (completedCallback) completedCallback();
+            });
 }
 
 void UIBalloonRacePlayer::DoRewardAnimation() {
@@ -275,13 +281,15 @@ void UIBalloonRacePlayer::DoRewardAnimation() {
     const AnimationParam& in = Animations().balloonRewardFadeIn;
     const engine::WeakRef<UIBalloonRacePlayer> self(this);
     const float startY = box->AnchoredPosition().y;
-    engine::Tweens::Value(GetGameObject().Token(), startY, startY + boxHeight, out.Duration,
-                          [self](float y) {
-                              UIBalloonRacePlayer* column = self.Get();
-                              if (engine::RectTransform* r = column ? RectOf(column->reward1.Get()) : nullptr)
-                                  r->SetAnchoredPosition({r->AnchoredPosition().x, y});
-                          })
-        .SetEase(out.AnimationCurve)
+    EventWindowKit::Eased(engine::Tweens::Value(GetGameObject().Token(), startY, startY + boxHeight,
+                                                out.Duration,
+                                                [self](float y) {
+                                                    UIBalloonRacePlayer* column = self.Get();
+                                                    if (engine::RectTransform* r =
+                                                            column ? RectOf(column->reward1.Get()) : nullptr)
+                                                        r->SetAnchoredPosition({r->AnchoredPosition().x, y});
+                                                }),
+                          out.AnimationCurve)
         .OnComplete([self, in] {
             UIBalloonRacePlayer* column = self.Get();
             if (!column) return;
@@ -291,13 +299,15 @@ void UIBalloonRacePlayer::DoRewardAnimation() {
             engine::RectTransform* r = RectOf(column->reward2.Get());
             if (!r) return;
             const float height = r->GetRect().height;
-            engine::Tweens::Value(column->GetGameObject().Token(), height, 0.0f, in.Duration,
-                                  [self](float y) {
-                                      UIBalloonRacePlayer* c = self.Get();
-                                      if (engine::RectTransform* rr = c ? RectOf(c->reward2.Get()) : nullptr)
-                                          rr->SetAnchoredPosition({rr->AnchoredPosition().x, y});
-                                  })
-                .SetEase(in.AnimationCurve);
+            EventWindowKit::Eased(
+                engine::Tweens::Value(column->GetGameObject().Token(), height, 0.0f, in.Duration,
+                                      [self](float y) {
+                                          UIBalloonRacePlayer* c = self.Get();
+                                          if (engine::RectTransform* rr =
+                                                  c ? RectOf(c->reward2.Get()) : nullptr)
+                                              rr->SetAnchoredPosition({rr->AnchoredPosition().x, y});
+                                      }),
+                in.AnimationCurve);
         });
 }
 
@@ -363,11 +373,7 @@ void UIBalloonRaceView::OnBind() {
 }
 
 void UIBalloonRaceView::NotchScreenAdpater() {
-    const CustomParam* param = CustomParam::Instance();
-    engine::RectTransform* area = RectOf(topRectTrans.Get());
-    if (!param || !param->isNotchScreen || !area) return;
-    area->SetOffsets({area->OffsetMin().x, static_cast<float>(ConstDefine::NOTCH_SCR_DOWN_SHIFT)},
-                     {area->OffsetMax().x, static_cast<float>(-ConstDefine::NOTCH_SCR_TOP_SHIFT)});
+    InsetForNotch(topRectTrans.Get(), NotchInset::FromAnchors);
 }
 
 void UIBalloonRaceView::OnOpen() {

@@ -19,8 +19,6 @@
 #include "framework/PoolManager.h"
 #include "framework/TimeTool.h"
 #include "framework/VantorelAPIExtension.h"
-#include "shell/ConstDefine.h"
-#include "shell/CustomParam.h"
 #include "shell/NotiName.h"
 #include "shell/UserProxy.h"
 #include "ui/framework/CommonBubbleItems.h"
@@ -202,14 +200,7 @@ std::vector<UITempleGoldPlatform*> UITempleGoldView::GetPlatformSlot(int32_t win
 }
 
 void UITempleGoldView::NotchScreenAdpater() {
-    const CustomParam* param = CustomParam::Instance();
-    engine::GameObject* top = topRect.Get();
-    if (!param || !param->isNotchScreen || !top) return;
-    if (engine::RectTransform* rect = engine::RectTransform::Of(top->GetTransform()))
-        rect->SetOffsets({rect->OffsetMin().x,
-                          rect->OffsetMin().y + static_cast<float>(ConstDefine::NOTCH_SCR_DOWN_SHIFT)},
-                         {rect->OffsetMax().x,
-                          rect->OffsetMax().y - static_cast<float>(ConstDefine::NOTCH_SCR_TOP_SHIFT)});
+    InsetForNotch(topRect.Get(), NotchInset::FromEdges);
 }
 
 void UITempleGoldView::SetCount(const engine::WeakRef<engine::FontText>& text, int32_t value, int32_t of) {

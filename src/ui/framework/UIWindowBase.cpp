@@ -123,6 +123,19 @@ void UIWindowBase::NotchScreenAdpater() {
             rect->SetOffsets({0.0f, static_cast<float>(down / 2)}, {0.0f, static_cast<float>(-top)});
 }
 
+void UIWindowBase::InsetForNotch(engine::GameObject* area, NotchInset from) {
+    const CustomParam* param = CustomParam::Instance();
+    engine::RectTransform* rect = area ? engine::RectTransform::Of(area->GetTransform()) : nullptr;
+    if (!param || !param->isNotchScreen || !rect) return;
+    const glm::vec2 min = rect->OffsetMin(), max = rect->OffsetMax();
+    const float down = static_cast<float>(ConstDefine::NOTCH_SCR_DOWN_SHIFT);
+    const float top = static_cast<float>(ConstDefine::NOTCH_SCR_TOP_SHIFT);
+    if (from == NotchInset::FromAnchors)
+        rect->SetOffsets({min.x, down}, {max.x, -top});
+    else
+        rect->SetOffsets({min.x, min.y + down}, {max.x, max.y - top});
+}
+
 void UIWindowBase::UpdateI18NTextTags() {
     for (engine::TextGraphic* text : GetGameObject().GetComponentsInChildren<engine::TextGraphic>(true))
         if (!text->Key().empty()) text->Relocalize();

@@ -156,6 +156,12 @@ public:
 protected:
     UIWindowBase() = default;
 
+    // The top area of a window that adapts to a notch on its own keeps clear of the notch above and of
+    // the bar below, on a notched screen only; its sides stay. Its edges lie those shifts inside its
+    // anchors (FromAnchors), or move in by them from where the layout put them (FromEdges).
+    enum class NotchInset { FromAnchors, FromEdges };
+    static void InsetForNotch(engine::GameObject* area, NotchInset from);
+
 private:
     engine::Tween FadeRoot(float alpha, const AnimationParam& param);
 };
