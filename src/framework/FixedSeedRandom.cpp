@@ -1,7 +1,8 @@
 #include "framework/FixedSeedRandom.h"
 
+#include "framework/Entropy.h"
+
 #include <memory>
-#include <openssl/rand.h>
 #include <stdexcept>
 
 namespace merrowin {
@@ -34,12 +35,7 @@ int32_t FixedSeedRandom::GetFixedRandomWithWeightBound(int32_t count, int32_t mi
 }
 
 int32_t FixedSeedRandom::GeneratorSeed() {
-    unsigned char bytes[4];
-    if (RAND_bytes(bytes, sizeof bytes) != 1)
-        throw std::runtime_error("the cryptographic random source failed");
-    const uint32_t value =
-        uint32_t{bytes[0]} | uint32_t{bytes[1]} << 8 | uint32_t{bytes[2]} << 16 | uint32_t{bytes[3]} << 24;
-    return static_cast<int32_t>(value);
+    return static_cast<int32_t>(Entropy::NextUInt32());
 }
 
 } // namespace merrowin

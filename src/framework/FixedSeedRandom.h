@@ -22,7 +22,7 @@ public:
     static int32_t GetFixedRandomWithWeight(const std::vector<int32_t>& weights);
     // In [0, count - 1]; throws std::invalid_argument for a count below 1.
     static int32_t GetFixedRandomWithWeightBound(int32_t count, int32_t minWeight, int32_t maxWeight);
-    // A fresh seed from the cryptographic random source; does not touch the shared generator.
+    // A fresh seed from Entropy; does not touch the shared generator.
     static int32_t GeneratorSeed();
 
     // Swaps from the end, at most count of them, one draw each.
