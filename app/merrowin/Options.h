@@ -64,8 +64,8 @@ inline constexpr std::string_view USAGE = R"(Usage: merrowin [options]
                     them always go to merrowin.log in the data folder)
   --now SECONDS     start the game clock at this unix time (0 to 253402300799), in the UTC
                     zone; it then advances with the frames
-  --seed N          seed the engine's random source and the level generator (0 to 4294967295);
-                    with --level it also replaces the level row's seed
+  --seed N          seed the engine's random source, the level generator and the source of
+                    fresh ids (0 to 4294967295); with --level it also replaces the level row's seed
   --level N         after the boot, start main level N as the player of --data-dir would on
                     that level (a fresh data folder is a new player)
   --bonus K         with --level N: play bonus level K instead, as the player at main level N

@@ -17,6 +17,7 @@
 #include "engine/save/SaveFile.h"
 #include "engine/ui/ViewRegistry.h"
 #include "framework/DeviceClock.h"
+#include "framework/Entropy.h"
 #include "framework/FixedSeedRandom.h"
 #include "framework/Res.h"
 #include "framework/TimeTool.h"
@@ -103,7 +104,7 @@ public:
         if (options.seed) {
             merrowin::engine::Random::InitState(*options.seed);
             merrowin::FixedSeedRandom::SetSeed(static_cast<std::int32_t>(*options.seed));
-            merrowin::FixedSeedRandom::PinGeneratorSeeds(static_cast<std::int32_t>(*options.seed));
+            merrowin::Entropy::Pin(*options.seed);
         }
         auto& assets = merrowin::engine::AssetBundleManager::Instance();
         assets.SetAssetRoot(options.assetDir);

@@ -1,12 +1,11 @@
 #include "framework/CommonUtilsRandom.h"
 
 #include "engine/Random.h"
+#include "framework/Entropy.h"
 #include "framework/RandomPicks.h"
 #include "framework/SubtractiveRandom.h"
 
 #include <cmath>
-#include <openssl/rand.h>
-#include <stdexcept>
 
 namespace merrowin::CommonUtils {
 
@@ -40,10 +39,9 @@ double GetRandom() {
 }
 
 int32_t NewGuidHashCode() {
-    // A version-4 GUID: 122 random bits; its hash folds the four 32-bit words together.
+    // A version-4 GUID: 122 bits from Entropy; its hash folds the four 32-bit words together.
     unsigned char bytes[16];
-    if (RAND_bytes(bytes, sizeof bytes) != 1)
-        throw std::runtime_error("the cryptographic random source failed");
+    Entropy::Fill(bytes, sizeof bytes);
     bytes[7] = static_cast<unsigned char>((bytes[7] & 0x0F) | 0x40);
     bytes[8] = static_cast<unsigned char>((bytes[8] & 0x3F) | 0x80);
     uint32_t hash = 0;

@@ -4,7 +4,6 @@
 #include "framework/SubtractiveRandom.h"
 
 #include <cstdint>
-#include <optional>
 #include <ranges>
 #include <vector>
 
@@ -23,13 +22,8 @@ public:
     static int32_t GetFixedRandomWithWeight(const std::vector<int32_t>& weights);
     // In [0, count - 1]; throws std::invalid_argument for a count below 1.
     static int32_t GetFixedRandomWithWeightBound(int32_t count, int32_t minWeight, int32_t maxWeight);
-    // A fresh seed from the cryptographic random source (or from the pinned draws); does not touch the
-    // shared generator.
+    // A fresh seed from Entropy; does not touch the shared generator.
     static int32_t GeneratorSeed();
-    // With a seed, GeneratorSeed draws from a generator of its own started there, so a run with its
-    // random sources pinned plays the same boards past the authored levels; none: the cryptographic
-    // source again.
-    static void PinGeneratorSeeds(std::optional<int32_t> seed);
 
     // Swaps from the end, at most count of them, one draw each.
     template <std::ranges::random_access_range List> static void FixedShuffle(List&& list, int32_t count) {

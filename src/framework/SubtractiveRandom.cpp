@@ -1,8 +1,9 @@
 #include "framework/SubtractiveRandom.h"
 
+#include "framework/Entropy.h"
+
 #include <cstdlib>
 #include <limits>
-#include <random>
 #include <stdexcept>
 
 namespace merrowin {
@@ -77,8 +78,7 @@ double SubtractiveRandom::SampleForLargeRange() {
 }
 
 int32_t SubtractiveRandom::UnpredictableSeed() {
-    std::random_device device;
-    return static_cast<int32_t>(device());
+    return static_cast<int32_t>(Entropy::NextUInt32());
 }
 
 } // namespace merrowin

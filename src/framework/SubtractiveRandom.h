@@ -13,7 +13,7 @@ public:
     static constexpr int32_t MBIG = 2147483647;
     static constexpr int32_t MSEED = 161803398;
 
-    // Seeded from an unpredictable source.
+    // Seeded from Entropy.
     SubtractiveRandom();
     explicit SubtractiveRandom(int32_t seed);
 

@@ -1,12 +1,11 @@
 #include "services/BasePlatform.h"
 
+#include "framework/Entropy.h"
 #include "framework/TimeTool.h"
 #include "platform/PlatformServices.h"
 
 #include <cstdio>
 #include <cstdlib>
-#include <openssl/rand.h>
-#include <stdexcept>
 
 namespace merrowin {
 
@@ -32,8 +31,7 @@ std::string BasePlatform::GetDeviceId() {
 
 std::string BasePlatform::GetUdid() {
     unsigned char guid[16];
-    if (RAND_bytes(guid, sizeof guid) != 1)
-        throw std::runtime_error("no secure random source for the device id");
+    Entropy::Fill(guid, sizeof guid);
     constexpr int64_t TICKS_TO_UNIX_EPOCH = 621355968000000000;
     const DeviceClock& clock = TimeTool::GetDeviceClock();
     const int64_t utcMs = clock.UtcNowMilliseconds();

@@ -1,3 +1,5 @@
+#include "framework/CommonUtilsRandom.h"
+#include "framework/Entropy.h"
 #include "framework/FixedSeedRandom.h"
 #include "framework/SubtractiveRandom.h"
 #include "framework/ThreadSafeRandom.h"
@@ -83,13 +85,13 @@ TEST(FixedSeedRandom, PinnedGeneratorSeedsRepeatAndLeaveTheLevelSequenceAlone) {
             drawn.push_back(FixedSeedRandom::GeneratorSeed());
         return drawn;
     };
-    FixedSeedRandom::PinGeneratorSeeds(7);
+    Entropy::Pin(7);
     const std::vector<int32_t> first = seeds();
-    FixedSeedRandom::PinGeneratorSeeds(7);
+    Entropy::Pin(7);
     FixedSeedRandom::SetSeed(42);
     EXPECT_EQ(seeds(), first);
     EXPECT_EQ(FixedDraws(5), (std::vector<int32_t>{66, 14, 12, 52, 16}));
-    FixedSeedRandom::PinGeneratorSeeds(std::nullopt);
+    Entropy::Unpin();
     EXPECT_NE(seeds(), first) << "unpinned, the seeds come from the cryptographic source";
 }
 
@@ -159,6 +161,23 @@ TEST(FixedSeedRandom, GeneratorSeedLeavesTheSharedSequenceAlone) {
         seeds.insert(FixedSeedRandom::GeneratorSeed());
     EXPECT_GT(seeds.size(), 1u);
     EXPECT_EQ(FixedSeedRandom::GetRandom(0, 100), 66);
+}
+
+// A pinned run's fresh GUIDs and seeds repeat from the same seed; unpinned they are unforeseeable again.
+TEST(Entropy, APinnedStreamRepeatsItsGuidsAndSeeds) {
+    const auto draws = [] {
+        return std::vector<int32_t>{CommonUtils::NewGuidHashCode(), FixedSeedRandom::GeneratorSeed(),
+                                    SubtractiveRandom::UnpredictableSeed(), CommonUtils::NewGuidHashCode()};
+    };
+    Entropy::Pin(7);
+    const std::vector<int32_t> first = draws();
+    Entropy::Pin(7);
+    EXPECT_EQ(draws(), first);
+    Entropy::Pin(8);
+    EXPECT_NE(draws(), first);
+    Entropy::Pin(7);
+    Entropy::Unpin();
+    EXPECT_NE(draws(), first);
 }
 
 TEST(ThreadSafeRandom, EachThreadKeepsItsOwnGenerator) {
