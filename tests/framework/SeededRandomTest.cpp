@@ -85,10 +85,10 @@ TEST(FixedSeedRandom, PinnedGeneratorSeedsRepeatAndLeaveTheLevelSequenceAlone) {
             drawn.push_back(FixedSeedRandom::GeneratorSeed());
         return drawn;
     };
+    FixedSeedRandom::SetSeed(42);
     Entropy::Pin(7);
     const std::vector<int32_t> first = seeds();
     Entropy::Pin(7);
-    FixedSeedRandom::SetSeed(42);
     EXPECT_EQ(seeds(), first);
     EXPECT_EQ(FixedDraws(5), (std::vector<int32_t>{66, 14, 12, 52, 16}));
     Entropy::Unpin();
