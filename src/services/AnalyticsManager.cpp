@@ -10,6 +10,9 @@ void AnalyticsManager::Init() {
     {
         std::lock_guard guard(mLock);
         mReady = false;
+        // Events held in an earlier run in the same process carry that run's player: a start begins
+        // with none waiting.
+        DropWaitingLocked();
     }
     platform::Platform::Analytics().CheckDependencies(
         [this](platform::DependencyStatus status) { OnDependencyChecked(status); });
@@ -70,10 +73,14 @@ void AnalyticsManager::SendSavedAnalyticsLog() {
 void AnalyticsManager::ReplayLocked() {
     for (const std::string& name : mSaveLogName)
         platform::Platform::Analytics().LogEvent(name, {});
-    mSaveLogName.clear();
     for (const auto& [name, events] : mSaveLogNameWithParam)
         for (const Parameters& parameters : events)
             platform::Platform::Analytics().LogEvent(name, parameters);
+    DropWaitingLocked();
+}
+
+void AnalyticsManager::DropWaitingLocked() {
+    mSaveLogName.clear();
     mSaveLogNameWithParam.clear();
     mWaiting = 0;
     mOverflowReported = false;

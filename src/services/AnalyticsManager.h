@@ -40,6 +40,7 @@ private:
     void OnDependencyChecked(platform::DependencyStatus status);
     bool Hold(); // with the lock held: counts one more waiting event; false when it must be dropped
     void ReplayLocked();
+    void DropWaitingLocked();
 
     mutable std::mutex mLock;
     bool mReady = false;

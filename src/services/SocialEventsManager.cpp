@@ -15,6 +15,9 @@ platform::TextPairs Texts(const LogParams& params) {
 } // namespace
 
 void SocialEventsManager::Init() {
+    // A start sends nothing of an earlier run in the same process (another player's registration);
+    // a resume keeps what waits.
+    mSaveEventData.clear();
     Start();
 }
 

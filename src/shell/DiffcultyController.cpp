@@ -11,6 +11,9 @@
 namespace merrowin {
 
 void DiffcultyController::Init() {
+    // A start counts from this data folder's losses only: a new player with none saved must not get
+    // those of an earlier run in the same process.
+    mLevelLoseCountDict.clear();
     if (engine::SaveFile::KeyExists(LOSE_COUNT_KEY)) LoadLoseCount();
     mSubscriptions = engine::CompositeDisposable();
     mSubscriptions.Add(EventManager::Register<GameEvents::GameLose>().Subscribe(

@@ -14,6 +14,7 @@ using namespace merrowin;
 TEST(GamePlayAnimationParam, TheTuningAssetReplacesTheBuiltInValuesOnceLoaded) {
     engine::TestEngine engine;
     GamePlayAnimationParam& builtIn = GamePlayAnimationParam::Instance();
+    const GamePlayAnimationParam before = builtIn;
     {
         engine::ScopedLogCapture capture;
         GamePlayAnimationParam::Init();
@@ -33,4 +34,7 @@ TEST(GamePlayAnimationParam, TheTuningAssetReplacesTheBuiltInValuesOnceLoaded) {
     engine::AssetBundleManager::Instance().Register(path, std::make_shared<GamePlayAnimationParam>());
     GamePlayAnimationParam::Init();
     EXPECT_EQ(GamePlayAnimationParam::Instance().PassengerCountOnX, 7);
+    // Later cases play with the values and the assets they would have alone.
+    builtIn = before;
+    engine::AssetBundleManager::Instance().Register(path, nullptr);
 }

@@ -127,15 +127,17 @@ protected:
 
 TEST_F(LevelCommandsTest, AWonMainLevelPaysItsRewardOnceInTheFixedOrder) {
     std::vector<std::string> steps;
-    StepTrace::Observer previous =
-        StepTrace::SetObserver([&steps](std::string_view step) { steps.emplace_back(step); });
+    // Put back even when the command throws: a later case would trace into this freed list.
+    struct RestoreObserver {
+        StepTrace::Observer previous;
+        ~RestoreObserver() { StepTrace::SetObserver(std::move(previous)); }
+    } restore{StepTrace::SetObserver([&steps](std::string_view step) { steps.emplace_back(step); })};
     engine::ScopedLogCapture log;
     user->UpdateItemCount(1, 100);
     user->UpdateItemCount(2, 0);
     const std::shared_ptr<GamePlayParam> play = MainPlay(0);
 
     GameFacade::Instance().SendNotification(Commands::LEVEL_COMPLETED, play);
-    StepTrace::SetObserver(std::move(previous));
 
     EXPECT_EQ(user->GetItemCount(1), 130);
     EXPECT_EQ(user->GetItemCount(2), 1);

@@ -22,7 +22,7 @@ protected:
     AnalyticsManager& analytics = AnalyticsManager::Instance();
 
     AnalyticsTest() {
-        // Events left waiting by earlier tests go out here, not into this test's record.
+        // A ready service: events go out as they are sent.
         analytics.Init();
         platform.analytics.Answer();
         platform.analytics.Clear();
@@ -228,6 +228,30 @@ TEST_F(AnalyticsTest, NewRegisterGoesOutOncePerPlayerAlsoToTheSocialNetwork) {
     EXPECT_EQ(platform.social.calls,
               (std::vector<std::string>{"activate", "fb_mobile_complete_registration 0"}));
     EXPECT_TRUE(UserProxy::Instance()->HasGuideLog("NewRegister"));
+}
+
+// Two starts in one process: the first player's registration, held by services that never became
+// ready, must not reach the second run's services.
+TEST_F(AnalyticsTest, AStartSendsNothingHeldByAnEarlierRun) {
+    ListEvents({{{"EventName", "NewRegister"}}});
+    SocialEventsManager& social = SocialEventsManager::Instance();
+    analytics.Init();
+    social.Init();
+    log.SendGuideLog("NewRegister");
+    EXPECT_EQ(analytics.WaitingCount(), 1u);
+    social.OnApplicationResume(); // a resume keeps what waits
+    EXPECT_EQ(social.WaitingCount(), 1u);
+
+    ScopedRecordingPlatform next;
+    StartUser().SetUserId("u2");
+    analytics.Init();
+    social.Init();
+    next.analytics.Answer();
+    next.social.FinishInitialize();
+    EXPECT_TRUE(next.analytics.Events().empty());
+    EXPECT_EQ(next.social.calls, (std::vector<std::string>{"activate"}));
+    EXPECT_EQ(analytics.WaitingCount(), 0u);
+    EXPECT_EQ(social.WaitingCount(), 0u);
 }
 
 TEST_F(AnalyticsTest, FirstWeekEventsFollowTheRegistration) {

@@ -341,3 +341,14 @@ TEST_F(DifficultyTest, LossCountsPerLevelFollowTheGameEventsAndSurviveARestart) 
     EXPECT_EQ(losses.GetLoseCountByLevel(12), 2);
     EXPECT_EQ(losses.GetLoseCountByLevel(99), 0);
 }
+
+TEST_F(DifficultyTest, ANewPlayerStartsWithoutTheLossesOfAnEarlierRun) {
+    DiffcultyController& losses = DiffcultyController::Instance();
+    losses.Init();
+    EventManager::Send(GameEvents::GameLose{12});
+    ASSERT_GE(losses.GetLoseCountByLevel(12), 1);
+
+    TempDataFolder next;
+    losses.Init();
+    EXPECT_EQ(losses.GetLoseCountByLevel(12), 0);
+}

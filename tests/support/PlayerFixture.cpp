@@ -1,5 +1,6 @@
 #include "shell/PlayerFixture.h"
 
+#include "gameplay/GameManager.h"
 #include "support/SharedLayouts.h"
 
 namespace merrowin::test {
@@ -75,6 +76,9 @@ PlayerFixture::PlayerFixture() {
 }
 
 PlayerFixture::~PlayerFixture() {
+    // A level's counters stay until the next level starts; a case that completes a level it never
+    // started must not read those of another case's level.
+    GameManager::Instance().GetSingleUseData().Reset();
     GameFacade::SetNotificationTrace(nullptr);
     TableManager::Unload();
     TimeTool::SetDeviceClock(std::move(mPreviousClock));

@@ -142,6 +142,18 @@ TEST_F(GuideTest, LevelOneLeadsTheHandToThreeVehiclesAndKeepsGuidingUntilLevelTw
     EXPECT_EQ(Ids(NotiName::LEVEL_2_GUIDE_END).size(), 1u) << "once only";
 }
 
+TEST_F(GuideTest, ANewStartBeginsWithoutTheGuideOfAnEarlierRun) {
+    Enter(1, FOUR_COLOURS);
+    for (int32_t path = 1; path <= 3; ++path)
+        Tap(*gamePlay->GetVehicleByPathID(path));
+    ASSERT_TRUE(Guide().Guiding()) << "level one's guide hands its flag on to level two";
+
+    Guide().Init(); // the next start in the same process
+    EXPECT_FALSE(Guide().Guiding());
+    EXPECT_EQ(Guide().GuidingId(), 0);
+    EXPECT_TRUE(Guide().MatchSpecies().empty());
+}
+
 TEST_F(GuideTest, AReplayOfLevelOneRunsItsGuideAgain) {
     Enter(1, FOUR_COLOURS);
     for (int32_t path = 1; path <= 3; ++path)

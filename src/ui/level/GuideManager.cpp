@@ -152,6 +152,12 @@ void GuideManager::RegisterHandTemplates(engine::PrefabRegistry& registry) {
 }
 
 void GuideManager::Init() {
+    // A start shows no guide yet: none of an earlier run in the same process still counts as on screen
+    // (level one's guide keeps the flag until level two's first tap).
+    mGuiding = false;
+    mGuidingId = 0;
+    mMatchSpecies.clear();
+    mHandShown = false;
     mListeners.clear();
     mGuidingLevel.clear();
     mListeners.push_back(EventManager::Register<GameEvents::GuideStep>().Subscribe(
