@@ -21,6 +21,7 @@
 #include "ui/framework/UIOrderedPopupHelper.h"
 #include "ui/framework/UIWindowRegistry.h"
 #include "ui/home/MainChromeView.h"
+#include "ui/level/GuideManager.h"
 
 #include <algorithm>
 #include <array>
@@ -136,6 +137,12 @@ inline void WindowOpener::StageSeasonedPlayer() {
         if (!user) return;
         user->SetFirstEnterGame(false);
         if (user->CurLevel() < GALLERY_LEVEL) user->SetCurLevel(GALLERY_LEVEL);
+        // Such a player saw the winning streak's announcement when it unlocked and the board
+        // features' guides when they came: either would stand over a window of a level instead of
+        // the one asked for.
+        user->GetUserData().winningStreakVo.firstUnlock = false;
+        for (int32_t id = GuideManager::GUIDE_BREAD; id <= GuideManager::GUIDE_DOUBLE_PASSENGER_QUEUE; ++id)
+            user->CompletedGuide(id);
     };
     UIOrderedPopupHelper::Instance().SetHeld(true);
 }

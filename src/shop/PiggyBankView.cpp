@@ -44,7 +44,7 @@ void PiggyBankView::OnBind() {
     btnClose = &Child<engine::Image>("uiRoot/btnClose");
     btnPurchase = &Child<engine::Image>("uiRoot/btnPurchase");
     txtPrice = &Child<engine::FontText>("uiRoot/btnPurchase/txtPrice");
-    shine = &Child("uiRoot/btnPurchase/shine");
+    shine = &Child("uiRoot/shine");
     txtContent = &Child<engine::FontText>("uiRoot/txtContent");
     engine::GameObject& piggy = Child("uiRoot/piggy");
     animator = piggy.GetComponent<engine::Animator>() ? piggy.GetComponent<engine::Animator>()

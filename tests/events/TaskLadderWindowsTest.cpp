@@ -231,6 +231,12 @@ TEST_F(TaskLadderWindowsTest, TheLadderClosesOnceTheRoundStopsRunning) {
     Frames(120);
     EXPECT_EQ(ui().GetUI<UIKeyChallengeView>(), nullptr);
     EXPECT_FALSE(ui().IsTouchLocked());
+    // Opened again once a new round runs, before that closing came due: the new opening stands.
+    view = Open<UIKeyChallengeView>(false);
+    NewRound(1);
+    view->OnOpen();
+    Frames(120);
+    EXPECT_EQ(ui().GetUI<UIKeyChallengeView>(), view);
 }
 
 TEST_F(TaskLadderWindowsTest, HelpOpensFromTheLadderAndEachWindowsButtonsCloseIt) {

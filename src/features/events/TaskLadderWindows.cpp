@@ -185,6 +185,8 @@ void UITaskLadderView::OnOpen() {
     mMaxId = proxy->MaxTaskId();
     mMinId = proxy->MinTaskId();
     mRunningId = proxy->GetCurrentTaskId();
+    // A closing left by an opening on a stopped round is stale once this opening finds one running.
+    mPendingClose.Cancel();
     if (!proxy->IsRunning()) {
         // Opened on a round that no longer runs: it goes again once the opening is done.
         const engine::WeakRef<UITaskLadderView> self(this);
