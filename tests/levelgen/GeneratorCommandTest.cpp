@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -26,8 +27,10 @@ std::string ReadAll(const fs::path& file) {
 class GeneratorCommandTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The process id too: two runs of the suite at once on one machine must not share a folder.
         dir = fs::path(::testing::TempDir()) /
-              ("merrowin-levelgen-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("merrowin-levelgen-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+               "-" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir / "content");
     }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace merrowin::engine::atlas {
 namespace {
@@ -39,7 +40,7 @@ TEST(SpriteAtlasFileTest, ReadsASidecarAndRefusesABorderWiderThanTheSprite) {
 
 TEST(SpriteAtlasFileTest, TheAssetLayerLoadsAnIndexAsAnAtlasOfImages) {
     namespace fs = std::filesystem;
-    const fs::path root = fs::path(testing::TempDir()) / "atlas_file_test";
+    const fs::path root = fs::path(testing::TempDir()) / ("atlas_file_test-" + std::to_string(::getpid()));
     fs::create_directories(root / "Assets/Game/GameRes/Atlas");
     const std::vector<Entry> entries = {{"ui_panel", "atlas_t/ui_panel.png", {176, 176}, {64, 64, 64, 64}},
                                         {"ui_icon", "atlas_t/ui_icon.png", {128, 128}, {0, 0, 0, 0}}};
@@ -72,6 +73,7 @@ TEST(SpriteAtlasFileTest, TheAssetLayerLoadsAnIndexAsAnAtlasOfImages) {
     EXPECT_EQ(bad->GetAsset(), nullptr);
     EXPECT_NE(bad->Error().find("atlas_bad.spriteatlas"), std::string::npos);
     manager.Release(bad);
+    fs::remove_all(root);
 }
 
 } // namespace
