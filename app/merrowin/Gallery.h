@@ -143,6 +143,9 @@ inline void WindowOpener::StageSeasonedPlayer() {
         user->GetUserData().winningStreakVo.firstUnlock = false;
         for (int32_t id = GuideManager::GUIDE_BREAD; id <= GuideManager::GUIDE_DOUBLE_PASSENGER_QUEUE; ++id)
             user->CompletedGuide(id);
+        // The activities took their state from the new player at their start; one of this level's
+        // player had its rounds running by now, so they look again before the first screen.
+        if (GameEntry* entry = GameEntry::Instance()) entry->TickEveryOneSecond();
     };
     UIOrderedPopupHelper::Instance().SetHeld(true);
 }
