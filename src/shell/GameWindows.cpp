@@ -547,7 +547,8 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
                                           BalloonRaceGallery::ShowSignup);
     registry.AddMediator<UIBalloonRaceSignupViewMediator, UIBalloonRaceSignupView>(
         "Vantorel.UI.UIBalloonRaceSignupViewMediator");
-    registry.Add<UIBalloonRaceLoading>(UIBalloonRaceLoading::CLASS_NAME, UIBalloonRaceLoading::PREFAB_PATH);
+    registry.Add<UIBalloonRaceLoading>(UIBalloonRaceLoading::CLASS_NAME, UIBalloonRaceLoading::PREFAB_PATH,
+                                       RaceSearchGallery::Hold);
     registry.AddMediator<UIBalloonRaceLoadingMediator, UIBalloonRaceLoading>("Vantorel.UI.UIBalloonRaceLoadingMediator");
     registry.Add<UIBalloonRaceHelpView>(UIBalloonRaceHelpView::CLASS_NAME, UIBalloonRaceHelpView::PREFAB_PATH);
     registry.AddMediator<UIBalloonRaceHelpViewMediator, UIBalloonRaceHelpView>(
@@ -559,7 +560,8 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
                                         LevelRaceGallery::ShowSignUp);
     registry.AddMediator<UILevelRaceSignUpViewMediator, UILevelRaceSignUpView>(
         "Vantorel.UI.UILevelRaceSignUpViewMediator");
-    registry.Add<UILevelRaceLoadingView>(UILevelRaceLoadingView::CLASS_NAME, UILevelRaceLoadingView::PREFAB_PATH);
+    registry.Add<UILevelRaceLoadingView>(UILevelRaceLoadingView::CLASS_NAME, UILevelRaceLoadingView::PREFAB_PATH,
+                                         RaceSearchGallery::Hold);
     registry.AddMediator<UILevelRaceLoadingViewMediator, UILevelRaceLoadingView>(
         "Vantorel.UI.UILevelRaceLoadingViewMediator");
     registry.Add<UILevelRaceView>(UILevelRaceView::CLASS_NAME, UILevelRaceView::PREFAB_PATH,
@@ -577,7 +579,8 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
     registry.Add<SuperMoverSignUpView>(SuperMoverSignUpView::CLASS_NAME, SuperMoverSignUpView::PREFAB_PATH,
                                        SuperMoverGallery::ShowSignUp);
     registry.AddMediator<SuperMoverSignUpViewMediator, SuperMoverSignUpView>("Vantorel.UI.SuperMoverSignUpViewMediator");
-    registry.Add<SuperMoverLoadingView>(SuperMoverLoadingView::CLASS_NAME, SuperMoverLoadingView::PREFAB_PATH);
+    registry.Add<SuperMoverLoadingView>(SuperMoverLoadingView::CLASS_NAME, SuperMoverLoadingView::PREFAB_PATH,
+                                        RaceSearchGallery::Hold);
     registry.AddMediator<SuperMoverLoadingViewMediator, SuperMoverLoadingView>(
         "Vantorel.UI.SuperMoverLoadingViewMediator");
     registry.Add<SuperMoverView>(SuperMoverView::CLASS_NAME, SuperMoverView::PREFAB_PATH, SuperMoverGallery::ShowRanking);
@@ -614,7 +617,7 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
     registry.AddMediator<UITempleGoldSignupViewMediator, UITempleGoldSignupView>(
         "Vantorel.UI.UITempleGoldSignupViewMediator");
     registry.Add<UITempleGoldLoadingView>(UITempleGoldLoadingView::CLASS_NAME,
-                                          UITempleGoldLoadingView::PREFAB_PATH);
+                                          UITempleGoldLoadingView::PREFAB_PATH, RaceSearchGallery::Hold);
     registry.AddMediator<UITempleGoldLoadingViewMediator, UITempleGoldLoadingView>(
         "Vantorel.UI.UITempleGoldLoadingViewMediator");
     registry.Add<UITempleGoldStartView>(UITempleGoldStartView::CLASS_NAME, UITempleGoldStartView::PREFAB_PATH,

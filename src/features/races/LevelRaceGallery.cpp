@@ -124,4 +124,10 @@ void SuperMoverGallery::ShowReward(engine::UIView& view, const nlohmann::json& a
     static_cast<SuperMoverRewardView&>(view).OnOpen();
 }
 
+void RaceSearchGallery::Hold(engine::UIView& view, const nlohmann::json&) {
+    auto& window = static_cast<RaceSearchWindow&>(view);
+    window.minDuration = window.maxDuration = 3600.0;
+    window.OnOpen();
+}
+
 } // namespace merrowin

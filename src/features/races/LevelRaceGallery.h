@@ -31,4 +31,10 @@ void ShowRanking(engine::UIView& view, const nlohmann::json& args);
 void ShowReward(engine::UIView& view, const nlohmann::json& args);
 } // namespace SuperMoverGallery
 
+// Every race's search for rivals: held for as long as the gallery shows it, where its end within the
+// first second would hand over to the race (and on a first visit to the profile) before the render.
+namespace RaceSearchGallery {
+void Hold(engine::UIView& view, const nlohmann::json& args);
+} // namespace RaceSearchGallery
+
 } // namespace merrowin
