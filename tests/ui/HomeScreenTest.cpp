@@ -3,7 +3,9 @@
 // background's mask and reward flights, with what closing mid-way gives back.
 #include "../shell/PlayerFixture.h"
 #include "engine/GameObject.h"
+#include "engine/backend/headless/RecordingBackend.h"
 #include "engine/input/PointerClickHandler.h"
+#include "engine/render/SceneDrawer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -184,6 +186,57 @@ TEST_F(HomeScreenTest, ComingHomeOpensTheBarOnHomeOverTheBackgroundWithHomeSelec
         EXPECT_EQ(tab->txtName->GetColor().a, selected ? 1.0f : 0.0f);
         EXPECT_EQ(Shown(tab->redPoint), type == ChromeType::DailyChallenge && daily->IsHaveFreeLevel())
             << static_cast<int>(type);
+    }
+}
+
+// The background is opened first and then backs the page, whatever stood open when it came: on the way
+// home from the tab bar, or made for a player's first win while the level's screen (on its own layer,
+// at its layout's order) stood. A background lifted over the page hid the level button, the counters
+// and the icons, which still took presses through it.
+TEST_F(HomeScreenTest, TheHomePageIsDrawnOverItsBackgroundHoweverTheBackgroundCame) {
+    engine::RecordingBackend backend;
+    engine::SceneDrawer drawer{engine, backend};
+    drawer.SetSortingLayers(UILayerManager::DrawingOrder());
+    UIManager& ui = UIManager::Instance();
+    const auto drawnIndex = [&](const auto& matches) {
+        const auto commands = backend.LastFrame().Commands();
+        std::optional<std::size_t> last;
+        for (std::size_t i = 0; i < commands.size(); ++i)
+            if (matches(commands[i])) last = i;
+        return last;
+    };
+    for (const bool firstWin : {true, false}) {
+        SCOPED_TRACE(firstWin ? "after a first win" : "from the bar");
+        if (firstWin) {
+            // A window standing at order 0, as the level's screen does at its layout's order.
+            UIWindowBase* level = ui.OpenUIWindow("Vantorel.UI.PowerInfoView", false, false);
+            ASSERT_NE(level, nullptr);
+            level->GetGameObject().GetComponent<engine::Canvas>()->sortingOrder = 0;
+            ui.OpenUIWindow(std::string(MainBgView::CLASS_NAME), false, false)->Refresh({std::string(WIN)});
+            ui.CloseUIWindow(level, false);
+            GameFacade::Instance().SendNotification(NotiName::CLOSED_UI, std::string(WIN));
+            engine.Seconds(3.0f);
+        } else {
+            Home();
+        }
+        engine.Seconds(1.0f);
+        ASSERT_NE(Page(), nullptr);
+        ASSERT_NE(Background(), nullptr);
+        // Both draw their texts: the background its logo's title, the page its level button's.
+        const auto* logo = Background()->logoTrans->GetComponentInChildren<engine::TextGraphic>();
+        ASSERT_NE(logo, nullptr);
+        const auto drawnText = [&](const std::string& wanted) {
+            return drawnIndex([&](const engine::DrawCommand& command) {
+                const auto* text = std::get_if<engine::draw::Text>(&command);
+                return text && text->text == wanted;
+            });
+        };
+        const auto background = drawnText(logo->GetText());
+        const auto button = drawnText(Page()->levelText->GetText());
+        ASSERT_TRUE(background && button);
+        EXPECT_GT(*button, *background) << "the level button is drawn after the background";
+        for (const char* name : {HomePageUI::CLASS_NAME, MainChromeView::CLASS_NAME, MainBgView::CLASS_NAME})
+            ui.CloseUIWindow(std::string_view(name), false);
     }
 }
 

@@ -101,7 +101,11 @@ void UILayerManager::SetLayer(UIWindowBase& ui, const std::string* cameraKey) {
     }
     transform.SetLocalPosition({0.0f, 0.0f, ui.posZ});
     transform.SetAsLastSibling();
-    if (ui.isChromePage)
+    // The home background backs the page and the win windows whatever stood open when it came: lifted
+    // above the open ones, a background made for a first win (over the level's screen) hid the page.
+    if (ui.UIClassName == UIManager::MAIN_BG_VIEW)
+        canvas->sortingOrder = CHROME_PAGE_ORDER - ORDER_STEP;
+    else if (ui.isChromePage)
         canvas->sortingOrder = CHROME_PAGE_ORDER;
     else if (ui.IsChromeBar())
         canvas->sortingOrder = CHROME_BAR_ORDER;
