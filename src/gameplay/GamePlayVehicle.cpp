@@ -494,8 +494,8 @@ void GamePlayVehicle::FillVehicleObject(VehicleEntity& vehicle, glm::vec3 from,
                     .SetLink(object->Lifetime().Token());
     auto grow = engine::Tweens::Scale(transform, 1.0f, motion.Duration).SetLink(object->Lifetime().Token());
     // A record without curves eases the default way rather than standing still.
-    if (!motion.MoveCurve.Empty()) move.SetEase(motion.MoveCurve);
-    if (!motion.ScaleCurve.Empty()) grow.SetEase(motion.ScaleCurve);
+    move.SetEase(motion.MoveCurve);
+    grow.SetEase(motion.ScaleCurve);
 }
 
 void GamePlayVehicle::Update(float deltaTime) {

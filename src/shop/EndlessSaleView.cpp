@@ -227,6 +227,11 @@ EndlesssaleRewardItem* EndlessSaleView::AtPosition(int32_t position) const {
     return Widget(showItemList[position]);
 }
 
+// The top area shrinks clear of the notch and the bar where the layout put it, rather than moving down.
+void EndlessSaleView::NotchScreenAdpater() {
+    InsetForNotch(topRectTrans.Get(), NotchInset::FromEdges);
+}
+
 void EndlessSaleView::OnOpen() {
     UIWindowBase::OnOpen();
     UpdateTimer();

@@ -75,6 +75,7 @@ public:
     void OnOpen() override;
     void OnClose() override;
     void OnBackPressed() override;
+    void NotchScreenAdpater() override;
     void InitAllRewardItem();
     void ResetRewardItem(int32_t id);
     void UpdateTimer();

@@ -188,6 +188,18 @@ TEST_F(TweenTest, AnEasingCurveDrivesTheValueAndMayEndShortOfTheTarget) {
     EXPECT_EQ(log, std::vector<std::string>{"complete"});
 }
 
+TEST_F(TweenTest, ACurveWithoutKeysLeavesTheTweenOnItsEase) {
+    // Set after an ease, it keeps that ease; alone, the default one.
+    Tweens::LocalMoveX(transform, 4.0f, 1.0f).SetEase(Ease::Linear).SetEase(AnimationCurve());
+    Transform& other = GameObject::Create("other").GetTransform();
+    Tweens::LocalMoveX(other, 4.0f, 1.0f).SetEase(AnimationCurve());
+    engine.Step(0.5f);
+    EXPECT_FLOAT_EQ(X(), 2.0f) << "halfway at half time";
+    EXPECT_FLOAT_EQ(other.LocalPosition().x, 4.0f * EvaluateEase(DEFAULT_EASE, 0.5f));
+    engine.Step(0.5f);
+    EXPECT_EQ(X(), 4.0f);
+}
+
 TEST_F(TweenTest, ColourAndAlphaThroughGetterAndSetter) {
     Color color{1.0f, 0.5f, 0.0f, 1.0f};
     Tweens::ToAlpha(

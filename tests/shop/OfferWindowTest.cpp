@@ -4,6 +4,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "framework/PointerClickTrigger.h"
+#include "shell/ConstDefine.h"
+#include "shell/CustomParam.h"
 #include "shop/EndlessSaleView.h"
 #include "shop/FestivalSaleView.h"
 #include "shop/OfferFixture.h"
@@ -281,6 +283,20 @@ TEST_F(OfferWindowTest, EndlessPurchaseThatCompletesLateStillPaysTheStepOnce) {
     EXPECT_EQ(endless->GetCurTaskId(), 3);
     EXPECT_FALSE(endless->IsWindowWaiting());
     ASSERT_NE(UIManager::Instance().GetUI<ChapRewardUI>(), nullptr);
+}
+
+TEST_F(OfferWindowTest, EndlessOnANotchedScreenTheTopAreaShrinksClearOfTheNotchAndTheBar) {
+    StartOffers();
+    // 120 pixels of notch above, 61 of bar below, on a screen of the reference height.
+    engine.GetScreen().SetSafeArea({0, 61, 1080, 1920 - 61 - 120});
+    CustomParam::Instance()->isNotchScreen = true;
+    EndlessSaleView* view = Open<EndlessSaleView>();
+    // Laid out 920 by 330 from the middle of the top edge down; its sides stay.
+    const auto* area = engine::RectTransform::Of(view->topRectTrans->GetTransform());
+    EXPECT_EQ(area->OffsetMin(), glm::vec2(-460.0f, -330.0f + 61.0f));
+    EXPECT_EQ(area->OffsetMax(), glm::vec2(460.0f, -120.0f));
+    CustomParam::Instance()->isNotchScreen = false;
+    ConstDefine::NOTCH_SCR_TOP_SHIFT = ConstDefine::NOTCH_SCR_DOWN_SHIFT = 0;
 }
 
 TEST_F(OfferWindowTest, EndlessReopenedMidChainShowsTheSavedStepAndADestroyedWindowStopsItsSlide) {

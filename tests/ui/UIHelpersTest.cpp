@@ -337,6 +337,22 @@ TEST_F(FloatItemsTest, TwoItemsRiseBesideThePointAndAThirdStartsLeftAgainLater) 
     EXPECT_EQ(widget->mItemList.size(), 2u) << "idle widgets are reused";
 }
 
+TEST_F(FloatItemsTest, AnItemIsHalfRisenAndHalfFadedAtMidTimeWhileTheSettingsGiveNoCurves) {
+    Send({{2, 1}});
+    CommonFloatItems* widget = Widget();
+    ASSERT_NE(widget, nullptr);
+    ASSERT_EQ(widget->mFloatingItems.size(), 1u);
+    CommonItem1& item = *widget->mFloatingItems[0].Get();
+    const float startY = item.GetTransform().LocalPosition().y;
+    engine.Seconds(0.5f); // half of the default second
+    const float risen = item.GetTransform().LocalPosition().y - startY;
+    EXPECT_GT(risen, 0.25f * widget->floatHeight);
+    EXPECT_LT(risen, widget->floatHeight);
+    const float alpha = item.txtCount->GetColor().a;
+    EXPECT_GT(alpha, 0.0f);
+    EXPECT_LT(alpha, 0.75f);
+}
+
 TEST_F(FloatItemsTest, AWindowOpeningStopsTheFloatsAndAWrongBodyIsIgnored) {
     Send({{2, 1}, {1, 50}});
     CommonFloatItems* widget = Widget();

@@ -17,7 +17,13 @@ void TweenCore::SetEase(Ease ease) {
     mCurve.reset();
 }
 
+// A curve without keys is 0 everywhere: followed, it would hold the tween at its start and then
+// jump. Such a curve is what a template that sets none hands over, so it leaves the ease as it was.
 void TweenCore::SetEase(AnimationCurve curve) {
+    if (curve.Empty()) {
+        mCurve.reset();
+        return;
+    }
     mCurve = std::move(curve);
 }
 

@@ -22,11 +22,10 @@ inline void SetActive(engine::GameObject* object, bool active) {
 }
 
 // A tween eased by a template's curve, or by `fallback` while the template sets none (a curve without
-// keys would hold the tween at its start).
+// keys leaves a tween on the ease it has).
 template <class T>
 T Eased(T tween, const engine::AnimationCurve& curve, engine::Ease fallback = engine::Ease::Linear) {
-    if (curve.Empty()) return tween.SetEase(fallback);
-    return tween.SetEase(curve);
+    return tween.SetEase(fallback).SetEase(curve);
 }
 
 // A curve's value at `t`, or `t` itself for a curve without keys.

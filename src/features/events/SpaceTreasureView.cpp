@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "features/events/EventWindowKit.h"
 #include "features/events/SpaceTreasureProxy.h"
 #include "framework/AssetLoader.h"
 #include "framework/CommonUtils.h"
@@ -44,8 +45,7 @@ float Fraction(int32_t done, int32_t need) {
 }
 
 engine::Tween Eased(engine::Tween tween, const AnimationParam& param) {
-    if (param.AnimationCurve.Empty()) return tween.SetEase(engine::Ease::InOutQuad);
-    return tween.SetEase(param.AnimationCurve);
+    return EventWindowKit::Eased(std::move(tween), param.AnimationCurve, engine::Ease::InOutQuad);
 }
 
 const engine::Sprite* BoxSprite(int32_t lv) {
@@ -514,7 +514,8 @@ void SpaceTreasureView::PlayWinStreak() {
         // Paid with the climb's record, so neither a closed window nor a killed app loses the platforms
         // passed; the reward window only shows them.
         ItemList rewards = proxy->GetAllRewards(curLv, target);
-        if (UserProxy* user = UserProxy::Instance()) user->ChapterRewardDataSaveAndLog(rewards, REWARD_POS, false);
+        if (UserProxy* user = UserProxy::Instance())
+            user->ChapterRewardDataSaveAndLog(rewards, REWARD_POS, false);
         mPendingReward = std::move(rewards);
         mDelays.Add(CommonUtils::DelayExec(rise + REWARD_DELAY, [self] {
             if (SpaceTreasureView* view = self.Get()) view->ShowPendingReward();

@@ -7,6 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "features/events/EventWindowKit.h"
 #include "framework/CommonUtils.h"
 #include "framework/PoolManager.h"
 #include "shell/GameFacade.h"
@@ -26,10 +27,7 @@ engine::CanvasGroup& GroupOf(CommonItem1& item) {
     return object.AddComponent<engine::CanvasGroup>();
 }
 
-template <class T> engine::Tween Eased(engine::Tween tween, const engine::AnimationCurve& curve, T fallback) {
-    if (curve.Empty()) return tween.SetEase(fallback);
-    return tween.SetEase(curve);
-}
+using EventWindowKit::Eased;
 
 } // namespace
 

@@ -11,6 +11,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UILayout.h"
+#include "features/events/EventWindowKit.h"
 #include "features/events/WinStreakProxy.h"
 #include "framework/AssetLoader.h"
 #include "framework/CommonUtils.h"
@@ -521,9 +522,8 @@ void WinStreakView::Drop(int32_t cur) {
     const engine::WeakRef<WinStreakView> self(this);
     const float duration = airPlaneDropAnimParam.Duration;
     const auto ease = [this](engine::Tween tween) {
-        if (airPlaneDropAnimParam.AnimationCurve.Keys().empty())
-            return tween.SetEase(engine::Ease::InOutQuad);
-        return tween.SetEase(airPlaneDropAnimParam.AnimationCurve);
+        return EventWindowKit::Eased(std::move(tween), airPlaneDropAnimParam.AnimationCurve,
+                                     engine::Ease::InOutQuad);
     };
     mAnimation = engine::Tweens::NewSequence(token);
     if (ScrollPosition() - t > 0.05f)

@@ -24,6 +24,7 @@
 #include "ui/home/DecorateGetMoreStars.h"
 #include "ui/home/DecorateProxy.h"
 #include "ui/home/DecorateUIView.h"
+#include "ui/home/page/HomeWindows.h"
 #include "ui/level/GuideManager.h"
 
 #include <algorithm>
@@ -47,11 +48,6 @@ void Send(const char* name, std::any body = {}) {
 
 engine::RectTransform* RectOf(engine::GameObject* object) {
     return object ? engine::RectTransform::Of(object->GetTransform()) : nullptr;
-}
-
-engine::Tween Eased(engine::Tween tween, const engine::AnimationCurve& curve, engine::Ease fallback) {
-    if (curve.Keys().empty()) return tween.SetEase(fallback);
-    return tween.SetEase(curve);
 }
 
 DecorateStarFlyParam FlyParam() {

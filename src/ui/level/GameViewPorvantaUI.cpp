@@ -64,10 +64,7 @@ const GameAnimationParam& AnimationSettings() {
 // A curve set on the settings asset, else an ease that reads well.
 template <class Handle>
 void Curve(Handle&& tween, const engine::AnimationCurve& curve, engine::Ease fallback) {
-    if (curve.Empty())
-        tween.SetEase(fallback);
-    else
-        tween.SetEase(curve);
+    tween.SetEase(fallback).SetEase(curve);
 }
 
 engine::RectTransform* RectOf(engine::GameObject* object) {
@@ -627,7 +624,8 @@ void GameViewPorvantaUI::CloseItemGuide(ItemType itemType) {
     guide.ShowGuideHand();
     guide.mMatchSpecies = {first->Specie};
     auto* object = dynamic_cast<VehicleObject*>(first->VehicleObj());
-    guide.SetGuideHandPositionOnBlock(object ? object->GetGameObject().GetTransform().Position() : first->WorldPos);
+    guide.SetGuideHandPositionOnBlock(object ? object->GetGameObject().GetTransform().Position()
+                                             : first->WorldPos);
 }
 
 } // namespace merrowin

@@ -31,7 +31,7 @@ namespace {
 constexpr int SLOT_UNDO = 0, SLOT_EXCHANGE = 1, SLOT_SHUFFLE = 2, SLOT_EXPANSION = 3;
 
 void Ease(engine::Tween& tween, const engine::AnimationCurve& curve) {
-    if (!curve.Empty()) tween.SetEase(curve);
+    tween.SetEase(curve);
 }
 
 engine::CanvasGroup& GroupOf(engine::GameObject& object) {

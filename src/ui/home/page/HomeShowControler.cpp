@@ -181,7 +181,7 @@ void HomeShowControler::OnLevelWin() {
     engine::Tweens::Kill(&island);
     engine::Tween turn = engine::Tweens::LocalRotate(island, {tilt + TURN_STEP, 180.0f, 0.0f}, moveDuration,
                                                      engine::RotateMode::FastBeyond360);
-    if (!landRot.Empty()) turn.SetEase(landRot);
+    turn.SetEase(landRot);
 }
 
 void HomeShowControler::ShowNodes(int32_t first) {

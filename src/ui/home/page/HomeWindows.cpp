@@ -46,12 +46,8 @@ UIWindowBase* OpenHomeChromePage(std::string_view className) {
                    [&] { return UIManager::Instance().OpenUIWindow(std::string(className), false, true); });
 }
 
-engine::Tween& Eased(engine::Tween& tween, const engine::AnimationCurve& curve, engine::Ease fallback) {
-    if (curve.Empty())
-        tween.SetEase(fallback);
-    else
-        tween.SetEase(curve);
-    return tween;
+engine::Tween Eased(engine::Tween tween, const engine::AnimationCurve& curve, engine::Ease fallback) {
+    return tween.SetEase(fallback).SetEase(curve);
 }
 
 } // namespace merrowin

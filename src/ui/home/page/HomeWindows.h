@@ -17,7 +17,7 @@ UIWindowBase* OpenHomeWindow(std::string_view className, bool isPlayAnim, bool r
 // The same as a page of the tab bar.
 UIWindowBase* OpenHomeChromePage(std::string_view className);
 
-// Eases the tween by the curve set on the settings, else by `fallback`.
-engine::Tween& Eased(engine::Tween& tween, const engine::AnimationCurve& curve, engine::Ease fallback);
+// Eases the tween by the curve set on the settings, else (a curve without keys) by `fallback`.
+engine::Tween Eased(engine::Tween tween, const engine::AnimationCurve& curve, engine::Ease fallback);
 
 } // namespace merrowin
