@@ -62,6 +62,8 @@ void Engine::Step(float unscaledDelta) {
     auto systems = [this](EnginePhase phase) { mSystems[static_cast<std::size_t>(phase)]->Run(); };
     mInput.BeginFrame();
     mKeyboard.BeginFrame();
+    // Once a frame, whatever number of raycasters the scene holds: a press acts once.
+    mEvents.Dispatch();
     systems(EnginePhase::Input);
     mScene.RunUpdate();
     systems(EnginePhase::Update);

@@ -8,6 +8,7 @@
 #include "engine/Scheduler.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
+#include "engine/input/EventSystem.h"
 #include "engine/input/KeyboardInput.h"
 #include "engine/input/PointerInput.h"
 
@@ -64,6 +65,7 @@ public:
     int TargetFrameRate() const { return mTargetFrameRate; }
     void SetTargetFrameRate(int framesPerSecond) { mTargetFrameRate = framesPerSecond; }
     PointerInput& GetInput() { return mInput; }
+    EventSystem& GetEventSystem() { return mEvents; }
     KeyboardInput& GetKeyboard() { return mKeyboard; }
     // The sound output, borrowed from the backend that owns it; null when the game is silent.
     AudioOutput* GetAudio() const { return mAudio; }
@@ -102,6 +104,7 @@ private:
     Scheduler mScheduler{mTime};
     Screen mScreen;
     PointerInput mInput;
+    EventSystem mEvents{mInput, mScene};
     KeyboardInput mKeyboard;
     AudioOutput* mAudio = nullptr;
     int mTargetFrameRate = -1;

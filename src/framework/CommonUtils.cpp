@@ -75,7 +75,7 @@ void WhenAllComplete(const std::vector<engine::Tween>& tweens, std::function<voi
 
 bool IsPointerOverObject(glm::vec2 screenPosition) {
     engine::Engine* engine = engine::Engine::TryCurrent();
-    return engine != nullptr && engine->GetInput().RaycastUI(screenPosition) != nullptr;
+    return engine != nullptr && engine->GetEventSystem().UIObjectAt(screenPosition) != nullptr;
 }
 
 std::vector<int> DistributeEvenly(int number, int parts) {

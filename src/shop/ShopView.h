@@ -50,6 +50,10 @@ public:
     static constexpr float CHROME_BOTTOM_INSET = 215.0f;
     static constexpr float POPUP_BOTTOM_INSET = 32.0f;
 
+    // Opened as a window it covers whatever opened it, a pop-up among them (the lose window's coin
+    // revive); as the Shop page it stands on the pages' layer.
+    ShopView() { alsoPopUp = true; }
+
     engine::WeakRef<engine::GameObject> normalPanel;
     engine::WeakRef<engine::FontText> coinText;
     engine::WeakRef<engine::Image> closeBtn;

@@ -2,6 +2,7 @@
 #include "engine/GameObject.h"
 #include "engine/assets/AssetBundleManager.h"
 #include "engine/backend/headless/RecordingBackend.h"
+#include "engine/input/GraphicRaycaster.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SceneDrawer.h"
 #include "engine/ui/Image.h"
@@ -16,6 +17,9 @@ using engine::GameObject;
 TEST(UiHelpers, APointerIsOverAnObjectWhereARaycastTargetWasDrawn) {
     EXPECT_FALSE(CommonUtils::IsPointerOverObject({10, 10})) << "no engine";
     engine::TestEngine engine;
+    GameObject& eye = GameObject::Create("ui camera");
+    eye.AddComponent<engine::Camera>().SetSpace(engine::DrawSpace::UI);
+    eye.AddComponent<engine::GraphicRaycaster>();
     engine::Image& button = GameObject::Create("button").AddComponent<engine::Image>();
     engine::Image& label = GameObject::Create("label").AddComponent<engine::Image>();
     label.SetRaycastTarget(false);

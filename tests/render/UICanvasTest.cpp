@@ -143,9 +143,10 @@ TEST_F(UICanvasTest, APressGoesToTheTopmostRaycastTargetAndNotToTheBoardUnderIt)
     badge.SetRaycastTarget(false);
     engine.Frame(); // what is drawn is what is hit
 
-    EXPECT_EQ(engine.GetInput().RaycastUI({540, 1000}), &icon);
-    EXPECT_EQ(engine.GetInput().RaycastUI({460, 1000}), &button) << "the badge lets it by";
-    EXPECT_EQ(engine.GetInput().RaycastUI({700, 1000}), nullptr);
+    const EventSystem& events = engine.GetEventSystem();
+    EXPECT_EQ(events.UIObjectAt({540, 1000}), &icon.GetGameObject());
+    EXPECT_EQ(events.UIObjectAt({460, 1000}), &button.GetGameObject()) << "the badge lets it by";
+    EXPECT_EQ(events.UIObjectAt({700, 1000}), nullptr);
 
     Click({540, 1000});
     Click({460, 1000});

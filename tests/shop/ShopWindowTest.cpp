@@ -5,6 +5,9 @@
 #include "engine/ui/Text.h"
 #include "shop/CommonPurchasedView.h"
 #include "shop/PaymentManager.h"
+#include "shop/PowerInfoView.h"
+#include "shell/ItemManager.h"
+#include "engine/ui/Canvas.h"
 #include "shop/ShopFixture.h"
 #include "shop/ShopManager.h"
 #include "shop/ShopView.h"
@@ -84,6 +87,33 @@ TEST_F(ShopWindowTest, AsAChromePageItHasNoCloseButtonAndIgnoresTheBackKey) {
     EXPECT_FLOAT_EQ(rect->OffsetMin().y, 215.0f);
     view->Back();
     EXPECT_NE(UIManager::Instance().GetUI<ShopView>(), nullptr);
+}
+
+// Coins run short in a pop-up (the heart refill, the lose window's revive): the shop opens over it, on
+// its layer, and the back key closes the shop before the pop-up under it.
+TEST_F(ShopWindowTest, OpenedFromAPopUpItCoversThePopUpAndTheBackKeyClosesItFirst) {
+    UIManager& ui = UIManager::Instance();
+    PowerInfoView* hearts = ui.OpenUIWindow<PowerInfoView>({}, false);
+    ASSERT_NE(hearts, nullptr);
+    ItemManager::Instance().NotEnoughItemHandler(static_cast<int32_t>(ItemType::Revival));
+    engine.Frames(2);
+    ShopView* shop = ui.GetUI<ShopView>();
+    ASSERT_NE(shop, nullptr);
+    const auto* shopCanvas = shop->GetGameObject().GetComponent<engine::Canvas>();
+    const auto* heartsCanvas = hearts->GetGameObject().GetComponent<engine::Canvas>();
+    EXPECT_EQ(shopCanvas->sortingLayerName, heartsCanvas->sortingLayerName);
+    EXPECT_GT(shopCanvas->sortingOrder, heartsCanvas->sortingOrder);
+    EXPECT_TRUE(ui.IsTop(ShopView::CLASS_NAME));
+
+    engine.GetKeyboard().PushKey(engine::Key::Escape);
+    engine.Frames(2);
+    EXPECT_EQ(ui.GetUI<ShopView>(), nullptr);
+    EXPECT_NE(ui.GetUI<PowerInfoView>(), nullptr) << "the pop-up under the shop stays";
+    ui.CloseUIWindow<PowerInfoView>(false);
+
+    // The Shop page of the tab bar stays on the pages' layer, under the bar.
+    ShopView* page = ui.OpenChromeUIWindow<ShopView>();
+    EXPECT_EQ(page->GetGameObject().GetComponent<engine::Canvas>()->sortingLayerName, "Normal");
 }
 
 TEST_F(ShopWindowTest, CardsShowPriceCoinsItemsAndLabels) {

@@ -1,7 +1,5 @@
 #include "engine/input/PointerInput.h"
 
-#include "engine/ui/Graphic.h"
-
 #include <algorithm>
 
 namespace merrowin::engine {
@@ -48,15 +46,6 @@ void PointerInput::PushMove(std::int64_t pointerId, glm::vec2 position) {
 bool PointerInput::IsPressed(std::int64_t pointerId) const {
     return std::any_of(mPressed.begin(), mPressed.end(),
                        [&](const Press& press) { return press.pointerId == pointerId; });
-}
-
-Graphic* PointerInput::RaycastUI(glm::vec2 screenPoint) const {
-    for (auto target = mTargets.rbegin(); target != mTargets.rend(); ++target)
-        if (Graphic* graphic = target->graphic.Get(); graphic && graphic->IsActiveAndEnabled() &&
-                                                      graphic->RaycastTarget() &&
-                                                      target->screen.Contains(screenPoint))
-            return graphic;
-    return nullptr;
 }
 
 void PointerInput::BeginFrame() {

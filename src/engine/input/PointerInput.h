@@ -48,15 +48,14 @@ public:
     bool IsPressed(std::int64_t pointerId) const;
 
     // What the user interface showed in the frame drawn last that takes pointers (raycast targets),
-    // bottom first: what the player sees is what a press hits. The scene drawer sets it each frame.
+    // bottom first: what the player sees is what a press hits (the event system asks the canvases'
+    // raycasters which of them are theirs). The scene drawer sets it each frame.
     struct RaycastTarget {
         WeakRef<Graphic> graphic;
         Rect screen; // already cut to its clip
     };
     void SetRaycastTargets(std::vector<RaycastTarget> targets) { mTargets = std::move(targets); }
     std::span<const RaycastTarget> RaycastTargets() const { return mTargets; }
-    // The topmost raycast target at that screen point that is still there; null when none.
-    Graphic* RaycastUI(glm::vec2 screenPoint) const;
 
 private:
     friend class Engine;

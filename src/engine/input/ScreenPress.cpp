@@ -2,7 +2,6 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/input/PhysicsRaycaster.h"
 #include "engine/input/PointerInput.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Graphic.h"
@@ -24,16 +23,8 @@ glm::vec2 ScreenToLogical(glm::vec2 screen, glm::vec2 screenSize) {
 
 PressTarget WhatTakesPress(Engine& engine, glm::vec2 screenPoint) {
     PressTarget target;
-    if (Graphic* graphic = engine.GetInput().RaycastUI(screenPoint)) {
-        target.ui = &graphic->GetGameObject();
-        return target;
-    }
-    const Scene& scene = engine.GetScene();
-    for (std::size_t i = 0; i < scene.RootCount() && !target.scene; ++i)
-        for (const PhysicsRaycaster* raycaster :
-             scene.GetRoot(i)->GetComponentsInChildren<PhysicsRaycaster>())
-            if (raycaster->IsActiveAndEnabled())
-                if ((target.scene = raycaster->Raycast(screenPoint))) break;
+    if (const std::optional<RaycastHit> hit = engine.GetEventSystem().TopHit(screenPoint))
+        (hit->ui ? target.ui : target.scene) = hit->object;
     return target;
 }
 

@@ -22,9 +22,8 @@ inline constexpr glm::vec2 LOGICAL_SCREEN{540.0f, 960.0f};
 glm::vec2 LogicalToScreen(glm::vec2 logical, glm::vec2 screenSize);
 glm::vec2 ScreenToLogical(glm::vec2 screen, glm::vec2 screenSize);
 
-// What a press at a screen point would land on in the frame drawn last: the topmost user-interface
-// raycast target, else the nearest scene collider under a camera that takes taps (one with a
-// PhysicsRaycaster); both null when nothing takes it.
+// What a press at a screen point would land on in the frame drawn last: the event system's top hit,
+// a user-interface object or a scene collider's; both null when nothing takes it.
 struct PressTarget {
     GameObject* ui = nullptr;
     GameObject* scene = nullptr;

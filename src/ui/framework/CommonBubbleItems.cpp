@@ -331,10 +331,10 @@ void CommonBubbleItems::Update() {
     if (mouseDown) {
         mDt = -1;
         // A press on the button is the button's: its click hides the bubble.
-        const engine::Graphic* hit = input.RaycastUI(downAt);
+        const engine::GameObject* hit = engine.GetEventSystem().UIObjectAt(downAt);
         const engine::Image* button = btnConfirm.Get();
         if (button && hit && button->GetGameObject().ActiveInHierarchy()) {
-            for (const engine::Transform* t = &hit->GetGameObject().GetTransform(); t; t = t->Parent())
+            for (const engine::Transform* t = &hit->GetTransform(); t; t = t->Parent())
                 if (&t->GetGameObject() == &button->GetGameObject()) return;
         }
         Hide();

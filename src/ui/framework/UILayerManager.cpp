@@ -81,13 +81,13 @@ void UILayerManager::SetLayer(UIWindowBase& ui, const std::string* cameraKey) {
     if (!canvas) canvas = &object.AddComponent<engine::Canvas>();
     canvas->overrideSorting = true;
     engine::Transform& transform = object.GetTransform();
-    if (engine::GameObject* parent = data.ParentOf(ui.uiType)) {
+    if (engine::GameObject* parent = data.ParentOf(ui.Layer())) {
         transform.SetParent(&parent->GetTransform(), false);
-        canvas->sortingLayerName = SortingLayerOf(ui.uiType);
+        canvas->sortingLayerName = SortingLayerOf(ui.Layer());
     }
     transform.SetLocalScale(glm::vec3(1.0f));
     if (engine::RectTransform* rect = engine::RectTransform::Of(transform)) rect->SetSizeDelta({0.0f, 0.0f});
-    if (ui.uiType == UIType::GameUI) {
+    if (ui.Layer() == UIType::GameUI) {
         glm::vec3 position = transform.LocalPosition();
         position.z = 0.0f;
         transform.SetLocalPosition(position);
@@ -150,10 +150,13 @@ const std::vector<engine::WeakRef<UIWindowBase>>* UIStackManager::StackOf(UIType
 
 namespace {
 
-void EraseFirst(std::vector<engine::WeakRef<UIWindowBase>>& stack, const UIWindowBase& ui) {
+// Whether the window was there.
+bool EraseFirst(std::vector<engine::WeakRef<UIWindowBase>>& stack, const UIWindowBase& ui) {
     const auto it =
         std::find_if(stack.begin(), stack.end(), [&](const auto& entry) { return entry.Get() == &ui; });
-    if (it != stack.end()) stack.erase(it);
+    if (it == stack.end()) return false;
+    stack.erase(it);
+    return true;
 }
 
 } // namespace
@@ -162,12 +165,14 @@ void UIStackManager::PushBackUI(UIWindowBase& ui) {
     // A window opened again moves to the top: one close takes off its one entry.
     RemoveUI(ui);
     allStack.emplace_back(&ui);
-    if (auto* stack = MutableStackOf(ui.uiType)) stack->emplace_back(&ui);
+    if (auto* stack = MutableStackOf(ui.Layer())) stack->emplace_back(&ui);
 }
 
 void UIStackManager::RemoveUI(UIWindowBase& ui) {
     EraseFirst(allStack, ui);
-    if (auto* stack = MutableStackOf(ui.uiType)) EraseFirst(*stack, ui);
+    // Every stack: opened again in another role, the window was pushed onto another layer's.
+    for (int type = 0; type < 6; ++type)
+        if (auto* stack = MutableStackOf(static_cast<UIType>(type)); stack && EraseFirst(*stack, ui)) break;
 }
 
 UIWindowBase* UIStackManager::GetLastUI(UIType uiType) const {

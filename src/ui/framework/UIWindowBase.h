@@ -107,6 +107,12 @@ public:
     engine::WeakRef<engine::GameObject> topRectTrans, midRectTrans, rootRectTrans; // moved for a notch
     bool fullScreen = false;   // closes without the default exit animation
     bool isChromePage = false; // a page of the home tab bar; set by every open
+    // A page that also opens as a window (the shop): as a window it covers what opened it, a pop-up
+    // among them, so it stands on the pop-up layer then.
+    bool alsoPopUp = false;
+
+    // The layer the window stands on and whose back stack holds it while open.
+    UIType Layer() const { return alsoPopUp && !isChromePage ? UIType::PopUp : uiType; }
     bool entering = false;     // while the default entry plays
 
     // Raises OnRefresh (its handlers get no arguments), then runs OnRefresh(args).

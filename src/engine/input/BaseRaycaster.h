@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/Component.h"
+
+#include <cstdint>
+#include <glm/vec2.hpp>
+#include <vector>
+
+namespace merrowin::engine {
+
+class GameObject;
+class PointerInput;
+
+// What one raycaster found under a screen point. The event system orders the hits of every
+// raycaster and hands a press to the first: the nearer camera first (higher depth), then the user
+// interface over the scene, then what was drawn later, then what lies nearer along the view.
+struct RaycastHit {
+    GameObject* object = nullptr;
+    float cameraDepth = 0;
+    bool ui = false;
+    std::int64_t drawIndex = -1; // user interface: its place in the frame's drawing, bottom first
+    float distance = 0;          // scene: along the camera's view
+
+    // True when this hit lies over `other`.
+    bool Above(const RaycastHit& other) const;
+};
+
+// A source of hits for the event system. A raycaster reports only what it is there for (a graphic
+// raycaster, its own canvas's graphics); it never sends events itself, so however many there are, a
+// press acts once.
+class BaseRaycaster : public Component {
+public:
+    virtual void Raycast(glm::vec2 screenPoint, const PointerInput& input, std::vector<RaycastHit>& hits) const = 0;
+
+protected:
+    // The depth of the camera this raycaster's hits are seen through: the nearest camera from its
+    // object up; 0 without one.
+    float EventCameraDepth() const;
+};
+
+} // namespace merrowin::engine
