@@ -1,10 +1,8 @@
 // merrowin: the game.
-#include "Career.h"
-#include "Gallery.h"
-#include "LevelPlay.h"
 #include "Options.h"
-#include "TapScript.h"
-#include "Windows.h"
+#include "gallery/Gallery.h"
+#include "gallery/Windows.h"
+#include "harness/ScriptedRun.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -22,7 +20,6 @@
 #include "framework/Res.h"
 #include "framework/TimeTool.h"
 #include "gameplay/GameManager.h"
-#include "gameplay/GamePlayVehicle.h"
 #include "gameplay/LevelStartCommand.h"
 #include "shell/GameFacade.h"
 #include "shell/LoadingPage.h"
@@ -34,8 +31,8 @@
 #endif
 
 #if MERROWIN_DEBUG_CONSOLE
+#include "gallery/ConsoleWindow.h"
 #include "platform/console/DebugConsole.h"
-#include "platform/console/DebugConsoleView.h"
 #include "services/console/GMCommand.h"
 #include "ui/framework/UIManager.h"
 #endif
@@ -57,6 +54,7 @@
 namespace {
 
 using merrowin::app::Options;
+using merrowin::app::ScriptedRun;
 
 constexpr float FRAME_STEP = 1.0f / 60.0f;
 
@@ -116,12 +114,9 @@ public:
         mPage = &page;
     }
 
-    // The main scene has taken over from the loading page.
-    bool Booted() const { return mPage.Get() == nullptr; }
-
     // After each frame: the pinned clock moves on by the frame's length, a window asked for on the
-    // command line opens, and a level asked for there starts or goes on.
-    void AfterFrame(merrowin::app::LevelPlay* play, merrowin::app::WindowOpener* opener) {
+    // command line opens, and what plays by itself (a level asked for there, a career) goes on.
+    void AfterFrame(ScriptedRun* run, merrowin::app::WindowOpener* opener) {
         if (mClock) mClock->Advance(merrowin::engine::Engine::Current().GetTime().UnscaledDeltaTime());
         const merrowin::LoadingPage* page = mPage.Get();
         if (page && !page->StartupError().empty())
@@ -129,7 +124,7 @@ public:
         if (mEndOnFailedStart && !merrowin::LevelStartCommand::LastStartFailure().empty())
             throw std::runtime_error(merrowin::LevelStartCommand::LastStartFailure());
         if (opener) opener->AfterFrame(page == nullptr);
-        if (play) play->AfterFrame(page == nullptr);
+        if (run) run->AfterFrame(page == nullptr);
 #if MERROWIN_DEBUG_CONSOLE
         if (page == nullptr && !mConsoleStarted) {
             mConsoleStarted = true;
@@ -140,7 +135,7 @@ public:
 
 private:
 #if MERROWIN_DEBUG_CONSOLE
-    // Only a run with the console setting on reaches the commands and the overlay (F1); its command
+    // Only a run with the console setting on reaches the commands and the overlay (the ` key); its command
     // file runs once the start-up is done.
     static void StartConsole() {
         if (!merrowin::platform::DebugConsole::IsEnabledBySetting()) return;
@@ -158,21 +153,14 @@ private:
     merrowin::engine::WeakRef<merrowin::LoadingPage> mPage; // gone once the main scene has taken over
 };
 
-// Frames a level play with a tap file or the autoplaying player may take to end.
-constexpr std::int64_t LEVEL_PLAY_FRAMES = 36000;
-
-// Frames a career may take per level, unless --frames says otherwise.
-constexpr std::int64_t CAREER_FRAMES_PER_LEVEL = 40000;
-
 // How long a run that wanted a window but fell back to headless goes on, unless told otherwise: a
 // player without a display sees it start and end instead of a terminal that never returns.
 constexpr int FALLBACK_SECONDS = 60;
 
 // Fixed frame steps, so a run repeats exactly. With a frame count the frames run as fast as they can;
 // without one the run keeps real time until interrupted, or for `limit` when one is given.
-void RunHeadless(const Options& options, merrowin::app::LevelPlay* play, merrowin::app::WindowOpener* opener,
-                 std::optional<std::chrono::seconds> limit = std::nullopt,
-                 merrowin::app::Career* career = nullptr) {
+void RunHeadless(const Options& options, ScriptedRun* run, merrowin::app::WindowOpener* opener,
+                 std::optional<std::chrono::seconds> limit = std::nullopt) {
     merrowin::engine::Engine engine;
     merrowin::engine::RecordingBackend backend;
     merrowin::engine::SceneDrawer drawer(engine, backend);
@@ -181,18 +169,13 @@ void RunHeadless(const Options& options, merrowin::app::LevelPlay* play, merrowi
     Boot boot(options, true);
     const auto frame = [&](float step) {
         engine.Step(step);
-        boot.AfterFrame(play, opener);
-        if (career) career->AfterFrame(boot.Booted());
+        boot.AfterFrame(run, opener);
     };
 
-    if (career) {
-        const std::int64_t frames = options.frames.value_or(CAREER_FRAMES_PER_LEVEL * *options.career);
-        for (std::int64_t index = 0; index < frames && !career->Finished() && !gQuitRequested; ++index)
-            frame(FRAME_STEP);
-    } else if (options.taps || options.autoplay) {
-        // As fast as it goes, until the level has ended.
-        const std::int64_t frames = options.frames.value_or(LEVEL_PLAY_FRAMES);
-        for (std::int64_t index = 0; index < frames && !play->Finished() && !gQuitRequested; ++index)
+    if (run && run->PlaysToTheEnd()) {
+        // As fast as it goes, until the level or the career has ended.
+        const std::int64_t frames = run->FrameLimit();
+        for (std::int64_t index = 0; index < frames && !run->Finished() && !gQuitRequested; ++index)
             frame(FRAME_STEP);
     } else if (options.frames) {
         // A tour of windows ends with its last window, within the frames.
@@ -219,7 +202,7 @@ void RunHeadless(const Options& options, merrowin::app::LevelPlay* play, merrowi
 
 #if MERROWIN_HAS_WINDOW
 // Real time, at most 60 frames a second, until the window is closed (or for --frames frames).
-void RunWindow(merrowin::engine::SdlBackend& window, const Options& options, merrowin::app::LevelPlay* play,
+void RunWindow(merrowin::engine::SdlBackend& window, const Options& options, ScriptedRun* run,
                merrowin::app::WindowOpener* opener) {
     merrowin::engine::Engine engine(std::make_unique<merrowin::engine::RealClock>());
     engine.SetAudio(window.Audio());
@@ -238,7 +221,7 @@ void RunWindow(merrowin::engine::SdlBackend& window, const Options& options, mer
         window.PollEvents(engine);
         if (engine.IsQuitting()) break;
         engine.StepRealtime();
-        boot.AfterFrame(play, opener);
+        boot.AfterFrame(run, opener);
         // A slow frame does not make the next ones hurry to catch up.
         next = std::max(next + step, std::chrono::steady_clock::now() - step);
         std::this_thread::sleep_until(next);
@@ -251,8 +234,7 @@ void RunWindow(merrowin::engine::SdlBackend& window, const Options& options, mer
 constexpr std::int64_t GALLERY_FRAMES = 60;
 
 // Fixed frame steps drawn off-screen, then the last frame written as a PNG.
-void RunScreenshot(const Options& options, merrowin::app::LevelPlay* play,
-                   merrowin::app::WindowOpener* opener) {
+void RunScreenshot(const Options& options, ScriptedRun* run, merrowin::app::WindowOpener* opener) {
     merrowin::engine::SdlBackendOptions settings;
     settings.offscreen = true;
     merrowin::engine::SdlBackend backend(settings);
@@ -261,17 +243,18 @@ void RunScreenshot(const Options& options, merrowin::app::LevelPlay* play,
     drawer.SetBackground(BACKGROUND);
     drawer.SetSortingLayers(merrowin::UILayerManager::DrawingOrder());
     Boot boot(options, false);
+    const bool level = run && run->Play();
 
     // With a level asked for, the frames are the level's, with a window the window's: the boot before
     // them does not count (within the bound of a level play, should the level never come).
     const std::int64_t frames = options.frames.value_or(opener ? GALLERY_FRAMES : 1);
     std::int64_t counted = 0;
     for (std::int64_t frame = 0;
-         counted < frames && frame < frames + LEVEL_PLAY_FRAMES && !engine.IsQuitting(); ++frame) {
+         counted < frames && frame < frames + ScriptedRun::LEVEL_PLAY_FRAMES && !engine.IsQuitting(); ++frame) {
         backend.PollEvents(engine);
         engine.Step(FRAME_STEP);
-        boot.AfterFrame(play, opener);
-        if ((!play || merrowin::GameManager::Instance().CurrentGamePlay()) && (!opener || opener->Opened()))
+        boot.AfterFrame(run, opener);
+        if ((!level || merrowin::GameManager::Instance().CurrentGamePlay()) && (!opener || opener->Opened()))
             ++counted;
     }
     backend.Screenshot(*options.screenshot);
@@ -280,38 +263,38 @@ void RunScreenshot(const Options& options, merrowin::app::LevelPlay* play,
 #endif
 
 // A window was asked for and cannot be had: says so, and how the headless run that replaces it ends.
-void RunFallback(const Options& options, merrowin::app::LevelPlay* play, merrowin::app::WindowOpener* opener,
+void RunFallback(const Options& options, ScriptedRun* run, merrowin::app::WindowOpener* opener,
                  const std::string& reason) {
     std::cerr << "merrowin: " << reason << "; running headless (no picture)";
     if (options.frames) {
         std::cerr << " for " << *options.frames << " frames\n";
-        return RunHeadless(options, play, opener);
+        return RunHeadless(options, run, opener);
     }
     std::cerr << " for " << FALLBACK_SECONDS
               << " seconds. Ctrl+C stops it sooner; --frames N runs N frames instead, and --headless runs "
                  "until stopped\n";
-    RunHeadless(options, play, opener, std::chrono::seconds(FALLBACK_SECONDS));
+    RunHeadless(options, run, opener, std::chrono::seconds(FALLBACK_SECONDS));
 }
 
-void Run(const Options& options, merrowin::app::LevelPlay* play, merrowin::app::WindowOpener* opener) {
+void Run(const Options& options, ScriptedRun* run, merrowin::app::WindowOpener* opener) {
 #if MERROWIN_HAS_WINDOW
-    if (options.screenshot) return RunScreenshot(options, play, opener);
+    if (options.screenshot) return RunScreenshot(options, run, opener);
     if (!options.headless) {
         std::unique_ptr<merrowin::engine::SdlBackend> window;
         try {
             window = std::make_unique<merrowin::engine::SdlBackend>(merrowin::engine::SdlBackendOptions{});
         } catch (const merrowin::engine::BackendError& error) {
-            return RunFallback(options, play, opener,
+            return RunFallback(options, run, opener,
                                std::string("cannot open a window (") + error.what() + ")");
         }
-        return RunWindow(*window, options, play, opener);
+        return RunWindow(*window, options, run, opener);
     }
 #else
     if (options.screenshot)
         throw std::runtime_error("--screenshot needs the window backend, which this build lacks");
-    if (!options.headless) return RunFallback(options, play, opener, "no window backend is built");
+    if (!options.headless) return RunFallback(options, run, opener, "no window backend is built");
 #endif
-    RunHeadless(options, play, opener);
+    RunHeadless(options, run, opener);
 }
 
 // Without the asset tree the boot cannot even read its tables: say which command builds it.
@@ -341,44 +324,6 @@ void OpenLog(const Options& options) {
     if (!merrowin::engine::StandardLog::OpenFile(log, failure)) merrowin::engine::Log::Warning(failure);
 }
 
-#if MERROWIN_DEBUG_CONSOLE
-// The console's overlay for the gallery: {"lines": [...]} fills its log (by default a short session).
-void RegisterConsoleView(merrowin::engine::ViewRegistry& registry) {
-    using merrowin::platform::DebugConsole;
-    using merrowin::platform::DebugConsoleView;
-    registry.Register({"DebugConsoleView", DebugConsoleView::PREFAB_PATH,
-                       [](merrowin::engine::GameObject& root) -> merrowin::engine::UIView& {
-                           return root.AddComponent<DebugConsoleView>();
-                       },
-                       [](merrowin::engine::UIView&, const nlohmann::json& args) {
-                           for (const auto& line : args.value("lines", std::vector<std::string>{}))
-                               DebugConsole::Instance().Log(line);
-                       }});
-}
-#endif
-
-// A data folder of the gallery's own, made fresh under the temporary folder and removed at the end.
-class GalleryFolder {
-public:
-    GalleryFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "merrowin-gallery-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot make a data folder for the gallery under " +
-                                     std::filesystem::temp_directory_path().string());
-        mPath = pattern;
-    }
-    GalleryFolder(const GalleryFolder&) = delete;
-    GalleryFolder& operator=(const GalleryFolder&) = delete;
-    ~GalleryFolder() {
-        std::error_code error;
-        std::filesystem::remove_all(mPath, error);
-    }
-    const std::filesystem::path& Path() const { return mPath; }
-
-private:
-    std::filesystem::path mPath;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -405,7 +350,7 @@ int main(int argc, char** argv) {
 
     merrowin::app::RegisterWindows(merrowin::engine::ViewRegistry::Instance());
 #if MERROWIN_DEBUG_CONSOLE
-    RegisterConsoleView(merrowin::engine::ViewRegistry::Instance());
+    merrowin::app::RegisterConsoleWindow(merrowin::engine::ViewRegistry::Instance());
 #endif
     if (options.window == "list") {
         for (const merrowin::engine::ViewEntry* entry : merrowin::engine::ViewRegistry::Instance().Entries())
@@ -424,7 +369,7 @@ int main(int argc, char** argv) {
     }
 
     // The gallery moves its player on and plays with their record: never the player's own save.
-    std::optional<GalleryFolder> galleryFolder;
+    std::optional<merrowin::app::GalleryFolder> galleryFolder;
     if (opener && !options.dataDirGiven) {
         try {
             galleryFolder.emplace();
@@ -444,50 +389,25 @@ int main(int argc, char** argv) {
     }
     if (!CheckAssetTree(options.assetDir)) return 1;
     OpenLog(options);
-    std::optional<merrowin::app::LevelPlay> play;
-    if (options.level) {
-        std::optional<std::vector<merrowin::app::TapStep>> taps;
-        try {
-            if (options.taps) taps = merrowin::app::ReadTapScript(*options.taps);
-        } catch (const merrowin::app::TapScriptError& failure) {
-            std::cerr << "merrowin: " << failure.what() << '\n';
-            return 1;
-        }
-        std::optional<merrowin::app::AutoPlay> autoplay;
-        if (options.autoplay)
-            autoplay.emplace(options.autoplayRandom ? merrowin::app::AutoPlay::Mode::Random
-                                                    : merrowin::app::AutoPlay::Mode::Solve,
-                             options.seed.value_or(0));
-        play.emplace(*options.level, std::move(taps), std::move(autoplay),
-                     merrowin::app::OtherLevel{options.bonus, options.challenge});
-        if (options.seed) merrowin::GamePlayVehicle::sSeedOverride = static_cast<std::int32_t>(*options.seed);
+    std::optional<ScriptedRun> run;
+    try {
+        run.emplace(options, std::cout);
+    } catch (const merrowin::app::TapScriptError& failure) {
+        std::cerr << "merrowin: " << failure.what() << '\n';
+        return 1;
     }
-    std::optional<merrowin::app::Career> career;
-    if (options.career) career.emplace(*options.career, options.seed.value_or(0), std::cout, options.trace);
-    if (options.trace || play || career)
+    if (options.trace || run->Any())
         merrowin::GameFacade::SetNotificationTrace(
-            [&options, &play, &career](const merrowin::engine::INotification& notification) {
+            [&options, &run](const merrowin::engine::INotification& notification) {
                 if (options.trace) std::cerr << notification.GetName() << '\n';
-                if (play) play->OnNotification(notification.GetName());
-                if (career) career->OnNotification(notification.GetName());
+                run->OnNotification(notification);
             });
 
     try {
-        if (career)
-            RunHeadless(options, nullptr, nullptr, std::nullopt, &*career);
-        else
-            Run(options, play ? &*play : nullptr, opener ? &*opener : nullptr);
+        Run(options, run->Any() ? &*run : nullptr, opener ? &*opener : nullptr);
     } catch (const std::exception& failure) {
         std::cerr << "merrowin: " << failure.what() << '\n';
         return 1;
     }
-    if (career) {
-        if (career->Finished()) return 0;
-        std::cerr << "merrowin: the career did not end within its frames, " << career->Where() << '\n';
-        return 1;
-    }
-    if (!options.taps && !options.autoplay) return 0;
-    if (play->ExitStatus() == merrowin::app::EXIT_UNFINISHED)
-        std::cerr << "merrowin: level " << *options.level << " did not end (" << play->Unfinished() << ")\n";
-    return play->ExitStatus();
+    return run->ExitStatus(std::cerr);
 }

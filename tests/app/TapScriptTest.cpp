@@ -1,4 +1,4 @@
-#include "../../app/merrowin/TapScript.h"
+#include "../../app/merrowin/harness/TapScript.h"
 
 #include "support/TempDir.h"
 

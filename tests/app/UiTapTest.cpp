@@ -1,4 +1,4 @@
-#include "../../app/merrowin/UiTap.h"
+#include "../../app/merrowin/harness/UiTap.h"
 
 #include "engine/Engine.h"
 #include "engine/input/GraphicRaycaster.h"

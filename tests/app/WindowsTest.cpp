@@ -1,7 +1,7 @@
 // Every shipped prefab instantiates, and every registered window's view binds its prefab.
-#include "../../app/merrowin/Windows.h"
+#include "../../app/merrowin/gallery/Windows.h"
 
-#include "../../app/merrowin/Gallery.h"
+#include "../../app/merrowin/gallery/Gallery.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/assets/AssetBundleManager.h"

@@ -6,6 +6,7 @@
 // opens on the way is closed by its own close, OK, Claim or Continue button, and every tutorial hand
 // outside a level is followed.
 #include "AutoPlay.h"
+#include "OpenWindows.h"
 
 #include <cstdint>
 #include <glm/vec2.hpp>
@@ -89,12 +90,6 @@ public:
     };
 
 private:
-    struct OpenWindow {
-        UIWindowBase* window;
-        std::string name; // the short class name ("DayLoginView")
-    };
-    std::vector<OpenWindow> OpenWindows() const;
-    std::string OpenWindowNames() const;
     [[noreturn]] void Fail(const std::string& why) const;
 
     void WatchLevel(GamePlayVehicle* play);

@@ -25,6 +25,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
@@ -237,5 +239,28 @@ inline engine::UIView& WindowOpener::Open(const engine::ViewEntry& entry, engine
         throw GalleryError("window " + entry.name + ": " + failure.what());
     }
 }
+
+// A data folder of the gallery's own, made fresh under the temporary folder and removed at the end:
+// the gallery moves its player on and plays with their record, never with the player's own save.
+class GalleryFolder {
+public:
+    GalleryFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "merrowin-gallery-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            throw std::runtime_error("cannot make a data folder for the gallery under " +
+                                     std::filesystem::temp_directory_path().string());
+        mPath = pattern;
+    }
+    GalleryFolder(const GalleryFolder&) = delete;
+    GalleryFolder& operator=(const GalleryFolder&) = delete;
+    ~GalleryFolder() {
+        std::error_code error;
+        std::filesystem::remove_all(mPath, error);
+    }
+    const std::filesystem::path& Path() const { return mPath; }
+
+private:
+    std::filesystem::path mPath;
+};
 
 } // namespace merrowin::app
