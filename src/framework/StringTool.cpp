@@ -1,5 +1,7 @@
 #include "framework/StringTool.h"
 
+#include "engine/Log.h"
+
 #include <algorithm>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -124,6 +126,16 @@ std::vector<std::vector<int32_t>> StringTool::ParseItemList(std::string_view con
     list.reserve(root.size());
     for (const auto& inner : root) list.push_back(ToIntList(inner));
     return list;
+}
+
+std::optional<std::vector<std::vector<int32_t>>> StringTool::TryParseItemList(std::string_view content,
+                                                                               std::string_view owner) {
+    try {
+        return ParseItemList(content);
+    } catch (const ItemListFormatError& error) {
+        engine::Log::Error(std::string(owner) + ": bad item list \"" + PrintablePrefix(content) + "\": " + error.what());
+        return std::nullopt;
+    }
 }
 
 std::vector<int32_t> StringTool::ParseToList(std::string_view content) {

@@ -6,10 +6,12 @@
 #include "gameplay/GamePlayAnimationParam.h"
 #include "gameplay/GamePlayVehicle.h"
 #include "level/BoardPools.h"
+#include "level/VehicleEntity.h"
 #include "level/VehicleObject.h"
 #include "shell/GameFacade.h"
 #include "shell/NotiName.h"
 
+#include <algorithm>
 #include <string>
 
 namespace merrowin {
@@ -34,11 +36,17 @@ void RunToHitCommand::Execute() {
     }
     engine::Transform& transform = object->GetTransform();
     const glm::vec3 start = transform.Position();
-    const float duration = BumpDuration(mDistance, GamePlayAnimationParam::Instance().VehicleSpeed);
+    glm::vec3 end = mEndPos;
+    float distance = mDistance;
+    if (distance < MIN_BUMP_DISTANCE) {
+        end += mVehicle.WorldForward * (MIN_BUMP_DISTANCE - std::max(0.0f, distance));
+        distance = MIN_BUMP_DISTANCE;
+    }
+    const float duration = BumpDuration(distance, GamePlayAnimationParam::Instance().VehicleSpeed);
     object->DisableInput();
     // Linked to this use of the object: a vehicle going back to its pool mid-bump calls nothing back.
     engine::Tweens::NewSequence(object->Lifetime().Token())
-        .Append(engine::Tweens::Move(transform, mEndPos, duration))
+        .Append(engine::Tweens::Move(transform, end, duration))
         .AppendCallback(mAlive.Token().Guard([this] { Contact(); }))
         .Append(engine::Tweens::Move(transform, start, duration))
         .AppendCallback(mAlive.Token().Guard([this, object] {

@@ -28,6 +28,9 @@ public:
 
     // Seconds for each way: a bump shorter than 1 runs at a quarter of the speed.
     static float BumpDuration(float distance, float speed);
+    // The shortest bump, in world units: an obstacle touching the nose would give a bump of no length,
+    // and the tap no visible answer, so the vehicle then still nudges this far along its heading.
+    static constexpr float MIN_BUMP_DISTANCE = 0.5f;
 
 private:
     void Contact();

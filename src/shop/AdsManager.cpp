@@ -107,9 +107,9 @@ void AdsManager::InitInterstitialAds() {
     events.clicked = [this](const platform::AdInfo&) { OnInterstitialAdClicked.Raise(); };
     events.displayed = nullptr;
     events.revenuePaid = [this](const platform::AdInfo& ad) {
-        GameLogManager::Instance().SendAdShowInterLog(GameAdsManager::Instance().InterPos(), ad.adUnitId,
-                                                      ad.revenue, ad.networkName);
-        OnRevenuePaid(ad);
+        const std::string& position = GameAdsManager::Instance().InterPos();
+        GameLogManager::Instance().SendAdShowInterLog(position, ad.adUnitId, ad.revenue, ad.networkName);
+        OnRevenuePaid(ad, position);
     };
     LoadInterstitialAd();
 }
@@ -138,9 +138,9 @@ void AdsManager::InitRewardedAds() {
     };
     events.rewardReceived = [this](const platform::AdInfo&) { OnRewardedAdCompleted.Raise(); };
     events.revenuePaid = [this](const platform::AdInfo& ad) {
-        GameLogManager::Instance().SendAdShowRVLog(GameAdsManager::Instance().RvPlayPos(), ad.adUnitId,
-                                                   ad.revenue, ad.networkName);
-        OnRevenuePaid(ad);
+        const std::string& position = GameAdsManager::Instance().RvPlayPos();
+        GameLogManager::Instance().SendAdShowRVLog(position, ad.adUnitId, ad.revenue, ad.networkName);
+        OnRevenuePaid(ad, position);
     };
     LoadRewardedAd();
 }
@@ -288,7 +288,7 @@ void AdsManager::LoadAndShowCmpFlow() {
     AdService::Instance().ShowConsentFlow();
 }
 
-void AdsManager::OnRevenuePaid(const platform::AdInfo& ad) {
+void AdsManager::OnRevenuePaid(const platform::AdInfo& ad, const std::string& position) {
     GameLogManager::Instance().LogEventDirect("ad_impression", {{"ad_platform", "Sandbox Mediation"},
                                                                 {"ad_source", ad.networkName},
                                                                 {"ad_unit_name", ad.adUnitId},
@@ -296,7 +296,8 @@ void AdsManager::OnRevenuePaid(const platform::AdInfo& ad) {
                                                                 {"value", ad.revenue},
                                                                 {"currency", "USD"}});
     OnAllAdRevenuePaidCallback.Raise(ad.revenue);
-    AttributionManager::Instance().TrackAdRevenue(ad.revenue, ad.networkName, ad.adUnitId, ad.placement);
+    AttributionManager::Instance().TrackAdRevenue(ad.revenue, ad.networkName, ad.adUnitId,
+                                                  ad.placement.empty() ? position : ad.placement);
 }
 
 } // namespace merrowin

@@ -103,7 +103,9 @@ protected:
     AdsManager() = default;
 
 private:
-    void OnRevenuePaid(const platform::AdInfo& ad);
+    // `position`: the game's placement of a full-screen ad, which is shown without a placement name and
+    // so is paid without one; the banner's own placement wins.
+    void OnRevenuePaid(const platform::AdInfo& ad, const std::string& position = {});
     void CreateBannerAd();
     void LoadFullScreen(platform::AdFormat format, const std::string& unitId, const std::string& slotId,
                         bool& firstLoad);

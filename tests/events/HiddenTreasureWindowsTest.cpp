@@ -1,6 +1,7 @@
 // The hidden-treasure dig and hoe windows on their shipped layouts, headless on the manual clock.
 #include "EventTablesFixture.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "features/events/HiddenTreasureBuy.h"
@@ -9,6 +10,7 @@
 #include "framework/PointerClickTrigger.h"
 #include "shell/NotiName.h"
 #include "shop/ShopView.h"
+#include "support/BadItemLists.h"
 #include "support/ShippedAssets.h"
 #include "ui/framework/ChapRewardUI.h"
 #include "ui/framework/I18N.h"
@@ -25,7 +27,7 @@ namespace {
 // hides two 3 x 3 gems, of which a 4 x 4 grid holds only one. Item 23 (the hoe) costs 30 coins.
 class HiddenTreasureWindowsTest : public ShippedAssets, public EventTablesFixture {
 protected:
-    HiddenTreasureWindowsTest() {
+    static nlohmann::json TreasureTables() {
         nlohmann::json tables = EventTables({"hidden_treasure"});
         tables["hidden_treasure_reward"] = nlohmann::json::array();
         for (int32_t id : {201, 202, 203, 204, 205})
@@ -45,7 +47,10 @@ protected:
             {{"Id", 3}, {"GemID", 12}, {"GemRotation", 0}, {"GemMapPos", {0, 0}}, {"GemGroup", 6}}};
         tables["item"].push_back({{"Id", 23}, {"ItemType", 23}, {"Price", 30}, {"Price1", 25}});
         tables["rewardvideo_limit_control"] = {{{"Id", 1}, {"FreeRewardRvLimit", "[[-1,5]]"}}};
-        Boot(tables, 20);
+        return tables;
+    }
+    HiddenTreasureWindowsTest() {
+        Boot(TreasureTables(), 20);
         hidden = &Start<HiddenTreasureProxy>();
         Record().helpPop = true;
         // Map 201 with its gem at column 1, row 1: blocks 5, 6, 9 and 10.
@@ -199,6 +204,38 @@ TEST_F(HiddenTreasureWindowsTest, AFoundMapLeftBeforeItsRewardShowedPaysItOnTheN
     engine.Seconds(1.6f);
     EXPECT_EQ(hidden->GetCurTaskId(), 202);
     EXPECT_EQ(user->Coins(), coins + 2010);
+}
+
+TEST_F(HiddenTreasureWindowsTest, AMapWithABadRewardListStaysDueAndPaysOnceTheListIsMended) {
+    for (const char* bad : BAD_ITEM_LISTS) {
+        SCOPED_TRACE(bad);
+        nlohmann::json tables = TreasureTables();
+        tables["hidden_treasure_reward"][0]["Reward"] = bad;
+        LoadTables(tables);
+        engine::ScopedLogCapture log;
+        EXPECT_FALSE(HiddenTreasureProxy::TryRewardsById(201).has_value());
+        EXPECT_TRUE(HiddenTreasureProxy::GetRewardsById(201).empty());
+        EXPECT_TRUE(log.Contains("hidden treasure: map 201 Reward: bad item list"));
+    }
+    auto* view = Open();
+    const int32_t coins = user->Coins();
+    engine::ScopedLogCapture log;
+    for (const int32_t block : {5, 6, 9, 10})
+        Dig(block);
+    engine.Seconds(4.0f);
+    EXPECT_TRUE(log.Contains("hidden treasure: map 201 Reward: bad item list"));
+    EXPECT_EQ(ui().GetUI<ChapRewardUI>(), nullptr);
+    EXPECT_TRUE(SavedRecord().hiddenTreasureVo.mapRewardDue);
+    EXPECT_EQ(view->TouchLocksHeld(), 0) << "the window can still be left";
+    EXPECT_EQ(user->Coins(), coins);
+    EXPECT_EQ(hidden->GetCurTaskId(), 201);
+
+    ui().CloseUIWindow(view, false);
+    LoadTables(TreasureTables());
+    Open();
+    ASSERT_NE(ui().GetUI<ChapRewardUI>(), nullptr);
+    EXPECT_EQ(user->Coins(), coins + 2010);
+    EXPECT_FALSE(hidden->IsMapRewardDue());
 }
 
 TEST_F(HiddenTreasureWindowsTest, APaidMapLeftBeforeItsRewardWindowClosedMovesOnWithoutPayingAgain) {

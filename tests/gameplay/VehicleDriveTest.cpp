@@ -517,6 +517,43 @@ TEST_F(VehicleDriveSceneTest, ABumpDrivesToTheObstacleShakesItAndReturns) {
     }
 }
 
+TEST_F(VehicleDriveSceneTest, AnObstacleTouchingTheNoseStillGivesAVisibleNudgeAlongTheHeading) {
+    constexpr float NUDGE = RunToHitCommand::MIN_BUMP_DISTANCE;
+    for (const float gap : {0.0f, 0.2f}) {
+        SCOPED_TRACE(gap);
+        auto gamePlay = Start(2, {Car(4, 2, UP, 1), Car(4, 8, UP, 2)});
+        GiveObjects(*gamePlay);
+        VehicleEntity* tapped = gamePlay->GetVehicleByPathID(1);
+        VehicleEntity* obstacle = gamePlay->GetVehicleByPathID(2);
+        VehicleObject& object = ObjectOf(*tapped);
+        const glm::vec3 start = object.GetTransform().Position();
+        // As the tap handling builds it for an obstacle `gap` ahead of the ray's start.
+        const glm::vec3 end = start + tapped->WorldForward * gap;
+        auto bump = std::make_shared<RunToHitCommand>(*tapped, end, end, gap, *obstacle);
+        gamePlay->Commands().Enqueue(bump);
+        bump->Execute();
+
+        float farthest = 0.0f;
+        int frames = 0;
+        bool shook = false;
+        while (!bump->IsCompleted() && frames < 600) {
+            engine.Frames(1);
+            ++frames;
+            const glm::vec3 moved = object.GetTransform().Position() - start;
+            EXPECT_LT(glm::length(moved - tapped->WorldForward * glm::dot(moved, tapped->WorldForward)), 1e-4f)
+                << "straight along the heading";
+            farthest = std::max(farthest, glm::dot(moved, tapped->WorldForward));
+            shook = shook || ObjectOf(*obstacle).ShakeSequence().IsActive();
+        }
+        EXPECT_NEAR(farthest, NUDGE, 1e-3f);
+        EXPECT_NEAR(frames * engine::TestEngine::DEFAULT_STEP, 2 * RunToHitCommand::BumpDuration(NUDGE, 10.0f),
+                    3 * engine::TestEngine::DEFAULT_STEP);
+        EXPECT_TRUE(shook);
+        EXPECT_LT(glm::distance(object.GetTransform().Position(), start), 1e-4f);
+        EXPECT_TRUE(object.InputEventListener()->IsEnabled());
+    }
+}
+
 TEST_F(VehicleDriveSceneTest, AFastVehicleDrivesToTheStopLineAndOnIntoTheSlotFreedBeforeOrAfterItArrives) {
     for (const bool freedOnTheWay : {false, true}) {
         SCOPED_TRACE(freedOnTheWay ? "slot freed on the way" : "slot freed at the stop line");

@@ -2,6 +2,7 @@
 // difficulty, reward and log.
 #include "SuperMoverFixture.h"
 #include "engine/Log.h"
+#include "support/BadItemLists.h"
 #include "support/ShippedAssets.h"
 #include "ui/framework/ChapRewardUI.h"
 #include "ui/framework/UIManager.h"
@@ -137,4 +138,51 @@ TEST_F(SuperMoverClientTest, RemainingSecondsAreZeroWhileSettlingARoundOlderThan
     ASSERT_TRUE(mover->WaitingSettlement());
     EXPECT_EQ(mover->GetRemainingSeconds(), 0);
     EXPECT_EQ(mover->GetRewardsById(), (std::vector<std::vector<int32_t>>{{1, 500}, {30003, 1}}));
+}
+
+TEST_F(SuperMoverClientTest, ABadStartGiftListRefusesTheSignUpAndRecordsNothing) {
+    const int32_t undos = user->UndoItemNum();
+    for (const char* bad : BAD_ITEM_LISTS) {
+        SCOPED_TRACE(bad);
+        nlohmann::json tables = MoverTables(Tables({IDLE, IDLE, IDLE, IDLE}));
+        tables["globalconfig"][0]["SupermoverStart"] = bad;
+        LoadTables(tables);
+        engine::ScopedLogCapture log;
+        Join();
+        EXPECT_TRUE(log.Contains("super mover: SupermoverStart: bad item list"));
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+        EXPECT_FALSE(mover->IsSignedUp());
+        EXPECT_TRUE(mover->WaitingSignUp());
+        EXPECT_EQ(user->UndoItemNum(), undos);
+        EXPECT_EQ(MoverRecord().players.size(), 0u) << "the field is not joined";
+    }
+}
+
+TEST_F(SuperMoverClientTest, ABadRewardListKeepsTheWonRoundUnsettledUntilTheListIsMended) {
+    Join();
+    FinishAt(1);
+    PlayerMover().hardLevel = 5;
+    for (const char* bad : BAD_ITEM_LISTS) {
+        SCOPED_TRACE(bad);
+        nlohmann::json tables = MoverTables(Tables({IDLE, IDLE, IDLE, IDLE}));
+        tables["globalconfig"][0]["SupermoverReward"] = bad;
+        LoadTables(tables);
+        engine::ScopedLogCapture log;
+        mover->DoSettlement();
+        mover->Tick();
+        EXPECT_TRUE(log.Contains("super mover: SupermoverReward: bad item list"));
+        EXPECT_FALSE(log.Contains("EventFinished"));
+        EXPECT_TRUE(mover->WaitingSettlement());
+        EXPECT_TRUE(PlayerMover().signup);
+        EXPECT_FALSE(PlayerMover().rewardsClaimed);
+        EXPECT_EQ(mover->HardLevel(), 5);
+        EXPECT_EQ(UIManager::Instance().GetUI<ChapRewardUI>(), nullptr);
+        EXPECT_TRUE(mover->GetRewardsById().empty()) << "the bubble shows nothing rather than failing";
+    }
+    LoadTables(MoverTables(Tables({IDLE, IDLE, IDLE, IDLE})));
+    mover->DoSettlement();
+    EXPECT_TRUE(PlayerMover().rewardsClaimed);
+    EXPECT_EQ(mover->HardLevel(), 7);
+    ChapRewardUI* reward = UIManager::Instance().GetUI<ChapRewardUI>();
+    EXPECT_TRUE(reward != nullptr && reward->GetGameObject().ActiveSelf());
 }

@@ -1,5 +1,6 @@
 #include "TrophyRushFixture.h"
 #include "engine/Log.h"
+#include "support/BadItemLists.h"
 #include "support/ShippedAssets.h"
 #include "ui/framework/ChapRewardUI.h"
 #include "ui/framework/UIManager.h"
@@ -190,4 +191,34 @@ TEST_F(TrophyRushClientTest, ARoundThatLostThePlayersEntrySettlesAsLastPlaceAndS
     EXPECT_EQ(Vo().hardLevel, 1);
     EXPECT_TRUE(Vo().rewardsClaimed);
     EXPECT_FALSE(Vo().signup);
+}
+
+TEST_F(TrophyRushClientTest, ABadRewardListKeepsTheRoundUnsettledUntilTheListIsMended) {
+    Win();
+    EndRound(false);
+    Vo().hardLevel = 2;
+    ASSERT_EQ(Vo().rewardGroup, ActivityRewardGroup::GroupNew);
+    const int32_t place = Me()->ranking;
+    for (const char* bad : BAD_ITEM_LISTS) {
+        SCOPED_TRACE(bad);
+        nlohmann::json tables = TrophyTables();
+        tables["trophy_rush"][place - 1]["RewardControl1"] = bad;
+        LoadTables(tables);
+        engine::ScopedLogCapture log;
+        trophy->DoSettlement();
+        trophy->Tick();
+        EXPECT_TRUE(log.Contains("trophy rush: place " + std::to_string(place) + " RewardControl1: bad item list"));
+        EXPECT_FALSE(log.Contains("EventFinished"));
+        EXPECT_TRUE(trophy->WaitingSettlement());
+        EXPECT_TRUE(Vo().signup);
+        EXPECT_FALSE(Vo().rewardsClaimed);
+        EXPECT_EQ(Vo().hardLevel, 2);
+        EXPECT_EQ(UIManager::Instance().GetUI<ChapRewardUI>(), nullptr);
+        EXPECT_TRUE(trophy->GetRewardsById(place).empty());
+    }
+    LoadTables(TrophyTables());
+    trophy->DoSettlement();
+    EXPECT_TRUE(Vo().rewardsClaimed);
+    ChapRewardUI* reward = UIManager::Instance().GetUI<ChapRewardUI>();
+    EXPECT_TRUE(reward != nullptr && reward->GetGameObject().ActiveSelf());
 }

@@ -10,6 +10,7 @@
 #include "support/RecordingPlatform.h"
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 
@@ -151,19 +152,46 @@ TEST_F(AdRulesTest, RevenueIsReportedOncePastOneCent) {
     EXPECT_NEAR(user.GetUserData().totalRevenue, 0.012, 1e-9);
 }
 
-TEST_F(AdRulesTest, EveryPaidImpressionReachesTheAttributionService) {
+TEST_F(AdRulesTest, EveryPaidImpressionReachesTheAttributionServiceWithItsPlacement) {
     ScopedRecordingPlatform platform;
-    AtLevel(StartUser(), 20);
+    UserProxy& user = AtLevel(StartUser(), 20);
+    user.SetCanInterAdsShow(true);
     StartAds();
     adService.SetRevenue(0.02);
-    ASSERT_TRUE(GameAdsManager::Instance().ShowRvAds("free_coins", nullptr));
-    ASSERT_EQ(platform.attribution.adRevenues.size(), 1u);
-    const platform::AttributionAdRevenue& paid = platform.attribution.adRevenues[0];
-    EXPECT_DOUBLE_EQ(paid.revenue, 0.02);
-    EXPECT_EQ(paid.currency, "USD");
-    EXPECT_EQ(paid.network, "Sandbox");
-    EXPECT_EQ(paid.adUnit, AdsManager::Instance().rewardedAdUnitId);
-    EXPECT_FALSE(paid.source.empty());
+    AdsManager& ads = AdsManager::Instance();
+    struct Case {
+        const char* placement;
+        std::function<void()> show;
+        std::string unit;
+    };
+    const Case cases[] = {
+        {"free_coins", [] { ASSERT_TRUE(GameAdsManager::Instance().ShowRvAds("free_coins", nullptr)); },
+         ads.rewardedAdUnitId},
+        {"gamelose", [&] {
+             GameAdsManager::Instance().ShowInterAds("gamestart"); // starts the cool-down
+             clock->AdvanceSeconds(GameAdsManager::Instance().GetInterAdsCd());
+             GameAdsManager::Instance().ShowInterAds("gamelose");
+         },
+         ads.interstitialAdUnitId},
+        {"bottom_banner", [&] {
+             engine.GetScreen().SetResolution(1080, 1920);
+             ASSERT_TRUE(GameAdsManager::Instance().ShowBanner());
+         },
+         ads.bannerAdUnitId},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.placement);
+        platform.attribution.adRevenues.clear();
+        c.show();
+        ASSERT_EQ(platform.attribution.adRevenues.size(), 1u);
+        const platform::AttributionAdRevenue& paid = platform.attribution.adRevenues[0];
+        EXPECT_DOUBLE_EQ(paid.revenue, 0.02);
+        EXPECT_EQ(paid.currency, "USD");
+        EXPECT_EQ(paid.network, "Sandbox");
+        EXPECT_EQ(paid.adUnit, c.unit);
+        EXPECT_EQ(paid.placement, c.placement);
+        EXPECT_FALSE(paid.source.empty());
+    }
 }
 
 TEST_F(AdRulesTest, RewardedVideoButtonsAreGreyWhileNoVideoIsReady) {

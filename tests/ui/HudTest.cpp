@@ -190,22 +190,35 @@ TEST_F(HudTest, TheWinningStreakAnnouncementShowsTheStreakAndItsContinueStartsTh
     EXPECT_EQ(Sent(NotiName::SHOW_FREE_ONCE_REWARD_EFFECT).size(), 1u) << "the free boosters arrive";
 }
 
-TEST_F(HudTest, ContinuingTheWinningStreakAnnouncementResumesTheGuideItHeldBack) {
+TEST_F(HudTest, ContinueAndTheBackKeyOnTheWinningStreakAnnouncementBothResumeTheGuideItHeldBack) {
     Play({{}, {}});
     OpenHud();
-    WinningStreakProxy::Instance()->FirstEffect = true;
     GuideManager& guide = GuideManager::Instance();
-    guide.mGuiding = false;
-    guide.mGuidingId = GuideManager::GUIDE_AMBULANCE;
-    auto* bonus = UIManager::Instance().OpenUIWindow<WinningStreakBonus>({}, false);
-    sent.clear();
-    Tap(bonus->btnContinue.Get());
-    engine.Frames(120);
-    EXPECT_TRUE(guide.Guiding());
-    EXPECT_EQ(guide.GuidingId(), GuideManager::GUIDE_AMBULANCE);
-    EXPECT_TRUE(UIManager::Instance().GetUI("Vantorel.UI.GuideInfoView") != nullptr) << "the guide's panel";
-    EXPECT_TRUE(Sent(NotiName::SHOW_FREE_ONCE_REWARD_EFFECT).empty()) << "the guide, not the cards";
-    guide.ResetGuiding();
+    for (const bool backKey : {false, true}) {
+        SCOPED_TRACE(backKey ? "the back key" : "Continue");
+        WinningStreakProxy::Instance()->FirstEffect = true;
+        guide.mGuiding = false;
+        guide.mGuidingId = GuideManager::GUIDE_AMBULANCE;
+        auto* bonus = UIManager::Instance().OpenUIWindow<WinningStreakBonus>({}, false);
+        ASSERT_NE(bonus, nullptr);
+        sent.clear();
+        if (backKey) {
+            engine.GetKeyboard().PushKey(engine::Key::Escape);
+            engine.Frame();
+        } else {
+            Tap(bonus->btnContinue.Get());
+        }
+        engine.Frames(120);
+        EXPECT_EQ(UIManager::Instance().GetUI(WinningStreakBonus::CLASS_NAME), nullptr);
+        EXPECT_FALSE(WinningStreakProxy::Instance()->FirstEffect);
+        EXPECT_TRUE(guide.Guiding());
+        EXPECT_EQ(guide.GuidingId(), GuideManager::GUIDE_AMBULANCE);
+        EXPECT_TRUE(UIManager::Instance().GetUI("Vantorel.UI.GuideInfoView") != nullptr) << "the guide's panel";
+        EXPECT_TRUE(Sent(NotiName::SHOW_FREE_ONCE_REWARD_EFFECT).empty()) << "the guide, not the cards";
+        guide.ResetGuiding();
+        UIManager::Instance().CloseUIWindow("Vantorel.UI.GuideInfoView", false);
+        engine.Frames(5);
+    }
 }
 
 TEST_F(HudTest, TheLoseWindowsTitleStaysClearOfTheCountersItRaises) {

@@ -183,7 +183,12 @@ int32_t HiddenTreasureProxy::GetGemGroup(int32_t taskId) {
 }
 
 std::vector<std::vector<int32_t>> HiddenTreasureProxy::GetRewardsById(int32_t taskId) {
-    return StringTool::ParseItemList(MapRow(taskId).Reward);
+    return TryRewardsById(taskId).value_or(std::vector<std::vector<int32_t>>{});
+}
+
+std::optional<std::vector<std::vector<int32_t>>> HiddenTreasureProxy::TryRewardsById(int32_t taskId) {
+    return StringTool::TryParseItemList(MapRow(taskId).Reward,
+                                        "hidden treasure: map " + std::to_string(taskId) + " Reward");
 }
 
 std::vector<const Tab_HiddenTreasureConfig*> HiddenTreasureProxy::GetStageGemListById(int32_t taskId) {

@@ -6,6 +6,7 @@
 
 #include <any>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace merrowin {
@@ -65,7 +66,9 @@ public:
     static std::vector<int32_t> GetTreasureMapType(int32_t taskId);
     static std::vector<int32_t> GetTreasureCollectSize(int32_t taskId);
     static int32_t GetGemGroup(int32_t taskId);
+    // A map's reward; a bad list is logged and gives nothing (Try: nullopt, so nothing is marked paid).
     static std::vector<std::vector<int32_t>> GetRewardsById(int32_t taskId);
+    static std::optional<std::vector<std::vector<int32_t>>> TryRewardsById(int32_t taskId);
     static std::vector<std::vector<int32_t>> GetRewardsByTaskId(int32_t taskId) {
         return GetRewardsById(taskId);
     }

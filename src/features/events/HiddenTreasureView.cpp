@@ -634,7 +634,13 @@ void HiddenTreasureView::ShowMapReward() {
     if (!proxy) return;
     const int32_t t = proxy->GetCurTaskId();
     if (proxy->IsMapRewardDue() && t != -1) {
-        RewardDataWrapper reward(HiddenTreasureProxy::GetRewardsById(t), false);
+        std::optional<std::vector<std::vector<int32_t>>> items = HiddenTreasureProxy::TryRewardsById(t);
+        // A bad list (logged) stays due: the map is paid when the window opens again with a mended table.
+        if (!items) {
+            Unlock();
+            return;
+        }
+        RewardDataWrapper reward(std::move(*items), false);
         reward.isHaveExtra = true;
         // The reward window credits the reward as it shows it: from here on it is paid.
         proxy->SetMapRewardDue(false);

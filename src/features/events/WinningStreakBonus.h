@@ -33,6 +33,8 @@ public:
 
     void OnOpen() override;
     void OnContinueButton();
+    // The back key leaves through Continue: the held-back guide or the free boosters must still follow.
+    void OnBackPressed() override { OnContinueButton(); }
 
     // Both streak windows: the first threshold's marks stand at its share of a bar counting to `scale`.
     static void PlaceFirstThresholdMarks(int32_t scale, engine::GameObject* reached,

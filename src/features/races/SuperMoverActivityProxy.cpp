@@ -14,6 +14,7 @@
 #include "ui/framework/ChapRewardUI.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace merrowin {
 namespace {
@@ -22,10 +23,20 @@ UserProxy& User() {
     return RegisteredProxy<UserProxy>();
 }
 
-std::vector<std::vector<int32_t>> GlobalItems(std::string Tab_Globalconfig::*column) {
+// A list of the global configuration; nullopt (logged) when its text is bad.
+std::optional<std::vector<std::vector<int32_t>>> GlobalItems(std::string Tab_Globalconfig::*column,
+                                                              const char* name) {
     const Tab_Globalconfig* config = TableHelper::GetKeyValueGlobalconfig();
-    return config != nullptr ? StringTool::ParseItemList(config->*column)
-                             : std::vector<std::vector<int32_t>>{};
+    if (config == nullptr) return std::vector<std::vector<int32_t>>{};
+    return StringTool::TryParseItemList(config->*column, std::string("super mover: ") + name);
+}
+
+std::optional<std::vector<std::vector<int32_t>>> Gifts() {
+    return GlobalItems(&Tab_Globalconfig::SupermoverStart, "SupermoverStart");
+}
+
+std::optional<std::vector<std::vector<int32_t>>> Rewards() {
+    return GlobalItems(&Tab_Globalconfig::SupermoverReward, "SupermoverReward");
 }
 
 } // namespace
@@ -90,6 +101,9 @@ void SuperMoverActivityProxy::SignUp() {
 }
 
 void SuperMoverActivityProxy::GetHeart() {
+    // The gifts are read before anything is recorded: a bad list leaves the player unsigned.
+    const std::optional<std::vector<std::vector<int32_t>>> gifts = Gifts();
+    if (!gifts) return;
     SignUp();
     UserProxy& user = User();
     SuperMoverPlayer player;
@@ -99,7 +113,7 @@ void SuperMoverActivityProxy::GetHeart() {
     SuperMoverActivityVo& vo = Vo();
     if (vo.version == 1) vo.hardLevel = FIRST_HARD_LEVEL;
     RegisteredProxy<SuperMoverServerProxy>().SignUp(std::move(player), vo.hardLevel);
-    for (const std::vector<int32_t>& item : GlobalItems(&Tab_Globalconfig::SupermoverStart)) {
+    for (const std::vector<int32_t>& item : *gifts) {
         if (item.size() < 2) continue;
         ItemManager::Instance().AddItem(item[0], ItemManager::ToCount(item[1]));
         GameLogManager::Instance().SendGetToolsLog(item[0], item[1], SIGN_UP_POS);
@@ -126,11 +140,17 @@ int32_t SuperMoverActivityProxy::GetRanking() const {
 
 void SuperMoverActivityProxy::DoSettlement() {
     SuperMoverActivityVo& vo = Vo();
-    vo.signup = false;
-    vo.rewardsClaimed = true;
     const SuperMoverServerProxy* server = SuperMoverServerProxy::Instance();
     const bool hasEntry = server != nullptr && server->GetPlayerByUserId(User().UserId()) != nullptr;
     const int32_t place = GetRanking();
+    // The reward is read before the round is marked settled: a bad list keeps the round to settle.
+    std::optional<std::vector<std::vector<int32_t>>> rewards;
+    if (hasEntry && place == 1) {
+        rewards = Rewards();
+        if (!rewards) return;
+    }
+    vo.signup = false;
+    vo.rewardsClaimed = true;
     if (!hasEntry)
         engine::Log::Warning("super mover " + std::to_string(vo.version) +
                              ": the player has no entry in the field; settled as last place, no reward");
@@ -140,10 +160,10 @@ void SuperMoverActivityProxy::DoSettlement() {
     const Tab_Activity* row = TableManager::GetActivityByID(ACTIVITY_ID);
     if (row != nullptr)
         RegisteredProxy<ActivityGroupDiffControllerProxy>().SyncDiffLevel(row->Group, vo.hardLevel);
-    if (hasEntry && place == 1) {
-        RewardDataWrapper rewards(GetRewardsById(), false);
-        rewards.isHaveExtra = true;
-        ChapRewardUI::Show(std::move(rewards), REWARD_POS);
+    if (rewards) {
+        RewardDataWrapper reward(std::move(*rewards), false);
+        reward.isHaveExtra = true;
+        ChapRewardUI::Show(std::move(reward), REWARD_POS);
     }
     User().SaveUserData2Local();
     GameLogManager::Instance().SendActivityCompleted(EVENT_NAME, before, vo.version, place);
@@ -151,7 +171,7 @@ void SuperMoverActivityProxy::DoSettlement() {
 
 std::vector<std::vector<int32_t>> SuperMoverActivityProxy::GetRewardsById(int32_t id) const {
     (void)id;
-    return GlobalItems(&Tab_Globalconfig::SupermoverReward);
+    return Rewards().value_or(std::vector<std::vector<int32_t>>{});
 }
 
 int64_t SuperMoverActivityProxy::GetRemainingSeconds() const {

@@ -170,11 +170,13 @@ void SuperMoverSignUpView::OnCloseButton() {
 }
 
 void SuperMoverSignUpView::OnContinueButton() {
-    if (SuperMoverActivityProxy* client = Client()) {
+    SuperMoverActivityProxy* client = Client();
+    if (client) {
         client->GetHeart();
         client->Tick();
     }
-    UIManager::Instance().OpenUIWindow<SuperMoverLoadingView>();
+    // A sign-up refused (its gift list is bad, and logged) has no field to load.
+    if (client && client->IsSignedUp()) UIManager::Instance().OpenUIWindow<SuperMoverLoadingView>();
     UIManager::Instance().CloseUIWindow(this, true);
 }
 

@@ -12,12 +12,23 @@
 #include "ui/framework/ChapRewardUI.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace merrowin {
 namespace {
 
 UserProxy& User() {
     return RegisteredProxy<UserProxy>();
+}
+
+// The reward of a place for the player's reward group; nullopt (logged) when its list is bad.
+std::optional<std::vector<std::vector<int32_t>>> RewardsOfPlace(int32_t place, ActivityRewardGroup group) {
+    const Tab_TrophyRush* row = TableManager::GetTrophyRushByID(place);
+    if (row == nullptr) return std::vector<std::vector<int32_t>>{};
+    const bool newGroup = group == ActivityRewardGroup::GroupNew;
+    return StringTool::TryParseItemList(newGroup ? row->RewardControl1 : row->Reward,
+                                        "trophy rush: place " + std::to_string(place) +
+                                            (newGroup ? " RewardControl1" : " Reward"));
 }
 
 } // namespace
@@ -153,21 +164,24 @@ void TrophyRushActivityProxy::FetchWinStreak(int32_t cached) {
 }
 
 std::vector<std::vector<int32_t>> TrophyRushActivityProxy::GetRewardsById(int32_t id) const {
-    const Tab_TrophyRush* row = TableManager::GetTrophyRushByID(id);
-    if (row == nullptr) return {};
-    return StringTool::ParseItemList(Vo().rewardGroup == ActivityRewardGroup::GroupNew ? row->RewardControl1
-                                                                                       : row->Reward);
+    return RewardsOfPlace(id, Vo().rewardGroup).value_or(std::vector<std::vector<int32_t>>{});
 }
 
 void TrophyRushActivityProxy::DoSettlement() {
     TrophyRushActivityVo& vo = Vo();
-    vo.signup = false;
-    vo.rewardsClaimed = true;
     const TrophyRushServerProxy* server = TrophyRushServerProxy::Instance();
     const TrophyRushPlayer* me = server != nullptr ? server->GetPlayerByUserId(User().UserId()) : nullptr;
     // A round that lost the player's entry settles as its last place, which pays nothing.
     const int32_t ranking =
         me != nullptr ? me->ranking : static_cast<int32_t>(TrophyRushServerVo::MAX_PLAYERS);
+    // The reward is read before the round is marked settled: a bad list keeps the round to settle.
+    std::optional<std::vector<std::vector<int32_t>>> reward;
+    if (me != nullptr) {
+        reward = RewardsOfPlace(ranking, vo.rewardGroup);
+        if (!reward) return;
+    }
+    vo.signup = false;
+    vo.rewardsClaimed = true;
     if (me == nullptr)
         engine::Log::Error("trophy rush: the player is not in round " + std::to_string(vo.version) +
                            "; settled as place " + std::to_string(ranking) + " without a reward");
@@ -176,10 +190,10 @@ void TrophyRushActivityProxy::DoSettlement() {
     vo.hardLevel =
         std::clamp(old + (row != nullptr ? row->DifficultyTag : 1) - 1, MIN_HARD_LEVEL, MAX_HARD_LEVEL);
     if (auto* diff = ActivityGroupDiffControllerProxy::Instance()) diff->SyncDiffLevel(Group(), vo.hardLevel);
-    if (me != nullptr) {
-        RewardDataWrapper reward(GetRewardsById(ranking), false);
-        reward.isHaveExtra = true;
-        ChapRewardUI::Show(std::move(reward), REWARD_POS);
+    if (reward) {
+        RewardDataWrapper wrapper(std::move(*reward), false);
+        wrapper.isHaveExtra = true;
+        ChapRewardUI::Show(std::move(wrapper), REWARD_POS);
     }
     User().SaveUserData2Local();
     GameLogManager::Instance().SendActivityCompleted(EVENT_NAME, old, vo.version, ranking);
