@@ -33,6 +33,7 @@ struct Options {
     std::optional<std::string> window;         // a window to open after the boot; "list": list them
     std::optional<std::string> windowArgs;     // JSON handed to that window
     std::optional<std::int32_t> career;        // main levels a new player plays through (headless)
+    std::optional<std::int64_t> monkey;        // presses a new player makes at anything (headless)
     std::filesystem::path dataDir;
     bool dataDirGiven = false; // --data-dir was on the command line
     std::filesystem::path assetDir;
@@ -100,6 +101,16 @@ inline constexpr std::string_view USAGE = R"(Usage: merrowin [options]
                     page, the win window and every window on the way, pressing only on the
                     screen, and prints a line per level; 0 when all are won and the home
                     page shows at the end, 1 with the level and the open windows when stuck
+  --monkey N        with --headless: a new player makes N presses at anything from the first
+                    boot: mostly a widget that is shown and usable or a vehicle, chosen at
+                    random, else a random point, the back key, a hold or a drag; now and
+                    then the player quits and starts the game again on the same data folder.
+                    Prints a line of figures per 1000 presses and at the end; 0 when no fault
+                    was found, 1 naming the press and the open windows on a crash, a screen
+                    with nothing to press for 600 frames, a touch lock held over 10 s, a
+                    press that broke the ledger, or a restart that lost coins, items, hearts
+                    or the level. --seed (default: a random one, printed) and --now (default:
+                    the system clock's, printed) make a run repeat exactly
   --window NAME     after the boot, open window NAME (with --screenshot: the gallery, which
                     renders it off-screen); "--window list" prints every window and exits;
                     "--window A,B,C" opens each in turn in one boot, 10 frames apiece, and
@@ -146,6 +157,7 @@ T WholeNumber(std::string_view option, std::string_view text, std::string_view w
 inline constexpr std::int64_t MAX_NOW = 253402300799;     // 9999-12-31 23:59:59 UTC
 inline constexpr std::int64_t MAX_FRAMES = 1000000000000; // over 500 years at 60 frames a second
 inline constexpr std::int32_t MAX_LEVEL = 99999;          // level arithmetic stays far from overflow
+inline constexpr std::int64_t MAX_PRESSES = 100000000;    // a monkey run of days, not of ages
 
 // Parses the arguments after the program name. Options take their value as the next argument or after
 // "="; dataDir and assetDir start from the given defaults.
@@ -199,6 +211,9 @@ inline Options ParseOptions(std::span<const std::string_view> args, std::filesys
         } else if (name == "--career") {
             options.career =
                 WholeNumber<std::int32_t>(name, value(), "a number of levels from 1 to 99999", 1, MAX_LEVEL);
+        } else if (name == "--monkey") {
+            options.monkey = WholeNumber<std::int64_t>(
+                name, value(), "a number of presses from 1 to 100000000", 1, MAX_PRESSES);
         } else if (name == "--taps") {
             const std::string_view text = value();
             if (text.empty()) throw OptionsError("--taps needs a file");
@@ -254,6 +269,10 @@ inline Options ParseOptions(std::span<const std::string_view> args, std::filesys
     if (options.career && !options.headless) throw OptionsError("--career plays only in a --headless run");
     if (options.career && (options.level || options.window))
         throw OptionsError("--career plays from the first boot; it cannot be combined with --level or --window");
+    if (options.monkey && !options.headless) throw OptionsError("--monkey plays only in a --headless run");
+    if (options.monkey && (options.level || options.window || options.career))
+        throw OptionsError(
+            "--monkey plays from the first boot; it cannot be combined with --level, --window or --career");
     if (options.autoplay && !options.level) throw OptionsError("--autoplay needs --level");
     if ((options.bonus || options.challenge) && !options.level)
         throw OptionsError(std::string(options.bonus ? "--bonus" : "--challenge") +

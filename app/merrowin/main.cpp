@@ -2,6 +2,7 @@
 #include "Options.h"
 #include "gallery/Gallery.h"
 #include "gallery/Windows.h"
+#include "harness/Monkey.h"
 #include "harness/ScriptedRun.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -19,6 +20,7 @@
 #include "framework/FixedSeedRandom.h"
 #include "framework/Res.h"
 #include "framework/TimeTool.h"
+#include "platform/StoreService.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/LevelStartCommand.h"
 #include "shell/GameFacade.h"
@@ -45,6 +47,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <random>
 #include <stdexcept>
 #include <string_view>
 #include <system_error>
@@ -116,6 +119,9 @@ public:
 
     // After each frame: the pinned clock moves on by the frame's length, a window asked for on the
     // command line opens, and what plays by itself (a level asked for there, a career) goes on.
+    // The main scene has taken over from the loading page.
+    bool Booted() const { return mPage.Get() == nullptr; }
+
     void AfterFrame(ScriptedRun* run, merrowin::app::WindowOpener* opener) {
         if (mClock) mClock->Advance(merrowin::engine::Engine::Current().GetTime().UnscaledDeltaTime());
         const merrowin::LoadingPage* page = mPage.Get();
@@ -157,15 +163,23 @@ private:
 // player without a display sees it start and end instead of a terminal that never returns.
 constexpr int FALLBACK_SECONDS = 60;
 
+// An engine that draws nothing, with the drawer every headless run has.
+struct HeadlessEngine {
+    HeadlessEngine() {
+        drawer.SetBackground(BACKGROUND);
+        drawer.SetSortingLayers(merrowin::UILayerManager::DrawingOrder());
+    }
+    merrowin::engine::Engine engine;
+    merrowin::engine::RecordingBackend backend;
+    merrowin::engine::SceneDrawer drawer{engine, backend};
+};
+
 // Fixed frame steps, so a run repeats exactly. With a frame count the frames run as fast as they can;
 // without one the run keeps real time until interrupted, or for `limit` when one is given.
 void RunHeadless(const Options& options, ScriptedRun* run, merrowin::app::WindowOpener* opener,
                  std::optional<std::chrono::seconds> limit = std::nullopt) {
-    merrowin::engine::Engine engine;
-    merrowin::engine::RecordingBackend backend;
-    merrowin::engine::SceneDrawer drawer(engine, backend);
-    drawer.SetBackground(BACKGROUND);
-    drawer.SetSortingLayers(merrowin::UILayerManager::DrawingOrder());
+    HeadlessEngine headless;
+    merrowin::engine::Engine& engine = headless.engine;
     Boot boot(options, true);
     const auto frame = [&](float step) {
         engine.Step(step);
@@ -297,6 +311,41 @@ void Run(const Options& options, ScriptedRun* run, merrowin::app::WindowOpener* 
     RunHeadless(options, run, opener);
 }
 
+// The monkey's boots, one after another on the same data folder: each ends as a player's quit ends
+// (the quit's saves written, the engine gone), and the next starts where the clock stood, with sources
+// seeded anew, as a device starts an app again. A failure of the game names the monkey's press.
+void RunMonkey(Options options, merrowin::app::Monkey& monkey) {
+    for (;;) {
+        {
+            HeadlessEngine headless;
+            merrowin::engine::Engine& engine = headless.engine;
+            Boot boot(options, true);
+            try {
+                // The game's own exit dialog quits the engine as the window's close does.
+                while (!monkey.Finished() && !monkey.WantsQuit() && !engine.IsQuitting()) {
+                    engine.Step(FRAME_STEP);
+                    boot.AfterFrame(nullptr, nullptr);
+                    monkey.AfterFrame(engine, boot.Booted());
+                }
+            } catch (const merrowin::app::MonkeyError&) {
+                throw;
+            } catch (const std::exception& failure) {
+                throw merrowin::app::MonkeyError(std::string("monkey: ") + failure.what() + " " +
+                                                 monkey.Where());
+            }
+            monkey.BeforeQuit();
+            // The next start is a second on, never before this one's last save.
+            options.now = merrowin::TimeTool::GetDeviceClock().UtcNowMilliseconds() / 1000 + 1;
+            engine.Quit();
+        }
+        if (monkey.Finished()) return;
+        // What lives as long as the process starts afresh with a new one.
+        merrowin::platform::SandboxStore::Instance().Reset();
+        monkey.AfterQuit();
+        options.seed = monkey.BootSeed();
+    }
+}
+
 // Without the asset tree the boot cannot even read its tables: say which command builds it.
 bool CheckAssetTree(const std::filesystem::path& assetDir) {
     std::error_code error;
@@ -396,14 +445,31 @@ int main(int argc, char** argv) {
         std::cerr << "merrowin: " << failure.what() << '\n';
         return 1;
     }
-    if (options.trace || run->Any())
+    std::optional<merrowin::app::Monkey> monkey;
+    if (options.monkey) {
+        // A monkey's run repeats from its seed and clock: both are printed, drawn when not given.
+        if (!options.seed) options.seed = std::random_device()();
+        if (!options.now)
+            options.now = std::chrono::duration_cast<std::chrono::seconds>(
+                              std::chrono::system_clock::now().time_since_epoch())
+                              .count();
+        std::cout << "monkey: --seed " << *options.seed << " --now " << *options.now << std::endl;
+        monkey.emplace(*options.monkey, *options.seed, std::cout, options.trace);
+    }
+    if (options.trace || run->Any() || monkey)
         merrowin::GameFacade::SetNotificationTrace(
-            [&options, &run](const merrowin::engine::INotification& notification) {
+            [&options, &run, &monkey](const merrowin::engine::INotification& notification) {
                 if (options.trace) std::cerr << notification.GetName() << '\n';
                 run->OnNotification(notification);
+                if (monkey) monkey->OnNotification(notification.GetName());
             });
 
     try {
+        if (monkey) {
+            RunMonkey(options, *monkey);
+            monkey->PrintSummary();
+            return 0;
+        }
         Run(options, run->Any() ? &*run : nullptr, opener ? &*opener : nullptr);
     } catch (const std::exception& failure) {
         std::cerr << "merrowin: " << failure.what() << '\n';

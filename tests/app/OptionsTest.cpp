@@ -52,6 +52,13 @@ TEST(Options, ACareerNamesItsLevelCountInBothSpellings) {
     EXPECT_FALSE(Parse({"--headless"}).career.has_value());
 }
 
+TEST(Options, AMonkeyNamesItsPressesInBothSpellings) {
+    for (const auto& options :
+         {Parse({"--headless", "--monkey", "1500"}), Parse({"--monkey=1500", "--headless", "--seed", "3"})})
+        EXPECT_EQ(options.monkey, 1500);
+    EXPECT_FALSE(Parse({"--headless"}).monkey.has_value());
+}
+
 TEST(Options, AutoplaySolvesOrTapsAtRandomAndPlaysAnyKindOfLevel) {
     const auto solve = Parse({"--headless", "--level", "4", "--autoplay"});
     EXPECT_TRUE(solve.autoplay);
@@ -147,6 +154,11 @@ TEST(Options, BadArgumentsAreRefusedWithAMessageNamingThem) {
         {{"--headless", "--career", "3", "--level", "2"}, "cannot be combined with --level or --window"},
         {{"--headless", "--career", "3", "--window", "ShopView"},
          "cannot be combined with --level or --window"},
+        {{"--headless", "--monkey", "0"}, "--monkey needs a number of presses from 1 to 100000000, not '0'"},
+        {{"--headless", "--monkey", "100000001"}, "--monkey needs a number of presses"},
+        {{"--monkey", "3"}, "--monkey plays only in a --headless run"},
+        {{"--headless", "--monkey", "3", "--level", "2"}, "--monkey plays from the first boot"},
+        {{"--headless", "--monkey", "3", "--career", "2"}, "--monkey plays from the first boot"},
     };
     for (const auto& c : cases) {
         try {

@@ -1,0 +1,401 @@
+#include "Monkey.h"
+
+#include "AutoPlay.h"
+#include "OpenWindows.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/input/KeyboardInput.h"
+#include "engine/input/PointerClickHandler.h"
+#include "engine/input/PointerEventHandlers.h"
+#include "engine/input/PointerInput.h"
+#include "engine/input/ScreenPress.h"
+#include "engine/ui/Selectable.h"
+#include "gameplay/GameManager.h"
+#include "gameplay/GamePlayVehicle.h"
+#include "shell/Commands.h"
+#include "shell/SaveGameProxy.h"
+#include "shell/UserProxy.h"
+#include "ui/framework/UIManager.h"
+
+#include <algorithm>
+#include <csignal>
+#include <cstring>
+#include <iostream>
+#include <unistd.h>
+
+namespace merrowin::app {
+
+namespace {
+
+// What a crash's handler prints: the press and the open windows, kept ready as plain text, since a
+// handler of a fatal signal can only write what is already there.
+char gCrashWhere[2048] = "the monkey has not started";
+
+constexpr int FATAL_SIGNALS[] = {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL};
+
+extern "C" void OnFatalSignal(int signal) {
+    static const char prefix[] = "merrowin: monkey: the game died (signal ";
+    char number[16];
+    int length = 0;
+    for (int value = signal; value > 0 && length < 15; value /= 10)
+        number[length++] = static_cast<char>('0' + value % 10);
+    std::reverse(number, number + length);
+    [[maybe_unused]] ssize_t written = write(STDERR_FILENO, prefix, sizeof prefix - 1);
+    written = write(STDERR_FILENO, number, static_cast<std::size_t>(length));
+    written = write(STDERR_FILENO, ") ", 2);
+    written = write(STDERR_FILENO, gCrashWhere, strnlen(gCrashWhere, sizeof gCrashWhere));
+    written = write(STDERR_FILENO, "\n", 1);
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+void SetCrashWhere(const std::string& text) {
+    const std::size_t length = std::min(text.size(), sizeof gCrashWhere - 1);
+    std::memcpy(gCrashWhere, text.data(), length);
+    gCrashWhere[length] = '\0';
+}
+
+const char* KindName(Monkey::Kind kind) {
+    switch (kind) {
+    case Monkey::Kind::Widget:
+        return "widget";
+    case Monkey::Kind::Vehicle:
+        return "vehicle";
+    case Monkey::Kind::Point:
+        return "point";
+    case Monkey::Kind::Back:
+        return "back key";
+    case Monkey::Kind::Hold:
+        return "hold";
+    case Monkey::Kind::Drag:
+        return "drag";
+    }
+    return "?";
+}
+
+constexpr std::int32_t COINS = 1, HEARTS = 7;
+
+// Frames a player waits between presses, and how long holds and drags last.
+constexpr std::uint32_t MIN_PAUSE_FRAMES = 2, PAUSE_SPREAD_FRAMES = 12;
+constexpr std::int32_t MIN_HOLD_FRAMES = 20, HOLD_SPREAD_FRAMES = 70;
+constexpr std::int32_t MIN_DRAG_FRAMES = 4, DRAG_SPREAD_FRAMES = 20;
+
+} // namespace
+
+Monkey::Monkey(std::int64_t presses, std::uint32_t seed, std::ostream& out, bool trace)
+    : mPresses(presses), mSeed(seed), mOut(out), mRandom(seed), mTrace(trace) {
+    SetCrashWhere("during the first boot, before any press");
+    for (int signal : FATAL_SIGNALS)
+        std::signal(signal, OnFatalSignal);
+}
+
+Monkey::~Monkey() {
+    for (int signal : FATAL_SIGNALS)
+        std::signal(signal, SIG_DFL);
+}
+
+std::string Monkey::Where() const {
+    return "at press " + std::to_string(mFigures.presses) + " of " + std::to_string(mPresses) + " (" +
+           mLastPress + "), boot " + std::to_string(mBoots) + ", seed " + std::to_string(mSeed) +
+           "; open windows: " + mOpenText;
+}
+
+void Monkey::Fail(const std::string& why) const {
+    throw MonkeyError("monkey: " + why + " " + Where());
+}
+
+std::uint32_t Monkey::BootSeed() const {
+    return mSeed + static_cast<std::uint32_t>(mBoots - 1) * 0x9E3779B9u;
+}
+
+void Monkey::OnNotification(std::string_view name) {
+    if (name == Commands::LEVEL_COMPLETED)
+        ++mFigures.levelsWon;
+    else if (name == Commands::LEVEL_LOSE)
+        ++mFigures.levelsLost;
+}
+
+void Monkey::WatchWindows() {
+    std::vector<std::string> now;
+    for (const OpenWindow& window : OpenWindows())
+        now.push_back(window.name);
+    std::set<std::string> open(now.begin(), now.end());
+    for (const std::string& name : open)
+        if (!mOpen.contains(name)) ++mFigures.windowsOpened;
+    if (open != mOpen) {
+        mOpen = std::move(open);
+        mOpenText = Joined(now);
+        SetCrashWhere(Where());
+    }
+}
+
+void Monkey::WatchTouchLock(engine::Engine& engine) {
+    const UIManager* ui = UIManager::TryInstance();
+    if (!ui || ui->TouchLockCount() == 0) {
+        mLockedSeconds = 0;
+        return;
+    }
+    mLockedSeconds += engine.GetTime().UnscaledDeltaTime();
+    if (mLockedSeconds > TOUCH_LOCK_SECONDS)
+        Fail("the touch lock (" + std::to_string(ui->TouchLockCount()) + " held) stayed on for more than " +
+             std::to_string(static_cast<int>(TOUCH_LOCK_SECONDS)) + " s");
+}
+
+std::optional<Monkey::Snapshot> Monkey::Record() const {
+    const UserProxy* user = UserProxy::Instance();
+    if (!user) return std::nullopt;
+    Snapshot snapshot;
+    for (const auto& [id, count] : user->GetUserData().itemCount)
+        if (count != 0) snapshot.items[id] = count;
+    snapshot.level = user->CurLevel();
+    snapshot.maxHearts = user->GetMaxPowerCount();
+    if (const SaveGameProxy* save = SaveGameProxy::Instance(); save && user->SnapDataTodayRecovered() > 0) {
+        const RecoverSnapData& snap = save->SnapData();
+        if (snap.playingId != RecoverSnapData::CLEARED_PLAYING_ID &&
+            snap.playingId == user->GetUserData().playingId)
+            snapshot.refundHearts = snap.consumeHeartCount;
+    }
+    return snapshot;
+}
+
+void Monkey::BeforeQuit() {
+    mSaved = Record();
+    SetCrashWhere("while quitting " + Where());
+}
+
+void Monkey::AfterQuit() {
+    ++mBoots;
+    ++mFigures.restarts;
+    mFrame = 0;
+    mWait = 0;
+    mReachableFrame = 0;
+    mLockedSeconds = 0;
+    mGesture.reset();
+    mOpen.clear();
+    mOpenText = "none";
+    mQuitWanted = false;
+    SetCrashWhere("during the boot after a quit, " + Where());
+}
+
+void Monkey::CheckRestored() {
+    if (!mSaved) return;
+    const std::optional<Snapshot> now = Record();
+    if (!now) Fail("the boot after a quit has no player record");
+    std::string lost;
+    const auto name = [](std::int32_t id) {
+        switch (id) {
+        case COINS:
+            return std::string("coins");
+        case HEARTS:
+            return std::string("hearts");
+        default:
+            return "item " + std::to_string(id);
+        }
+    };
+    std::set<std::int32_t> ids;
+    for (const auto& [id, count] : mSaved->items)
+        ids.insert(id);
+    for (const auto& [id, count] : now->items)
+        ids.insert(id);
+    const auto countOf = [](const Snapshot& snapshot, std::int32_t id) {
+        const auto found = snapshot.items.find(id);
+        return found == snapshot.items.end() ? 0 : found->second;
+    };
+    for (std::int32_t id : ids) {
+        std::int32_t was = countOf(*mSaved, id);
+        const std::int32_t is = countOf(*now, id);
+        if (id == HEARTS && mSaved->refundHearts > 0)
+            was = std::min(was + mSaved->refundHearts, std::max(was, mSaved->maxHearts));
+        if (was != is)
+            lost += (lost.empty() ? "" : ", ") + name(id) + " " + std::to_string(was) + " before the quit, " +
+                    std::to_string(is) + " after it";
+    }
+    if (mSaved->level != now->level)
+        lost += (lost.empty() ? "" : ", ") + std::string("level ") + std::to_string(mSaved->level) +
+                " before the quit, " + std::to_string(now->level) + " after it";
+    mSaved.reset();
+    if (!lost.empty()) Fail("the restart did not bring back what was saved: " + lost);
+    ++mFigures.restartsChecked;
+}
+
+glm::vec2 Monkey::RandomPoint(engine::Engine& engine) {
+    const glm::vec2 size = engine.GetScreen().Size();
+    const auto x = static_cast<float>(Below(static_cast<std::uint32_t>(std::max(size.x, 1.0f))));
+    const auto y = static_cast<float>(Below(static_cast<std::uint32_t>(std::max(size.y, 1.0f))));
+    return {x + 0.5f, y + 0.5f};
+}
+
+std::vector<Monkey::Target> Monkey::Widgets(engine::Engine& engine) const {
+    std::vector<engine::GameObject*> objects;
+    const engine::Scene& scene = engine.GetScene();
+    for (std::size_t i = 0; i < scene.RootCount(); ++i) {
+        const engine::GameObject& root = *scene.GetRoot(i);
+        for (engine::IPointerClickHandler* handler :
+             root.GetComponentsInChildren<engine::IPointerClickHandler>())
+            if (auto* component = dynamic_cast<engine::Component*>(handler))
+                objects.push_back(&component->GetGameObject());
+        for (engine::Selectable* selectable : root.GetComponentsInChildren<engine::Selectable>())
+            objects.push_back(&selectable->GetGameObject());
+    }
+    std::vector<Target> targets;
+    std::set<const engine::GameObject*> seen;
+    for (engine::GameObject* object : objects) {
+        if (!seen.insert(object).second || !Shown(*object)) continue;
+        if (const auto* selectable = object->GetComponent<engine::Selectable>();
+            selectable && !selectable->IsInteractable())
+            continue;
+        const std::optional<engine::Rect> rect = engine::ScreenRectOf(engine, *object);
+        if (!rect || rect->IsEmpty()) continue;
+        const glm::vec2 centre = rect->Center();
+        if (!engine::IsSelfOrUnder(engine::WhatTakesPress(engine, centre).Taker(), *object)) continue;
+        targets.push_back({engine::ObjectPath(*object), centre});
+    }
+    return targets;
+}
+
+std::vector<Monkey::Target> Monkey::Vehicles(engine::Engine& engine, bool tappableOnly) const {
+    std::vector<Target> targets;
+    (void)engine;
+    const GamePlayVehicle* play = GameManager::Instance().CurrentGamePlay();
+    if (!play || play->Result() != GamePlayResult::None || !play->GamePlayObj()) return targets;
+    std::vector<VehicleEntity*> vehicles;
+    if (tappableOnly) {
+        vehicles = TappableVehicles(*play);
+    } else {
+        for (const auto& vehicle : play->GetVehicleMap().VehicleEntities())
+            if (vehicle->Active) vehicles.push_back(vehicle.get());
+    }
+    for (VehicleEntity* vehicle : vehicles)
+        if (const std::optional<VehicleOnScreen> onScreen = FindOnScreen(*play, *vehicle))
+            targets.push_back({"vehicle " + std::to_string(vehicle->Id), onScreen->point});
+    return targets;
+}
+
+void Monkey::Pressed(Kind kind, std::string what) {
+    ++mFigures.presses;
+    ++mFigures.byKind[kind];
+    mLastPress = std::string(KindName(kind)) + " " + std::move(what);
+    SetCrashWhere(Where());
+    if (mTrace)
+        std::cerr << "monkey press " << mFigures.presses << ", boot " << mBoots << " frame " << mFrame << ": "
+                  << mLastPress << '\n';
+}
+
+void Monkey::StartPress(engine::Engine& engine) {
+    engine::PointerInput& input = engine.GetInput();
+    const std::vector<Target> widgets = Widgets(engine);
+    const bool tappableFirst = Below(10) < 7;
+    std::vector<Target> vehicles = Vehicles(engine, tappableFirst);
+    if (vehicles.empty() && tappableFirst) vehicles = Vehicles(engine, false);
+    // Nothing a finger could reach: a player taps at random and tries the back key, and after a
+    // while calls the game stuck (a touch lock held that long is a fault of its own).
+    const UIManager* ui = UIManager::TryInstance();
+    if (!widgets.empty() || !vehicles.empty() || (ui && ui->TouchLockCount() > 0))
+        mReachableFrame = mFrame;
+    else if (mFrame - mReachableFrame > STUCK_FRAMES)
+        Fail("nothing on the screen took a press for " + std::to_string(mFrame - mReachableFrame) +
+             " frames");
+    const auto logical = [&](glm::vec2 point) { return LogicalText(engine, point); };
+
+    // In a level: widgets 30, vehicles 45; elsewhere widgets 75. Then points 10, the back key 5, holds
+    // 5 and drags 5. With nothing to reach, only the last four.
+    std::uint32_t roll = Below(100);
+    if (roll < 75 && widgets.empty() && vehicles.empty()) roll = 75 + Below(25);
+    if (roll < 75) {
+        const bool vehicle = !vehicles.empty() && (widgets.empty() || roll >= 30);
+        const std::vector<Target>& from = vehicle ? vehicles : widgets;
+        const Target& target = from[Below(static_cast<std::uint32_t>(from.size()))];
+        engine::PushTap(engine, target.point);
+        return Pressed(vehicle ? Kind::Vehicle : Kind::Widget, target.what + " at " + logical(target.point));
+    }
+    if (roll < 85) {
+        const glm::vec2 point = RandomPoint(engine);
+        engine::PushTap(engine, point);
+        return Pressed(Kind::Point, logical(point));
+    }
+    if (roll < 90) {
+        engine.GetKeyboard().PushKey(engine::Key::Escape);
+        return Pressed(Kind::Back, "");
+    }
+    // A hold or a drag starts on a widget half the time (a scroll list, a slider), else anywhere.
+    const bool onWidget = !widgets.empty() && Below(2) == 0;
+    const Target* widget = onWidget ? &widgets[Below(static_cast<std::uint32_t>(widgets.size()))] : nullptr;
+    Gesture gesture;
+    gesture.from = widget ? widget->point : RandomPoint(engine);
+    if (roll < 95) {
+        gesture.kind = Kind::Hold;
+        gesture.to = gesture.from;
+        gesture.frames = MIN_HOLD_FRAMES + static_cast<std::int32_t>(Below(HOLD_SPREAD_FRAMES));
+    } else {
+        gesture.kind = Kind::Drag;
+        gesture.to = RandomPoint(engine);
+        gesture.frames = MIN_DRAG_FRAMES + static_cast<std::int32_t>(Below(DRAG_SPREAD_FRAMES));
+    }
+    input.PushDown(engine::PointerInput::MOUSE_POINTER_ID, gesture.from);
+    Pressed(gesture.kind, (widget ? widget->what + " " : std::string()) + "from " + logical(gesture.from) +
+                              (gesture.kind == Kind::Drag ? " to " + logical(gesture.to) : std::string()) +
+                              " for " + std::to_string(gesture.frames) + " frames");
+    mGesture = gesture;
+}
+
+// A hold or a drag moves on by a frame; at its end the pointer goes up.
+void Monkey::GoOn(engine::Engine& engine) {
+    Gesture& gesture = *mGesture;
+    engine::PointerInput& input = engine.GetInput();
+    ++gesture.done;
+    const float along = static_cast<float>(gesture.done) / static_cast<float>(gesture.frames);
+    const glm::vec2 at = gesture.from + (gesture.to - gesture.from) * std::min(along, 1.0f);
+    if (gesture.done < gesture.frames) {
+        if (gesture.kind == Kind::Drag) input.PushMove(engine::PointerInput::MOUSE_POINTER_ID, at);
+        return;
+    }
+    input.PushUp(engine::PointerInput::MOUSE_POINTER_ID, at);
+    mGesture.reset();
+    AfterPress();
+}
+
+void Monkey::AfterPress() {
+    mWait = MIN_PAUSE_FRAMES + Below(PAUSE_SPREAD_FRAMES);
+    if (mFigures.presses % REPORT_PRESSES == 0) Report();
+    // A player puts the game away at any moment: mid-level, mid-animation, with a window open.
+    if (mFigures.presses < mPresses && Below(QUIT_ONE_IN) == 0) mQuitWanted = true;
+}
+
+void Monkey::Report() {
+    mOut << "monkey: " << mFigures.presses << " presses, windows opened " << mFigures.windowsOpened
+         << ", levels won " << mFigures.levelsWon << ", lost " << mFigures.levelsLost << ", purchases "
+         << mFigures.purchases << ", restarts " << mFigures.restarts << std::endl;
+}
+
+void Monkey::PrintSummary() {
+    mOut << "monkey: done: " << mFigures.presses << " presses (";
+    bool first = true;
+    for (const auto& [kind, count] : mFigures.byKind) {
+        mOut << (first ? "" : ", ") << KindName(kind) << ' ' << count;
+        first = false;
+    }
+    mOut << "), " << mFigures.restarts << " restarts, " << mFigures.restartsChecked
+         << " with nothing lost, windows opened " << mFigures.windowsOpened << ", levels won "
+         << mFigures.levelsWon << ", lost " << mFigures.levelsLost << ", purchases " << mFigures.purchases
+         << std::endl;
+}
+
+void Monkey::AfterFrame(engine::Engine& engine, bool booted) {
+    if (mFinished || mQuitWanted || !booted) return;
+    if (mFrame++ == 0) CheckRestored();
+    WatchWindows();
+    WatchTouchLock(engine);
+    if (mGesture) return GoOn(engine);
+    if (mWait > 0) {
+        --mWait;
+        return;
+    }
+    if (mFigures.presses >= mPresses) {
+        mFinished = true;
+        return;
+    }
+    StartPress(engine);
+    if (!mGesture) AfterPress();
+}
+
+} // namespace merrowin::app

@@ -1,0 +1,149 @@
+#pragma once
+
+// The monkey: a new player from the first boot who presses anything. Most presses go to a widget that
+// is shown and usable where a press at its centre lands, or to a vehicle on the board; some to a random
+// point of the screen, some are the back key, some holds and drags. Now and then the player quits the
+// game and starts it again on the same data folder. Every press goes through the screen's own input
+// path, so the monkey finds what a finger would: a crash, a screen with nothing to press, a touch lock
+// that never lets go, a press that did more than it should, a restart that lost the player's things.
+#include <cstdint>
+#include <glm/vec2.hpp>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <random>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace merrowin::engine {
+class Engine;
+class GameObject;
+} // namespace merrowin::engine
+
+namespace merrowin::app {
+
+// The monkey found a fault; the message names the press, what it was, and the open windows.
+class MonkeyError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class Monkey {
+public:
+    // Frames with nothing on the screen a press could reach (no usable widget, no vehicle) before the
+    // screen counts as stuck.
+    static constexpr std::int64_t STUCK_FRAMES = 600;
+    // Seconds of unscaled time the touch lock may stay on.
+    static constexpr float TOUCH_LOCK_SECONDS = 10.0f;
+    // A line of figures after every so many presses.
+    static constexpr std::int64_t REPORT_PRESSES = 1000;
+    // On average one quit and restart in this many presses.
+    static constexpr std::uint32_t QUIT_ONE_IN = 400;
+
+    // What a press was, by kind.
+    enum class Kind { Widget, Vehicle, Point, Back, Hold, Drag };
+
+    // `presses`: how many to make; `out` gets a line of figures every REPORT_PRESSES presses and one
+    // at the end; `trace` writes every press to stderr.
+    Monkey(std::int64_t presses, std::uint32_t seed, std::ostream& out, bool trace = false);
+    ~Monkey();
+    Monkey(const Monkey&) = delete;
+    Monkey& operator=(const Monkey&) = delete;
+
+    // After every frame of a boot; `booted`: the main scene has taken over from the loading page.
+    // Throws MonkeyError on a fault.
+    void AfterFrame(engine::Engine& engine, bool booted);
+    void OnNotification(std::string_view name);
+
+    // Every press has been made and answered.
+    bool Finished() const { return mFinished; }
+    // The player quits now: the runner quits the game (its saves written as at any quit), lets the
+    // engine go and boots the game again on the same data folder.
+    bool WantsQuit() const { return mQuitWanted; }
+    // Just before the quit: the player's record as it stands is what the next boot must bring back.
+    void BeforeQuit();
+    // The old engine is gone; the next frames are a new boot's.
+    void AfterQuit();
+    // The seed of the game's random sources for the next boot: each boot of a real device draws new
+    // ones, and the same seed again would make the same "fresh" ids again.
+    std::uint32_t BootSeed() const;
+
+    // The press being made or the last one, and the open windows, for a failure's message.
+    std::string Where() const;
+    // The closing figures.
+    void PrintSummary();
+
+    struct Figures {
+        std::int64_t presses = 0;
+        std::int64_t windowsOpened = 0;
+        std::int64_t levelsWon = 0;
+        std::int64_t levelsLost = 0;
+        std::int64_t purchases = 0;
+        std::int64_t restarts = 0;
+        std::int64_t restartsChecked = 0; // restarts that brought everything back
+        std::map<Kind, std::int64_t> byKind;
+    };
+    const Figures& Counts() const { return mFigures; }
+
+private:
+    struct Snapshot {
+        std::map<std::int32_t, std::int32_t> items; // coins, hearts and every other item by id
+        std::int32_t level = 0;
+        // Hearts the next start gives back: a level lost, left or cut off by the quit is refunded by
+        // its snapshot, a few times a day.
+        std::int32_t refundHearts = 0;
+        std::int32_t maxHearts = 0;
+    };
+    // A press in progress: a hold or a drag lasts several frames.
+    struct Gesture {
+        Kind kind = Kind::Point;
+        glm::vec2 from{0.0f}, to{0.0f};
+        std::int32_t frames = 0; // frames it lasts in all
+        std::int32_t done = 0;
+    };
+
+    [[noreturn]] void Fail(const std::string& why) const;
+    void WatchWindows();
+    void WatchTouchLock(engine::Engine& engine);
+    void CheckRestored();
+    // The widgets a press at their centre would reach, and the board's vehicles with their on-screen
+    // points.
+    struct Target {
+        std::string what;
+        glm::vec2 point{0.0f};
+    };
+    std::vector<Target> Widgets(engine::Engine& engine) const;
+    std::vector<Target> Vehicles(engine::Engine& engine, bool tappableOnly) const;
+    void StartPress(engine::Engine& engine);
+    void GoOn(engine::Engine& engine);
+    void Pressed(Kind kind, std::string what);
+    void AfterPress();
+    void Report();
+    std::uint32_t Below(std::uint32_t bound) { return bound == 0 ? 0 : mRandom() % bound; }
+    glm::vec2 RandomPoint(engine::Engine& engine);
+    std::optional<Snapshot> Record() const;
+
+    std::int64_t mPresses;
+    std::uint32_t mSeed;
+    std::ostream& mOut;
+    std::mt19937 mRandom;
+    Figures mFigures;
+    std::int64_t mBoots = 1;
+    std::int64_t mFrame = 0;          // frames of this boot since it booted
+    std::int64_t mWait = 0;           // frames until the next press
+    std::int64_t mReachableFrame = 0; // the last frame a press had something to reach
+    float mLockedSeconds = 0;
+    std::optional<Gesture> mGesture;
+    std::string mLastPress = "no press yet";
+    std::set<std::string> mOpen; // the windows open at the last frame
+    std::string mOpenText = "none";
+    std::optional<Snapshot> mSaved; // what the restart must bring back
+    bool mQuitWanted = false;
+    bool mFinished = false;
+    bool mTrace;
+};
+
+} // namespace merrowin::app
