@@ -129,11 +129,12 @@ std::vector<std::vector<int32_t>> StringTool::ParseItemList(std::string_view con
 }
 
 std::optional<std::vector<std::vector<int32_t>>> StringTool::TryParseItemList(std::string_view content,
-                                                                               std::string_view owner) {
+                                                                              std::string_view owner) {
     try {
         return ParseItemList(content);
     } catch (const ItemListFormatError& error) {
-        engine::Log::Error(std::string(owner) + ": bad item list \"" + PrintablePrefix(content) + "\": " + error.what());
+        engine::Log::Error(std::string(owner) + ": bad item list \"" + PrintablePrefix(content) +
+                           "\": " + error.what());
         return std::nullopt;
     }
 }

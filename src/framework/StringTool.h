@@ -26,7 +26,7 @@ std::vector<std::vector<int32_t>> ParseItemList(std::string_view content);
 // The same, for a list something is paid from: a bad text is logged as an error naming `owner` and the
 // text, and gives nullopt, so the caller can leave its record as it was.
 std::optional<std::vector<std::vector<int32_t>>> TryParseItemList(std::string_view content,
-                                                                   std::string_view owner);
+                                                                  std::string_view owner);
 
 // "[3,1,4]" -> {3,1,4}, with the same rules.
 std::vector<int32_t> ParseToList(std::string_view content);

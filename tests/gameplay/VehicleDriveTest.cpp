@@ -540,14 +540,15 @@ TEST_F(VehicleDriveSceneTest, AnObstacleTouchingTheNoseStillGivesAVisibleNudgeAl
             engine.Frames(1);
             ++frames;
             const glm::vec3 moved = object.GetTransform().Position() - start;
-            EXPECT_LT(glm::length(moved - tapped->WorldForward * glm::dot(moved, tapped->WorldForward)), 1e-4f)
+            EXPECT_LT(glm::length(moved - tapped->WorldForward * glm::dot(moved, tapped->WorldForward)),
+                      1e-4f)
                 << "straight along the heading";
             farthest = std::max(farthest, glm::dot(moved, tapped->WorldForward));
             shook = shook || ObjectOf(*obstacle).ShakeSequence().IsActive();
         }
         EXPECT_NEAR(farthest, NUDGE, 1e-3f);
-        EXPECT_NEAR(frames * engine::TestEngine::DEFAULT_STEP, 2 * RunToHitCommand::BumpDuration(NUDGE, 10.0f),
-                    3 * engine::TestEngine::DEFAULT_STEP);
+        EXPECT_NEAR(frames * engine::TestEngine::DEFAULT_STEP,
+                    2 * RunToHitCommand::BumpDuration(NUDGE, 10.0f), 3 * engine::TestEngine::DEFAULT_STEP);
         EXPECT_TRUE(shook);
         EXPECT_LT(glm::distance(object.GetTransform().Position(), start), 1e-4f);
         EXPECT_TRUE(object.InputEventListener()->IsEnabled());

@@ -207,7 +207,8 @@ TEST_F(TrophyRushClientTest, ABadRewardListKeepsTheRoundUnsettledUntilTheListIsM
         engine::ScopedLogCapture log;
         trophy->DoSettlement();
         trophy->Tick();
-        EXPECT_TRUE(log.Contains("trophy rush: place " + std::to_string(place) + " RewardControl1: bad item list"));
+        EXPECT_TRUE(
+            log.Contains("trophy rush: place " + std::to_string(place) + " RewardControl1: bad item list"));
         EXPECT_FALSE(log.Contains("EventFinished"));
         EXPECT_TRUE(trophy->WaitingSettlement());
         EXPECT_TRUE(Vo().signup);

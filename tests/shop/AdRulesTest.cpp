@@ -167,13 +167,15 @@ TEST_F(AdRulesTest, EveryPaidImpressionReachesTheAttributionServiceWithItsPlacem
     const Case cases[] = {
         {"free_coins", [] { ASSERT_TRUE(GameAdsManager::Instance().ShowRvAds("free_coins", nullptr)); },
          ads.rewardedAdUnitId},
-        {"gamelose", [&] {
+        {"gamelose",
+         [&] {
              GameAdsManager::Instance().ShowInterAds("gamestart"); // starts the cool-down
              clock->AdvanceSeconds(GameAdsManager::Instance().GetInterAdsCd());
              GameAdsManager::Instance().ShowInterAds("gamelose");
          },
          ads.interstitialAdUnitId},
-        {"bottom_banner", [&] {
+        {"bottom_banner",
+         [&] {
              engine.GetScreen().SetResolution(1080, 1920);
              ASSERT_TRUE(GameAdsManager::Instance().ShowBanner());
          },

@@ -213,7 +213,8 @@ TEST_F(HudTest, ContinueAndTheBackKeyOnTheWinningStreakAnnouncementBothResumeThe
         EXPECT_FALSE(WinningStreakProxy::Instance()->FirstEffect);
         EXPECT_TRUE(guide.Guiding());
         EXPECT_EQ(guide.GuidingId(), GuideManager::GUIDE_AMBULANCE);
-        EXPECT_TRUE(UIManager::Instance().GetUI("Vantorel.UI.GuideInfoView") != nullptr) << "the guide's panel";
+        EXPECT_TRUE(UIManager::Instance().GetUI("Vantorel.UI.GuideInfoView") != nullptr)
+            << "the guide's panel";
         EXPECT_TRUE(Sent(NotiName::SHOW_FREE_ONCE_REWARD_EFFECT).empty()) << "the guide, not the cards";
         guide.ResetGuiding();
         UIManager::Instance().CloseUIWindow("Vantorel.UI.GuideInfoView", false);

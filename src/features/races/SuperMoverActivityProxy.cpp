@@ -25,7 +25,7 @@ UserProxy& User() {
 
 // A list of the global configuration; nullopt (logged) when its text is bad.
 std::optional<std::vector<std::vector<int32_t>>> GlobalItems(std::string Tab_Globalconfig::*column,
-                                                              const char* name) {
+                                                             const char* name) {
     const Tab_Globalconfig* config = TableHelper::GetKeyValueGlobalconfig();
     if (config == nullptr) return std::vector<std::vector<int32_t>>{};
     return StringTool::TryParseItemList(config->*column, std::string("super mover: ") + name);
