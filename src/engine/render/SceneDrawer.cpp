@@ -237,7 +237,7 @@ bool SceneDrawer::Visit(const GameObject& object, Inherited inherited) {
                   ui ? inherited.mask : -1, object.GetTransform().SubtreeStamp(), inherited.above});
     }
     const Transform& transform = object.GetTransform();
-    inherited.above += transform.OwnStamp();
+    inherited.above = std::max(inherited.above, transform.OwnStamp());
     for (std::size_t i = 0; i < transform.ChildCount(); ++i)
         plain = Collect(transform.GetChild(i)->GetGameObject(), inherited) && plain;
     if (opened) {

@@ -80,7 +80,9 @@ private:
         float alpha = 1;
         bool blocksRaycasts = true;
         int mask = -1;
-        std::uint64_t above = 0; // the sum of the own stamps of the objects above
+        // The newest own stamp of the objects above: it changes with any change they pass down, and
+        // with a move of any of them (a move stamps the moved object), so it cannot come back.
+        std::uint64_t above = 0;
     };
     struct Run;
     struct Entry {
