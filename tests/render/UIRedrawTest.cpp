@@ -11,8 +11,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <sstream>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <variant>
 
@@ -222,7 +222,10 @@ TEST_F(UIRedrawTest, EveryKindOfChangeShowsAsAFreshDrawingShowsIt) {
              popup->GetTransform().Find("box")->GetGameObject().GetComponent<Image>()->SetEnabled(false);
          }},
         {"a fill amount", [&] { gauge->SetFillAmount(0.25f); }},
-        {"a pressed tint", [&] { gauge->SetStateTint({0.78f, 0.78f, 0.78f, 1}); }},
+        {"a pressed tint",
+         [&] {
+             gauge->SetStateTint({0.78f, 0.78f, 0.78f, 1});
+         }},
         {"the grey effect", [&] { gaugeLook->SetEffectMode(UIEffect::EffectMode::Grayscale); }},
         {"a raycast flag", [&] { gauge->SetRaycastTarget(false); }},
         {"a canvas group's blocks-raycasts", [&] { group->SetBlocksRaycasts(false); }},
@@ -248,6 +251,7 @@ TEST_F(UIRedrawTest, EveryKindOfChangeShowsAsAFreshDrawingShowsIt) {
         {"a node shown again", [&] { pageMark->GetGameObject().SetActive(true); }},
         {"the screen", [&] { engine.GetScreen().SetResolution(1080, 1920); }},
     };
+    drawer.SetDrawCheck(true);
     FixedTextMetrics fresh;
     for (const auto& [name, change] : changes) {
         SCOPED_TRACE(name);
@@ -263,6 +267,7 @@ TEST_F(UIRedrawTest, EveryKindOfChangeShowsAsAFreshDrawingShowsIt) {
         TextMetrics::Install(&backend);
         engine.Frame();
     }
+    EXPECT_EQ(drawer.StaleDrawings(), std::vector<std::string>{}) << "every frame drew as one from scratch";
 }
 
 // What lies above a node is known unchanged by the newest stamp on its path, not by a sum of stamps that
