@@ -52,6 +52,16 @@ bool IsVehicle(const BaseEntity& entity) {
     return IsVehicleCategory(entity.Cell.category);
 }
 
+// A slot flashes the warning that it is the last free one while it is not: more came free since the
+// last drive (full vehicles left), or the slot itself was taken.
+bool WarningOutOfDate(const ParkingQueue& slots, const GamePlayVehicleObj& scene) {
+    const GamePlayPorvantaPlatform* last =
+        slots.GetEmptyPosCount() == 1 ? scene.GetUsedPlatformByIndex(slots.GetFirstEmptyIndex()) : nullptr;
+    for (const GamePlayPorvantaPlatform* slot : scene.Platforms())
+        if (slot->warningRoot && slot->warningRoot->ActiveSelf() && slot != last) return true;
+    return false;
+}
+
 template <class Pred> VehicleEntity* FirstVehicle(const VehicleMap& map, Pred pred) {
     for (const auto& vehicle : map.VehicleEntities())
         if (pred(*vehicle)) return vehicle.get();
@@ -506,7 +516,8 @@ void GamePlayVehicle::Update(float deltaTime) {
         CheckResult(deltaTime);
         if (mResult == GamePlayResult::Fail) {
             if (mGamePlayObj) mGamePlayObj->ResetPlatformColor();
-        } else if (mResult == GamePlayResult::None && mVehicleDriving) {
+        } else if (mResult == GamePlayResult::None &&
+                   (mVehicleDriving || (mGamePlayObj && WarningOutOfDate(*mParkingQueue, *mGamePlayObj)))) {
             mVehicleDriving = false;
             UpdateParkingWarning();
         }

@@ -2,6 +2,7 @@
 // button, the autoplaying player in the level, the win window's Next and Home in turns, every window
 // on the way closed by its own button and every tutorial hand followed.
 #include "MerrowinRun.h"
+#include "engine/render/SceneDrawer.h"
 
 #include <regex>
 
@@ -10,9 +11,11 @@ namespace {
 
 class CareerRunTest : public MerrowinRunTest {
 protected:
-    RunResult Career(int levels, const std::string& extra = "") {
+    RunResult Career(int levels, const std::string& extra = "", const std::string& environment = "") {
         return Merrowin("--headless --career " + std::to_string(levels) +
-                        " --seed 1 --now 1782302400 --data-dir '" + (dir / "data").string() + "' " + extra);
+                            " --seed 1 --now 1782302400 --data-dir '" + (dir / "data").string() + "' " +
+                            extra,
+                        environment);
     }
 };
 
@@ -38,6 +41,21 @@ TEST_F(CareerRunTest, ANewPlayerWinsThirtyMainLevelsPressingOnlyOnTheScreenAndEn
         EXPECT_EQ(std::stoi(match[1]), level) << line;
         EXPECT_GT(std::stoi(match[2]), 0) << line;
     }
+}
+
+// Every frame's kept drawing compared with one drawn from scratch: no window shows a picture that its
+// state no longer gives.
+TEST_F(CareerRunTest, ACareerDrawnWithTheDrawingCheckOnShowsNoStaleNode) {
+    const int levels = UNDER_SANITIZER ? 2 : 6;
+    const RunResult run = Career(levels, "", std::string(engine::SceneDrawer::DRAW_CHECK_SETTING) + "=1");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err.substr(0, 4000);
+    EXPECT_EQ(LevelLines(run.out).size(), static_cast<std::size_t>(levels)) << run.out;
+    std::string stale;
+    for (const std::string& line : Lines(run.err))
+        if (line.find("stale drawing") != std::string::npos ||
+            line.find("stale raycast target") != std::string::npos)
+            stale += line + "\n";
+    EXPECT_EQ(stale, "");
 }
 
 TEST_F(CareerRunTest, APlayerWhoComesBackGoesOnFromTheSavedLevel) {

@@ -164,3 +164,30 @@ TEST_F(VehicleDriveLevelTest, LeavingTheLevelMidDriveAndMidDepartureRunsNoCallba
     EXPECT_EQ(driving->Entity(), nullptr);
     EXPECT_FALSE(driving->IsDriving());
 }
+
+TEST_F(VehicleDriveLevelTest, ADepartureThatLeavesTwoSlotsFreeEndsTheLastSlotWarning) {
+    nlohmann::json row = LevelRow(3);
+    row["FreeCarPlace"] = 2;
+    SetLevelRow(row);
+    nlohmann::json level = OneCar(0, 90.0f);
+    level["cells"].push_back({{"category", 1}, {"x", 4}, {"y", 0}, {"angle", 90}, {"pathIndex", 2}});
+    StartLevel(3, level);
+    const auto warned = [&] {
+        std::vector<int32_t> slots;
+        for (int32_t index = 0; index < 2; ++index)
+            if (gamePlay->GetParkingQueue().GetPlatformByIndex(index)->warningRoot->ActiveSelf())
+                slots.push_back(index);
+        return slots;
+    };
+    VehicleEntity& first = *gamePlay->GetVehicleByPathID(1);
+    EventManager::Send(GamePlayEvent::ClickVehicle{&first});
+    ASSERT_TRUE(RunUntil([&] { return reached == 1; }, 20.0f));
+    EXPECT_EQ(warned(), std::vector<int32_t>{1}) << "one slot left";
+
+    auto departure = std::make_shared<VehicleRunAwayCommand>(*gamePlay, first);
+    gamePlay->Commands().Enqueue(departure);
+    departure->Execute();
+    StepSeconds(0.12f);
+    EXPECT_EQ(gamePlay->GetParkingQueue().GetEmptyPosCount(), 2);
+    EXPECT_TRUE(warned().empty()) << "both slots free, with no car tapped since";
+}

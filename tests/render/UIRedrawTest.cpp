@@ -5,12 +5,14 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIEffect.h"
 #include "render/UIFixture.h"
 
 #include <functional>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <variant>
 
@@ -70,6 +72,12 @@ protected:
         box.GetGameObject().AddComponent<Image>().SetColor({0.2f, 0.3f, 0.4f, 1});
         title = &Box("title", {120, 420}, {300, 60}, popup).GetGameObject().AddComponent<Text>("Rewards");
         popupMark = &Box("mark", {120, 500}, {50, 50}, popup).GetGameObject().AddComponent<CountedGraphic>();
+        RectTransform& gaugeBox = Box("gauge", {200, 500}, {200, 40}, popup); // a bar half filled
+        gauge = &gaugeBox.GetGameObject().AddComponent<Image>();
+        gauge->SetSprite(&panelSprite);
+        gauge->SetFillMethod(FillMethod::Horizontal);
+        gauge->SetFillAmount(0.5f);
+        gaugeLook = &gaugeBox.GetGameObject().AddComponent<UIEffect>();
         engine.Frames(3);
     }
 
@@ -103,9 +111,11 @@ protected:
                     } else if constexpr (std::is_same_v<T, draw::Image>) {
                         rect(c.rect);
                         color(c.tint);
+                        out << " fill " << c.fill.amount << (c.grayscale ? " grey" : "");
                     } else if constexpr (std::is_same_v<T, draw::SlicedImage>) {
                         rect(c.rect);
                         color(c.tint);
+                        out << (c.grayscale ? " grey" : "");
                     } else if constexpr (std::is_same_v<T, draw::Text>) {
                         out << c.text << ' ';
                         rect(c.area);
@@ -141,6 +151,9 @@ protected:
     CanvasGroup* group = nullptr;
     CountedGraphic* pageMark = nullptr;
     CountedGraphic* popupMark = nullptr;
+    Image* gauge = nullptr; // a filled image in the pop-up
+    std::uint64_t moveStamps = 0;
+    UIEffect* gaugeLook = nullptr;
 };
 
 TEST_F(UIRedrawTest, AStillScreenIsNotDrawnAgainAndAChangeRedrawsOnlyWhatChanged) {
@@ -208,6 +221,14 @@ TEST_F(UIRedrawTest, EveryKindOfChangeShowsAsAFreshDrawingShowsIt) {
          [&] {
              popup->GetTransform().Find("box")->GetGameObject().GetComponent<Image>()->SetEnabled(false);
          }},
+        {"a fill amount", [&] { gauge->SetFillAmount(0.25f); }},
+        {"a pressed tint",
+         [&] {
+             gauge->SetStateTint({0.78f, 0.78f, 0.78f, 1});
+         }},
+        {"the grey effect", [&] { gaugeLook->SetEffectMode(UIEffect::EffectMode::Grayscale); }},
+        {"a raycast flag", [&] { gauge->SetRaycastTarget(false); }},
+        {"a canvas group's blocks-raycasts", [&] { group->SetBlocksRaycasts(false); }},
         {"an added child",
          [&] {
              Box("added", {300, 600}, {40, 40}, popup).GetGameObject().AddComponent<Image>();
@@ -230,21 +251,70 @@ TEST_F(UIRedrawTest, EveryKindOfChangeShowsAsAFreshDrawingShowsIt) {
         {"a node shown again", [&] { pageMark->GetGameObject().SetActive(true); }},
         {"the screen", [&] { engine.GetScreen().SetResolution(1080, 1920); }},
     };
+    drawer.SetDrawCheck(true);
     FixedTextMetrics fresh;
     for (const auto& [name, change] : changes) {
         SCOPED_TRACE(name);
-        const std::string before = Frame();
+        const std::string before = Frame() + Targets();
         change();
         engine.Frame();
-        const std::string kept = Frame();
+        const std::string kept = Frame() + Targets();
         EXPECT_NE(kept, before) << "the change shows";
         // Other metrics (measuring alike) make the drawer and the layout start afresh.
         TextMetrics::Install(&fresh);
         engine.Frame();
-        EXPECT_EQ(kept, Frame());
+        EXPECT_EQ(kept, Frame() + Targets());
         TextMetrics::Install(&backend);
         engine.Frame();
     }
+    EXPECT_EQ(drawer.StaleDrawings(), std::vector<std::string>{}) << "every frame drew as one from scratch";
+}
+
+// What lies above a node is known unchanged by the newest stamp on its path, not by a sum of stamps that
+// another path may match: here a node moves to a parent whose stamps, with its own new one, sum to what
+// its old parent's and its old one did, and its child must still be drawn where it now stands.
+TEST_F(UIRedrawTest, AChildMovedUnderAParentOfTheSameStampSumIsDrawnWhereItNowStands) {
+    const auto tree = [&](const std::string& name, int order) {
+        RectTransform& window = Window(name, order);
+        RectTransform& to = Box("to", {400, 900}, {200, 100}, &window); // made first: the older stamp
+        RectTransform& from = Box("from", {20, 900}, {200, 100}, &window);
+        RectTransform& moved = Box("moved", {0, 0}, {100, 100}, &from);
+        Box("child", {10, 10}, {50, 50}, &moved).GetGameObject().AddComponent<Image>().SetColor({1, 0, 1, 1});
+        return std::tuple<RectTransform*, RectTransform*, RectTransform*>{&from, &to, &moved};
+    };
+    // How many stamps a move takes, on a tree of the same shape.
+    {
+        auto [from, to, moved] = tree("twin", 4);
+        (void)from;
+        const std::uint64_t start = Transform::LatestStamp();
+        moved->GetTransform().SetParent(&to->GetTransform(), false);
+        ASSERT_EQ(moved->GetTransform().OwnStamp(), Transform::LatestStamp());
+        moveStamps = Transform::LatestStamp() - start;
+        to->GetTransform().Parent()->GetGameObject().DestroyImmediate();
+    }
+    auto [from, to, moved] = tree("window", 5);
+    from->GetTransform().MarkChanged(true);
+    moved->GetTransform().MarkChanged(true);
+    engine.Frame();
+    const std::string before = Frame();
+    const std::uint64_t wasAbove = from->GetTransform().OwnStamp() + moved->GetTransform().OwnStamp();
+    // Stamps taken elsewhere until the move's own stamp makes the sums meet.
+    GameObject& elsewhere = GameObject::Create("elsewhere");
+    const std::uint64_t wanted = wasAbove - to->GetTransform().OwnStamp() - moveStamps;
+    ASSERT_GE(wanted, Transform::LatestStamp());
+    while (Transform::LatestStamp() < wanted)
+        elsewhere.GetTransform().MarkChanged();
+    moved->GetTransform().SetParent(&to->GetTransform(), false);
+    ASSERT_EQ(to->GetTransform().OwnStamp() + moved->GetTransform().OwnStamp(), wasAbove)
+        << "the two paths' sums meet";
+    engine.Frame();
+    const std::string kept = Frame();
+    EXPECT_NE(kept, before) << "the child moved";
+    FixedTextMetrics fresh;
+    TextMetrics::Install(&fresh);
+    engine.Frame();
+    EXPECT_EQ(kept, Frame());
+    TextMetrics::Install(&backend);
 }
 
 TEST_F(UIRedrawTest, TheLayoutPassAppliesOnlyWhereSomethingChanged) {

@@ -220,6 +220,9 @@ TEST_F(DecorateWindowTest, AThresholdPaysOnceAndTheClosedRewardWindowLeadsToTheS
     ASSERT_NE(reward, nullptr);
     EXPECT_EQ(Saved().rewardListClaimed, std::vector<int32_t>{1001});
     EXPECT_EQ(window->CurRewardId(), 1002) << "moved to the next reward";
+    Frames(1.0f); // past the fill and its wait
+    EXPECT_EQ(window->txtProgress->GetText(), "0/2");
+    EXPECT_EQ(window->rewardProgress->Value(), 0.0f) << "the bar says what its text says";
     ui().CloseUIWindow(reward, false);
     EXPECT_EQ(ui().GetUI<DecorateSceneCompleted>(), nullptr) << "scene 1 is not restored";
     Frames(1.0f);

@@ -15,6 +15,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "features/daily/DailyChallengeProxy.h"
+#include "features/daily/LuckySpinProxy.h"
 #include "features/daily/PassProxy.h"
 #include "features/events/CollectionCardProxy.h"
 #include "features/events/KeyChallengeProxy.h"
@@ -29,6 +30,8 @@
 #include "shell/ActivityExclusiveProxy.h"
 #include "shell/ActivityGroupDiffControllerProxy.h"
 #include "shell/Commands.h"
+#include "shell/ConstDefine.h"
+#include "shell/ItemManager.h"
 #include "shell/NotiName.h"
 #include "shop/CommonPurchasedView.h"
 #include "shop/PiggyBankProxy.h"
@@ -867,6 +870,27 @@ TEST_F(HomeScreenTest, ACollectedFeatureIsCountedAndItsCompletionMovesItsBaselin
     EXPECT_EQ(balloon.lasProgress, 3);
     EXPECT_TRUE(User().FirstEnterHome);
     EXPECT_EQ(Locks(), 0);
+}
+
+// A wheel ticket granted while the page shows (the VIP daily reward's, say) shows on the wheel's icon at
+// once, and is the count the next opening shows and a later win's flight starts from.
+TEST_F(HomeScreenTest, AWheelTicketGrantedOnTheShownPageShowsOnTheWheelsIconAtOnce) {
+    tables["item"].push_back({{"Id", ConstDefine::ItemId::Spin}, {"ItemType", 16}});
+    tables["globalconfig"][0]["LuckyspinFreeItemNeed"] = "[[1,101]]";
+    LoadTables(tables);
+    GameFacade::Instance().RegisterProxy(std::make_unique<LuckySpinProxy>());
+    LuckySpinProxy& wheel = *LuckySpinProxy::Instance();
+    wheel.Init();
+    Home();
+    engine.Seconds(0.5f);
+    GameWinWheelIcon* icon = Page()->luckyWheelIcon.Get();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->txtProgress->GetText(), "0/1");
+    ItemManager::Instance().AddItem(ConstDefine::ItemId::Spin, 1);
+    EXPECT_EQ(icon->txtProgress->GetText(), "1/1");
+    EXPECT_FALSE(wheel.HasCollected()) << "no flight brings it again";
+    ItemManager::Instance().AddItem(1, 50); // coins leave the wheel alone
+    EXPECT_EQ(wheel.LastSpinCount(), 1);
 }
 
 TEST_F(HomeScreenTest, IconsHittingTogetherVibrateOnceForTheWholeSequence) {

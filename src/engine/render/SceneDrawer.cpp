@@ -3,7 +3,9 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/input/ScreenPress.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawCheck.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/TextMetrics.h"
@@ -14,6 +16,7 @@
 #include "engine/ui/UILayout.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <exception>
 #include <iterator>
 
@@ -33,6 +36,8 @@ SceneDrawer::SceneDrawer(Engine& engine, RenderBackend& backend)
       mHook(engine.AddSystem(EnginePhase::Draw, [this] { DrawFrame(); })) {
     TextMetrics::Install(&backend);
     Drawers().push_back(this);
+    const char* check = std::getenv(DRAW_CHECK_SETTING);
+    mCheck = check && std::string_view(check) == "1";
 }
 
 SceneDrawer::~SceneDrawer() {
@@ -159,11 +164,17 @@ bool SceneDrawer::Visit(const GameObject& object, Inherited inherited) {
         shaping = shaping || (role != ComponentRole::Other && role != ComponentRole::Drawable &&
                               role != ComponentRole::Graphic && role != ComponentRole::RectTransform);
     }
-    bool opened = false;
+    bool opened = false, bounded = false;
     for (std::size_t i = 0; canvases && i < count; ++i) {
         const Component* component = object.ComponentAt(i);
         if (roleOf(i) != ComponentRole::Canvas || !component->Enabled()) continue;
         const auto* canvas = static_cast<const Canvas*>(component);
+        if (canvas->overrideSorting && !bounded) {
+            // A window's runs are its own whether it is kept or not, so a drawing from scratch
+            // breaks its clips where a drawing with kept windows does.
+            bounded = true;
+            mRunClosed = true;
+        }
         if (mReusing && canvas->overrideSorting && !opened) {
             if (ReuseSegment(object, inherited)) return false;
             Segment segment;
@@ -237,7 +248,7 @@ bool SceneDrawer::Visit(const GameObject& object, Inherited inherited) {
                   ui ? inherited.mask : -1, object.GetTransform().SubtreeStamp(), inherited.above});
     }
     const Transform& transform = object.GetTransform();
-    inherited.above += transform.OwnStamp();
+    inherited.above = std::max(inherited.above, transform.OwnStamp());
     for (std::size_t i = 0; i < transform.ChildCount(); ++i)
         plain = Collect(transform.GetChild(i)->GetGameObject(), inherited) && plain;
     if (opened) {
@@ -247,8 +258,8 @@ bool SceneDrawer::Visit(const GameObject& object, Inherited inherited) {
             done.segment.runs.assign(mRuns.begin() + static_cast<std::ptrdiff_t>(done.firstRun), mRuns.end());
             mNextSegments[done.object] = std::move(done.segment);
         }
-        mRunClosed = true;
     }
+    if (bounded) mRunClosed = true;
     return plain;
 }
 
@@ -343,9 +354,115 @@ const Rect& SceneDrawer::MaskClip(int index, const OrthographicView& view) {
 
 void SceneDrawer::DrawFrame() {
     std::vector<PointerInput::RaycastTarget> targets;
+    mOwners = mCheck ? &mFrameOwners : nullptr;
     Build(mFrame, nullptr, &targets);
+    mOwners = nullptr;
+    if (mCheck) CheckFrame(targets);
     mEngine.GetInput().SetRaycastTargets(std::move(targets));
     mBackend.Render(mFrame);
+}
+
+void SceneDrawer::SetDrawCheck(bool on) {
+    // What was kept before has no record of who drew it: the next frame draws afresh.
+    if (on && !mCheck) {
+        mSegments.clear();
+        mDrawnRuns.clear();
+    }
+    mCheck = on;
+}
+
+void SceneDrawer::Own(const Drawable& drawable, std::size_t first, std::size_t count) {
+    if (count) mOwners->push_back({WeakRef<const Drawable>(&drawable), &drawable, first, count});
+}
+
+void SceneDrawer::CheckFrame(const std::vector<PointerInput::RaycastTarget>& targets) {
+    std::vector<std::shared_ptr<Run>> drawn = std::move(mDrawnRuns); // a fresh drawing forgets them
+    std::vector<PointerInput::RaycastTarget> fresh;
+    mOwners = &mCheckOwners;
+    Build(mCheckList, nullptr, &fresh);
+    mOwners = nullptr;
+    mDrawnRuns = std::move(drawn);
+
+    // The owner of command `at` in a list, else the first after it.
+    const auto ownerAt = [](const std::vector<Owner>& owners, std::size_t at, bool orNext) -> const Owner* {
+        for (const Owner& owner : owners)
+            if (at < owner.first + owner.count && (orNext || owner.first <= at)) return &owner;
+        return nullptr;
+    };
+    // A drawable drawn now, which is alive, by its address.
+    const auto drawnNow = [&](const void* address) -> const Drawable* {
+        for (const Owner& owner : mCheckOwners)
+            if (owner.address == address) return owner.drawable.Get();
+        return nullptr;
+    };
+    const auto commandsOf = [](const std::vector<Owner>& owners, const DrawList& list,
+                               const Drawable* drawable) {
+        for (const Owner& owner : owners)
+            if (owner.address == drawable) return list.Commands().subspan(owner.first, owner.count);
+        return std::span<const DrawCommand>{};
+    };
+    const auto name = [](const Drawable& drawable) {
+        return ObjectPath(drawable.GetGameObject()) + " (" + drawable.TypeName() + ")";
+    };
+
+    const std::span<const DrawCommand> kept = mFrame.Commands(), now = mCheckList.Commands();
+    std::size_t at = 0;
+    while (at < kept.size() && at < now.size() && SameDrawCommand(kept[at], now[at]))
+        ++at;
+    if (at < kept.size() || at < now.size()) {
+        const Owner* owner = ownerAt(mCheckOwners, at, false);
+        const Drawable* drawable = owner ? owner->drawable.Get() : nullptr;
+        if (!drawable)
+            if (const Owner* was = ownerAt(mFrameOwners, at, false)) drawable = drawnNow(was->address);
+        if (!drawable)
+            if (const Owner* next = ownerAt(mCheckOwners, at, true)) drawable = next->drawable.Get();
+        if (drawable) {
+            ReportStale("stale drawing of " + name(*drawable) + ": kept " +
+                        DescribeDrawCommands(commandsOf(mFrameOwners, mFrame, drawable)) + "; fresh " +
+                        DescribeDrawCommands(commandsOf(mCheckOwners, mCheckList, drawable)));
+        } else {
+            const auto one = [at](std::span<const DrawCommand> list) {
+                return at < list.size() ? list.subspan(at, 1) : std::span<const DrawCommand>{};
+            };
+            ReportStale("stale drawing at command " + std::to_string(at) + ": kept " +
+                        DescribeDrawCommands(one(kept)) + "; fresh " + DescribeDrawCommands(one(now)));
+        }
+        return;
+    }
+    const auto place = [](const PointerInput::RaycastTarget* target) {
+        if (!target) return std::string("none");
+        const Rect& r = target->screen;
+        return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " + std::to_string(r.width) +
+               " x " + std::to_string(r.height) + ")";
+    };
+    for (std::size_t i = 0; i < std::max(targets.size(), fresh.size()); ++i) {
+        const PointerInput::RaycastTarget* was = i < targets.size() ? &targets[i] : nullptr;
+        const PointerInput::RaycastTarget* is = i < fresh.size() ? &fresh[i] : nullptr;
+        if (was && is && was->graphic.Get() == is->graphic.Get() && was->screen == is->screen) continue;
+        const Graphic* graphic = is ? is->graphic.Get() : nullptr;
+        if (!graphic && was) graphic = was->graphic.Get();
+        const std::string who = graphic ? name(*graphic) : "a graphic gone";
+        const auto of = [&](const std::vector<PointerInput::RaycastTarget>& list) {
+            for (const PointerInput::RaycastTarget& target : list)
+                if (graphic && target.graphic.Get() == graphic) return &target;
+            return static_cast<const PointerInput::RaycastTarget*>(nullptr);
+        };
+        ReportStale("stale raycast target of " + who + ": kept " + place(graphic ? of(targets) : was) +
+                    "; fresh " + place(graphic ? of(fresh) : is));
+        return;
+    }
+}
+
+void SceneDrawer::ReportStale(const std::string& line) {
+    // One line per node and kind: a stale counter would otherwise report every frame it counts.
+    const std::string key = line.substr(0, line.find(": kept "));
+    if (mStaleSeen.insert(key).second) {
+        mStale.push_back(line);
+        Log::Error(line);
+    }
+    // Nothing kept is trusted any longer: the next frames are checked from scratch.
+    mSegments.clear();
+    mDrawnRuns.clear();
 }
 
 std::optional<PixelImage> SceneDrawer::Capture(const Camera& camera, const Rect& area) {
@@ -414,6 +531,7 @@ void SceneDrawer::Build(DrawList& list, const Camera* only,
         previousTargets = std::move(mTargets);
     }
     list.Clear();
+    if (mOwners) mOwners->clear();
     for (std::size_t index = 0; index < mCameras.size(); ++index) {
         const Camera& camera = *mCameras[index];
         const OrthographicView view = camera.View();
@@ -428,6 +546,11 @@ void SceneDrawer::Build(DrawList& list, const Camera* only,
             if (run->drawn && index < run->byCamera.size()) {
                 Run::Drawing& drawing = run->byCamera[index];
                 list.TakeFrom(mPrevious, drawing.first, drawing.count);
+                if (mOwners)
+                    for (std::size_t at = 0; at < drawing.pieces.size(); ++at)
+                        if (drawing.pieces[at].drawn)
+                            Own(*run->entries[at].drawable, firstCommand + drawing.pieces[at].offset,
+                                drawing.pieces[at].count);
                 const auto kept = previousTargets.begin() + static_cast<std::ptrdiff_t>(drawing.firstTarget);
                 targets->insert(
                     targets->end(), std::make_move_iterator(kept),
@@ -543,6 +666,7 @@ void SceneDrawer::DrawRun(Run& run, DrawContext& context, std::size_t index, con
             if (const auto clip = list.CurrentClip()) screen = screen.Intersect(*clip);
             targets->push_back({graphic, screen});
         }
+        if (mOwners) Own(drawable, first, count);
         if (record && graphic && drawn)
             record->pieces[at] = {static_cast<std::uint32_t>(first - record->first),
                                   static_cast<std::uint32_t>(count), placement.rect, true};

@@ -2,6 +2,7 @@
 
 #include "engine/Color.h"
 #include "engine/Disposable.h"
+#include "engine/Lifetime.h"
 #include "engine/input/PointerInput.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/PixelImage.h"
@@ -46,6 +47,11 @@ class TextMetrics;
 // without being visited, and only the graphics whose own subtree or whose objects above changed (or
 // whose alpha did) draw again: the others' commands move over from the last frame, clipped anew. A
 // canvas holding drawables other than images and texts is drawn afresh each frame.
+//
+// The drawing check, for tests and checked runs, catches a change the drawer was not told of: each
+// frame's drawing, kept parts and all, is compared with one drawn from scratch, and the first node
+// whose commands or raycast target differ is reported (a logged error, and StaleDrawings). A report
+// drops everything kept, so the next frames are checked afresh. It draws every frame twice.
 class SceneDrawer {
 public:
     SceneDrawer(Engine& engine, RenderBackend& backend);
@@ -67,6 +73,13 @@ public:
     // The drawer made last for that engine and still there; null when it has none.
     static SceneDrawer* Of(const Engine& engine);
 
+    // The environment setting that turns the drawing check on for every drawer made: "1".
+    static constexpr const char* DRAW_CHECK_SETTING = "MERROWIN_DRAW_CHECK";
+    void SetDrawCheck(bool on);
+    bool DrawCheck() const { return mCheck; }
+    // What the check found: one line per node and kind of difference, first found first.
+    const std::vector<std::string>& StaleDrawings() const { return mStale; }
+
 private:
     struct Sorting {
         std::size_t rank;
@@ -80,7 +93,9 @@ private:
         float alpha = 1;
         bool blocksRaycasts = true;
         int mask = -1;
-        std::uint64_t above = 0; // the sum of the own stamps of the objects above
+        // The newest own stamp of the objects above: it changes with any change they pass down, and
+        // with a move of any of them (a move stamps the moved object), so it cannot come back.
+        std::uint64_t above = 0;
     };
     struct Run;
     struct Entry {
@@ -203,6 +218,17 @@ private:
                  Run::Drawing* record);
     // The screen clip of mask `index` (its chain of masks) for the current camera.
     const Rect& MaskClip(int index, const OrthographicView& view);
+    // Which drawable drew which commands of a list (the drawing check's record).
+    struct Owner {
+        WeakRef<const Drawable> drawable;
+        const Drawable* address;
+        std::size_t first;
+        std::size_t count;
+    };
+    void Own(const Drawable& drawable, std::size_t first, std::size_t count);
+    // Draws the frame again from scratch and reports the first difference from `targets` and mFrame.
+    void CheckFrame(const std::vector<PointerInput::RaycastTarget>& targets);
+    void ReportStale(const std::string& line);
 
     Engine& mEngine;
     RenderBackend& mBackend;
@@ -224,6 +250,13 @@ private:
     std::vector<char> mMaskClipKnown;
     std::vector<std::string> mSortingLayers{"Default"};
     std::set<std::string, std::less<>> mUnknownLayers;
+    bool mCheck = false;
+    std::vector<Owner>* mOwners = nullptr; // recording who draws what, while checking
+    std::vector<Owner> mFrameOwners;       // of mFrame
+    std::vector<Owner> mCheckOwners;       // of mCheckList
+    DrawList mCheckList;
+    std::vector<std::string> mStale;
+    std::set<std::string, std::less<>> mStaleSeen;
     Subscription mHook;
 };
 

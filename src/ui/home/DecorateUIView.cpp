@@ -166,8 +166,12 @@ void DecorateUIView::FreshUI(int32_t sceneId, bool replay) {
     mCurRewardId = proxy->GetCurrentRewardIdBySceneId(sceneId);
     const auto [done, needed] = proxy->GetCurrentRewardProgress(mCurRewardId);
     SetText(txtProgress, std::to_string(done) + "/" + std::to_string(needed));
-    if (engine::Slider* bar = rewardProgress.Get())
+    if (engine::Slider* bar = rewardProgress.Get()) {
+        // A fill under way ends here (its wait, unlock and tips still follow): it would otherwise go on
+        // to fill the bar of the next reward.
+        engine::Tweens::Kill(bar, true);
         bar->SetValue(needed > 0 ? static_cast<float>(done) / static_cast<float>(needed) : 0.0f);
+    }
     UpdateStarNum();
 
     const bool restored = proxy->IsSceneBuildCompleted(sceneId);
@@ -315,11 +319,12 @@ void DecorateUIView::DoFill() {
     const engine::WeakRef<DecorateUIView> self(this);
     const float to = needed > 0 ? static_cast<float>(done) / static_cast<float>(needed) : 1.0f;
     engine::Slider* bar = rewardProgress.Get();
+    if (bar) engine::Tweens::Kill(bar, true);
     const float from = bar ? bar->Value() : to;
-    engine::Tweens::Value(mScope.Token(), from, to, FILL_SECONDS, [self](float v) {
-        if (DecorateUIView* view = self.Get())
-            if (engine::Slider* s = view->rewardProgress.Get()) s->SetValue(v);
-    }).OnComplete(mScope.Token().Guard([self] {
+    engine::Tween fill = engine::Tweens::Value(mScope.Token(), from, to, FILL_SECONDS, [self](float v) {
+                             if (DecorateUIView* view = self.Get())
+                                 if (engine::Slider* s = view->rewardProgress.Get()) s->SetValue(v);
+                         }).OnComplete(mScope.Token().Guard([self] {
         DecorateUIView* view = self.Get();
         if (!view) return;
         view->mScope.Add(CommonUtils::DelayExec(FILL_WAIT_SECONDS, [self] {
@@ -330,6 +335,7 @@ void DecorateUIView::DoFill() {
                 if (DecorateView* scene = bg->GetDecorateView()) scene->ShowWaitingTips();
         }));
     }));
+    fill.SetTarget(bar);
     // Pays only the restoration that reaches the threshold: past the scene's last threshold the bar
     // stays full, and each further restoration would otherwise pay the last reward again.
     const Tab_DecorateReward* row = TableManager::GetDecorateRewardByID(mCurRewardId);

@@ -79,6 +79,11 @@ void GameWinWheelIcon::UpdateLuckySpinEntry() {
     UpdateProgressShow(Held());
 }
 
+void GameWinWheelIcon::OnTokensGranted() {
+    if (LuckySpinProxy* wheel = LuckySpinProxy::Instance()) wheel->FetchLastCollected();
+    UpdateLuckySpinEntry();
+}
+
 void GameWinWheelIcon::ShowBubble() {
     SetShown(BubbleParent(), true);
     SetLabel(txtBubbleTips.Get(), I18N::T("UI_LUCKYSPIN_TIPS", {{"n", std::to_string(Need() - Held())}}));

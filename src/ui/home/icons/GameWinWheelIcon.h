@@ -37,6 +37,9 @@ public:
     void DoAnimation(std::function<void()> hitCallback, std::function<void()> completedCallback);
     // The count at the tokens held now ("update.luckyspin.icon").
     void UpdateLuckySpinEntry();
+    // Tokens granted on the home screen (a daily reward, a gift): the count moves on at once, and it is
+    // the count a later won level's flight starts from, so the flight does not bring them again.
+    void OnTokensGranted();
     // The tip bubble pops up, stays a second and shrinks away ("show_wheel_bubble").
     void ShowBubble();
     void UpdateProgressShow(int32_t spinCount);

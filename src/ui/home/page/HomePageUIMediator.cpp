@@ -7,6 +7,7 @@
 #include "framework/VantorelAPIExtension.h"
 #include "gameplay/GamePlayVehicle.h"
 #include "shell/Commands.h"
+#include "shell/ConstDefine.h"
 #include "shell/NotiName.h"
 #include "shell/PowerProxy.h"
 #include "shell/UnlockHelper.h"
@@ -80,6 +81,7 @@ std::vector<std::string> HomePageUIMediator::ListNotificationInterests() const {
             NotiName::STREAK_RESTORE,
             NotiName::NEW_PASS_CLAIMED_ONCE,
             NotiName::UPDATE_LUCKYSPIN_ICON,
+            NotiName::UPDATE_ITEM_INFO,
             NotiName::SHOW_WHEEL_BUBBLE,
             NotiName::COLLECTION_CARD_FINISH};
 }
@@ -136,6 +138,11 @@ void HomePageUIMediator::HandleNotification(const engine::INotification& notific
         if (GameWinPassNewIcon* icon = page->passNewIcon.Get()) icon->UpdateClaimableShow(false);
     } else if (name == NotiName::UPDATE_LUCKYSPIN_ICON) {
         if (GameWinWheelIcon* icon = page->luckyWheelIcon.Get()) icon->UpdateLuckySpinEntry();
+    } else if (name == NotiName::UPDATE_ITEM_INFO) {
+        // Nothing else tells the wheel's icon of tokens that come while the page shows.
+        const auto* item = std::any_cast<int32_t>(&notification.GetBody());
+        if (item && *item == ConstDefine::ItemId::Spin)
+            if (GameWinWheelIcon* icon = page->luckyWheelIcon.Get()) icon->OnTokensGranted();
     } else if (name == NotiName::SHOW_WHEEL_BUBBLE) {
         if (GameWinWheelIcon* icon = page->luckyWheelIcon.Get()) icon->ShowBubble();
     } else if (name == NotiName::COLLECTION_CARD_FINISH) {
