@@ -185,23 +185,25 @@ void RunHeadless(const Options& options, ScriptedRun* run, merrowin::app::Window
         engine.Step(step);
         boot.AfterFrame(run, opener);
     };
+    // Until interrupted, or the game quits itself (its exit dialog).
+    const auto goOn = [&engine] { return !gQuitRequested && !engine.IsQuitting(); };
 
     if (run && run->PlaysToTheEnd()) {
         // As fast as it goes, until the level or the career has ended.
         const std::int64_t frames = run->FrameLimit();
-        for (std::int64_t index = 0; index < frames && !run->Finished() && !gQuitRequested; ++index)
+        for (std::int64_t index = 0; index < frames && !run->Finished() && goOn(); ++index)
             frame(FRAME_STEP);
     } else if (options.frames) {
         // A tour of windows ends with its last window, within the frames.
         for (std::int64_t index = 0;
-             index < *options.frames && !gQuitRequested && !(opener && opener->TourDone()); ++index)
+             index < *options.frames && goOn() && !(opener && opener->TourDone()); ++index)
             frame(FRAME_STEP);
     } else {
         std::signal(SIGINT, RequestQuit);
         std::signal(SIGTERM, RequestQuit);
         auto next = std::chrono::steady_clock::now();
         const auto end = limit ? std::optional(next + *limit) : std::nullopt;
-        while (!gQuitRequested && (!end || std::chrono::steady_clock::now() < *end)) {
+        while (goOn() && (!end || std::chrono::steady_clock::now() < *end)) {
             // The game sets its frame rate once it starts; until then the loop's own applies.
             const int rate = engine.TargetFrameRate();
             const float step = rate > 0 ? 1.0f / static_cast<float>(rate) : FRAME_STEP;

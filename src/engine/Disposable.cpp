@@ -1,6 +1,7 @@
 #include "engine/Disposable.h"
 
 #include "engine/Lifetime.h"
+#include "engine/Teardown.h"
 
 #include <algorithm>
 
@@ -69,6 +70,7 @@ CompositeDisposable& CompositeDisposable::operator=(CompositeDisposable&& other)
 }
 
 CompositeDisposable::~CompositeDisposable() {
+    Teardown::Unlist(*this);
     Dispose();
 }
 
@@ -78,6 +80,7 @@ void CompositeDisposable::Add(Subscription subscription) {
         return;
     }
     if (!subscription.IsActive()) return;
+    Teardown::List(*this);
     mItems.push_back(std::move(subscription));
     if (mItems.size() >= mPruneAt) Prune();
 }

@@ -1,15 +1,38 @@
 #include "engine/Engine.h"
 
 #include "engine/Facade.h"
+#include "engine/Log.h"
+#include "engine/Teardown.h"
 
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace merrowin::engine {
 
 namespace {
 Engine* gCurrent = nullptr;
+
+// Engines whose quit was asked for inside a frame: it runs at the end of that frame.
+std::vector<const Engine*> gQuitsAtFrameEnd;
+// The engine running the end of such a quit now.
+const Engine* gFinishingQuit = nullptr;
+
+bool TakeQuitAtFrameEnd(const Engine* engine) {
+    const auto it = std::find(gQuitsAtFrameEnd.begin(), gQuitsAtFrameEnd.end(), engine);
+    if (it == gQuitsAtFrameEnd.end()) return false;
+    gQuitsAtFrameEnd.erase(it);
+    return true;
+}
+
+struct FinishingQuit {
+    explicit FinishingQuit(const Engine* engine) { gFinishingQuit = engine; }
+    ~FinishingQuit() { gFinishingQuit = nullptr; }
+    FinishingQuit(const FinishingQuit&) = delete;
+    FinishingQuit& operator=(const FinishingQuit&) = delete;
+};
 } // namespace
 
 Engine::Engine(std::unique_ptr<Clock> clock)
@@ -23,10 +46,24 @@ Engine::Engine(std::unique_ptr<Clock> clock)
     gCurrent = this;
 }
 
+// Shutting down goes in a fixed order, so that no cancellation finds what it reaches gone: every owner of
+// subscriptions is closed first, while every scene object and manager still stands; then the engine's
+// own lifetime (the save writer commits), the scene (OnDisable and OnDestroy run), the facade.
 Engine::~Engine() {
+    // A quit asked for in a frame that then threw has not had its end.
+    if (TakeQuitAtFrameEnd(this)) {
+        const FinishingQuit finishing(this);
+        try {
+            Quit();
+        } catch (const std::exception& e) {
+            Log::Error(std::string("the quit failed at shutdown: ") + e.what());
+        }
+    }
+    Teardown::CloseAll(*this);
     mLifetime.Cancel();
     mScene.Clear();
     mFacade.reset();
+    Teardown::Forget(*this);
     if (gCurrent == this) gCurrent = mPrevious;
 }
 
@@ -73,6 +110,10 @@ void Engine::Step(float unscaledDelta) {
     systems(EnginePhase::Scheduler);
     systems(EnginePhase::Tweens);
     systems(EnginePhase::Draw);
+    if (TakeQuitAtFrameEnd(this)) {
+        const FinishingQuit finishing(this);
+        Quit();
+    }
     mScene.EndFrame();
 }
 
@@ -93,11 +134,22 @@ void Engine::SetPaused(bool paused) {
     mPause.OnNext(paused);
 }
 
+// The quit stream first (the game saves there), then every owner of subscriptions is closed while the
+// managers stand, then OnApplicationQuit (where they leave). Asked for inside a frame (a button's
+// press), IsQuitting holds at once and the rest waits for the end of the frame: closing everything
+// under the feet of the press that asked would cancel what it runs in.
 void Engine::Quit() {
-    if (mQuitting) return;
-    mQuitting = true;
+    if (gFinishingQuit != this) {
+        if (mQuitting) return;
+        mQuitting = true;
+        if (mStepping) {
+            gQuitsAtFrameEnd.push_back(this);
+            return;
+        }
+    }
     mQuit.OnNext(Unit{});
     mQuit.OnCompleted();
+    Teardown::CloseAll(*this);
     mScene.BroadcastQuit();
 }
 

@@ -30,8 +30,9 @@ inline constexpr std::size_t ENGINE_PHASE_COUNT = 6;
 
 // The one frame loop. Constructing an engine makes it the current one (Engine::Current()) until it
 // is destroyed, when the one current before it comes back; nest them only in stack order. Tests
-// make one per test (TestEngine below). Destruction cancels the engine's lifetime, destroys the
-// scene (OnDisable/OnDestroy run) and then the MVC facade.
+// make one per test (TestEngine below). Destruction first cancels what the owners of subscriptions
+// listed with the engine hold (engine/Teardown.h), while every scene object and manager still stands;
+// then the engine's lifetime, the scene (OnDisable/OnDestroy run) and last the MVC facade.
 class Engine {
 public:
     // Without a clock, real time is the sum of the steps (ManualClock).
@@ -75,8 +76,10 @@ public:
 
     // Application life cycle (from the window, the headless runner or tests). A pause change
     // calls OnApplicationPause on the components, then emits on the pause stream; setting the
-    // state it already has does nothing. Quit, once: the quit stream emits and completes, then
-    // OnApplicationQuit runs on the components; the caller's loop then stops stepping.
+    // state it already has does nothing. Quit, once: the quit stream emits and completes (the game
+    // saves there), every owner of subscriptions is cancelled while the managers stand, then
+    // OnApplicationQuit runs on the components; the caller's loop then stops stepping. Asked for
+    // inside a frame, IsQuitting holds at once and the rest runs at the end of that frame.
     void SetPaused(bool paused);
     bool IsPaused() const { return mPaused; }
     void Quit();

@@ -46,7 +46,8 @@ private:
 
 // Owns the timers, delayed calls, tweens and subscriptions tied to one owner (a scene object, a
 // window, a level). Cancel() disposes all of them and kills the tokens handed out so far; the scope
-// can then be used again (a pooled window reopens with a fresh scope). Destruction cancels.
+// can then be used again (a pooled window reopens with a fresh scope). Destruction cancels, and so
+// does the engine's shutdown, before anything a cancellation may reach is gone (engine/Teardown.h).
 class LifetimeScope final : public IDisposable {
 public:
     LifetimeScope() = default;
