@@ -470,7 +470,7 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
     registry.AddMediator<CommonPurchasedTimeOutViewMediator, CommonPurchasedTimeOutView>(
         "Vantorel.UI.CommonPurchasedTimeOutViewMediator");
     // The lucky wheel. Gallery: {"tickets": n} spin tickets owned, {"page": "super"} slides to the super
-    // page.
+    // page, {"won": i} shows slot i of the normal disc as a spin's winner (its highlight and effect).
     registry.Add<WheelView>(
         WheelView::CLASS_NAME, WindowPath("WheelView"), [](engine::UIView& view, const nlohmann::json& args) {
             auto& wheel = static_cast<WheelView&>(view);
@@ -481,6 +481,11 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
                 wheel.UpdateButtonState();
             }
             if (args.value("page", std::string()) == "super") wheel.SwitchSuperWheel();
+            if (const int won = args.value("won", -1); won >= 0 && won < WheelView::SLOTS)
+                if (WheelItem* slot = wheel.items[static_cast<std::size_t>(won)]) {
+                    slot->SetRewardBgVisible(true);
+                    slot->PlayRewardVfx();
+                }
         });
     registry.AddMediator<WheelViewMediator, WheelView>("Vantorel.UI.WheelViewMediator");
     // Offers: the gift windows, the no-ads offer, the heart refill and the VIP privilege. The gallery runs

@@ -140,6 +140,35 @@ TEST_F(DailyVideosTest, TheVideoOffersPopUpsOpenTheirWindowsWhenDue) {
     }
 }
 
+// The free-coins pop-up against the day's two counts: more than four videos today always refuses it;
+// the table's limit (-1: none) counts the videos of its own control.
+TEST_F(DailyVideosTest, TheFreeCoinsPopUpKeepsTheFourVideoRuleWhateverTheTableLimit) {
+    struct Case {
+        int32_t limit, watched, watchedControl;
+        bool offered;
+    } cases[] = {
+        {10, 5, 0, false}, // the table allows more, the day does not
+        {10, 4, 9, true},  {10, 4, 10, false}, {-1, 4, 50, true}, {-1, 5, 0, false},
+    };
+    UIOrderedPopupHelper& popups = UIOrderedPopupHelper::Instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "limit " << c.limit << ", watched " << c.watched << "/"
+                                        << c.watchedControl);
+        nlohmann::json tables = Tables();
+        tables["rewardvideo_limit_control"] = {
+            {{"Id", 1}, {"FreeRewardRvLimit", "[[-1," + std::to_string(c.limit) + "]]"}}};
+        LoadTables(tables);
+        UserProxy& user = Start();
+        popups.Init();
+        user.SetRvTodayWatched(c.watched);
+        user.SetRvTodayWatchedControl(c.watchedControl);
+        EXPECT_EQ(popups.FireTrigger(10401), c.offered);
+        EXPECT_EQ(UIManager::Instance().GetUI<WatchRvView>() != nullptr, c.offered);
+        UIManager::Instance().CloseUIWindow<WatchRvView>(false);
+        ResetAds();
+    }
+}
+
 TEST_F(DailyVideosTest, TheOfferEndsAtItsEndTimeAndIsSaved) {
     Start();
     Meter().Tick();

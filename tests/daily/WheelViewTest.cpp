@@ -2,8 +2,11 @@
 // grant, the pages and what closing mid-way gives back.
 #include "features/daily/WheelView.h"
 
+#include "engine/backend/headless/RecordingBackend.h"
+#include "engine/render/SceneDrawer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "features/daily/LuckySpinProxy.h"
@@ -18,6 +21,7 @@
 #include "ui/framework/ChapRewardUI.h"
 #include "ui/framework/CommonBubbleItems.h"
 #include "ui/framework/I18N.h"
+#include "ui/framework/UILayerManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIOrderedPopupHelper.h"
 
@@ -127,6 +131,48 @@ TEST_F(WheelViewTest, OpeningLaysOutBothDiscsFromTheirGroups) {
     EXPECT_EQ(view.txtSpinPrice->GetText(), "$2.99");
     EXPECT_FALSE(view.IsSuperNodeShow());
     EXPECT_FALSE(view.btnRv->GetGameObject().ActiveSelf()) << "no video spin from the window";
+}
+
+TEST_F(WheelViewTest, TheWinGlowHighlightAndFlagDrawOverEverySectorAndThePointerOverThem) {
+    engine::RecordingBackend backend;
+    engine::SceneDrawer drawer{engine, backend};
+    drawer.SetSortingLayers(UILayerManager::DrawingOrder());
+    WheelView& view = Open();
+    // Slot 0 won: its highlight and effect show; slot 3 carries the special flag.
+    view.items[0]->SetRewardBgVisible(true);
+    view.items[0]->PlayRewardVfx();
+    engine.Frames(1);
+    const auto commands = backend.LastFrame().Commands();
+    const auto drawn = [&commands](const engine::Sprite* sprite, bool last) {
+        std::optional<std::size_t> at;
+        for (std::size_t i = 0; i < commands.size(); ++i)
+            if (const auto* image = std::get_if<engine::draw::Image>(&commands[i]); image && image->sprite == sprite)
+                if (last || !at) at = i;
+        return at;
+    };
+    const auto image = [](const engine::GameObject& object) {
+        return object.GetComponent<engine::Image>()->GetSprite();
+    };
+    const auto sectors = drawn(view.items[7]->fanBg->GetSprite(), true);
+    const auto highlight = drawn(view.items[0]->rewardBg->GetSprite(), false);
+    const auto glow = drawn(image(*view.items[0]->vfxAnimator.Get()), false);
+    const auto flag = drawn(view.items[3]->spRewardFlag->GetSprite(), false);
+    const auto pointer = drawn(image(*view.normalIndicator.Get()), false);
+    ASSERT_TRUE(sectors && highlight && glow && flag && pointer);
+    EXPECT_GT(*highlight, *sectors) << "the winning slot's highlight covers the sectors after it";
+    EXPECT_GT(*glow, *sectors);
+    EXPECT_GT(*flag, *glow) << "the special flag stands over the win effect";
+    const auto icon = drawn(view.items[0]->itemImage->GetSprite(), true);
+    ASSERT_TRUE(icon);
+    EXPECT_GT(*icon, *highlight) << "the winner's own icon stays over its highlight";
+    EXPECT_GT(*pointer, *glow);
+    // On the window's own layer, just above its order.
+    const engine::Canvas& window = *view.GetGameObject().GetComponent<engine::Canvas>();
+    const engine::Canvas* glowCanvas = view.items[0]->vfxAnimator->GetComponent<engine::Canvas>();
+    ASSERT_NE(glowCanvas, nullptr);
+    EXPECT_EQ(glowCanvas->sortingLayerName, window.sortingLayerName);
+    EXPECT_EQ(glowCanvas->sortingOrder, window.sortingOrder + 1);
+    EXPECT_EQ(view.superCircle->GetComponent<engine::Canvas>()->sortingOrder, window.sortingOrder + 2);
 }
 
 TEST_F(WheelViewTest, TooFewTicketsShowsHowManyAreMissingAndSpendsNothing) {

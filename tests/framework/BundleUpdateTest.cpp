@@ -3,7 +3,9 @@
 #include <map>
 
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "framework/AssetBundleManager.h"
 #include "framework/AssetBundleVersionManager.h"
 #include "support/TempDir.h"
 
@@ -270,6 +272,62 @@ TEST_F(BundleUpdateTest, AddressesGiveTheDefaultWhenUnreachableAndBadJsonStopsTh
         .AddTo(engine.Lifetime());
     EXPECT_EQ(got.size(), 1u);
     EXPECT_EQ(capture.Count(LogLevel::Error), 2); // the parser's error, logged by the iterator runner
+}
+
+// The scene component's two readers.
+TEST_F(BundleUpdateTest, TheComponentReadsTheShippedListFromAFolderOrAnAddressAndTheUpdatesListFromOta) {
+    const std::string families = R"([{"bundleName":"ui","assets":["shop.prefab"]}])";
+    const std::vector<BundleFamily> expected{{"ui", "", {"shop.prefab"}}};
+    engine::GameObject& object = engine::GameObject::Create("bundles");
+    auto& manager = object.AddComponent<AssetBundleManager>();
+    manager.web = &web;
+    manager.persistentDataPath = data.Path();
+
+    manager.streamingAssetsPath = tree.Path().string();
+    engine::StartIterator(manager.LoadBundleFamilyInPackageVersion()).AddTo(engine.Lifetime());
+    EXPECT_TRUE(manager.bundleFamiliesInPackage.empty()) << "no shipped list";
+    tree.Write(AssetBundleManager::IN_PACKAGE_NAME, families);
+    engine::StartIterator(manager.LoadBundleFamilyInPackageVersion()).AddTo(engine.Lifetime());
+    EXPECT_EQ(manager.bundleFamiliesInPackage, expected);
+
+    manager.streamingAssetsPath = "http://bundles.test/streaming";
+    web.files["http://bundles.test/streaming/inpackageversion.json"] = families;
+    manager.bundleFamiliesInPackage.clear();
+    engine::StartIterator(manager.LoadBundleFamilyInPackageVersion()).AddTo(engine.Lifetime());
+    web.FinishAll();
+    engine.Frame();
+    EXPECT_EQ(web.asked.back(), "http://bundles.test/streaming/inpackageversion.json");
+    EXPECT_EQ(manager.bundleFamiliesInPackage, expected);
+
+    manager.LoadLocalBundleFamilyOtaVersion();
+    EXPECT_TRUE(manager.bundleFamiliesOta.empty()) << "no update yet";
+    data.Write("ota/otaversion.json", families);
+    manager.LoadLocalBundleFamilyOtaVersion();
+    EXPECT_EQ(manager.bundleFamiliesOta, expected);
+    manager.CheckNeedUpdate(1.0f);
+    manager.DownloadOtaFamilyVersion();
+    EXPECT_EQ(web.asked.size(), 1u) << "the update check and the list's download do nothing";
+}
+
+TEST_F(BundleUpdateTest, TheComponentKeepsNoErrorPageOrBrokenListAsAList) {
+    ScopedLogCapture capture;
+    engine::GameObject& object = engine::GameObject::Create("bundles");
+    auto& manager = object.AddComponent<AssetBundleManager>();
+    manager.web = &web;
+    manager.persistentDataPath = data.Path();
+    manager.bundleFamiliesInPackage = {{"old", "", {}}};
+    manager.streamingAssetsPath = "http://bundles.test/missing/";
+    engine::StartIterator(manager.LoadBundleFamilyInPackageVersion()).AddTo(engine.Lifetime());
+    web.FinishAll();
+    engine.Frame();
+    EXPECT_TRUE(manager.bundleFamiliesInPackage.empty());
+    EXPECT_TRUE(capture.Contains("read asset fail : http://bundles.test/missing/inpackageversion.json"));
+
+    data.Write("ota/otaversion.json", "[{\"bundleName\":");
+    manager.bundleFamiliesOta = {{"old", "", {}}};
+    EXPECT_NO_THROW(manager.LoadLocalBundleFamilyOtaVersion());
+    EXPECT_TRUE(manager.bundleFamiliesOta.empty());
+    EXPECT_TRUE(capture.Contains("is not a list of bundle families"));
 }
 
 TEST(DownloadPkgInfo, CountsFilesAndBytes) {

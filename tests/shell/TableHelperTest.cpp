@@ -144,6 +144,40 @@ TEST_F(TableHelperTest, VariantColumnsAndTables) {
     EXPECT_EQ(TableHelper::GetShowLevel(unlock), 4);
 }
 
+TEST_F(TableHelperTest, TheFourShopColumnsFollowTheirVariantNamesExactly) {
+    json tables = CampaignTables();
+    tables["campaign_control"].push_back(Control(7, "Android", {"shopvar"}, 70,
+                                                 {{"ShopConfigControl1", "ProductContent_1"},
+                                                  {"ShopConfigControl2", "ProductFreeContent_1"},
+                                                  {"ShopConfigControl3", "NoAdsProductContent_1"},
+                                                  {"ShopConfigControl4", "Discount_1"}}));
+    // Names of another case are no variant.
+    tables["campaign_control"].push_back(Control(8, "Android", {"shopcase"}, 80,
+                                                 {{"ShopConfigControl1", "productcontent_1"},
+                                                  {"ShopConfigControl2", "PRODUCTFREECONTENT_1"},
+                                                  {"ShopConfigControl3", "NoAdsProductContent_2"},
+                                                  {"ShopConfigControl4", "discount_1"}}));
+    LoadTables(tables);
+    Tab_Shopconfig shop;
+    shop.ProductContent = "[[1,100]]";
+    shop.ProductContent1 = "[[1,150]]";
+    shop.ProductFreeContent = "[[2,1]]";
+    shop.ProductFreeContent1 = "[[2,2]]";
+    shop.NoAdsProductContent = "[[3,1]]";
+    shop.NoAdsProductContent1 = "[[3,3]]";
+    shop.Discount = 20;
+    shop.Discount1 = 35;
+    for (const char* campaign : {"shopvar", "shopcase", "none"}) {
+        SCOPED_TRACE(campaign);
+        user.SetCampaign(campaign);
+        const bool variant = std::string(campaign) == "shopvar";
+        EXPECT_EQ(TableHelper::GetProductContent(shop), variant ? "[[1,150]]" : "[[1,100]]");
+        EXPECT_EQ(TableHelper::GetProductFreeContent(shop), variant ? "[[2,2]]" : "[[2,1]]");
+        EXPECT_EQ(TableHelper::GetNoAdsProductContent(shop), variant ? "[[3,3]]" : "[[3,1]]");
+        EXPECT_EQ(TableHelper::GetDiscount(shop), variant ? 35 : 20);
+    }
+}
+
 TEST_F(TableHelperTest, RewardedVideoLimitsByPaymentsAndInventory) {
     // Row 1 lists [3, 2]; row 3 needs purchases of 5 or more, row 2 an inventory worth at most 1000.
     EXPECT_EQ(TableHelper::GetRvControl()->Id, 2);

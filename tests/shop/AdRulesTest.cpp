@@ -414,6 +414,29 @@ TEST_F(AdRulesTest, UnitIdsAndKeysNeverReachTheCallLog) {
 namespace merrowin::test {
 namespace {
 
+TEST_F(AdRulesTest, ALowMemoryDeviceKeepsItsOwnUnitIdsWhateverTheAdControlRowNames) {
+    LoadTables(WithAdControl({{"InterAdsId", "0000aaaa0000aaaa"}, {"RvAdsId", "0000bbbb0000bbbb"}}));
+    const AdsSettings defaults;
+    for (const bool lowMemory : {true, false}) {
+        SCOPED_TRACE(lowMemory ? "below 4 GB" : "ordinary device");
+        ScopedRecordingPlatform platform;
+        platform.device.memoryMb = lowMemory ? 3072 : 8192;
+        AdsManager::Instance().SetSettings(defaults);
+        AtLevel(StartUser(), 20);
+        StartAds();
+        AdsManager& ads = AdsManager::Instance();
+        ads.LoadInterstitialAd();
+        ads.LoadRewardedAd();
+        EXPECT_EQ(ads.isLowerMemory, lowMemory);
+        EXPECT_EQ(ads.interstitialAdUnitId,
+                  lowMemory ? defaults.lowMemoryInterstitialAdUnitId : std::string("0000aaaa0000aaaa"));
+        EXPECT_EQ(ads.rewardedAdUnitId,
+                  lowMemory ? defaults.lowMemoryRewardedAdUnitId : std::string("0000bbbb0000bbbb"));
+        EXPECT_EQ(ads.bannerAdUnitId, lowMemory ? defaults.lowMemoryBannerAdUnitId : defaults.bannerAdUnitId)
+            << "no banner id in the row";
+    }
+}
+
 TEST_F(AdRulesTest, OnlyTheFirstFullScreenLoadsAskThePreBiddingPartner) {
     AdsSettings settings;
     settings.prebidAppId = "a1b2c3d4-0000-4000-8000-000000000001";

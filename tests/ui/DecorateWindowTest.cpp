@@ -2,6 +2,7 @@
 // flights and builds, the reward bar, arrows, the replay, the pop-ups and the scene list.
 #include "DecorateFixture.h"
 #include "engine/GameObject.h"
+#include "engine/input/PointerClickHandler.h"
 #include "engine/backend/headless/RecordingBackend.h"
 #include "engine/input/ScreenPress.h"
 #include "engine/render/SceneDrawer.h"
@@ -106,6 +107,15 @@ TEST_F(DecorateWindowTest, TheSceneShowsTipsOverTheLowestGroupAndRestoredBuildin
     EXPECT_EQ(window->txtProgress->GetText(), "1/2");
     EXPECT_EQ(Stars(*window), 4);
     EXPECT_EQ(window->txtCurSceneName->GetText(), I18N::T("UI_DECORATE_SUITE_1"));
+}
+
+TEST_F(DecorateWindowTest, TheStarCountersInfoButtonOpensTheGetMoreStarsWindow) {
+    DecorateUIView* window = Open();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(ui().GetUI<DecorateGetMoreStars>(), nullptr);
+    ASSERT_TRUE(engine::SendPointerClick(window->starBar->btnInfo->GetGameObject()));
+    EXPECT_NE(ui().GetUI<DecorateGetMoreStars>(), nullptr);
+    EXPECT_EQ(decorate->RemainingStarCount(), 4) << "asking spends nothing";
 }
 
 TEST_F(DecorateWindowTest, TooFewStarsOpenTheGetMoreStarsWindowAndSpendNothing) {

@@ -19,12 +19,14 @@
 #include "features/daily/PassProxy.h"
 #include "features/events/CollectionCardProxy.h"
 #include "features/events/KeyChallengeProxy.h"
+#include "features/events/SpaceTreasureProxy.h"
 #include "features/events/UICollectionCardRewardViews.h"
 #include "features/events/WinningStreakBonus.h"
 #include "features/events/WinningStreakProxy.h"
 #include "features/races/BalloonRaceActivityProxy.h"
 #include "framework/CommonUtils.h"
 #include "framework/SkeletonAnimHelper.h"
+#include "framework/TimeTool.h"
 #include "gameplay/GamePlayVehicle.h"
 #include "platform/AdService.h"
 #include "shell/ActivityExclusiveProxy.h"
@@ -34,15 +36,22 @@
 #include "shell/ItemManager.h"
 #include "shell/NotiName.h"
 #include "shop/CommonPurchasedView.h"
+#include "shop/LimitGiftActivityProxy.h"
+#include "shop/LimitGiftView.h"
 #include "shop/PiggyBankProxy.h"
 #include "shop/PowerInfoView.h"
+#include "shop/ShopView.h"
 #include "support/HomeIconSupport.h"
 #include "support/RecordingPlatform.h"
 #include "support/SharedLayouts.h"
 #include "ui/framework/GameAnimationParam.h"
 #include "ui/framework/UILayerManager.h"
 #include "ui/framework/UISystemEvent.h"
+#include "services/ABTestManager.h"
+#include "ui/framework/UIOrderedPopupHelper.h"
+#include "ui/home/DecorateProxy.h"
 #include "ui/home/ExitGameView.h"
+#include "ui/home/FlyGold.h"
 #include "ui/home/MainChromeTab.h"
 #include "ui/home/MainChromeView.h"
 #include "ui/home/icons/GameBonanzaGiftIcon.h"
@@ -78,11 +87,13 @@
 #include "ui/home/page/MainBgView.h"
 #include "ui/home/widgets/CoinAndTicketBarUI.h"
 #include "ui/home/widgets/PowerBarUI.h"
+#include "ui/home/widgets/RvTicketBarUI.h"
 #include "ui/home/widgets/StarBarUI.h"
 #include "ui/level/GameWinPiggyBankIcon.h"
 #include "ui/level/GuideManager.h"
 
 #include <algorithm>
+#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -92,6 +103,25 @@ using namespace merrowin::test;
 namespace {
 
 constexpr const char* WIN = "Vantorel.UI.GameWinPorvantaUI";
+
+// A key challenge whose icon the page does not show.
+class HiddenKeyChallenge final : public KeyChallengeProxy {
+public:
+    bool IsShowIcon() override { return false; }
+};
+
+// A space treasure whose icon shows.
+class ShownSpaceTreasure final : public SpaceTreasureProxy {
+public:
+    bool IsShowIcon() override { return true; }
+};
+
+// The limited gift with a red point the test sets.
+class RedPointLimitGift final : public LimitGiftActivityProxy {
+public:
+    bool ShowRedPoint() override { return red; }
+    bool red = true;
+};
 
 // The layouts of every icon the home page places.
 constexpr const char* ICON_LAYOUTS[] = {
@@ -303,6 +333,39 @@ TEST_F(HomeScreenTest, TheCoinCountersAddButtonSwitchesTheBarToTheShopTab) {
     EXPECT_EQ(Page(), nullptr);
 }
 
+TEST_F(HomeScreenTest, TheTicketCountersAddButtonSwitchesTheBarToTheShopAndScrollsItToTheEnd) {
+    MainChromeView& bar = Home();
+    ASSERT_NE(Page(), nullptr);
+    RvTicketBarUI* tickets = Page()->rvTicketBarUI.Get();
+    ASSERT_NE(tickets, nullptr);
+    sent.clear();
+    Tap(tickets->addBtn.Get());
+    EXPECT_EQ(bar.mCurrentType, ChromeType::Shop);
+    EXPECT_EQ(Page(), nullptr) << "the shop tab took the home page's place";
+    const auto scrolls = Sent(NotiName::UPDATE_SHOP_POS);
+    ASSERT_EQ(scrolls.size(), 1u);
+    EXPECT_FLOAT_EQ(std::any_cast<float>(scrolls[0]), 0.0f);
+}
+
+TEST_F(HomeScreenTest, WithoutTheBarTheAddButtonsOpenTheShopWindow) {
+    RegisterShippedLayout(engine.GetPrefabs(), ShopView::PREFAB_PATH);
+    for (const bool tickets : {false, true}) {
+        SCOPED_TRACE(tickets ? "tickets" : "coins");
+        Home();
+        HomePageUI& page = *Page();
+        UIManager::Instance().CloseUIWindow<MainChromeView>(false);
+        ASSERT_FALSE(Open(MainChromeView::CLASS_NAME));
+        ASSERT_TRUE(Open(HomePageUI::CLASS_NAME));
+        if (tickets)
+            Tap(page.rvTicketBarUI->addBtn.Get());
+        else
+            page.barUI->ToAddCoin();
+        EXPECT_TRUE(Open(ShopView::CLASS_NAME));
+        UIManager::Instance().CloseUIWindow<ShopView>(false);
+        UIManager::Instance().CloseUIWindow<HomePageUI>(false);
+    }
+}
+
 TEST_F(HomeScreenTest, TabLooksFollowTheSelection) {
     MainChromeTab& tab = *Home().shopTab.Get();
     const struct {
@@ -413,6 +476,36 @@ TEST_F(HomeScreenTest, StartButtonsStartTheLevelOnlyWithAHeartOrFreeHearts) {
         }
         UIManager::Instance().CloseUIWindow(std::string_view("Vantorel.UI.PowerInfoView"), false);
     }
+}
+
+TEST_F(HomeScreenTest, TheLimitedGiftButtonFollowsItsOfferWithCountdownAndRedPointAndOpensTheGift) {
+    tables["activity"] = {{{"Id", LimitGiftActivityProxy::ACTIVITY_ID}, {"Period", 7200}, {"Gap", 60},
+                           {"Loop", 1}, {"Group", 0}}};
+    tables["unlock"] = {{{"Id", "limit_gift"}, {"UnlockType", 1}, {"UnlockValue", 1}, {"ShowValue", 1}}};
+    LoadTables(tables);
+    RegisterShippedLayout(engine.GetPrefabs(), LimitGiftView::PREFAB_PATH);
+    GameFacade::Instance().RegisterProxy(std::make_unique<ActivityExclusiveProxy>());
+    GameFacade::Instance().RegisterProxy(std::make_unique<RedPointLimitGift>());
+    auto& gift = static_cast<RedPointLimitGift&>(*LimitGiftActivityProxy::Instance());
+    gift.Init();
+    ASSERT_TRUE(gift.IsShowIcon());
+    Home();
+    engine.Seconds(0.5f);
+    HomePageUI& page = *Page();
+    ASSERT_TRUE(Shown(page.btnLimitGift));
+    EXPECT_EQ(page.txtLimitGiftTimer->GetText(), TimeTool::FormatDHorHMorMS(gift.GetRemainingSeconds()));
+    EXPECT_TRUE(Shown(page.limitGiftRedPoint));
+    gift.red = false;
+    GameFacade::Instance().SendNotification(NotiName::ONE_SECOND_INTERVAL);
+    EXPECT_FALSE(Shown(page.limitGiftRedPoint)) << "the point follows the offer each second";
+
+    Tap(page.btnLimitGift.Get());
+    EXPECT_NE(UIManager::Instance().GetUI<LimitGiftView>(), nullptr);
+    UIManager::Instance().CloseUIWindow<LimitGiftView>(false);
+
+    gift.Finish(); // bought: the offer ends
+    GameFacade::Instance().SendNotification(NotiName::ONE_SECOND_INTERVAL);
+    EXPECT_FALSE(Shown(page.btnLimitGift));
 }
 
 TEST_F(HomeScreenTest, TheWinningStreakWidgetOpensTheStreaksWindowAndItsContinueClosesIt) {
@@ -893,6 +986,105 @@ TEST_F(HomeScreenTest, AWheelTicketGrantedOnTheShownPageShowsOnTheWheelsIconAtOn
     EXPECT_EQ(wheel.LastSpinCount(), 1);
 }
 
+TEST_F(HomeScreenTest, AHiddenKeyChallengeIsNotCountedAndASpaceTreasureWithNothingToFlyIsReleasedAtOnce) {
+    tables["activity"] = {{{"Id", 11}, {"Group", 3}, {"Period", 86400}, {"Gap", 3600}, {"Loop", 1}},
+                          {{"Id", SpaceTreasureProxy::ACTIVITY_ID}, {"Group", 0}, {"Period", 86400},
+                           {"Gap", 3600}, {"Loop", 1}}};
+    tables["unlock"] = {{{"Id", "key_challenge"}, {"UnlockType", 1}, {"UnlockValue", 1}, {"ShowValue", 1}}};
+    tables["key_challenge"] = {{{"Id", 201}, {"Need", 10}, {"RewardControl1", "[[1,40]]"}}};
+    LoadTables(tables);
+    GameFacade& facade = GameFacade::Instance();
+    facade.RegisterProxy(std::make_unique<ActivityExclusiveProxy>());
+    facade.RegisterProxy(std::make_unique<ActivityGroupDiffControllerProxy>());
+    facade.RegisterProxy(std::make_unique<HiddenKeyChallenge>());
+    facade.RegisterProxy(std::make_unique<ShownSpaceTreasure>());
+    KeyChallengeProxy& keys = *KeyChallengeProxy::Instance();
+    keys.Init();
+    ASSERT_TRUE(keys.IsRunning());
+    keys.Collect(12);
+    ASSERT_TRUE(keys.HasCollected());
+    SpaceTreasureProxy& space = *SpaceTreasureProxy::Instance();
+    space.Init();
+    space.SetCurrentCachedWinStreak(-1); // due, but no win was counted to fly
+    ASSERT_EQ(space.GetCurrentCachedWinStreak(), -1);
+    ASSERT_FALSE(space.bCollected);
+    const int32_t coins = User().Coins();
+    Home();
+    engine.Seconds(0.5f);
+    EXPECT_EQ(Page()->PendingIconAnimations(), 0);
+    EXPECT_EQ(Locks(), 0);
+    EXPECT_TRUE(User().FirstEnterHome) << "the pop-ups and closing routines started with the slide's end";
+    engine.Seconds(4.0f);
+    EXPECT_TRUE(keys.HasCollected()) << "a hidden ladder pays nothing here";
+    EXPECT_EQ(User().Coins(), coins);
+}
+
+// The closing routines' two hand tips, each after a change of screen that brings the player home.
+TEST_F(HomeScreenTest, AfterAWinOnLevelFourTheHandPointsAtTheStartButton) {
+    UIOrderedPopupHelper::Instance().Init(); // it follows the windows' closings and openings
+    Home();
+    engine.Seconds(0.5f);
+    HomePageUI& page = *Page();
+    GuideManager& guide = GuideManager::Instance();
+    UIOrderedPopupHelper& popups = UIOrderedPopupHelper::Instance();
+    popups.OnWindowClosing(UIOrderedPopupHelper::WIN, UIType::Normal);
+    popups.OnUIOpened(UIOrderedPopupHelper::HOME_PAGE);
+    ASSERT_EQ(popups.GetTranslation(), UITranslation::Win2Home);
+    const auto corners = engine::RectTransform::Of(page.startGameButtonEasy->GetTransform())->WorldCorners();
+    const glm::vec3 start = (corners[0] + corners[2]) * 0.5f;
+    for (const int32_t level : {5, 4}) {
+        SCOPED_TRACE(level);
+        guide.HideGuideHandleOnUI();
+        User().SetCurLevel(level);
+        page.CheckShowHandleTipForGuide();
+        engine.Frames(2);
+        EXPECT_EQ(guide.IsGuideHandShown(), level == HomePageUI::HAND_TIP_LEVEL);
+    }
+    EXPECT_NEAR(glm::distance(guide.GuideHandPosition(), start), 0.0f, 1e-3f);
+    engine.Seconds(5.0f);
+    EXPECT_TRUE(guide.IsGuideHandShown()) << "it stays until something hides it";
+    guide.HideGuideHandleOnUI();
+}
+
+TEST_F(HomeScreenTest, TheDecorationHandTipPointsAtItsIconForThreeSecondsOnce) {
+    SetAbGroups({{DecorateProxy::ABTEST_NAME, 1}});
+    tables["activity"] = {{{"Id", 7}, {"Period", 30 * 86400}, {"Gap", 60}, {"Loop", 0}, {"Group", 0}}};
+    tables["unlock"] = {{{"Id", "decorate"}, {"UnlockType", 1}, {"UnlockValue", 2}, {"ShowValue", 2}}};
+    tables["decorate_build_item"] = {{{"Id", 1001}, {"BuildId", 1}, {"StarNum", 2}, {"Icon", "scene1_fountain"}}};
+    tables["decorate_reward"] = {{{"Id", 1001}, {"BuildDes", 1}, {"Reward", "[[1,200]]"}}};
+    LoadTables(tables);
+    User().SetCurLevel(3);
+    GameFacade::Instance().RegisterProxy(std::make_unique<ActivityExclusiveProxy>());
+    GameFacade::Instance().RegisterProxy(std::make_unique<DecorateProxy>());
+    DecorateProxy& decorate = *DecorateProxy::Instance();
+    decorate.Init();
+    decorate.GuideStepCompleted(2);
+    User().GetUserData().decorateVo.collectedStar = DecorateProxy::HAND_TIP_STARS;
+    ASSERT_TRUE(decorate.IsNeedShowHandleTips());
+    UIOrderedPopupHelper::Instance().Init();
+    Home();
+    engine.Seconds(0.5f);
+    HomePageUI& page = *Page();
+    GuideManager& guide = GuideManager::Instance();
+    guide.HideGuideHandleOnUI();
+    UIOrderedPopupHelper& popups = UIOrderedPopupHelper::Instance();
+    popups.OnWindowClosing(UIOrderedPopupHelper::WIN, UIType::Normal);
+    popups.OnUIOpened(UIOrderedPopupHelper::HOME_PAGE);
+    page.CheckShowDecorateHandleTip();
+    engine.Frames(2);
+    ASSERT_TRUE(guide.IsGuideHandShown());
+    const auto corners = engine::RectTransform::Of(page.decorateIcon->GetTransform())->WorldCorners();
+    EXPECT_NEAR(glm::distance(guide.GuideHandPosition(), (corners[0] + corners[2]) * 0.5f), 0.0f, 1e-3f);
+    EXPECT_FALSE(decorate.IsNeedShowHandleTips()) << "recorded: the next tip waits ten minutes";
+    engine.Seconds(2.5f);
+    EXPECT_TRUE(guide.IsGuideHandShown());
+    engine.Seconds(0.6f);
+    EXPECT_FALSE(guide.IsGuideHandShown()) << "three seconds, then the hand goes";
+    page.CheckShowDecorateHandleTip();
+    engine.Frames(2);
+    EXPECT_FALSE(guide.IsGuideHandShown());
+}
+
 TEST_F(HomeScreenTest, IconsHittingTogetherVibrateOnceForTheWholeSequence) {
     ScopedRecordingPlatform platform;
     platform.device.apiLevel = 25; // plain vibrations, named by their duration
@@ -963,6 +1155,22 @@ TEST_F(HomeScreenTest, TheWinBoxCoinsFlySixCoinsWithTheirAmountThenTheIconsFollo
         return count;
     };
     EXPECT_EQ(flying(), HomePageUI::FLY_COIN_COUNT);
+    // Each coin flies in front of the windows, its trail and sparks just behind it.
+    const engine::Transform& children = page.GetGameObject().GetTransform();
+    for (std::size_t i = 0; i < children.ChildCount(); ++i) {
+        const FlyGold* gold = children.GetChild(i)->GetGameObject().GetComponent<FlyGold>();
+        if (!gold) continue;
+        const engine::Canvas* coin = gold->canvas.Get();
+        const engine::Canvas* trail = gold->tr->GetComponent<engine::Canvas>();
+        const engine::Canvas* sparks = gold->par1->GetComponent<engine::Canvas>();
+        ASSERT_TRUE(coin && trail && sparks);
+        EXPECT_TRUE(coin->overrideSorting && trail->overrideSorting);
+        EXPECT_EQ(coin->sortingLayerName, UILayerManager::SORTING_LAYERS.back());
+        EXPECT_EQ(trail->sortingLayerName, coin->sortingLayerName);
+        EXPECT_EQ(coin->sortingOrder, 800);
+        EXPECT_EQ(trail->sortingOrder, 799);
+        EXPECT_EQ(sparks->sortingOrder, 799);
+    }
     EXPECT_TRUE(Shown(page.coinFlyNumText));
     EXPECT_EQ(page.coinFlyNumText->GetText(), "0");
     EXPECT_EQ(Locks(), 1);

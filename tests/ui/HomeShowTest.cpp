@@ -2,7 +2,10 @@
 // numbers and tiles, the preparation and the step after a win, the hard markers' pool; the icon
 // animation loop; the decoration button and the decoration unlock bar.
 #include "../shell/PlayerFixture.h"
+#include "DecorateFixture.h"
+#include "ShippedAssets.h"
 #include "engine/GameObject.h"
+#include "engine/assets/Sprite.h"
 #include "engine/render/Animator.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -288,6 +291,54 @@ TEST(HomePageDecorateButtonBox, TheBoxFollowsTheRewardsPlaceInItsScene) {
                           Case{3000, 3, 1}, Case{1000, 2, 3}}) {
         EXPECT_EQ(HomePageDecorateButton::RewardBoxIndex(c.reward, c.scene), c.box) << c.reward;
     }
+}
+
+// The decoration fixture's two scenes, read through the button's shipped layout and sprites.
+class DecorateButtonTest : public ShippedAssets, public DecorateFixture {
+protected:
+    DecorateButtonTest() {
+        nlohmann::json tables = Tables();
+        tables["i18n"] = {{{"Id", "UI_DECORATE_SUITE"}, {"En", "Scene %n%"}}};
+        LoadTables(tables);
+        GameFacade::Instance().RegisterProxy(std::make_unique<ActivityExclusiveProxy>());
+        Start();
+        RegisterShippedLayout(engine.GetPrefabs(), HomePageDecorateButton::PREFAB_PATH);
+        engine::GameObject* root = engine.GetPrefabs().Instantiate(HomePageDecorateButton::PREFAB_PATH);
+        button = &engine::UIView::AttachTo<HomePageDecorateButton>(*root, HomePageDecorateButton::PREFAB_PATH);
+    }
+    std::string Box() const {
+        const engine::Sprite* sprite = button->rewardBox->GetSprite();
+        return sprite ? sprite->Name() : "";
+    }
+    HomePageDecorateButton* button = nullptr;
+};
+
+TEST_F(DecorateButtonTest, InitShowsTheScenesNextRewardItsBoxTheRedPointAndTheTick) {
+    button->Init();
+    EXPECT_EQ(button->txtSceneName->GetText(), "Scene 1");
+    EXPECT_EQ(button->txtProgress->GetText(), "0/2");
+    EXPECT_FLOAT_EQ(button->progress->GetFillAmount(), 0.0f);
+    EXPECT_EQ(Box(), "ui_decorate_box_2");
+    EXPECT_TRUE(button->redPoint->ActiveSelf()) << "the four stars pay for a two-star building";
+    EXPECT_FALSE(button->completedTick->ActiveSelf());
+    EXPECT_FLOAT_EQ(button->rewardBox->GetColor().a, 1.0f);
+
+    Record().collectedStar = 0;
+    Restore({1001, 1002, 1003});
+    button->Init();
+    EXPECT_EQ(button->txtProgress->GetText(), "1/2") << "three restored: the reward at four";
+    EXPECT_FLOAT_EQ(button->progress->GetFillAmount(), 0.5f);
+    EXPECT_EQ(Box(), "ui_decorate_box_3");
+    EXPECT_FALSE(button->redPoint->ActiveSelf());
+
+    Record().collectedStar = 10;
+    Restore({1004, 2002, 2001});
+    ASSERT_TRUE(decorate->IsCompleted());
+    button->Init();
+    EXPECT_EQ(button->txtSceneName->GetText(), "Scene 2");
+    EXPECT_TRUE(button->completedTick->ActiveSelf());
+    EXPECT_FLOAT_EQ(button->rewardBox->GetColor().a, HomePageDecorateButton::COMPLETED_BOX_ALPHA);
+    EXPECT_FALSE(button->redPoint->ActiveSelf()) << "nothing is left to build";
 }
 
 class DecorateProgressTest : public PlayerFixture {

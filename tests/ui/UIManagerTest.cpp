@@ -2,12 +2,14 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "framework/PoolManager.h"
 #include "shell/GameFacade.h"
 #include "ui/UIWindowFixture.h"
 #include "ui/framework/CommonFloatTipsUI.h"
 #include "ui/framework/CommonTipsDialog.h"
+#include "ui/framework/UILayerManager.h"
 #include "ui/framework/UISystemEvent.h"
 
 #include <climits>
@@ -31,6 +33,52 @@ TEST(UIManagerRoot, TheWindowCameraIsMadeOnceAndOutlivesSceneLoads) {
     for (int type = 0; type < 6; ++type)
         EXPECT_NE(manager.GetUILayerManager().GetParentTransform(static_cast<UIType>(type)), nullptr);
     EXPECT_EQ(manager.GetUILayerManager().GetParentTransform(static_cast<UIType>(6)), nullptr);
+}
+
+TEST(UILayerManagerCameras, EachMissingPartIsLoggedWithItsKeyAndIndexAndLookupsNameTheKey) {
+    engine::TestEngine engine;
+    engine::GameObject& object = engine::GameObject::Create("layers");
+    auto& layers = object.AddComponent<UILayerManager>();
+    EXPECT_THROW(
+        {
+            try {
+                (void)layers.GetUICameraDataByKey("");
+            } catch (const std::runtime_error& e) {
+                EXPECT_STREQ(e.what(), "UICameraList is null ! ");
+                throw;
+            }
+        },
+        std::runtime_error);
+    engine::GameObject& root = engine::GameObject::Create("root");
+    UICameraData whole;
+    whole.key = "DefaultUI";
+    whole.root = &root;
+    whole.camera = &root.AddComponent<engine::Camera>();
+    for (auto* parent : {&whole.gameUILayerParent, &whole.fixedLayerParent, &whole.normalLayerParent,
+                         &whole.topbarLayerParent, &whole.upperLayerParent, &whole.popUpLayerParent})
+        *parent = &root.CreateChild("layer");
+    UICameraData partial = whole;
+    partial.key = "Second";
+    partial.camera = nullptr;
+    partial.upperLayerParent = nullptr;
+    partial.popUpLayerParent = nullptr;
+    layers.uiCameraList = {whole, partial};
+
+    engine::ScopedLogCapture log;
+    layers.CheckCameraData();
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 3) << "the whole entry logs nothing";
+    EXPECT_TRUE(log.Contains("UILayerManager :Camera is null!  key : Second index : 1"));
+    EXPECT_TRUE(log.Contains("UILayerManager :m_UpperParent is null! key : Second index : 1"));
+    EXPECT_TRUE(log.Contains("UILayerManager :popUpLayerParent is null! key : Second index : 1"));
+
+    EXPECT_EQ(layers.GetUICameraDataByKey("").key, "DefaultUI");
+    EXPECT_EQ(layers.GetUICameraDataByKey("Second").key, "Second");
+    try {
+        (void)layers.GetUICameraDataByKey("Third");
+        ADD_FAILURE() << "no throw";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Dont Find UILayerData by Third");
+    }
 }
 
 TEST_F(UIWindowTest, AHiddenWindowIsReusedWithItsMediator) {

@@ -9,6 +9,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -78,6 +79,24 @@ void SetAnchoredY(const engine::WeakRef<engine::GameObject>& node, float y) {
         rect->SetAnchoredPosition({rect->AnchoredPosition().x, y});
 }
 
+// Raises `object` onto a canvas of its own, `above` orders over the window's canvas. The window's own
+// sorting layer, not a fixed one: on another layer the element would sit under or over the whole window.
+// No raycaster: what is raised only shows, so it takes no taps from the buttons under it.
+void RaiseAboveWindow(engine::GameObject* object, const engine::Canvas* window, int above) {
+    if (object == nullptr || window == nullptr) return;
+    engine::Canvas* own = object->GetComponent<engine::Canvas>();
+    if (own == nullptr) own = &object->AddComponent<engine::Canvas>();
+    own->SetOverrideSorting(true);
+    own->SetSortingLayerName(window->sortingLayerName);
+    own->SetSortingOrder(window->sortingOrder + above);
+}
+
+// The canvas of the window a slot stands in; null for a slot outside a window.
+const engine::Canvas* WindowCanvasOf(const engine::GameObject& node) {
+    const UIWindowBase* window = node.GetComponentInParent<UIWindowBase>();
+    return window ? window->GetGameObject().GetComponent<engine::Canvas>() : nullptr;
+}
+
 // The reference canvas's width: a page slides out by this much.
 constexpr float UI_WIDTH = 1080.0f;
 
@@ -121,6 +140,14 @@ void WheelItem::Init(int32_t spinId) {
         if (!converted.empty() && converted[0].size() >= 2) RewardNum = converted[0];
     }
     const std::string type = std::to_string(row->SpinType);
+    // The win highlight and effect over every sector of the disc, the special flag over those: the slots'
+    // sectors are drawn in turn, so without their own canvases a later slot would cover an earlier
+    // one's glow. The slot's icon and count go up with its highlight, which would hide them otherwise.
+    const engine::Canvas* window = WindowCanvasOf(GetGameObject());
+    if (engine::Image* bg = rewardBg.Get()) RaiseAboveWindow(&bg->GetGameObject(), window, 1);
+    RaiseAboveWindow(vfxAnimator.Get(), window, 1);
+    if (engine::Image* icon = itemImage.Get()) RaiseAboveWindow(&icon->GetGameObject(), window, 1);
+    if (engine::FontText* text = itemCountText.Get()) RaiseAboveWindow(&text->GetGameObject(), window, 1);
     if (engine::Image* bg = fanBg.Get())
         bg->SetSprite(AssetLoader::LoadSprite("tex_" + type + (row->CheckLevel == 1 ? "_blue" : "_white"),
                                               WheelView::ATLAS));
@@ -128,8 +155,10 @@ void WheelItem::Init(int32_t spinId) {
     const std::string count = RewardNum.size() >= 2 ? CountText(RewardNum[0], RewardNum[1]) : "";
     if (engine::Image* flag = spRewardFlag.Get()) {
         flag->GetGameObject().SetActive(special);
-        if (special)
+        if (special) {
             flag->SetSprite(AssetLoader::LoadSprite("tex_wheel_sp_reward_flag" + type, WheelView::ATLAS));
+            RaiseAboveWindow(&flag->GetGameObject(), window, 2);
+        }
     }
     if (engine::FontText* text = itemSpCountText.Get()) text->SetText(special ? count : "");
     if (engine::FontText* text = itemCountText.Get()) {
@@ -242,6 +271,7 @@ void WheelView::OnOpen() {
     UIWindowBase::OnOpen();
     if (mRewardsGroup.empty()) LoadSpinConfig();
     InitItem();
+    ChangeUIOrder();
     ResetSuperNodePos();
     if (LuckySpinProxy* spin = LuckySpinProxy::Instance(); spin && spin->NeedResetToday()) spin->ResetToday();
     SetAngle(false, 0.0f);
@@ -285,6 +315,13 @@ void WheelView::InitItem() {
     };
     fill(items, mShownGroup);
     fill(itemsSuper, LuckySpinProxy::SUPER_GROUP_ID);
+}
+
+void WheelView::ChangeUIOrder() {
+    // The pointers and hubs stay on top of the discs, their glow and their flags.
+    const engine::Canvas* window = GetGameObject().GetComponent<engine::Canvas>();
+    for (const auto* node : {&normalIndicator, &normalCenter, &superIndicator, &superCenter, &superCircle})
+        RaiseAboveWindow(node->Get(), window, 2);
 }
 
 void WheelView::ResetSuperNodePos() {

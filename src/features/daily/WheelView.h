@@ -102,6 +102,8 @@ public:
 
     void LoadSpinConfig();
     void InitItem();
+    // Lifts the pointers, the hubs and the super circle over the slots (call after InitItem).
+    void ChangeUIOrder();
     void ResetSuperNodePos();
     bool IsSuperNodeShow() const;
     void UpdateWeights();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/races/BalloonRaceActivityVo.h"
-#include "shell/GameProxy.h"
+#include "features/races/RaceActivityProxy.h"
 
 #include <cstdint>
 #include <string>
@@ -9,18 +9,11 @@
 
 namespace merrowin {
 
-enum class BalloonRaceState : int32_t {
-    None = 0,
-    Locked = 1,
-    Running = 2,
-    SignUp = 3,
-    Settlement = 4,
-    Closed = 5
-};
+using BalloonRaceState = RaceState;
 
 // The player's side of the balloon race: the race state the icon, the pop-ups and the windows ask for,
 // sign-up through the simulated server, one level per main-level win, and the settlement of a season.
-class BalloonRaceActivityProxy : public GameProxy<BalloonRaceActivityProxy> {
+class BalloonRaceActivityProxy : public RaceActivityProxy<BalloonRaceActivityProxy> {
 public:
     static constexpr const char* NAME = "BalloonRaceActivityProxy";
     static constexpr int32_t ACTIVITY_ID = 5;
@@ -31,10 +24,6 @@ public:
     // Once a second, right after the server's Tick.
     void Tick();
 
-    BalloonRaceState State() const { return mState; }
-    bool IsRunning() const { return mState == BalloonRaceState::Running; }
-    bool WaitingSignUp() const { return mState == BalloonRaceState::SignUp; }
-    bool WaitingSettlement() const { return mState == BalloonRaceState::Settlement; }
     // The server ended the round early; the next Tick recomputes the state.
     void Finish() { mState = BalloonRaceState::Closed; }
     bool IsUnlock() const;
@@ -76,7 +65,6 @@ private:
     BalloonRaceActivityVo& Vo() const;
 
     BalloonRaceActivityVo* mVo = nullptr; // borrowed from the player record
-    BalloonRaceState mState = BalloonRaceState::None;
 };
 
 } // namespace merrowin

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/races/LevelRaceActivityVo.h"
-#include "shell/GameProxy.h"
+#include "features/races/RaceActivityProxy.h"
 
 #include <cstdint>
 #include <string>
@@ -9,19 +9,12 @@
 
 namespace merrowin {
 
-enum class LevelRaceState : int32_t {
-    None = 0,
-    Locked = 1,
-    Running = 2,
-    SignUp = 3,
-    Settlement = 4,
-    Closed = 5
-};
+using LevelRaceState = RaceState;
 
 // The player's side of the level race: the state the icon, the pop-ups, the lose screen and the race
 // windows show, sign-up through the simulated server, one step per won main level, and the settlement
 // of a finished race (the rewards of places 1-3 are paid by the well-done window).
-class LevelRaceActivityProxy : public GameProxy<LevelRaceActivityProxy> {
+class LevelRaceActivityProxy : public RaceActivityProxy<LevelRaceActivityProxy> {
 public:
     static constexpr const char* NAME = "LevelRaceActivityProxy";
     static constexpr int32_t ACTIVITY_ID = 16;
@@ -32,10 +25,6 @@ public:
     // Once a second, right after the server's Tick.
     void Tick();
 
-    LevelRaceState State() const { return mState; }
-    bool IsRunning() const { return mState == LevelRaceState::Running; }
-    bool WaitingSignUp() const { return mState == LevelRaceState::SignUp; }
-    bool WaitingSettlement() const { return mState == LevelRaceState::Settlement; }
     bool IsShowIcon() const;
     bool IsSignUp() const { return Vo().signup; }
     bool IsRewardsClaimed() const { return Vo().rewardsClaimed; }
@@ -76,7 +65,6 @@ private:
     LevelRaceActivityVo& Vo() const;
 
     LevelRaceActivityVo* mVo = nullptr; // borrowed from the player record
-    LevelRaceState mState = LevelRaceState::None;
 };
 
 } // namespace merrowin

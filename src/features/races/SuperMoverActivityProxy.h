@@ -1,26 +1,19 @@
 #pragma once
 
 #include "features/races/SuperMoverActivityVo.h"
-#include "shell/GameProxy.h"
+#include "features/races/RaceActivityProxy.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace merrowin {
 
-enum class SuperMoverState : int32_t {
-    None = 0,
-    Locked = 1,
-    Running = 2,
-    SignUp = 3,
-    Settlement = 4,
-    Closed = 5
-};
+using SuperMoverState = RaceState;
 
 // The player's side of the super mover: the state the icon, the pop-ups and the level screens show, the
 // sign-up with its start gift, points for every won main level, and the settlement that moves the
 // robots' difficulty and pays first place through the reward window.
-class SuperMoverActivityProxy : public GameProxy<SuperMoverActivityProxy> {
+class SuperMoverActivityProxy : public RaceActivityProxy<SuperMoverActivityProxy> {
 public:
     static constexpr const char* NAME = "SuperMoverActivityProxy";
     static constexpr int32_t ACTIVITY_ID = 21;
@@ -36,7 +29,6 @@ public:
     // Once a second, after the server's Tick.
     void Tick();
 
-    SuperMoverState State() const { return mState; }
     int32_t Score() const { return Vo().score; }
     int32_t WinScore() const { return mWinScore; }
     int32_t Version() const { return Vo().version; }
@@ -57,9 +49,6 @@ public:
     // The player's place in the server's field; with no entry there, the place behind the whole field.
     int32_t GetRanking() const;
 
-    bool IsRunning() const { return mState == SuperMoverState::Running; }
-    bool WaitingSignUp() const { return mState == SuperMoverState::SignUp; }
-    bool WaitingSettlement() const { return mState == SuperMoverState::Settlement; }
     bool IsShowIcon() const;
     bool IsSignedUp() const { return Vo().signup; }
     virtual bool NeedWarningWhenExitGame() const { return Vo().signup && IsRunning(); }
@@ -72,7 +61,6 @@ private:
     SuperMoverActivityVo& Vo() const;
 
     SuperMoverActivityVo* mVo = nullptr; // borrowed from the player record
-    SuperMoverState mState = SuperMoverState::None;
     int32_t mWinScore = 0; // passengers of the last counted win, unscaled
 };
 

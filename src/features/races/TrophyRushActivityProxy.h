@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/races/TrophyRushActivityVo.h"
-#include "shell/GameProxy.h"
+#include "features/races/RaceActivityProxy.h"
 
 #include <cstdint>
 #include <string>
@@ -9,19 +9,12 @@
 
 namespace merrowin {
 
-enum class TrophyRushState : int32_t {
-    None = 0,
-    Locked = 1,
-    Running = 2,
-    SignUp = 3,
-    Settlement = 4,
-    Closed = 5
-};
+using TrophyRushState = RaceState;
 
 // The player's side of the trophy rush: the state the icon, the pop-ups and the windows ask for, the
 // sign-up at the first win of a round, the win streak held while a level is played (a quit or lost
 // level ends it), and the settlement of a finished round.
-class TrophyRushActivityProxy : public GameProxy<TrophyRushActivityProxy> {
+class TrophyRushActivityProxy : public RaceActivityProxy<TrophyRushActivityProxy> {
 public:
     static constexpr const char* NAME = "TrophyRushActivityProxy";
     static constexpr int32_t ACTIVITY_ID = 6;
@@ -35,10 +28,6 @@ public:
     // Once a second, right after the server's Tick.
     void Tick();
 
-    TrophyRushState State() const { return mState; }
-    bool IsRunning() const { return mState == TrophyRushState::Running; }
-    bool WaitingSignUp() const { return mState == TrophyRushState::SignUp; }
-    bool WaitingSettlement() const { return mState == TrophyRushState::Settlement; }
     bool IsShowIcon() const { return IsRunning() || WaitingSignUp() || WaitingSettlement(); }
     bool IsSignedUp() const { return Vo().signup; }
     bool IsUnlock() const;
@@ -77,7 +66,6 @@ private:
     static int32_t Group();
 
     TrophyRushActivityVo* mVo = nullptr; // borrowed from the player record
-    TrophyRushState mState = TrophyRushState::None;
 };
 
 } // namespace merrowin

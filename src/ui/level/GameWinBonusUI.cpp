@@ -24,58 +24,26 @@
 
 namespace merrowin {
 
-GameWinBonusUI::GameWinBonusUI() {
-    uiType = UIType::Normal;
-    fullScreen = true;
-}
+GameWinBonusUI::GameWinBonusUI() = default;
 
 GameWinBonusUI::~GameWinBonusUI() = default;
 
 void GameWinBonusUI::OnBind() {
-    bgMask = &Child<engine::Image>("bgMask");
-    uiRoot = &Child("uiRoot");
-    spineRoot = &Child("uiRoot/spineRoot");
-    mLogoObj = &Child("uiRoot/spineRoot/logo");
-    fireWorksRoot = &Child("uiRoot/fireWorksRoot");
-    contentRoot = &Child("uiRoot/contentRoot");
+    BindCommon();
     goldImageTransform = &Child("uiRoot/contentRoot/gold/goldImage");
     txtBonusGold = &Child<engine::FontText>("uiRoot/contentRoot/gold/txtBonusGold");
     piggyBankIcon = &engine::UIView::AttachTo<GameWinPiggyBankIcon>(
         Child("uiRoot/contentRoot/piggyBankIcon"), PrefabPath() + "#uiRoot/contentRoot/piggyBankIcon");
-    nextLevelBtn = &Child<engine::Button>("uiRoot/contentRoot/btnParentRoot/nextLevelBtn");
-    nextLevelBtnGreenBg = &Child<engine::Image>("uiRoot/contentRoot/btnParentRoot/nextLevelBtn/greenBg");
-    nextLevelBtnRedBg = &Child<engine::Image>("uiRoot/contentRoot/btnParentRoot/nextLevelBtn/redBg");
-    nextLevelText = &Child<engine::FontText>("uiRoot/contentRoot/btnParentRoot/nextLevelBtn/nextLevelText");
-    btnHome = &Child<engine::Button>("uiRoot/contentRoot/btnParentRoot/btnHome");
-    btnContinue = &Child<engine::Button>("uiRoot/contentRoot/btnParentRoot/btnContinue");
 }
 
 void GameWinBonusUI::OnOpen() {
-    UIWindowBase::OnOpen();
-    mOpenScope.Cancel();
-    mLocks.Clear();
-    GameAdsManager::Instance().ShowBanner();
+    GameWinWindow::OnOpen();
     GameWinCommon::ReportWin(RegisteredProxy<UserProxy>().CurLevel());
     if (engine::GameObject* content = contentRoot.Get()) content->SetActive(false);
     const GamePlayVehicle* play = GameManager::Instance().CurrentGamePlay();
     if (engine::TextGraphic* gold = txtBonusGold.Get())
         gold->SetText("x" + std::to_string(play ? play->PlayParam().CollectedCoin : 0));
     PlayLogoAnimation();
-}
-
-void GameWinBonusUI::OnClose() {
-    UIWindowBase::OnClose();
-    mOpenScope.Cancel();
-    mLocks.Clear();
-    SendNotification(NotiName::REFRESH_BANNER);
-}
-
-void GameWinBonusUI::PlayLogoAnimation() {
-    GameWinCommon::PlayLogo(mOpenScope, mLogoObj.Get(), fireWorksRoot.Get(), [this] {
-        if (engine::GameObject* logo = mLogoObj.Get()) logo->SetActive(false);
-        if (engine::GameObject* fireworks = fireWorksRoot.Get()) fireworks->SetActive(false);
-        mOpenScope.Add(CommonUtils::DelayExec(delayShowContent, [this] { HandleLogic(); }));
-    });
 }
 
 void GameWinBonusUI::HandleLogic() {
@@ -85,15 +53,7 @@ void GameWinBonusUI::HandleLogic() {
     const int32_t curLevel = RegisteredProxy<UserProxy>().CurLevel();
     GameWinCommon::RequestPermissionAtLevelTwo(curLevel);
 
-    const bool nextAndHome = curLevel < GameWinCommon::WinPrefabNextLevel();
-    if (engine::Button* next = nextLevelBtn.Get()) next->GetGameObject().SetActive(nextAndHome);
-    if (engine::Button* home = btnHome.Get()) home->GetGameObject().SetActive(nextAndHome);
-    if (engine::Button* go = btnContinue.Get()) go->GetGameObject().SetActive(!nextAndHome);
-    if (nextAndHome)
-        if (GameWinPiggyBankIcon* piggy = piggyBankIcon.Get()) {
-            const PiggyBankProxy* bank = PiggyBankProxy::Instance();
-            piggy->Init(bank && bank->PreFull(), bank && bank->IsFull());
-        }
+    ShowNextOrContinue(curLevel < GameWinCommon::WinPrefabNextLevel(), piggyBankIcon.Get());
     const UserProxy& user = RegisteredProxy<UserProxy>();
     GameWinCommon::ShowNextLevel(nextLevelText.Get(), nextLevelBtnGreenBg.Get(), nextLevelBtnRedBg.Get(),
                                  user.GetNextLevelType(), curLevel);
@@ -123,25 +83,6 @@ void GameWinBonusUI::ShowInterAds() {
 }
 
 // ---- mediator ----
-
-void GameWinBonusUIMediator::OnRegister() {
-    GameWinBonusUI* window = Window();
-    if (!window) return;
-    GameWinCommon::BindButtons(
-        window->GetGameObject(), window->nextLevelBtn.Get(), window->btnHome.Get(), window->btnContinue.Get(),
-        [this] { OnNext(); }, [this] { OnHome(); });
-}
-
-std::vector<std::string> GameWinBonusUIMediator::ListNotificationInterests() const {
-    return {NotiName::CLOSED_UI};
-}
-
-void GameWinBonusUIMediator::HandleNotification(const engine::INotification& notification) {
-    engine::Mediator::HandleNotification(notification);
-    GameWinBonusUI* window = Window();
-    if (!window || !window->GetGameObject().ActiveInHierarchy()) return;
-    if (GameWinCommon::IsRewardWindowClosed(notification)) window->OnCollectStarAnimation();
-}
 
 void GameWinBonusUIMediator::OnNext() {
     GameWinCommon::Next([] { UIManager::Instance().CloseUIWindow<GameWinBonusUI>(false); });

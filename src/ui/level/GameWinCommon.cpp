@@ -13,6 +13,7 @@
 #include "gameplay/GamePlayEvent.h"
 #include "gameplay/GamePlayVehicle.h"
 #include "services/GameLogManager.h"
+#include "shop/GameAdsManager.h"
 #include "services/NativeManager.h"
 #include "shell/Commands.h"
 #include "shell/ConstDefine.h"
@@ -163,3 +164,87 @@ glm::vec3 WorldPosition(const engine::GameObject* object) {
 }
 
 } // namespace merrowin::GameWinCommon
+
+namespace merrowin {
+
+// ---- the windows' shared part ----
+
+GameWinWindow::GameWinWindow() {
+    uiType = UIType::Normal;
+    fullScreen = true;
+}
+
+void GameWinWindow::BindCommon() {
+    bgMask = &Child<engine::Image>("bgMask");
+    uiRoot = &Child("uiRoot");
+    spineRoot = &Child("uiRoot/spineRoot");
+    mLogoObj = &Child("uiRoot/spineRoot/logo");
+    fireWorksRoot = &Child("uiRoot/fireWorksRoot");
+    contentRoot = &Child("uiRoot/contentRoot");
+    nextLevelBtn = &Child<engine::Button>("uiRoot/contentRoot/btnParentRoot/nextLevelBtn");
+    nextLevelBtnGreenBg = &Child<engine::Image>("uiRoot/contentRoot/btnParentRoot/nextLevelBtn/greenBg");
+    nextLevelBtnRedBg = &Child<engine::Image>("uiRoot/contentRoot/btnParentRoot/nextLevelBtn/redBg");
+    nextLevelText = &Child<engine::FontText>("uiRoot/contentRoot/btnParentRoot/nextLevelBtn/nextLevelText");
+    btnHome = &Child<engine::Button>("uiRoot/contentRoot/btnParentRoot/btnHome");
+    btnContinue = &Child<engine::Button>("uiRoot/contentRoot/btnParentRoot/btnContinue");
+}
+
+void GameWinWindow::OnOpen() {
+    UIWindowBase::OnOpen();
+    mOpenScope.Cancel();
+    mLocks.Clear();
+    GameAdsManager::Instance().ShowBanner();
+}
+
+void GameWinWindow::OnClose() {
+    UIWindowBase::OnClose();
+    mOpenScope.Cancel();
+    mLocks.Clear();
+    SendNotification(NotiName::REFRESH_BANNER);
+}
+
+void GameWinWindow::PlayLogoAnimation() {
+    GameWinCommon::PlayLogo(mOpenScope, mLogoObj.Get(), fireWorksRoot.Get(), [this] {
+        if (engine::GameObject* logo = mLogoObj.Get()) logo->SetActive(false);
+        if (engine::GameObject* fireworks = fireWorksRoot.Get()) fireworks->SetActive(false);
+        mOpenScope.Add(CommonUtils::DelayExec(delayShowContent, [this] { HandleLogic(); }));
+    });
+}
+
+void GameWinWindow::ShowNextOrContinue(bool nextAndHome, GameWinPiggyBankIcon* piggy) {
+    if (engine::Button* next = nextLevelBtn.Get()) next->GetGameObject().SetActive(nextAndHome);
+    if (engine::Button* home = btnHome.Get()) home->GetGameObject().SetActive(nextAndHome);
+    if (engine::Button* go = btnContinue.Get()) go->GetGameObject().SetActive(!nextAndHome);
+    if (nextAndHome && piggy) {
+        const PiggyBankProxy* bank = PiggyBankProxy::Instance();
+        piggy->Init(bank && bank->PreFull(), bank && bank->IsFull());
+    }
+}
+
+GameWinWindowMediator::GameWinWindowMediator(std::string name, GameWinWindow& window)
+    : engine::Mediator(std::move(name), &window) {}
+
+GameWinWindow* GameWinWindowMediator::ShownWindow() const {
+    GameWinWindow* window = ViewAs<GameWinWindow>();
+    return window && window->GetGameObject().ActiveInHierarchy() ? window : nullptr;
+}
+
+void GameWinWindowMediator::OnRegister() {
+    GameWinWindow* window = ViewAs<GameWinWindow>();
+    if (!window) return;
+    GameWinCommon::BindButtons(
+        window->GetGameObject(), window->nextLevelBtn.Get(), window->btnHome.Get(), window->btnContinue.Get(),
+        [this] { OnNext(); }, [this] { OnHome(); });
+}
+
+std::vector<std::string> GameWinWindowMediator::ListNotificationInterests() const {
+    return {NotiName::CLOSED_UI};
+}
+
+void GameWinWindowMediator::HandleNotification(const engine::INotification& notification) {
+    engine::Mediator::HandleNotification(notification);
+    GameWinWindow* window = ShownWindow();
+    if (window && GameWinCommon::IsRewardWindowClosed(notification)) window->OnCollectStarAnimation();
+}
+
+} // namespace merrowin

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "engine/Lifetime.h"
+#include "engine/Mediator.h"
 #include "shell/LevelType.h"
+#include "ui/framework/UIWindowBase.h"
 
 #include <cstdint>
 #include <functional>
 #include <glm/vec3.hpp>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace merrowin {
@@ -87,5 +90,64 @@ bool PlayPiggyBank(GameWinPiggyBankIcon* icon, int32_t curLevel, int32_t belowLe
 glm::vec3 WorldPosition(const engine::GameObject* object);
 
 } // namespace GameWinCommon
+
+// The part the three win windows share: the logo and its fireworks, the content below, the button row
+// (Next with its label and backgrounds, Home, Continue), what one opening starts and the banner while
+// it shows. Each window adds its own content step and collection step.
+class GameWinWindow : public UIWindowBase {
+public:
+    engine::WeakRef<engine::TextGraphic> nextLevelText;
+    engine::WeakRef<engine::Button> nextLevelBtn, btnContinue;
+    engine::WeakRef<engine::Image> nextLevelBtnGreenBg, nextLevelBtnRedBg;
+    engine::WeakRef<engine::Button> btnHome;
+    engine::WeakRef<engine::GameObject> spineRoot, fireWorksRoot;
+    engine::WeakRef<engine::GameObject> contentRoot;
+    engine::WeakRef<engine::GameObject> mLogoObj;
+    bool mDoAnimationCompleted = false;
+    float delayShowContent = 0.2f;
+
+    // The logo, then, delayShowContent after its end, the content step.
+    virtual void PlayLogoAnimation();
+    // The content step: what the win brought, and the buttons.
+    virtual void HandleLogic() = 0;
+    // The collection step: once per content step.
+    virtual void OnCollectStarAnimation() = 0;
+    // Only the window's buttons leave it.
+    void OnBackPressed() override {}
+
+protected:
+    GameWinWindow();
+
+    // The shared children: bgMask, uiRoot, the logo and fireworks, the content and its button row.
+    void BindCommon();
+    // What the last opening started ends; the banner shows.
+    void OnOpen() override;
+    // What the opening started ends; the banner is asked to refresh.
+    void OnClose() override;
+    // Next and Home below the level given, or Continue alone; with Next and Home the piggy bank (when
+    // the window has one) shows its state.
+    void ShowNextOrContinue(bool nextAndHome, GameWinPiggyBankIcon* piggy);
+
+    // What one opening starts (logo, steps, tweens, locks) ends with the closing or the next opening.
+    engine::LifetimeScope mOpenScope;
+    GameWinCommon::TouchLocks mLocks;
+};
+
+// Binds a win window: Next to OnNext, Home and Continue to OnHome; the shared reward window's closing runs
+// the window's collection step. Notifications reach only a window that is shown.
+class GameWinWindowMediator : public engine::Mediator {
+public:
+    std::vector<std::string> ListNotificationInterests() const override;
+    void HandleNotification(const engine::INotification& notification) override;
+    void OnRegister() override;
+
+    virtual void OnNext() = 0;
+    virtual void OnHome() = 0;
+
+protected:
+    GameWinWindowMediator(std::string name, GameWinWindow& window);
+    // The window while it is shown; null otherwise.
+    GameWinWindow* ShownWindow() const;
+};
 
 } // namespace merrowin

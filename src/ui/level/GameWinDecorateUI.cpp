@@ -35,20 +35,12 @@ int32_t CurLevel() {
 
 } // namespace
 
-GameWinDecorateUI::GameWinDecorateUI() {
-    uiType = UIType::Normal;
-    fullScreen = true;
-}
+GameWinDecorateUI::GameWinDecorateUI() = default;
 
 GameWinDecorateUI::~GameWinDecorateUI() = default;
 
 void GameWinDecorateUI::OnBind() {
-    bgMask = &Child<engine::Image>("bgMask");
-    uiRoot = &Child("uiRoot");
-    spineRoot = &Child("uiRoot/spineRoot");
-    mLogoObj = &Child("uiRoot/spineRoot/logo");
-    fireWorksRoot = &Child("uiRoot/fireWorksRoot");
-    contentRoot = &Child("uiRoot/contentRoot");
+    BindCommon();
     bigStarRoot = &Child("uiRoot/contentRoot/bigStarRoot");
     starBar = &engine::UIView::AttachTo<StarBarUI>(Child("uiRoot/contentRoot/starBar"),
                                                    PrefabPath() + "#uiRoot/contentRoot/starBar");
@@ -57,38 +49,18 @@ void GameWinDecorateUI::OnBind() {
     txtUnlockProgress = &Child<engine::FontText>("uiRoot/contentRoot/unlockRoot/bar/txtUnlockProgress");
     piggyBankIcon = &engine::UIView::AttachTo<GameWinPiggyBankIcon>(
         Child("uiRoot/contentRoot/piggyBankIcon"), PrefabPath() + "#uiRoot/contentRoot/piggyBankIcon");
-    nextLevelBtn = &Child<engine::Button>("uiRoot/contentRoot/btnParentRoot/nextLevelBtn");
-    nextLevelBtnGreenBg = &Child<engine::Image>("uiRoot/contentRoot/btnParentRoot/nextLevelBtn/greenBg");
-    nextLevelBtnRedBg = &Child<engine::Image>("uiRoot/contentRoot/btnParentRoot/nextLevelBtn/redBg");
-    nextLevelText = &Child<engine::FontText>("uiRoot/contentRoot/btnParentRoot/nextLevelBtn/nextLevelText");
-    btnHome = &Child<engine::Button>("uiRoot/contentRoot/btnParentRoot/btnHome");
-    btnContinue = &Child<engine::Button>("uiRoot/contentRoot/btnParentRoot/btnContinue");
 }
 
 void GameWinDecorateUI::OnOpen() {
-    UIWindowBase::OnOpen();
-    mOpenScope.Cancel();
-    mLocks.Clear();
+    GameWinWindow::OnOpen();
     mProgressFill.Kill();
-    GameAdsManager::Instance().ShowBanner();
     if (engine::GameObject* content = contentRoot.Get()) content->SetActive(false);
     PlayLogoAnimation();
 }
 
 void GameWinDecorateUI::OnClose() {
-    UIWindowBase::OnClose();
-    mOpenScope.Cancel();
-    mLocks.Clear();
+    GameWinWindow::OnClose();
     mProgressFill.Kill();
-    SendNotification(NotiName::REFRESH_BANNER);
-}
-
-void GameWinDecorateUI::PlayLogoAnimation() {
-    GameWinCommon::PlayLogo(mOpenScope, mLogoObj.Get(), fireWorksRoot.Get(), [this] {
-        if (engine::GameObject* logo = mLogoObj.Get()) logo->SetActive(false);
-        if (engine::GameObject* fireworks = fireWorksRoot.Get()) fireworks->SetActive(false);
-        mOpenScope.Add(CommonUtils::DelayExec(delayShowContent, [this] { HandleLogic(); }));
-    });
 }
 
 void GameWinDecorateUI::HandleLogic() {
@@ -98,15 +70,7 @@ void GameWinDecorateUI::HandleLogic() {
     const int32_t curLevel = CurLevel();
     GameWinCommon::RequestPermissionAtLevelTwo(curLevel);
 
-    const bool nextAndHome = curLevel < UnlockHelper::GetDecorateUnlockLevel();
-    if (engine::Button* next = nextLevelBtn.Get()) next->GetGameObject().SetActive(nextAndHome);
-    if (engine::Button* home = btnHome.Get()) home->GetGameObject().SetActive(nextAndHome);
-    if (engine::Button* go = btnContinue.Get()) go->GetGameObject().SetActive(!nextAndHome);
-    if (nextAndHome)
-        if (GameWinPiggyBankIcon* piggy = piggyBankIcon.Get()) {
-            const PiggyBankProxy* bank = PiggyBankProxy::Instance();
-            piggy->Init(bank && bank->PreFull(), bank && bank->IsFull());
-        }
+    ShowNextOrContinue(curLevel < UnlockHelper::GetDecorateUnlockLevel(), piggyBankIcon.Get());
     GameWinCommon::ShowNextLevel(nextLevelText.Get(), nextLevelBtnGreenBg.Get(), nextLevelBtnRedBg.Get(),
                                  GameWinCommon::PlayedLevelType(), curLevel);
 
@@ -166,25 +130,6 @@ void GameWinDecorateUI::ShowInterAds() {
 }
 
 // ---- mediator ----
-
-void GameWinDecorateUIMediator::OnRegister() {
-    GameWinDecorateUI* window = Window();
-    if (!window) return;
-    GameWinCommon::BindButtons(
-        window->GetGameObject(), window->nextLevelBtn.Get(), window->btnHome.Get(), window->btnContinue.Get(),
-        [this] { OnNext(); }, [this] { OnHome(); });
-}
-
-std::vector<std::string> GameWinDecorateUIMediator::ListNotificationInterests() const {
-    return {NotiName::CLOSED_UI};
-}
-
-void GameWinDecorateUIMediator::HandleNotification(const engine::INotification& notification) {
-    engine::Mediator::HandleNotification(notification);
-    GameWinDecorateUI* window = Window();
-    if (!window || !window->GetGameObject().ActiveInHierarchy()) return;
-    if (GameWinCommon::IsRewardWindowClosed(notification)) window->OnCollectStarAnimation();
-}
 
 void GameWinDecorateUIMediator::OnNext() {
     GameWinCommon::Next([] { UIManager::Instance().CloseUIWindow<GameWinDecorateUI>(false); });

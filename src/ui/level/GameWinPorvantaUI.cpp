@@ -84,20 +84,12 @@ using GameWinCommon::WinPrefabNextLevel;
 
 } // namespace
 
-GameWinPorvantaUI::GameWinPorvantaUI() {
-    uiType = UIType::Normal;
-    fullScreen = true;
-}
+GameWinPorvantaUI::GameWinPorvantaUI() = default;
 
 GameWinPorvantaUI::~GameWinPorvantaUI() = default;
 
 void GameWinPorvantaUI::OnBind() {
-    bgMask = &Child<engine::Image>("bgMask");
-    uiRoot = &Child("uiRoot");
-    spineRoot = &Child("uiRoot/spineRoot");
-    mLogoObj = &Child("uiRoot/spineRoot/logo");
-    fireWorksRoot = &Child("uiRoot/fireWorksRoot");
-    contentRoot = &Child("uiRoot/contentRoot");
+    BindCommon();
     middleNode = &Child("uiRoot/contentRoot/middleNode");
     winBoxGrp = &Child("uiRoot/contentRoot/middleNode/winBoxGrp");
     boxClosed = &Child("uiRoot/contentRoot/middleNode/winBoxGrp/boxClosed");
@@ -130,22 +122,13 @@ void GameWinPorvantaUI::OnBind() {
     endSpin = &engine::UIView::AttachTo<GameEndSpin>(Child("uiRoot/contentRoot/endSpin"),
                                                      PrefabPath() + "#uiRoot/contentRoot/endSpin");
     btnParentRoot = &Child("uiRoot/contentRoot/btnParentRoot");
-    nextLevelBtn = &Child<engine::Button>("uiRoot/contentRoot/btnParentRoot/nextLevelBtn");
-    nextLevelBtnGreenBg = &Child<engine::Image>("uiRoot/contentRoot/btnParentRoot/nextLevelBtn/greenBg");
-    nextLevelBtnRedBg = &Child<engine::Image>("uiRoot/contentRoot/btnParentRoot/nextLevelBtn/redBg");
-    nextLevelText = &Child<engine::FontText>("uiRoot/contentRoot/btnParentRoot/nextLevelBtn/nextLevelText");
-    btnHome = &Child<engine::Button>("uiRoot/contentRoot/btnParentRoot/btnHome");
-    btnContinue = &Child<engine::Button>("uiRoot/contentRoot/btnParentRoot/btnContinue");
 }
 
 // ---- opening and closing ----
 
 void GameWinPorvantaUI::OnOpen() {
-    UIWindowBase::OnOpen();
-    mOpenScope.Cancel();
-    mLocks.Clear();
+    GameWinWindow::OnOpen();
     GameVibration::Vibrate(4);
-    GameAdsManager::Instance().ShowBanner();
     const UserProxy& user = RegisteredProxy<UserProxy>();
     GameWinCommon::ReportWin(user.CurLevel());
     SetActive(contentRoot, false);
@@ -163,12 +146,9 @@ void GameWinPorvantaUI::OnOpen() {
 }
 
 void GameWinPorvantaUI::OnClose() {
-    UIWindowBase::OnClose();
-    mOpenScope.Cancel();
-    mLocks.Clear();
+    GameWinWindow::OnClose();
     mFeatureFill.Kill();
     mPlayingLogoAnimation = false;
-    SendNotification(NotiName::REFRESH_BANNER);
     SetActive(lightEff, false);
 }
 
@@ -261,10 +241,7 @@ void GameWinPorvantaUI::HandleLogic() {
         SetActive(starFX, true);
     }
 
-    const bool nextAndHome = curLevel < WinPrefabNextLevel();
-    SetActive(nextLevelBtn, nextAndHome);
-    SetActive(btnHome, nextAndHome);
-    SetActive(btnContinue, !nextAndHome);
+    ShowNextOrContinue(curLevel < WinPrefabNextLevel(), nullptr);
 
     const bool red = GameWinCommon::ShowNextLevel(nextLevelText.Get(), nextLevelBtnGreenBg.Get(),
                                                   nextLevelBtnRedBg.Get(), levelType, curLevel);

@@ -2,7 +2,6 @@
 
 #include "engine/Lifetime.h"
 #include "engine/tween/Tween.h"
-#include "ui/framework/UIWindowBase.h"
 #include "ui/level/GameWinCommon.h"
 #include "shell/LevelWinBox.h"
 
@@ -29,7 +28,7 @@ class ScopedTouchLock;
 // (or three stars), the next level on the Next button, the free-coins offer with the ticket counter,
 // the progress towards the next game feature, and Next and Home, or Continue alone. It reads CurLevel
 // as the next level: the level's completion has run when it opens.
-class GameWinPorvantaUI final : public UIWindowBase {
+class GameWinPorvantaUI final : public GameWinWindow {
 public:
     static constexpr const char* CLASS_NAME = "Vantorel.UI.GameWinPorvantaUI";
     static constexpr const char* PREFAB_PATH =
@@ -43,14 +42,6 @@ public:
     ~GameWinPorvantaUI() override;
 
     engine::WeakRef<engine::GameObject> middleNode;
-    engine::WeakRef<engine::TextGraphic> nextLevelText;
-    engine::WeakRef<engine::Button> nextLevelBtn, btnContinue;
-    engine::WeakRef<engine::Image> nextLevelBtnGreenBg, nextLevelBtnRedBg;
-    engine::WeakRef<engine::Button> btnHome;
-    engine::WeakRef<engine::GameObject> spineRoot, fireWorksRoot;
-    engine::WeakRef<engine::GameObject> contentRoot;
-    bool mDoAnimationCompleted = false;
-    float delayShowContent = 0.2f;
     engine::WeakRef<GameEndSpin> endSpin;
     engine::WeakRef<engine::GameObject> btnParentRoot;
     engine::WeakRef<engine::GameObject> starIcon, starBlueIcon, starFX;
@@ -81,18 +72,17 @@ public:
     glm::vec2 newFeaturePos{0, -260}, boxIconFeaturePos{0, 150}, boxIconPos{0, 60}, boxCoinFeaturePos{0, 150},
         boxCoinPos{0, 60}, buttonPos{0, -700}, boxCoinEffectPos{0, 60}, boxCoinEffectFeaturePos{0, 150};
     float boxIconScale = 1.3f, boxIconFeatureScale = 1.15f, boxCoinScale = 1.3f, boxCoinFeatureScale = 1.15f;
-    engine::WeakRef<engine::GameObject> mLogoObj;
     float doubleTapTime = 0.3f;
     float lastTapTime = -1.0f;
 
     // ---- operations ----
-    void PlayLogoAnimation();
+    void PlayLogoAnimation() override;
     void OnLogoComplete();
     void OnDoubleTap();
     // The content step: box or stars, buttons, label, offer and preview.
-    void HandleLogic();
+    void HandleLogic() override;
     // The collection step: once per content step.
-    void OnCollectStarAnimation();
+    void OnCollectStarAnimation() override;
     void HandleWinBox();
     // One box step: the player's step count moves on by one (and is saved).
     LevelWinBoxStep GetCurLevelReward();
@@ -107,7 +97,6 @@ public:
     // The toast of a player over today's rewarded-ad limit.
     static void ShowRvLimitTips();
 
-    void OnBackPressed() override {}
     void OnOpen() override;
     void OnClose() override;
     void Update() override;
@@ -121,10 +110,7 @@ private:
     // Locks touch for `seconds`, then runs `then`.
     void Lock(float seconds, std::function<void()> then = {});
 
-    // What one opening starts (logo, steps, tweens, locks) ends with the closing or the next opening.
-    engine::LifetimeScope mOpenScope;
     engine::Tween mFeatureFill;
-    GameWinCommon::TouchLocks mLocks;
 };
 
 } // namespace merrowin

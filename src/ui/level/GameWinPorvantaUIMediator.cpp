@@ -29,20 +29,17 @@
 namespace merrowin {
 
 GameWinPorvantaUIMediator::GameWinPorvantaUIMediator(GameWinPorvantaUI& window)
-    : engine::Mediator(NAME, &window) {}
+    : GameWinWindowMediator(NAME, window) {}
 
 GameWinPorvantaUI* GameWinPorvantaUIMediator::Window() const {
     return ViewAs<GameWinPorvantaUI>();
 }
 
 void GameWinPorvantaUIMediator::OnRegister() {
-    GameWinPorvantaUI* window = Window();
-    if (!window) return;
-    engine::GameObject& owner = window->GetGameObject();
-    VantorelAPIExtension::BindClickWithSound(window->nextLevelBtn.Get(), owner, [this] { OnNext(); });
-    VantorelAPIExtension::BindClickWithSound(window->btnHome.Get(), owner, [this] { OnHome(); });
-    VantorelAPIExtension::BindClickWithSound(window->btnContinue.Get(), owner, [this] { OnHome(); });
-    VantorelAPIExtension::BindClickWithSound(window->btnRv.Get(), owner, [this] { OnFreeCoins(); });
+    GameWinWindowMediator::OnRegister();
+    if (GameWinPorvantaUI* window = Window())
+        VantorelAPIExtension::BindClickWithSound(window->btnRv.Get(), window->GetGameObject(),
+                                                 [this] { OnFreeCoins(); });
 }
 
 std::vector<std::string> GameWinPorvantaUIMediator::ListNotificationInterests() const {
@@ -50,16 +47,9 @@ std::vector<std::string> GameWinPorvantaUIMediator::ListNotificationInterests() 
 }
 
 void GameWinPorvantaUIMediator::HandleNotification(const engine::INotification& notification) {
-    engine::Mediator::HandleNotification(notification);
-    GameWinPorvantaUI* window = Window();
-    if (!window || !window->GetGameObject().ActiveInHierarchy()) return;
-    const std::string& name = notification.GetName();
-    if (name == NotiName::ONE_SECOND_INTERVAL) {
-        window->RefreshRvIcons();
-    } else if (name == NotiName::CLOSED_UI) {
-        const auto* closed = std::any_cast<std::string>(&notification.GetBody());
-        if (closed && *closed == ChapRewardUI::CLASS_NAME) window->OnCollectStarAnimation();
-    }
+    GameWinWindowMediator::HandleNotification(notification);
+    if (notification.GetName() != NotiName::ONE_SECOND_INTERVAL || !ShownWindow()) return;
+    if (GameWinPorvantaUI* window = Window()) window->RefreshRvIcons();
 }
 
 void GameWinPorvantaUIMediator::OnNext() {

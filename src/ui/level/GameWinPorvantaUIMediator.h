@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Mediator.h"
+#include "ui/level/GameWinCommon.h"
 
 #include <string>
 #include <vector>
@@ -12,7 +12,7 @@ class GameWinPorvantaUI;
 // Binds the win window: Next into the next level (a bonus level's next, or the main level when a heart
 // is there), Home and Continue back home, the free-coins video; the reward window's closing runs the
 // collection step, the one-second tick keeps the ticket and video icons right.
-class GameWinPorvantaUIMediator final : public engine::Mediator {
+class GameWinPorvantaUIMediator final : public GameWinWindowMediator {
 public:
     static constexpr const char* NAME = "GameWinPorvantaUIMediator";
     static constexpr const char* RV_POS = "prefab_win_game_rv";
@@ -24,8 +24,8 @@ public:
     void HandleNotification(const engine::INotification& notification) override;
     void OnRegister() override;
 
-    void OnNext();
-    void OnHome();
+    void OnNext() override;
+    void OnHome() override;
     void OnFreeCoins();
 
 private:

@@ -54,14 +54,6 @@ engine::Tween MoveAxis(engine::Transform& transform, int axis, float end, float 
 
 } // namespace
 
-void FlyGold::OnBind() {
-    icon = &Child<engine::Image>("icon");
-}
-
-void FlyGold::SetDefaultSorting() {
-    if (engine::Image* image = icon.Get()) image->SetColor({1.0f, 1.0f, 1.0f, 1.0f});
-}
-
 MainBgView::MainBgView() {
     uiType = UIType::Normal;
     fullScreen = true;

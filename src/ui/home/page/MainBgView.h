@@ -5,6 +5,7 @@
 #include "engine/ui/UIView.h"
 #include "framework/AnimationParam.h"
 #include "ui/framework/UIWindowBase.h"
+#include "ui/home/FlyGold.h"
 
 #include <cstdint>
 #include <functional>
@@ -20,21 +21,6 @@ class Image;
 } // namespace engine
 
 class ScopedTouchLock;
-
-// The component of a flying coin.
-class FlyGold final : public engine::UIView {
-public:
-    engine::WeakRef<engine::Image> icon;
-    float speed = 1.0f;
-
-    // The playback speed of the coin's own animation.
-    void SetSpeed(float value) { speed = value; }
-    // An opaque white coin.
-    void SetDefaultSorting();
-
-protected:
-    void OnBind() override;
-};
 
 // The full-screen background behind the home page and the win windows: the background art, the game's
 // logo and a dimming mask, each set for the window it was opened for. When a win window closes it
