@@ -9,6 +9,12 @@
 #include <fstream>
 #include <string>
 
+#if MERROWIN_HAS_ALSA
+#include <alsa/asoundlib.h>
+#include <cstdarg>
+#include <cstdio>
+#endif
+
 namespace merrowin::engine {
 
 namespace {
@@ -33,15 +39,42 @@ Mix_Music* LoadMusic(const std::filesystem::path& file) {
     return source ? Mix_LoadMUSType_RW(source, type, 1) : nullptr;
 }
 
+#if MERROWIN_HAS_ALSA
+// The sound library writes each of its complaints (no card, no device for a name in its configuration)
+// straight to stderr: a machine without sound would show a screenful at every start. They go to the
+// log file instead; the terminal gets our one line.
+void LogAlsaLine(const char* file, int line, const char* function, int error, const char* format, ...) {
+    char text[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    std::string message = std::string("sound library: ") + text;
+    if (error != 0) message += std::string(" (") + snd_strerror(error) + ")";
+    if (file && function)
+        message += " [" + std::string(file) + ":" + std::to_string(line) + " " + function + "]";
+    Log::Info(message);
+}
+#endif
+
+// Before the first sound driver opens, once per process.
+void RouteSoundLibraryMessages() {
+#if MERROWIN_HAS_ALSA
+    static const bool routed = [] { return snd_lib_error_set_handler(LogAlsaLine) == 0; }();
+    (void)routed;
+#endif
+}
+
 } // namespace
 
 SdlAudio::SdlAudio() {
+    RouteSoundLibraryMessages();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Info(std::string("no audio (") + SDL_GetError() + "): the game is silent");
+        Log::Warning(std::string("no sound device (") + SDL_GetError() + "): the game is silent");
         return;
     }
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Log::Info(std::string("no audio device (") + Mix_GetError() + "): the game is silent");
+        Log::Warning(std::string("no sound device (") + Mix_GetError() + "): the game is silent");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
