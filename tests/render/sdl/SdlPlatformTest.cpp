@@ -112,7 +112,10 @@ TEST(SdlAudio, WithoutADeviceTheGameIsSilentAndNothingFails) {
     EXPECT_FALSE(audio.IsOpen());
     audio.PlaySound(dir.Path() / "nothing.wav");
     audio.PlayMusic(dir.Path() / "nothing.ogg");
-    EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0);
+    // One warning of ours says so; nothing fails.
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    EXPECT_TRUE(log.Contains("no sound device"));
     EXPECT_TRUE(log.Contains("the game is silent"));
 }
 
