@@ -986,8 +986,11 @@ void AISystem::CheckPathIsRight() {
     }
     CheckAmbulanceError();
 
+    // In path order a vehicle comes up after (its path index - 1) moves, and the game takes a tap on a
+    // clock vehicle only once as many moves as its steps have been made: a path index equal to the steps
+    // is one move short.
     for (const auto& vehicle : mCurrentMap->VehicleEntities())
-        if (vehicle->Cell.clock && vehicle->Cell.pathIndex < vehicle->Cell.clockStep) {
+        if (vehicle->Cell.clock && vehicle->Cell.pathIndex <= vehicle->Cell.clockStep) {
             Log::Error("时钟车" + std::to_string(vehicle->Cell.pathIndex) + "的路径小于时钟的步数" +
                        std::to_string(vehicle->Cell.clockStep) + inLevel);
             found = true;

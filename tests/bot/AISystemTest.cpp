@@ -246,6 +246,24 @@ TEST_F(AISystemTest, CheckerReportsPathIndexFaultsAndStops) {
     }
 }
 
+// A clock vehicle comes up in path order after (path index - 1) moves; the game takes its tap once its
+// steps have run down, so the steps must stay below its path index.
+TEST_F(AISystemTest, CheckerReportsAClockVehicleThatComesUpBeforeItsClockRunsDown) {
+    for (const int32_t steps : {1, 2, 3}) {
+        nlohmann::json chained = Vehicle(2, 8, 3);
+        chained["clock"] = true;
+        chained["clockStep"] = steps;
+        AISystem bot;
+        Init(bot, FromCells({Vehicle(2, 2, 1), Vehicle(2, 5, 2), chained}), AIStrategy::Path, true);
+        ScopedLogCapture capture;
+        bot.CheckPathIsRight();
+        const std::vector<std::string> expected =
+            steps < 3 ? std::vector<std::string>{}
+                      : std::vector<std::string>{"时钟车3的路径小于时钟的步数3 in level 7"};
+        EXPECT_EQ(Errors(capture), expected) << steps << " steps";
+    }
+}
+
 // What a simulated removal could disturb: the order of every entity list, flags, blockers.
 struct BoardState {
     std::vector<int32_t> vehicles, fences, switches;
