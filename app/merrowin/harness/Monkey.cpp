@@ -13,6 +13,7 @@
 #include "gameplay/GameManager.h"
 #include "gameplay/GamePlayVehicle.h"
 #include "shell/Commands.h"
+#include "shell/NotiName.h"
 #include "shell/SaveGameProxy.h"
 #include "shell/UserProxy.h"
 #include "ui/framework/UIManager.h"
@@ -113,6 +114,8 @@ void Monkey::OnNotification(std::string_view name) {
         ++mFigures.levelsWon;
     else if (name == Commands::LEVEL_LOSE)
         ++mFigures.levelsLost;
+    else if (name == NotiName::PURCHASE_SUCCEED)
+        ++mFigures.purchases;
 }
 
 void Monkey::WatchWindows() {
