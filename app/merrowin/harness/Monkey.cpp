@@ -300,12 +300,12 @@ void Monkey::StartPress(engine::Engine& engine) {
              " frames");
     const auto logical = [&](glm::vec2 point) { return LogicalText(engine, point); };
 
-    // In a level: widgets 30, vehicles 45; elsewhere widgets 75. Then points 10, the back key 5, holds
+    // In a level: widgets 15, vehicles 60; elsewhere widgets 75. Then points 10, the back key 5, holds
     // 5 and drags 5. With nothing to reach, only the last four.
     std::uint32_t roll = Below(100);
     if (roll < 75 && widgets.empty() && vehicles.empty()) roll = 75 + Below(25);
     if (roll < 75) {
-        const bool vehicle = !vehicles.empty() && (widgets.empty() || roll >= 30);
+        const bool vehicle = !vehicles.empty() && (widgets.empty() || roll >= 15);
         const std::vector<Target>& from = vehicle ? vehicles : widgets;
         const Target& target = from[Below(static_cast<std::uint32_t>(from.size()))];
         engine::PushTap(engine, target.point);
