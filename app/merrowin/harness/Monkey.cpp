@@ -10,10 +10,12 @@
 #include "engine/input/PointerInput.h"
 #include "engine/input/ScreenPress.h"
 #include "engine/ui/Selectable.h"
+#include "framework/TimeTool.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/GamePlayVehicle.h"
 #include "shell/Commands.h"
 #include "shell/NotiName.h"
+#include "shell/PowerProxy.h"
 #include "shell/SaveGameProxy.h"
 #include "shell/UserProxy.h"
 #include "ui/framework/UIManager.h"
@@ -152,6 +154,7 @@ std::optional<Monkey::Snapshot> Monkey::Record() const {
         if (count != 0) snapshot.items[id] = count;
     snapshot.level = user->CurLevel();
     snapshot.maxHearts = user->GetMaxPowerCount();
+    snapshot.heartStamp = user->PowerBeatTimeStamp();
     if (const SaveGameProxy* save = SaveGameProxy::Instance(); save && user->SnapDataTodayRecovered() > 0) {
         const RecoverSnapData& snap = save->SnapData();
         if (snap.playingId != RecoverSnapData::CLEARED_PLAYING_ID &&
@@ -185,12 +188,14 @@ void Monkey::CheckRestored() {
     const std::optional<Snapshot> now = Record();
     if (!now) Fail("the boot after a quit has no player record");
     std::string lost;
+    const auto note = [&lost](const std::string& what, std::int32_t was, std::int32_t is) {
+        lost += (lost.empty() ? "" : ", ") + what + " " + std::to_string(was) + " before the quit, " +
+                std::to_string(is) + " after it";
+    };
     const auto name = [](std::int32_t id) {
         switch (id) {
         case COINS:
             return std::string("coins");
-        case HEARTS:
-            return std::string("hearts");
         default:
             return "item " + std::to_string(id);
         }
@@ -205,17 +210,24 @@ void Monkey::CheckRestored() {
         return found == snapshot.items.end() ? 0 : found->second;
     };
     for (std::int32_t id : ids) {
-        std::int32_t was = countOf(*mSaved, id);
-        const std::int32_t is = countOf(*now, id);
-        if (id == HEARTS && mSaved->refundHearts > 0)
-            was = std::min(was + mSaved->refundHearts, std::max(was, mSaved->maxHearts));
-        if (was != is)
-            lost += (lost.empty() ? "" : ", ") + name(id) + " " + std::to_string(was) + " before the quit, " +
-                    std::to_string(is) + " after it";
+        const std::int32_t was = countOf(*mSaved, id), is = countOf(*now, id);
+        if (id == HEARTS) {
+            // The start gives back a lost level's heart, and hearts due by now regenerate.
+            const std::int64_t due =
+                mSaved->heartStamp > 0
+                    ? (TimeTool::GetCurTimeStamp() - mSaved->heartStamp) / PowerProxy::REGENERATION_SECONDS
+                    : 0;
+            const std::int32_t cap = std::max(was, mSaved->maxHearts);
+            const std::int32_t least = std::min(was + mSaved->refundHearts, cap);
+            const std::int32_t most = static_cast<std::int32_t>(std::min<std::int64_t>(least + due, cap));
+            if (is < least || is > most)
+                note("hearts (" + std::to_string(least) + " to " + std::to_string(most) + " expected)", was,
+                     is);
+        } else if (was != is) {
+            note(name(id), was, is);
+        }
     }
-    if (mSaved->level != now->level)
-        lost += (lost.empty() ? "" : ", ") + std::string("level ") + std::to_string(mSaved->level) +
-                " before the quit, " + std::to_string(now->level) + " after it";
+    if (mSaved->level != now->level) note("level", mSaved->level, now->level);
     mSaved.reset();
     if (!lost.empty()) Fail("the restart did not bring back what was saved: " + lost);
     ++mFigures.restartsChecked;

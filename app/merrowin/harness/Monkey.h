@@ -96,6 +96,7 @@ private:
         // its snapshot, a few times a day.
         std::int32_t refundHearts = 0;
         std::int32_t maxHearts = 0;
+        std::int64_t heartStamp = 0; // when the next heart's half hour started; 0: none is due
     };
     // A press in progress: a hold or a drag lasts several frames.
     struct Gesture {
