@@ -68,7 +68,8 @@ inline constexpr std::string_view USAGE = R"(Usage: merrowin [options]
   --seed N          seed the engine's random source, the level generator and the source of
                     fresh ids (0 to 4294967295); with --level it also replaces the level row's seed
   --level N         after the boot, start main level N as the player of --data-dir would on
-                    that level (a fresh data folder is a new player)
+                    that level (a fresh data folder is a new player); from the home page, once
+                    the pop-ups it opens are closed by their own buttons
   --bonus K         with --level N: play bonus level K instead, as the player at main level N
   --challenge DAY   with --level N: play the daily challenge of DAY (yyyymmdd, e.g. 20270105)
                     instead, as the player at main level N
@@ -80,6 +81,7 @@ inline constexpr std::string_view USAGE = R"(Usage: merrowin [options]
                       guide     where the tutorial hand points, once it shows (fails after
                                 600 frames with no hand)
                       at X Y    the point X, Y of the 540 x 960 screen, from the top-left
+                                (fails after 600 frames when nothing takes a press there)
                       ui PATH   the centre of the widget at PATH ("CommonTipsDialog/uiRoot/
                                 okBtn") as soon as it is shown and interactable (fails after
                                 600 frames, naming what covers it)
@@ -89,6 +91,7 @@ inline constexpr std::string_view USAGE = R"(Usage: merrowin [options]
                                 locked or covered)
                     Vehicle, booster, guide and at steps are made once nothing drives and
                     nobody walks; ui, guide and at steps also after the level's end. Then the run waits for the level's end
+                    and for the last press to be handled
   --autoplay [random]
                     with --headless and --level: the autoplaying player plays the level,
                     pressing on screen: at each moment nothing drives and nobody walks, the
@@ -117,8 +120,14 @@ inline constexpr std::string_view USAGE = R"(Usage: merrowin [options]
                     the run ends after the last (within --frames)
   --args JSON       with --window: sample data for the window, a JSON object
 
+With --taps, --autoplay and --career every press is checked by the ledger: at most one store
+request, coin spend, retry, exit or revive a press, every change of coins and items matched
+by its analytics event, and one "WinGame" or "FailGame" a level; a press that breaks it ends
+the run with status 1, naming the press, the open windows and the numbers.
+
 Exit status: 0 done (with --taps or --autoplay: the level was won), 1 error (a bad tap file
-or vehicle id, a press that lands elsewhere, and in a headless run a level that cannot start),
+or vehicle id, a press that lands elsewhere, a press the ledger refuses, and in a headless run
+a level that cannot start),
 2 bad command line; with --taps or --autoplay also 3 the level was lost, 4 it did not end
 within the frames (--frames, default 36000).
 )";

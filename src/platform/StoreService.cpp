@@ -120,6 +120,7 @@ const StoreProduct* SandboxStore::FindProduct(const std::string& productId) cons
 
 void SandboxStore::Purchase(const std::string& productId) {
     Record("InitiatePurchase", {{"product", productId}});
+    ++mPurchaseRequests;
     if (!mInitialized || mListener == nullptr) return;
     const StoreProduct* product = FindProduct(productId);
     if (product == nullptr) {

@@ -132,6 +132,9 @@ public:
     // Answers the purchase that waits longest; false when none waits.
     bool Answer(SandboxOutcome outcome);
     std::size_t WaitingCount() const { return mWaiting.size(); }
+    // Purchases asked for since the process started (Reset leaves the count), so that what one press
+    // asked of the store can be counted.
+    std::uint64_t PurchaseRequests() const { return mPurchaseRequests; }
     // Purchases delivered and not yet answered "complete", and deferred ones (both survive a restart).
     std::vector<std::string> PendingProductIds() const;
     // The game finishes a purchase it answered "pending" earlier.
@@ -169,6 +172,7 @@ private:
     std::deque<std::string> mWaiting; // product ids asked for and not answered yet
     std::vector<Pending> mPending;
     int64_t mTransactionCounter = 0;
+    std::uint64_t mPurchaseRequests = 0;
 };
 
 } // namespace merrowin::platform

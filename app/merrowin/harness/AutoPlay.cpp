@@ -1,5 +1,6 @@
 #include "AutoPlay.h"
 
+#include "Ledger.h"
 #include "UiTap.h"
 #include "bot/SlowPick.h"
 #include "engine/Engine.h"
@@ -514,10 +515,10 @@ bool AutoPlay::PressBooster() {
             const BoosterSlotPress press = BoosterSlotButton(RESCUE_BOOSTERS[i]);
             if (!press.button || (free ? !press.free : !press.inStock)) continue;
             if (!PressAtCentre(press.button->GetGameObject()).empty()) continue;
-            engine::Log::Info("autoplay: the next tap would lose; booster " +
-                              engine::ObjectPath(press.button->GetGameObject()));
+            const std::string what = "booster " + engine::ObjectPath(press.button->GetGameObject());
+            engine::Log::Info("autoplay: the next tap would lose; " + what);
             mBoosterAt[i] = mVehiclePresses;
-            Pressed();
+            Pressed(what);
             return true;
         }
     return false;
@@ -529,10 +530,11 @@ VehicleEntity* AutoPlay::PickRandom(const GamePlayVehicle& gamePlay) {
     return tappable[mRandom() % tappable.size()];
 }
 
-void AutoPlay::Pressed() {
+void AutoPlay::Pressed(const std::string& what) {
     ++mPresses;
     mCovered = 0;
     mWait = PRESS_SETTLE_FRAMES;
+    if (mLedger) mLedger->BeforePress("autoplay press " + std::to_string(mPresses) + ": " + what);
 }
 
 void AutoPlay::Press(engine::Engine& engine, glm::vec2 point, const engine::GameObject* expected,
@@ -543,13 +545,13 @@ void AutoPlay::Press(engine::Engine& engine, glm::vec2 point, const engine::Game
                                 : HandPressProblem(engine, {point, boardHand}).empty();
     if (taken) {
         engine::PushTap(engine, point);
-        return Pressed();
+        return Pressed(what + " at " + LogicalText(engine, point));
     }
     // A window opened over the level: the player goes on by its own button.
     if (const engine::GameObject* window = target.ui ? PopUpWindowOf(*target.ui) : nullptr;
         window && PressGoOn(engine, *window)) {
         engine::Log::Info("autoplay: went on from " + engine::ObjectPath(*window));
-        return Pressed();
+        return Pressed("going on from " + engine::ObjectPath(*window));
     }
     // A banner or a fading panel may still lie over the board for a moment.
     if (++mCovered < COVERED_WAIT_FRAMES) return;
@@ -570,7 +572,7 @@ void AutoPlay::AfterFrame(engine::Engine& engine) {
         mCovered = 0;
     }
     if (mWait > 0) {
-        --mWait;
+        if (--mWait == 0 && mLedger) mLedger->AfterPress();
         return;
     }
     if (!gamePlay || gamePlay->Result() != GamePlayResult::None || !gamePlay->GamePlayObj()) return;
@@ -585,7 +587,7 @@ void AutoPlay::AfterFrame(engine::Engine& engine) {
         std::string why;
         if (WidgetToPress(button, why) && PressWidget(button).empty()) {
             engine::Log::Info(std::string("autoplay: ") + button);
-            return Pressed();
+            return Pressed(button);
         }
     }
     VehicleEntity* vehicle = mMode == Mode::Solve ? PickSolve(*gamePlay) : PickRandom(*gamePlay);

@@ -24,6 +24,8 @@ class GameObject;
 
 namespace merrowin::app {
 
+class Ledger;
+
 // A press the game did not take where a player's finger would have gone: what was meant, the point
 // (logical pixels) and what took the press instead.
 class AutoPlayError : public std::runtime_error {
@@ -79,6 +81,8 @@ public:
 
     // Presses made so far in the current level.
     std::int32_t Presses() const { return mPresses; }
+    // The ledger told of every press, and of when each has settled; none by default.
+    void SetLedger(Ledger* ledger) { mLedger = ledger; }
 
     // The vehicle the solver would press next on this board; null when none is tappable.
     static VehicleEntity* PickSolve(const GamePlayVehicle& gamePlay);
@@ -92,12 +96,14 @@ private:
     void Press(engine::Engine& engine, glm::vec2 point, const engine::GameObject* expected,
                const std::string& what, bool boardHand);
 
-    void Pressed();
+    // `what` names the press for the ledger.
+    void Pressed(const std::string& what);
     // Presses, on screen, a booster slot's button that a player would use before losing: free ones
     // first, then from stock, never one that costs coins. False when none is pressed.
     bool PressBooster();
 
     Mode mMode;
+    Ledger* mLedger = nullptr;
     std::mt19937 mRandom;
     std::int32_t mPresses = 0;
     std::int32_t mVehiclePresses = 0;

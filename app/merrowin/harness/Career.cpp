@@ -1,5 +1,6 @@
 #include "Career.h"
 
+#include "Ledger.h"
 #include "OpenWindows.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -29,8 +30,10 @@
 
 namespace merrowin::app {
 
-Career::Career(std::int32_t levels, std::uint32_t seed, std::ostream& out, bool trace)
-    : mLevels(levels), mOut(out), mPlayer(AutoPlay::Mode::Solve, seed), mTrace(trace) {}
+Career::Career(std::int32_t levels, std::uint32_t seed, std::ostream& out, bool trace, Ledger* ledger)
+    : mLevels(levels), mOut(out), mLedger(ledger), mPlayer(AutoPlay::Mode::Solve, seed), mTrace(trace) {
+    mPlayer.SetLedger(ledger);
+}
 
 void Career::Fail(const std::string& why) const {
     const std::string level =
@@ -159,6 +162,12 @@ std::string Career::Press(engine::GameObject& object) {
 
 void Career::Pressed(std::string what, std::string windowName) {
     if (mTrace) std::cerr << "career frame " << mFrame << ": press " << what << '\n';
+    if (mLedger)
+        mLedger->BeforePress("career " +
+                             (mRecord ? std::string(mRecord->bonus ? "bonus level " : "level ") +
+                                            std::to_string(mRecord->level)
+                                      : std::string("before the first level")) +
+                             ": " + what);
     mIdleFrames = 0;
     mWindowFrames = 0;
     mScreenFrames = 0;
@@ -349,7 +358,7 @@ void Career::AfterFrame(bool booted) {
     }
     // A press is handled in the next frame's input: the screen answers it before the next press.
     if (mWaitFrames > 0) {
-        --mWaitFrames;
+        if (--mWaitFrames == 0 && mLedger) mLedger->AfterPress();
         return;
     }
     if (UIManager::Instance().TouchLockCount() > 0) {

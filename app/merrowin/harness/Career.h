@@ -31,6 +31,8 @@ class GameObject;
 
 namespace merrowin::app {
 
+class Ledger;
+
 // The career stopped where a player would be stuck or was wronged; the message names the level, why,
 // and the windows open at that moment.
 class CareerError : public std::runtime_error {
@@ -63,8 +65,9 @@ public:
     static constexpr std::int64_t REPRESS_FRAMES = 30;
 
     // `out` gets one line per level as each is done with; `trace` writes every press and every change
-    // of the open windows to stderr.
-    Career(std::int32_t levels, std::uint32_t seed, std::ostream& out, bool trace = false);
+    // of the open windows to stderr; `ledger`, when given, is told of every press.
+    Career(std::int32_t levels, std::uint32_t seed, std::ostream& out, bool trace = false,
+           Ledger* ledger = nullptr);
 
     // After every frame. `booted`: the main scene has taken over from the loading page. Throws
     // CareerError (and AutoPlayError from the level's player) when the career cannot go on.
@@ -111,6 +114,7 @@ private:
 
     std::int32_t mLevels;
     std::ostream& mOut;
+    Ledger* mLedger;
     AutoPlay mPlayer;
     std::int64_t mFrame = 0;
     std::int64_t mIdleFrames = 0;   // frames outside a running level since the last press

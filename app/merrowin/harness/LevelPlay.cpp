@@ -1,9 +1,13 @@
 #include "LevelPlay.h"
 
+#include "Ledger.h"
+#include "OpenWindows.h"
 #include "UiTap.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/input/ScreenPress.h"
+#include "engine/ui/Button.h"
 #include "features/daily/DailyChallengeProxy.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/GamePlayVehicle.h"
@@ -13,7 +17,10 @@
 #include "shell/UserProxy.h"
 #include "tables/TableManager.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UIWindowBase.h"
+#include "ui/home/MainChromeTab.h"
 #include "ui/home/MainChromeView.h"
+#include "ui/home/page/HomePageUI.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -27,11 +34,25 @@ namespace {
 // and what it starts (a drive, a bump) shows one frame later.
 constexpr std::int64_t SETTLE_FRAMES = 2;
 
+// The step as the tap file says it.
+std::string StepText(const TapStep& step) {
+    std::string text = "tap file line " + std::to_string(step.line) + ": ";
+    if (!step.uiPath.empty()) return text + std::string(TAP_UI_WORD) + " " + step.uiPath;
+    if (step.guide) return text + std::string(TAP_GUIDE_WORD);
+    if (step.at)
+        return text + std::string(TAP_AT_WORD) + " " + std::to_string(static_cast<int>(step.at->x)) + " " +
+               std::to_string(static_cast<int>(step.at->y));
+    if (!step.word.empty()) return text + step.word;
+    return text + "vehicle " + std::to_string(step.vehicle);
+}
+
 } // namespace
 
 LevelPlay::LevelPlay(std::int32_t level, std::optional<std::vector<TapStep>> taps,
-                     std::optional<AutoPlay> autoplay, OtherLevel other)
-    : mLevel(level), mTaps(std::move(taps)), mAutoPlay(std::move(autoplay)), mOther(other) {}
+                     std::optional<AutoPlay> autoplay, OtherLevel other, Ledger* ledger)
+    : mLevel(level), mTaps(std::move(taps)), mAutoPlay(std::move(autoplay)), mOther(other), mLedger(ledger) {
+    if (mAutoPlay) mAutoPlay->SetLedger(ledger);
+}
 
 void LevelPlay::OnNotification(std::string_view name) {
     if (!mStarted || (!mTaps && !mAutoPlay) || mResult) return;
@@ -50,11 +71,80 @@ void LevelPlay::MovePlayer() {
     mMoved = true;
 }
 
+bool LevelPlay::CloseHomePopUp() {
+    const std::vector<OpenWindow> windows = OpenWindows();
+    bool covered = false;
+    std::vector<std::string> tried;
+    for (auto open = windows.rbegin(); open != windows.rend(); ++open) {
+        if (IsScreen(open->name) || GoesByItself(open->name)) continue;
+        covered = true;
+        std::vector<engine::GameObject*> buttons;
+        if (open->window->isChromePage) {
+            // Another page of the tab bar (a pop-up's button may lead there): home by the bar's Home tab.
+            auto* chrome = UIManager::Instance().GetUI<MainChromeView>();
+            if (MainChromeTab* home = chrome ? chrome->homeTab.Get() : nullptr) buttons.push_back(&home->GetGameObject());
+        } else {
+            for (engine::Button* button : EndingButtons(open->window->GetGameObject()))
+                if (button->IsInteractable()) buttons.push_back(&button->GetGameObject());
+        }
+        for (engine::GameObject* found : buttons) {
+            engine::GameObject& object = *found;
+            if (!Shown(object)) continue;
+            engine::Engine& engine = engine::Engine::Current();
+            const std::optional<engine::Rect> rect = engine::ScreenRectOf(engine, object);
+            if (!rect || rect->IsEmpty()) continue;
+            const std::string why = engine::PressIfTakenBy(engine, rect->Center(), object);
+            if (!why.empty()) {
+                tried.push_back(engine::ObjectPath(object) + ": " + why);
+                continue;
+            }
+            const std::string what = "before level " + std::to_string(mLevel) + ": " + engine::ObjectPath(object);
+            engine::Log::Info("level play: " + what);
+            if (mLedger) mLedger->BeforePress(what);
+            mSettle = SETTLE_FRAMES;
+            return true;
+        }
+        if (buttons.empty()) tried.push_back(open->name + " shows no button that closes it");
+    }
+    if (covered && ++mHomeWaited > HOME_WAIT_FRAMES)
+        throw std::runtime_error("level " + std::to_string(mLevel) +
+                                 " cannot start: the home page stays covered (" + Joined(tried) +
+                                 "; open windows: " + OpenWindowNames() + ")");
+    return covered;
+}
+
 void LevelPlay::Start() {
     MovePlayer();
-    mStarted = true;
     // A new player's boot has already started the level the player was moved to: once is enough, or
     // a second heart would be taken.
+    if (!GameManager::Instance().CurrentGamePlay()) {
+        // A player reaches the start button once the home page stands alone: what the home page opens
+        // over itself (its pop-ups, a feature's introduction) is closed first, by its own buttons.
+        if (mSettle > 0) {
+            if (--mSettle == 0 && mLedger) mLedger->AfterPress();
+            return;
+        }
+        if (CloseHomePopUp()) {
+            mHomeFrames = 0;
+            return;
+        }
+        const std::string windows = OpenWindowNames();
+        // The home page itself must show: the start button is on it.
+        const auto* home = UIManager::Instance().GetUI<HomePageUI>();
+        if (!home || !home->GetGameObject().ActiveInHierarchy()) mHomeFrames = 0;
+        if (windows != mHomeWindows) {
+            mHomeWindows = windows;
+            mHomeFrames = 0;
+        }
+        if (++mHomeFrames <= HOME_SETTLE_FRAMES) {
+            if (++mHomeWaited > HOME_WAIT_FRAMES)
+                throw std::runtime_error("level " + std::to_string(mLevel) +
+                                         " cannot start: the home page never settles (open windows: " +
+                                         windows + ")");
+            return;
+        }
+    }
+    mStarted = true;
     if (!GameManager::Instance().CurrentGamePlay()) {
         // As the home page's start button does: the home screen goes first, so that the level screen
         // is the only window while the level runs (its timer runs only then).
@@ -114,10 +204,11 @@ bool LevelPlay::ScreenStepNext() const {
     return !step.uiPath.empty() || step.guide || step.at;
 }
 
-void LevelPlay::Pressed() {
+void LevelPlay::Pressed(const TapStep& step, const std::string& taken) {
     ++mNext;
     mWaited = 0;
     mSettle = SETTLE_FRAMES;
+    if (mLedger) mLedger->BeforePress(StepText(step) + taken);
 }
 
 void LevelPlay::Fail(const TapStep& step, const std::string& what, glm::vec2 point,
@@ -142,7 +233,7 @@ void LevelPlay::PressVehicle(GamePlayVehicle& gamePlay, const TapStep& step) {
     const engine::PressTarget target = engine::WhatTakesPress(engine, onScreen->point);
     if (engine::IsSelfOrUnder(target.Taker(), *onScreen->object)) {
         engine::PushTap(engine, onScreen->point);
-        return Pressed();
+        return Pressed(step);
     }
     // A panel or banner may lie over the board for a moment; another vehicle in front stays.
     if (target.ui && ++mWaited < UI_WAIT_FRAMES) return;
@@ -154,7 +245,7 @@ void LevelPlay::PressVehicle(GamePlayVehicle& gamePlay, const TapStep& step) {
 
 void LevelPlay::PressUi(const TapStep& step) {
     const std::string why = PressWidget(step.uiPath);
-    if (why.empty()) return Pressed();
+    if (why.empty()) return Pressed(step);
     if (++mWaited < UI_WAIT_FRAMES) return;
     throw std::runtime_error("tap file line " + std::to_string(step.line) + ": ui " + step.uiPath + ": " +
                              why + " at frame " +
@@ -164,7 +255,7 @@ void LevelPlay::PressUi(const TapStep& step) {
 
 void LevelPlay::PressBooster(const TapStep& step) {
     const std::string why = PressBoosterSlot(TapWords().find(step.word)->second);
-    if (why.empty()) return Pressed();
+    if (why.empty()) return Pressed(step);
     if (++mWaited < UI_WAIT_FRAMES) return;
     throw std::runtime_error("tap file line " + std::to_string(step.line) + ": " + step.word + ": " + why +
                              " at frame " + std::to_string(engine::Engine::Current().GetTime().FrameCount()) +
@@ -177,7 +268,7 @@ void LevelPlay::PressGuide(const TapStep& step) {
         const std::string why = HandPressProblem(engine, *hand);
         if (why.empty()) {
             engine::PushTap(engine, hand->point);
-            return Pressed();
+            return Pressed(step);
         }
         if (++mWaited < UI_WAIT_FRAMES) return;
         Fail(step, "guide", hand->point, why);
@@ -188,9 +279,23 @@ void LevelPlay::PressGuide(const TapStep& step) {
                              " frames, to frame " + std::to_string(engine.GetTime().FrameCount()) + ")");
 }
 
+void LevelPlay::PressAt(const TapStep& step) {
+    engine::Engine& engine = engine::Engine::Current();
+    const glm::vec2 point = engine::LogicalToScreen(*step.at, engine.GetScreen().Size());
+    const engine::PressTarget target = engine::WhatTakesPress(engine, point);
+    if (const engine::GameObject* taker = target.Taker()) {
+        engine::PushTap(engine, point);
+        return Pressed(step, std::string(target.ui ? " (on " : " (on the board's ") + engine::ObjectPath(*taker) + ")");
+    }
+    // A window may be on its way there; a point nothing ever takes is a line that does nothing.
+    if (++mWaited < UI_WAIT_FRAMES) return;
+    Fail(step, "a press", point, "nothing takes it (waited " + std::to_string(UI_WAIT_FRAMES) + " frames)");
+}
+
 void LevelPlay::Step(GamePlayVehicle* gamePlay) {
     if (mSettle > 0) {
-        --mSettle;
+        // The press is handled in this frame's input phase: the ledger checks it once it has settled.
+        if (--mSettle == 0 && mLedger) mLedger->AfterPress();
         return;
     }
     if (!mTaps || mNext >= mTaps->size()) return;
@@ -201,11 +306,7 @@ void LevelPlay::Step(GamePlayVehicle* gamePlay) {
     if (running && !IsLevelIdle(*gamePlay)) return;
     if (!running && !ScreenStepNext()) return;
     if (step.guide) return PressGuide(step);
-    if (step.at) {
-        engine::Engine& engine = engine::Engine::Current();
-        engine::PushTap(engine, engine::LogicalToScreen(*step.at, engine.GetScreen().Size()));
-        return Pressed();
-    }
+    if (step.at) return PressAt(step);
     if (!step.word.empty()) return PressBooster(step);
     PressVehicle(*gamePlay, step);
 }

@@ -16,6 +16,8 @@ class GamePlayVehicle;
 
 namespace merrowin::app {
 
+class Ledger;
+
 // Exit statuses of a headless level play with a tap file or the autoplaying player.
 inline constexpr int EXIT_WON = 0;
 inline constexpr int EXIT_LOST = 3;
@@ -26,8 +28,10 @@ inline constexpr int EXIT_UNFINISHED = 4;
 inline constexpr std::int64_t UI_WAIT_FRAMES = 600;
 
 // Moves the player to main level N as soon as the player's record is loaded, and starts that level (or
-// the bonus level or challenge day asked for instead) once the game has booted (unless the boot
-// started it, as it does for a new player's main level), then plays it:
+// the bonus level or challenge day asked for instead) once the game has booted and the home page
+// stands alone, as a player reaches its start button: the pop-ups the home page opens are closed
+// first by their own buttons (unless the boot started the level, as it does for a new player's main
+// level), then plays it:
 // with a tap file, its steps, or else with the autoplaying player, and waits for the level's end.
 // Every step presses a point of the screen through the game's input path, as a finger would. A
 // vehicle step, a booster word, "guide" and "at X Y" are made once the level is idle (no vehicle
@@ -42,8 +46,16 @@ struct OtherLevel {
 
 class LevelPlay {
 public:
+    // Frames the home page must stand alone, with nothing over it, before the level starts: what the
+    // home page still opens (its pop-up queue) opens first.
+    static constexpr std::int64_t HOME_SETTLE_FRAMES = 30;
+    // Frames the level may wait for the home page to stand alone before the run fails.
+    static constexpr std::int64_t HOME_WAIT_FRAMES = 1800;
+
+    // `ledger`, when given, is told of every press and checks what each did.
     LevelPlay(std::int32_t level, std::optional<std::vector<TapStep>> taps,
-              std::optional<AutoPlay> autoplay = std::nullopt, OtherLevel other = {});
+              std::optional<AutoPlay> autoplay = std::nullopt, OtherLevel other = {},
+              Ledger* ledger = nullptr);
 
     // After every frame. `booted`: the main scene has taken over from the loading page. Throws
     // std::runtime_error when the level cannot start, a step names no vehicle on the board, or a press
@@ -52,8 +64,8 @@ public:
     // Every notification the game sends.
     void OnNotification(std::string_view name);
 
-    // The level has ended and no screen step is left to press.
-    bool Finished() const { return mResult.has_value() && !ScreenStepNext(); }
+    // The level has ended, no screen step is left to press and the last press has been handled.
+    bool Finished() const { return mResult.has_value() && !ScreenStepNext() && mSettle == 0; }
     // EXIT_WON, EXIT_LOST, or EXIT_UNFINISHED while the level has not ended.
     int ExitStatus() const { return mResult.value_or(EXIT_UNFINISHED); }
     // Why an unfinished level stands where it does: steps left (or presses made), vehicles and
@@ -62,14 +74,20 @@ public:
 
 private:
     void MovePlayer();
+    // Once the home page stands alone (or the boot has started the level), starts the level; until
+    // then presses what stands over the home page.
     void Start();
+    // Presses the ending button of a window over the home page; false when none stands over it.
+    bool CloseHomePopUp();
     // Plays the next step when it can be played now.
     void Step(GamePlayVehicle* gamePlay);
     void PressVehicle(GamePlayVehicle& gamePlay, const TapStep& step);
     void PressUi(const TapStep& step);
     void PressBooster(const TapStep& step);
     void PressGuide(const TapStep& step);
-    void Pressed();
+    void PressAt(const TapStep& step);
+    // `taken`: what takes the press, for the ledger's messages.
+    void Pressed(const TapStep& step, const std::string& taken = {});
     [[noreturn]] void Fail(const TapStep& step, const std::string& what, glm::vec2 point,
                            const std::string& why) const;
     // The next step is one that is played also after the level's end.
@@ -79,9 +97,13 @@ private:
     std::optional<std::vector<TapStep>> mTaps;
     std::optional<AutoPlay> mAutoPlay;
     OtherLevel mOther;
+    Ledger* mLedger;
     std::size_t mNext = 0;
     std::int64_t mWaited = 0; // frames the current step has waited for its widget, hand or target
     std::int64_t mSettle = 0; // frames until the last press has been handled
+    std::int64_t mHomeFrames = 0;  // frames the home page has stood alone
+    std::int64_t mHomeWaited = 0;  // frames the start has waited for it
+    std::string mHomeWindows;      // the windows open over the last frames
     bool mMoved = false;
     bool mStarted = false;
     std::optional<int> mResult;

@@ -9,6 +9,8 @@
 namespace merrowin::app {
 
 ScriptedRun::ScriptedRun(const Options& options, std::ostream& out) : mOptions(options) {
+    if (PlaysToTheEnd()) mLedger.emplace();
+    Ledger* ledger = mLedger ? &*mLedger : nullptr;
     if (options.level) {
         std::optional<std::vector<TapStep>> taps;
         if (options.taps) taps = ReadTapScript(*options.taps);
@@ -17,11 +19,11 @@ ScriptedRun::ScriptedRun(const Options& options, std::ostream& out) : mOptions(o
             autoplay.emplace(options.autoplayRandom ? AutoPlay::Mode::Random : AutoPlay::Mode::Solve,
                              options.seed.value_or(0));
         mPlay.emplace(*options.level, std::move(taps), std::move(autoplay),
-                      OtherLevel{options.bonus, options.challenge});
+                      OtherLevel{options.bonus, options.challenge}, ledger);
         if (options.seed) GamePlayVehicle::sSeedOverride = static_cast<std::int32_t>(*options.seed);
     }
     if (options.career)
-        mCareer.emplace(*options.career, options.seed.value_or(0), out, options.trace);
+        mCareer.emplace(*options.career, options.seed.value_or(0), out, options.trace, ledger);
 }
 
 std::int64_t ScriptedRun::FrameLimit() const {
@@ -37,15 +39,33 @@ bool ScriptedRun::Finished() const {
 void ScriptedRun::AfterFrame(bool booted) {
     if (mPlay) mPlay->AfterFrame(booted);
     if (mCareer) mCareer->AfterFrame(booted);
+    if (mLedger && !mLedgerDone && Finished()) {
+        mLedgerDone = true;
+        mLedger->Finish();
+    }
 }
 
 void ScriptedRun::OnNotification(const engine::INotification& notification) {
     const std::string& name = notification.GetName();
+    if (mLedger) {
+        const auto* body = notification.BodyAs<std::int32_t>();
+        mLedger->OnNotification(name, body ? std::optional(*body) : std::nullopt);
+    }
     if (mPlay) mPlay->OnNotification(name);
     if (mCareer) mCareer->OnNotification(name);
 }
 
-int ScriptedRun::ExitStatus(std::ostream& err) const {
+int ScriptedRun::ExitStatus(std::ostream& err) {
+    // A run that ran out of frames still answers for its last press.
+    if (mLedger && !mLedgerDone) {
+        mLedgerDone = true;
+        try {
+            mLedger->Finish();
+        } catch (const LedgerError& failure) {
+            err << "merrowin: " << failure.what() << '\n';
+            return 1;
+        }
+    }
     if (mCareer) {
         if (mCareer->Finished()) return 0;
         err << "merrowin: the career did not end within its frames, " << mCareer->Where() << '\n';

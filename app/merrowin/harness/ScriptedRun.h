@@ -3,10 +3,12 @@
 // What a run of the game plays by itself, as the command line asks: a jump into a level (played by a
 // tap file or the autoplaying player when one is given), or a whole career from a new player's boot.
 // The game's entry steps it after every frame and hands it every notification; it says when a
-// scripted run is done and with what exit status.
+// scripted run is done and with what exit status. A tap file, the autoplaying player and the career
+// press under the ledger, which fails the run where a press did more than one press may do.
 #include "../Options.h"
 #include "Career.h"
 #include "LevelPlay.h"
+#include "Ledger.h"
 
 #include <cstdint>
 #include <optional>
@@ -26,7 +28,8 @@ public:
     static constexpr std::int64_t CAREER_FRAMES_PER_LEVEL = 40000;
 
     // Reads the tap file (throws TapScriptError) and pins the vehicles' seed when --seed is given.
-    // `out` gets the career's line per level.
+    // `out` gets the career's line per level. Made before the boot: the ledger stands in front of the
+    // analytics service from the first event on.
     ScriptedRun(const Options& options, std::ostream& out);
 
     // Something plays on its own: a level jump, a level play or a career.
@@ -46,11 +49,14 @@ public:
     void AfterFrame(bool booted);
     void OnNotification(const engine::INotification& notification);
 
-    // The process's exit status once the frames are done; explains an unfinished run on `err`.
-    int ExitStatus(std::ostream& err) const;
+    // The process's exit status once the frames are done; explains an unfinished run, or the
+    // ledger's last check failing, on `err`.
+    int ExitStatus(std::ostream& err);
 
 private:
     const Options& mOptions;
+    std::optional<Ledger> mLedger; // before the players, which hold it
+    bool mLedgerDone = false;
     std::optional<LevelPlay> mPlay;
     std::optional<Career> mCareer;
 };

@@ -463,7 +463,9 @@ void GameWinPorvantaUI::PayBox(const LevelWinEntry& entry) {
         UIOrderedPopupHelper::Instance().StartProcessPopups(0);
     } else {
         // An entry of another item is paid as that item: the home page's coin flight is for coins only.
+        // Logged as every item grant is.
         ItemManager::Instance().AddItem(entry.itemId, ItemManager::ToCount(entry.count));
+        GameLogManager::Instance().SendGetToolsLog(entry.itemId, entry.count, BOX_POS);
         UIOrderedPopupHelper::Instance().StartProcessPopups(0);
     }
     GameVibration::Vibrate(6);
