@@ -44,8 +44,11 @@ TEST_P(MonkeySeedTest, ANewPlayerPressingAnythingFindsNoFault) {
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err.substr(0, 4000);
     const Summary summary = ClosingFigures(run.out);
     EXPECT_EQ(summary.presses, presses) << run.out;
-    // Every quit was followed by a boot that brought back what the player had.
+    // Every quit was followed by a boot that brought back what the player had, and every press
+    // answered to the ledger.
     EXPECT_EQ(summary.kept, summary.restarts) << run.out;
+    EXPECT_NE(run.out.find(", ledger checked " + std::to_string(presses) + " presses\n"), std::string::npos)
+        << run.out;
     if (presses >= 1000) {
         EXPECT_NE(run.out.find("monkey: 1000 presses, windows opened "), std::string::npos) << run.out;
         EXPECT_GT(summary.restarts, 0) << run.out;

@@ -1,9 +1,11 @@
 #include "Monkey.h"
 
 #include "AutoPlay.h"
+#include "Ledger.h"
 #include "OpenWindows.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Notification.h"
 #include "engine/input/KeyboardInput.h"
 #include "engine/input/PointerClickHandler.h"
 #include "engine/input/PointerEventHandlers.h"
@@ -86,7 +88,8 @@ constexpr std::int32_t MIN_DRAG_FRAMES = 4, DRAG_SPREAD_FRAMES = 20;
 } // namespace
 
 Monkey::Monkey(std::int64_t presses, std::uint32_t seed, std::ostream& out, bool trace)
-    : mPresses(presses), mSeed(seed), mOut(out), mRandom(seed), mTrace(trace) {
+    : mPresses(presses), mSeed(seed), mOut(out), mRandom(seed), mLedger(std::make_unique<Ledger>()),
+      mTrace(trace) {
     SetCrashWhere("during the first boot, before any press");
     for (int signal : FATAL_SIGNALS)
         std::signal(signal, OnFatalSignal);
@@ -111,7 +114,16 @@ std::uint32_t Monkey::BootSeed() const {
     return mSeed + static_cast<std::uint32_t>(mBoots - 1) * 0x9E3779B9u;
 }
 
-void Monkey::OnNotification(std::string_view name) {
+void Monkey::OnNotification(const engine::INotification& notification) {
+    const std::string& name = notification.GetName();
+    const auto* body = notification.BodyAs<std::int32_t>();
+    // A notification may be sent from inside a window's callback, which would only log a throw: the
+    // break is kept and fails the run after the frame.
+    try {
+        mLedger->OnNotification(name, body ? std::optional(*body) : std::nullopt);
+    } catch (const LedgerError& failure) {
+        if (mLedgerBreak.empty()) mLedgerBreak = failure.what();
+    }
     if (name == Commands::LEVEL_COMPLETED)
         ++mFigures.levelsWon;
     else if (name == Commands::LEVEL_LOSE)
@@ -165,6 +177,7 @@ std::optional<Monkey::Snapshot> Monkey::Record() const {
 }
 
 void Monkey::BeforeQuit() {
+    if (!mLedgerBreak.empty()) Fail("the ledger: " + mLedgerBreak);
     mSaved = Record();
     SetCrashWhere("while quitting " + Where());
 }
@@ -286,11 +299,23 @@ std::vector<Monkey::Target> Monkey::Vehicles(engine::Engine& engine, bool tappab
     return targets;
 }
 
+template <class Check> void Monkey::Checked(const Check& check) {
+    try {
+        check();
+    } catch (const LedgerError& failure) {
+        Fail(std::string("the ledger: ") + failure.what());
+    }
+}
+
 void Monkey::Pressed(Kind kind, std::string what) {
     ++mFigures.presses;
     ++mFigures.byKind[kind];
     mLastPress = std::string(KindName(kind)) + " " + std::move(what);
     SetCrashWhere(Where());
+    // The press waits in the input until the next frame: the ledger counts from now.
+    Checked([&] {
+        mLedger->BeforePress("monkey press " + std::to_string(mFigures.presses) + ": " + mLastPress);
+    });
     if (mTrace)
         std::cerr << "monkey press " << mFigures.presses << ", boot " << mBoots << " frame " << mFrame << ": "
                   << mLastPress << '\n';
@@ -392,21 +417,23 @@ void Monkey::PrintSummary() {
     mOut << "), " << mFigures.restarts << " restarts, " << mFigures.restartsChecked
          << " with nothing lost, windows opened " << mFigures.windowsOpened << ", levels won "
          << mFigures.levelsWon << ", lost " << mFigures.levelsLost << ", purchases " << mFigures.purchases
-         << std::endl;
+         << ", ledger checked " << mLedger->Presses() << " presses" << std::endl;
 }
 
 void Monkey::AfterFrame(engine::Engine& engine, bool booted) {
     if (mFinished || mQuitWanted || !booted) return;
+    if (!mLedgerBreak.empty()) Fail("the ledger: " + mLedgerBreak);
     if (mFrame++ == 0) CheckRestored();
     WatchWindows();
     WatchTouchLock(engine);
     if (mGesture) return GoOn(engine);
     if (mWait > 0) {
-        --mWait;
+        if (--mWait == 0) Checked([&] { mLedger->AfterPress(); });
         return;
     }
     if (mFigures.presses >= mPresses) {
         mFinished = true;
+        Checked([&] { mLedger->Finish(); });
         return;
     }
     StartPress(engine);
