@@ -463,7 +463,7 @@ int main(int argc, char** argv) {
             [&options, &run, &monkey](const merrowin::engine::INotification& notification) {
                 if (options.trace) std::cerr << notification.GetName() << '\n';
                 run->OnNotification(notification);
-                if (monkey) monkey->OnNotification(notification.GetName());
+                if (monkey) monkey->OnNotification(notification);
             });
 
     try {

@@ -1,18 +1,23 @@
 #include "Monkey.h"
 
 #include "AutoPlay.h"
+#include "Ledger.h"
 #include "OpenWindows.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Notification.h"
 #include "engine/input/KeyboardInput.h"
 #include "engine/input/PointerClickHandler.h"
 #include "engine/input/PointerEventHandlers.h"
 #include "engine/input/PointerInput.h"
 #include "engine/input/ScreenPress.h"
 #include "engine/ui/Selectable.h"
+#include "framework/TimeTool.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/GamePlayVehicle.h"
 #include "shell/Commands.h"
+#include "shell/NotiName.h"
+#include "shell/PowerProxy.h"
 #include "shell/SaveGameProxy.h"
 #include "shell/UserProxy.h"
 #include "ui/framework/UIManager.h"
@@ -83,7 +88,8 @@ constexpr std::int32_t MIN_DRAG_FRAMES = 4, DRAG_SPREAD_FRAMES = 20;
 } // namespace
 
 Monkey::Monkey(std::int64_t presses, std::uint32_t seed, std::ostream& out, bool trace)
-    : mPresses(presses), mSeed(seed), mOut(out), mRandom(seed), mTrace(trace) {
+    : mPresses(presses), mSeed(seed), mOut(out), mRandom(seed), mLedger(std::make_unique<Ledger>()),
+      mTrace(trace) {
     SetCrashWhere("during the first boot, before any press");
     for (int signal : FATAL_SIGNALS)
         std::signal(signal, OnFatalSignal);
@@ -108,11 +114,22 @@ std::uint32_t Monkey::BootSeed() const {
     return mSeed + static_cast<std::uint32_t>(mBoots - 1) * 0x9E3779B9u;
 }
 
-void Monkey::OnNotification(std::string_view name) {
+void Monkey::OnNotification(const engine::INotification& notification) {
+    const std::string& name = notification.GetName();
+    const auto* body = notification.BodyAs<std::int32_t>();
+    // A notification may be sent from inside a window's callback, which would only log a throw: the
+    // break is kept and fails the run after the frame.
+    try {
+        mLedger->OnNotification(name, body ? std::optional(*body) : std::nullopt);
+    } catch (const LedgerError& failure) {
+        if (mLedgerBreak.empty()) mLedgerBreak = failure.what();
+    }
     if (name == Commands::LEVEL_COMPLETED)
         ++mFigures.levelsWon;
     else if (name == Commands::LEVEL_LOSE)
         ++mFigures.levelsLost;
+    else if (name == NotiName::PURCHASE_SUCCEED)
+        ++mFigures.purchases;
 }
 
 void Monkey::WatchWindows() {
@@ -149,6 +166,7 @@ std::optional<Monkey::Snapshot> Monkey::Record() const {
         if (count != 0) snapshot.items[id] = count;
     snapshot.level = user->CurLevel();
     snapshot.maxHearts = user->GetMaxPowerCount();
+    snapshot.heartStamp = user->PowerBeatTimeStamp();
     if (const SaveGameProxy* save = SaveGameProxy::Instance(); save && user->SnapDataTodayRecovered() > 0) {
         const RecoverSnapData& snap = save->SnapData();
         if (snap.playingId != RecoverSnapData::CLEARED_PLAYING_ID &&
@@ -159,6 +177,7 @@ std::optional<Monkey::Snapshot> Monkey::Record() const {
 }
 
 void Monkey::BeforeQuit() {
+    if (!mLedgerBreak.empty()) Fail("the ledger: " + mLedgerBreak);
     mSaved = Record();
     SetCrashWhere("while quitting " + Where());
 }
@@ -182,12 +201,14 @@ void Monkey::CheckRestored() {
     const std::optional<Snapshot> now = Record();
     if (!now) Fail("the boot after a quit has no player record");
     std::string lost;
+    const auto note = [&lost](const std::string& what, std::int32_t was, std::int32_t is) {
+        lost += (lost.empty() ? "" : ", ") + what + " " + std::to_string(was) + " before the quit, " +
+                std::to_string(is) + " after it";
+    };
     const auto name = [](std::int32_t id) {
         switch (id) {
         case COINS:
             return std::string("coins");
-        case HEARTS:
-            return std::string("hearts");
         default:
             return "item " + std::to_string(id);
         }
@@ -202,17 +223,24 @@ void Monkey::CheckRestored() {
         return found == snapshot.items.end() ? 0 : found->second;
     };
     for (std::int32_t id : ids) {
-        std::int32_t was = countOf(*mSaved, id);
-        const std::int32_t is = countOf(*now, id);
-        if (id == HEARTS && mSaved->refundHearts > 0)
-            was = std::min(was + mSaved->refundHearts, std::max(was, mSaved->maxHearts));
-        if (was != is)
-            lost += (lost.empty() ? "" : ", ") + name(id) + " " + std::to_string(was) + " before the quit, " +
-                    std::to_string(is) + " after it";
+        const std::int32_t was = countOf(*mSaved, id), is = countOf(*now, id);
+        if (id == HEARTS) {
+            // The start gives back a lost level's heart, and hearts due by now regenerate.
+            const std::int64_t due =
+                mSaved->heartStamp > 0
+                    ? (TimeTool::GetCurTimeStamp() - mSaved->heartStamp) / PowerProxy::REGENERATION_SECONDS
+                    : 0;
+            const std::int32_t cap = std::max(was, mSaved->maxHearts);
+            const std::int32_t least = std::min(was + mSaved->refundHearts, cap);
+            const std::int32_t most = static_cast<std::int32_t>(std::min<std::int64_t>(least + due, cap));
+            if (is < least || is > most)
+                note("hearts (" + std::to_string(least) + " to " + std::to_string(most) + " expected)", was,
+                     is);
+        } else if (was != is) {
+            note(name(id), was, is);
+        }
     }
-    if (mSaved->level != now->level)
-        lost += (lost.empty() ? "" : ", ") + std::string("level ") + std::to_string(mSaved->level) +
-                " before the quit, " + std::to_string(now->level) + " after it";
+    if (mSaved->level != now->level) note("level", mSaved->level, now->level);
     mSaved.reset();
     if (!lost.empty()) Fail("the restart did not bring back what was saved: " + lost);
     ++mFigures.restartsChecked;
@@ -271,11 +299,23 @@ std::vector<Monkey::Target> Monkey::Vehicles(engine::Engine& engine, bool tappab
     return targets;
 }
 
+template <class Check> void Monkey::Checked(const Check& check) {
+    try {
+        check();
+    } catch (const LedgerError& failure) {
+        Fail(std::string("the ledger: ") + failure.what());
+    }
+}
+
 void Monkey::Pressed(Kind kind, std::string what) {
     ++mFigures.presses;
     ++mFigures.byKind[kind];
     mLastPress = std::string(KindName(kind)) + " " + std::move(what);
     SetCrashWhere(Where());
+    // The press waits in the input until the next frame: the ledger counts from now.
+    Checked([&] {
+        mLedger->BeforePress("monkey press " + std::to_string(mFigures.presses) + ": " + mLastPress);
+    });
     if (mTrace)
         std::cerr << "monkey press " << mFigures.presses << ", boot " << mBoots << " frame " << mFrame << ": "
                   << mLastPress << '\n';
@@ -297,12 +337,12 @@ void Monkey::StartPress(engine::Engine& engine) {
              " frames");
     const auto logical = [&](glm::vec2 point) { return LogicalText(engine, point); };
 
-    // In a level: widgets 30, vehicles 45; elsewhere widgets 75. Then points 10, the back key 5, holds
+    // In a level: widgets 15, vehicles 60; elsewhere widgets 75. Then points 10, the back key 5, holds
     // 5 and drags 5. With nothing to reach, only the last four.
     std::uint32_t roll = Below(100);
     if (roll < 75 && widgets.empty() && vehicles.empty()) roll = 75 + Below(25);
     if (roll < 75) {
-        const bool vehicle = !vehicles.empty() && (widgets.empty() || roll >= 30);
+        const bool vehicle = !vehicles.empty() && (widgets.empty() || roll >= 15);
         const std::vector<Target>& from = vehicle ? vehicles : widgets;
         const Target& target = from[Below(static_cast<std::uint32_t>(from.size()))];
         engine::PushTap(engine, target.point);
@@ -377,21 +417,23 @@ void Monkey::PrintSummary() {
     mOut << "), " << mFigures.restarts << " restarts, " << mFigures.restartsChecked
          << " with nothing lost, windows opened " << mFigures.windowsOpened << ", levels won "
          << mFigures.levelsWon << ", lost " << mFigures.levelsLost << ", purchases " << mFigures.purchases
-         << std::endl;
+         << ", ledger checked " << mLedger->Presses() << " presses" << std::endl;
 }
 
 void Monkey::AfterFrame(engine::Engine& engine, bool booted) {
     if (mFinished || mQuitWanted || !booted) return;
+    if (!mLedgerBreak.empty()) Fail("the ledger: " + mLedgerBreak);
     if (mFrame++ == 0) CheckRestored();
     WatchWindows();
     WatchTouchLock(engine);
     if (mGesture) return GoOn(engine);
     if (mWait > 0) {
-        --mWait;
+        if (--mWait == 0) Checked([&] { mLedger->AfterPress(); });
         return;
     }
     if (mFigures.presses >= mPresses) {
         mFinished = true;
+        Checked([&] { mLedger->Finish(); });
         return;
     }
     StartPress(engine);

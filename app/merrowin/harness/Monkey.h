@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <map>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <random>
@@ -21,9 +22,12 @@
 namespace merrowin::engine {
 class Engine;
 class GameObject;
+class INotification;
 } // namespace merrowin::engine
 
 namespace merrowin::app {
+
+class Ledger;
 
 // The monkey found a fault; the message names the press, what it was, and the open windows.
 class MonkeyError : public std::runtime_error {
@@ -47,7 +51,8 @@ public:
     enum class Kind { Widget, Vehicle, Point, Back, Hold, Drag };
 
     // `presses`: how many to make; `out` gets a line of figures every REPORT_PRESSES presses and one
-    // at the end; `trace` writes every press to stderr.
+    // at the end; `trace` writes every press to stderr. Made before the first boot: its ledger stands
+    // in front of the analytics service from the start, and every press answers to it.
     Monkey(std::int64_t presses, std::uint32_t seed, std::ostream& out, bool trace = false);
     ~Monkey();
     Monkey(const Monkey&) = delete;
@@ -56,7 +61,7 @@ public:
     // After every frame of a boot; `booted`: the main scene has taken over from the loading page.
     // Throws MonkeyError on a fault.
     void AfterFrame(engine::Engine& engine, bool booted);
-    void OnNotification(std::string_view name);
+    void OnNotification(const engine::INotification& notification);
 
     // Every press has been made and answered.
     bool Finished() const { return mFinished; }
@@ -96,6 +101,7 @@ private:
         // its snapshot, a few times a day.
         std::int32_t refundHearts = 0;
         std::int32_t maxHearts = 0;
+        std::int64_t heartStamp = 0; // when the next heart's half hour started; 0: none is due
     };
     // A press in progress: a hold or a drag lasts several frames.
     struct Gesture {
@@ -106,6 +112,8 @@ private:
     };
 
     [[noreturn]] void Fail(const std::string& why) const;
+    // Runs a check of the ledger; its failure is the monkey's, naming the press.
+    template <class Check> void Checked(const Check& check);
     void WatchWindows();
     void WatchTouchLock(engine::Engine& engine);
     void CheckRestored();
@@ -130,6 +138,8 @@ private:
     std::uint32_t mSeed;
     std::ostream& mOut;
     std::mt19937 mRandom;
+    std::unique_ptr<Ledger> mLedger;
+    std::string mLedgerBreak; // a break found during a notification, for the next frame
     Figures mFigures;
     std::int64_t mBoots = 1;
     std::int64_t mFrame = 0;          // frames of this boot since it booted
