@@ -280,6 +280,11 @@ void ChapRewardUI::OnBind() {
 
 // ---- life cycle ----
 
+namespace {
+// Twice the inset of the coin bar's backing in the layout (22 at either end, 2 at top and bottom).
+constexpr glm::vec2 COIN_BAR_BACKING_INSET{44.0f, 4.0f};
+} // namespace
+
 engine::WeakRef<engine::RectTransform>& ChapRewardUI::CoinCounterBelow() {
     static engine::WeakRef<engine::RectTransform> counter;
     return counter;
@@ -302,7 +307,9 @@ void ChapRewardUI::PlaceCoinBar() {
     bar->SetSizeDelta(mCoinBarHome->second);
     const engine::RectTransform* counter = CoinCounterBelow().Get();
     if (!counter || !counter->GetGameObject().ActiveInHierarchy()) return;
-    bar->SetSize(counter->Size());
+    // The bar's backing is inset from its rectangle: the bar is made that much larger, so that its
+    // backing covers the counter whole.
+    bar->SetSize(counter->Size() + COIN_BAR_BACKING_INSET);
     const auto target = counter->WorldCorners();
     const auto now = bar->WorldCorners();
     engine::Transform& transform = bar->GetTransform();
