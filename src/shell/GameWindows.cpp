@@ -195,7 +195,8 @@ void RegisterGameWindows(UIWindowRegistry& registry) {
     registry.Add<MainBgView>(MainBgView::CLASS_NAME, MainBgView::PREFAB_PATH);
     registry.AddMediator<MainBgViewMediator, MainBgView>("Vantorel.UI.MainBgViewMediator");
     // The level screen (HUD) and the windows it and its counters open.
-    // Gallery: {"loseBanner": 0 or 1} plays a lose banner, {"counters": true} raises the counters.
+    // Gallery: {"loseBanner": 0 or 1} plays a lose banner, {"counters": true} raises the counters,
+    // {"level": N} shows main level N (the gallery's player has come that far).
     registry.Add<GameViewPorvantaUI>("Vantorel.UI.GameViewPorvantaUI", WindowPath("GameViewPorvantaUI"),
                                      [](engine::UIView&, const nlohmann::json& args) {
                                          GameFacade& facade = GameFacade::Instance();

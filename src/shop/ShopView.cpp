@@ -20,6 +20,7 @@
 #include "shop/ShopManager.h"
 #include "tables/TableHelper.h"
 #include "tables/TableManager.h"
+#include "ui/framework/ChapRewardUI.h"
 #include "ui/framework/CommonItem1.h"
 #include "ui/framework/I18N.h"
 #include "ui/framework/UIAnimationHelper.h"
@@ -201,6 +202,10 @@ void ShopView::OnBind() {
 
 void ShopView::OnOpen() {
     UIWindowBase::OnOpen();
+    // Its title stands where the reward window's coin bar would: that bar covers this counter instead.
+    if (engine::FontText* text = coinText.Get())
+        if (engine::Transform* bar = text->GetTransform().Parent())
+            ChapRewardUI::SetCoinCounterBelow(engine::RectTransform::Of(*bar));
     GameLogManager::Instance().SendPopupLog("ShowShop");
     RefreshCoins();
     RefreshRemoveAds();
@@ -216,6 +221,13 @@ void ShopView::OnOpen() {
     if (engine::Image* close = closeBtn.Get()) close->GetGameObject().SetActive(!isChromePage);
     for (const auto& card : cards)
         if (ShopViewItem* item = card.Get(); item && !item->IsFilled()) item->Fill();
+}
+
+void ShopView::OnClose() {
+    if (engine::FontText* text = coinText.Get())
+        if (engine::Transform* bar = text->GetTransform().Parent())
+            ChapRewardUI::ClearCoinCounterBelow(engine::RectTransform::Of(*bar));
+    UIWindowBase::OnClose();
 }
 
 float ShopView::BottomInset() const {

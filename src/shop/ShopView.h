@@ -69,6 +69,7 @@ public:
     bool ShowPassNew() const { return false; }
 
     void OnOpen() override;
+    void OnClose() override;
     void OnBackPressed() override;
 
     void RefreshCoins();

@@ -15,6 +15,7 @@
 #include "level/BoardLooks.h"
 #include "level/GamePlayVehicleObj.h"
 #include "level/VehicleEntity.h"
+#include "level/VehicleMap.h"
 #include "level/VehicleObject.h"
 #include "level/VehicleObjectNoSeat.h"
 #include "shell/GameFacade.h"
@@ -188,6 +189,34 @@ TEST_F(ShippedLevelsFitTheScreenTest, EveryVehicleLiesOnTheGroundWhereAFingerRea
                                        .WorldToScreenPoint(sceneRoot->roadTransform->Position() -
                                                            glm::vec3(0.0f, 0.0f, RoadLook::WIDTH / 2.0f))
                                        .y;
+            // The car park's bays painted along its near side stand clear of the booster row too, where
+            // the row stands with no banner advertisement under it (a new player's).
+            if (engine::GameObject* row = Find(hud->GetTransform(), "uiRoot/bottom/node_items_parent")) {
+                auto* rowRect = engine::RectTransform::Of(row->GetTransform());
+                const glm::vec2 at = rowRect->AnchoredPosition();
+                rowRect->SetAnchoredPosition({at.x, GameViewPorvantaUI::ITEMS_ROW_Y_WITHOUT_BANNER});
+                const PlaneRect map = VehicleMap::GetMapRect();
+                const engine::Transform& world = *sceneRoot->worldTransform;
+                glm::vec2 low(1e9f), high(-1e9f);
+                for (const float x : {map.xMin - 1.0f, map.xMin + map.width + 1.0f})
+                    for (const float y : {map.yMin - 1.0f, map.yMin + 1.4f}) {
+                        const glm::vec3 at = camera.WorldToScreenPoint(world.TransformPoint({x, 0.0f, y}));
+                        low = glm::min(low, glm::vec2(at));
+                        high = glm::max(high, glm::vec2(at));
+                    }
+                const engine::Rect bays{low.x, low.y, high.x - low.x, high.y - low.y};
+                for (const char* slot : {"item0Plugin", "item1Plugin", "item2Plugin", "item3Plugin"}) {
+                    const std::string path = std::string("uiRoot/bottom/node_items_parent/") + slot;
+                    engine::GameObject* button = Find(hud->GetTransform(), path.c_str());
+                    const std::optional<engine::Rect> rect =
+                        button ? engine::ScreenRectOf(engine, *button) : std::nullopt;
+                    if (rect)
+                        EXPECT_FALSE(Overlap(bays, *rect)) << "the car park's near bays " << Describe(bays)
+                                                           << " lie under the booster " << slot << " "
+                                                           << Describe(*rect);
+                }
+                rowRect->SetAnchoredPosition(at);
+            }
             int seen = 0;
             for (const auto& vehicle : gamePlay->GetVehicleMap().VehicleEntities()) {
                 const VehicleObject* object = ObjectOf(*vehicle);

@@ -13,6 +13,7 @@
 #include "shop/ShopView.h"
 #include "ui/framework/ChapRewardUI.h"
 #include "ui/framework/CommonItem1.h"
+#include "ui/framework/UIAnimationHelper.h"
 
 #include <fstream>
 
@@ -151,6 +152,33 @@ TEST_F(ShopWindowTest, BuyingACoinPackOpensTheRewardAndRaisesTheBalance) {
     EXPECT_EQ(reward->rewardPos, "prefab_shop_view");
     engine.Frames(2);
     EXPECT_EQ(Text(view->coinText), "3,000");
+}
+
+// The shop's title stands where the reward window's coin bar would: that bar lies on the shop's own
+// counter, takes the coins there and shows the new balance when the window goes.
+TEST_F(ShopWindowTest, TheRewardCoinBarLiesOnTheShopCounterAndEndsOnTheNewBalance) {
+    ShopView* view = Open();
+    const int64_t before = user->Coins();
+    store.Script(SandboxOutcome::Completed());
+    Card(*view, 3)->Buy();
+    auto* reward = UIManager::Instance().GetUI<ChapRewardUI>();
+    ASSERT_NE(reward, nullptr);
+    engine.Frames(2);
+    const auto centre = [](const engine::Transform& transform) {
+        const auto corners = engine::RectTransform::Of(transform)->WorldCorners();
+        return (corners[0] + corners[2]) * 0.5f;
+    };
+    const glm::vec3 bar = centre(reward->coinTopRoot.Get()->GetTransform());
+    const glm::vec3 counter = centre(*view->coinText.Get()->GetTransform().Parent());
+    EXPECT_NEAR(bar.x, counter.x, 0.5f);
+    EXPECT_NEAR(bar.y, counter.y, 0.5f);
+    EXPECT_EQ(Text(reward->coinNumText), UIAnimationHelper::WithSeparators(before))
+        << "the balance before the purchase, until the coins land";
+    reward->OnCollectPressed();
+    for (int frame = 0; frame < 600 && UIManager::Instance().GetUI<ChapRewardUI>(); ++frame)
+        engine.Frame();
+    EXPECT_EQ(UIManager::Instance().GetUI<ChapRewardUI>(), nullptr);
+    EXPECT_EQ(Text(reward->coinNumText), UIAnimationHelper::WithSeparators(user->Coins()));
 }
 
 TEST_F(ShopWindowTest, BuyingRemoveAdsHidesItsCardAndShowsTheNotice) {

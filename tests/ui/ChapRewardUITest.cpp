@@ -284,6 +284,17 @@ TEST_F(ChapRewardUITest, TheCollectOfCoinsEndsWithTheCoinFlight) {
         << "the counter rolled to the new balance (was " << before << ")";
 }
 
+// The window goes when its coins have landed: its counter is on the new balance by then, not on a
+// number still rolling up from the old one.
+TEST_F(ChapRewardUITest, TheCoinCounterShowsTheNewBalanceWhenTheWindowGoes) {
+    ChapRewardUI* ui = Show({{1, 250}});
+    EXPECT_EQ(ui->coinNumText->GetText(), UIAnimationHelper::WithSeparators(user->Coins() - 250))
+        << "the balance before the reward, until the coins land";
+    Press(ui->normalMidGetButton.Get());
+    SecondsUntilClosed();
+    EXPECT_EQ(ui->coinNumText->GetText(), UIAnimationHelper::WithSeparators(user->Coins()));
+}
+
 TEST_F(ChapRewardUITest, WithoutCoinsTheCollectEndsAtTheFirstItemLanding) {
     struct Case {
         ItemList items;

@@ -58,6 +58,8 @@ public:
     // and the pop-up queue stays held so that nothing else opens over the window. Call before the boot;
     // a run that plays a level of its own (--level) leaves the player as they are.
     void StageSeasonedPlayer();
+    // The level that player has reached.
+    int32_t StagedLevel() const;
 
     // After every frame; opens the window on the first one after the boot (on a tour, the next
     // window once the one before has stood its frames). Throws GalleryError when its prefab cannot
@@ -133,12 +135,20 @@ inline bool IsLevelWindow(std::string_view name) {
     return std::find(LEVEL_WINDOWS.begin(), LEVEL_WINDOWS.end(), name) != LEVEL_WINDOWS.end();
 }
 
+inline int32_t WindowOpener::StagedLevel() const {
+    // The level screen alone may be shown over another level of such a player: {"level": N}.
+    if (mEntries.size() == 1 && mEntries.front()->name == "GameViewPorvantaUI" && mArgs.contains("level") &&
+        mArgs["level"].is_number_integer())
+        return std::max(1, mArgs["level"].get<int32_t>());
+    return GALLERY_LEVEL;
+}
+
 inline void WindowOpener::StageSeasonedPlayer() {
-    GameEntry::sBeforeFirstScreen = [] {
+    GameEntry::sBeforeFirstScreen = [level = StagedLevel()] {
         UserProxy* user = UserProxy::Instance();
         if (!user) return;
         user->SetFirstEnterGame(false);
-        if (user->CurLevel() < GALLERY_LEVEL) user->SetCurLevel(GALLERY_LEVEL);
+        if (user->CurLevel() < level) user->SetCurLevel(level);
         // Such a player saw the winning streak's announcement when it unlocked and the board
         // features' guides when they came: either would stand over a window of a level instead of
         // the one asked for.

@@ -280,8 +280,47 @@ void ChapRewardUI::OnBind() {
 
 // ---- life cycle ----
 
+namespace {
+// Twice the inset of the coin bar's backing in the layout (22 at either end, 2 at top and bottom).
+constexpr glm::vec2 COIN_BAR_BACKING_INSET{44.0f, 4.0f};
+} // namespace
+
+engine::WeakRef<engine::RectTransform>& ChapRewardUI::CoinCounterBelow() {
+    static engine::WeakRef<engine::RectTransform> counter;
+    return counter;
+}
+
+void ChapRewardUI::SetCoinCounterBelow(engine::RectTransform* counter) {
+    CoinCounterBelow() = counter;
+}
+
+void ChapRewardUI::ClearCoinCounterBelow(const engine::RectTransform* counter) {
+    if (CoinCounterBelow().Get() == counter) CoinCounterBelow() = nullptr;
+}
+
+void ChapRewardUI::PlaceCoinBar() {
+    engine::GameObject* object = coinTopRoot.Get();
+    engine::RectTransform* bar = object ? engine::RectTransform::Of(object->GetTransform()) : nullptr;
+    if (!bar) return;
+    if (!mCoinBarHome) mCoinBarHome.emplace(bar->AnchoredPosition(), bar->SizeDelta());
+    bar->SetAnchoredPosition(mCoinBarHome->first);
+    bar->SetSizeDelta(mCoinBarHome->second);
+    const engine::RectTransform* counter = CoinCounterBelow().Get();
+    if (!counter || !counter->GetGameObject().ActiveInHierarchy()) return;
+    // The bar's backing is inset from its rectangle: the bar is made that much larger, so that its
+    // backing covers the counter whole.
+    bar->SetSize(counter->Size() + COIN_BAR_BACKING_INSET);
+    const auto target = counter->WorldCorners();
+    const auto now = bar->WorldCorners();
+    engine::Transform& transform = bar->GetTransform();
+    transform.SetPosition(transform.Position() + ((target[0] + target[2]) - (now[0] + now[2])) * 0.5f);
+}
+
 void ChapRewardUI::OnOpen() {
     UIWindowBase::OnOpen();
+    PlaceCoinBar();
+    mCoinRoll.Kill();
+    RecycleVFX();
     if (UserProxy* user = UserProxy::Instance())
         if (engine::FontText* text = coinNumText.Get()) text->SetText(WithSeparators(user->Coins()));
     SetActive(normalGetButton, false);
@@ -764,12 +803,16 @@ void ChapRewardUI::CoinFly(std::function<void()> callback) {
             }
     }
     const int32_t rolled = static_cast<int32_t>(std::min<int64_t>(total, INT32_MAX));
-    const engine::WeakRef<engine::FontText> counter = coinNumText;
-    sequence.InsertCallback(0.8f, [counter, rolled] {
-        if (engine::FontText* text = counter.Get())
-            UIAnimationHelper::Instance().TextRollAnim(text, rolled, 0.9f);
+    const engine::WeakRef<ChapRewardUI> self(this);
+    sequence.InsertCallback(0.8f, [self, rolled] {
+        ChapRewardUI* window = self.Get();
+        if (engine::FontText* text = window ? window->coinNumText.Get() : nullptr)
+            window->mCoinRoll = UIAnimationHelper::Instance().TextRollAnim(text, rolled, 0.9f);
     });
-    sequence.OnComplete([callback = std::move(callback)] {
+    sequence.OnComplete([self, callback = std::move(callback)] {
+        // The window goes when its coins have landed: its counter shows the new balance by then, not
+        // a number still on its way up from the old one.
+        if (ChapRewardUI* window = self.Get()) window->mCoinRoll.Complete();
         if (callback) callback();
         Send(NotiName::UPDATE_COIN_VIEW);
     });

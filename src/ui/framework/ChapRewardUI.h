@@ -162,6 +162,11 @@ public:
     // The collect's end: the pack window for card packs, the close, and the lose bundle's revival.
     void CloseStep();
 
+    // A window whose coin counter stands elsewhere than the top bar's (the shop's, under its title)
+    // names it while it is open: the coin bar then lies over that counter, where the coins land.
+    static void SetCoinCounterBelow(engine::RectTransform* counter);
+    static void ClearCoinCounterBelow(const engine::RectTransform* counter);
+
     // Whether a video may be watched for an offer now: the daily limit of free-reward videos.
     static bool IsVideoAllowed();
 
@@ -179,7 +184,14 @@ private:
     void CloseRouting();
     bool AcceptVideo(Offer offer);
 
+    void PlaceCoinBar();
+    static engine::WeakRef<engine::RectTransform>& CoinCounterBelow();
+
     Offer mOfferShown = Offer::None;
+    // The coin bar's place in the layout, kept while it lies over another window's counter.
+    std::optional<std::pair<glm::vec2, glm::vec2>> mCoinBarHome;
+    // The coin counter's roll of the current collect.
+    engine::Tween mCoinRoll;
     bool mRefreshedSinceOpen = false;
     Offer mPendingVideo = Offer::None;
     engine::Tween mTipsShake;

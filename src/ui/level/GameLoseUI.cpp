@@ -589,8 +589,17 @@ void GameLoseUI::SetContinueButtons() {
         // Spent when shown, taken or not.
         data.firstFreeRevival = false;
         user->SaveUserData2Local();
-        if (engine::Image* button = btnContinueFree.Get())
-            GuideManager::Instance().ShowGuideHandOnUIAt(button->GetTransform());
+        if (engine::Image* button = btnContinueFree.Get()) {
+            // The hand hangs below and to the right of its fingertip: pressed on the button's right end
+            // it leaves the label readable.
+            if (const engine::RectTransform* rect = engine::RectTransform::Of(button->GetTransform())) {
+                const auto corners = rect->WorldCorners();
+                GuideManager::Instance().ShowGuideHandOnUIAtPosition(
+                    corners[0] + (corners[2] - corners[0]) * glm::vec3(0.82f, 0.4f, 0.0f));
+            } else {
+                GuideManager::Instance().ShowGuideHandOnUIAt(button->GetTransform());
+            }
+        }
     }
 }
 

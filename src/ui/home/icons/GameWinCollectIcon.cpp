@@ -5,6 +5,7 @@
 #include "engine/render/Animator.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/CommonUtils.h"
@@ -171,10 +172,24 @@ void GameWinCollectIcon::Hit(const CollectSteps& steps, const std::function<void
     if (steps.afterTokenHidden) steps.afterTokenHidden();
     DoScaleAnimation();
     SetShown(collectedVfx.Get(), true);
+    FlareGlow();
     if (steps.afterEffectShown) steps.afterEffectShown();
     GameFacade::Instance().SendNotification(NotiName::PLAY_SOUND,
                                             std::string(MerrowinConst::Res::SOUND_COLLECT_INCREASE));
     if (hitCallback) hitCallback();
+}
+
+void GameWinCollectIcon::FlareGlow() {
+    engine::GameObject* vfx = collectedVfx.Get();
+    engine::Image* glow = vfx ? vfx->GetComponent<engine::Image>() : nullptr;
+    if (!glow) return;
+    // The landing glow is a burst, not a lid: it flares and fades, so the icon is seen again at once
+    // although the effect's object stays shown until the next refresh.
+    engine::Color color = glow->GetColor();
+    color.a = 1.0f;
+    glow->SetColor(color);
+    engine::Tween fade = engine::Tweens::Fade(*glow, 0.0f, GLOW_FADE_DURATION);
+    fade.SetDelay(GLOW_FADE_DELAY).SetEase(engine::Ease::OutQuad).SetLink(mAnimationScope.Token());
 }
 
 void GameWinCollectIcon::DoCollectedAnimation(const CollectedLabel& label) {

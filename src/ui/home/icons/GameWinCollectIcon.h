@@ -63,6 +63,9 @@ public:
     static constexpr float FLIGHT_DELAY = 0.9f;
     static constexpr float FLIGHT_DURATION = 0.2f;
     static constexpr float COMPLETION_DELAY = 0.5f;
+    // The landing glow: held a moment at full strength, then faded out.
+    static constexpr float GLOW_FADE_DELAY = 0.15f;
+    static constexpr float GLOW_FADE_DURATION = 0.6f;
     static constexpr float MULTIPLIED_FADE_DELAY = 0.5f;
     static constexpr int DOUBLE_HIT_POOL_CAPACITY = 5;
     static constexpr float PULSE_UP = 1.13f, PULSE_DOWN = 0.96f;
@@ -123,6 +126,7 @@ protected:
 
 private:
     void Hit(const CollectSteps& steps, const std::function<void()>& hitCallback);
+    void FlareGlow();
     void SpawnDoubleHit();
 
     engine::LifetimeScope mAnimationScope;
