@@ -55,6 +55,17 @@ TEST_P(MonkeySeedTest, ANewPlayerPressingAnythingFindsNoFault) {
     }
 }
 
+// Whatever a player presses, each frame's kept drawing is the one a drawing from scratch gives.
+TEST_F(MonkeyTest, AShortRunWithTheDrawingCheckOnFindsNoStaleNode) {
+    const int presses = UNDER_SANITIZER ? 100 : 400;
+    const RunResult run = Merrowin("--headless --monkey " + std::to_string(presses) +
+                                       " --seed 2 --now 1782302400 --data-dir '" + (dir / "data").string() + "'",
+                                   "MERROWIN_DRAW_CHECK=1");
+    EXPECT_EQ(run.exitCode, 0) << run.err.substr(0, 4000);
+    EXPECT_EQ(run.err.find("stale drawing"), std::string::npos) << run.err.substr(0, 4000);
+    EXPECT_EQ(run.err.find("stale raycast target"), std::string::npos) << run.err.substr(0, 4000);
+}
+
 // Seeds 2 and 5 meet the exit dialog's crash below, seed 7 the won and left level's.
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeySeedTest, ::testing::Values(1, 3, 4));
 
