@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Component.h"
 #include "level/LevelCell.h"
 
 #include <cstdint>
@@ -22,6 +23,23 @@ class FenceSwitchEntity;
 // What the board entities ask of the pooled scene objects that show them. The scene components
 // implement these; an entity borrows at most one and checks for it before every refresh, so a board
 // without scene objects (the bot's, the tests') plays all the same.
+
+// Whether an entity's scene object still stands. The scene can take a level's objects before the level
+// lets go of its entities (a level left while its win was on the way, then the next one started): a
+// link to an object that is gone counts as none. A link that is no scene component (a test's) stands.
+class LinkLiveness {
+public:
+    template <class T> void Track(T* object) {
+        const auto* component = dynamic_cast<const engine::Component*>(object);
+        mTracked = component != nullptr;
+        mToken = component ? component->Token() : engine::LivenessToken{};
+    }
+    bool Gone() const { return mTracked && !mToken.IsAlive(); }
+
+private:
+    engine::LivenessToken mToken;
+    bool mTracked = false;
+};
 
 // The two looks of a vehicle: the closed body on the map, the open model with seats in a slot.
 enum class VehicleState : int32_t { NoSeat = 0, WithSeat = 1 };

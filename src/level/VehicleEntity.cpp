@@ -24,6 +24,7 @@ bool VehicleEntity::IsValidSpecie(int32_t specie) {
 
 void VehicleEntity::FillObject(IVehicleObject* vehicleObject) {
     mVehicleObject = vehicleObject;
+    mObjectLiveness.Track(vehicleObject);
     if (vehicleObject) vehicleObject->SetEntity(this);
 }
 
@@ -40,38 +41,38 @@ void VehicleEntity::UpdateActive(bool active) {
 
 void VehicleEntity::UpdateHideAttr(bool hide) {
     if (!Cell.hide) return;
-    if (mVehicleObject && Hide && !hide) mVehicleObject->PlaySwitchEffect();
+    if (VehicleObj() && Hide && !hide) VehicleObj()->PlaySwitchEffect();
     Hide = hide;
-    if (mVehicleObject) mVehicleObject->UpdateShow(VehicleState::NoSeat);
+    if (VehicleObj()) VehicleObj()->UpdateShow(VehicleState::NoSeat);
 }
 
 void VehicleEntity::UpdateSpecie(int32_t specie) {
     Specie = specie;
-    if (mVehicleObject) mVehicleObject->UpdateShow(VehicleState::NoSeat);
+    if (VehicleObj()) VehicleObj()->UpdateShow(VehicleState::NoSeat);
 }
 
 void VehicleEntity::UpdateLockShow() {
-    if (!mVehicleObject) return;
-    mVehicleObject->UpdateLockKeyShow();
-    mVehicleObject->UpdateShow(VehicleState::NoSeat);
+    if (!VehicleObj()) return;
+    VehicleObj()->UpdateLockKeyShow();
+    VehicleObj()->UpdateShow(VehicleState::NoSeat);
 }
 
 void VehicleEntity::UpdateKeyShow() {
-    if (mVehicleObject) mVehicleObject->UpdateLockKeyShow();
+    if (VehicleObj()) VehicleObj()->UpdateLockKeyShow();
 }
 
 void VehicleEntity::UpdateSwitchForwardAttr(bool switchForward) {
     if (!Cell.switchForward) return;
     SwitchForward = switchForward;
-    if (mVehicleObject) mVehicleObject->UpdateShow(VehicleState::NoSeat);
+    if (VehicleObj()) VehicleObj()->UpdateShow(VehicleState::NoSeat);
 }
 
 void VehicleEntity::UpdateAmbulance(bool active, bool del) {
-    if (Cell.ambulance && mVehicleObject) mVehicleObject->UpdateAmbulance(active, del);
+    if (Cell.ambulance && VehicleObj()) VehicleObj()->UpdateAmbulance(active, del);
 }
 
 void VehicleEntity::UpdateClock(bool active, bool del) {
-    if (Clock && mVehicleObject) mVehicleObject->UpdateClock(active, del);
+    if (Clock && VehicleObj()) VehicleObj()->UpdateClock(active, del);
 }
 
 void VehicleEntity::UpdateSwitchForwardStep() {
@@ -80,11 +81,11 @@ void VehicleEntity::UpdateSwitchForwardStep() {
     AngleY = GetAngle(Forward, Cell.angle);
     WorldForward = WorldForwardOf(AngleY);
     SetWorldPos(WorldPos);
-    if (mVehicleObject) mVehicleObject->QueueTurn(AngleY);
+    if (VehicleObj()) VehicleObj()->QueueTurn(AngleY);
 }
 
 void VehicleEntity::PlaySwitchEffect() {
-    if (mVehicleObject) mVehicleObject->PlaySwitchEffect();
+    if (VehicleObj()) VehicleObj()->PlaySwitchEffect();
 }
 
 void VehicleEntity::DelAmbulanceStep(int32_t del) {
@@ -141,8 +142,8 @@ void VehicleEntity::PlayUnlockAnim(VehicleEntity* lockVehicle) {
     UpdateKeyShow();
     if (!lockVehicle) return;
     lockVehicle->LockCar = false;
-    if (mVehicleObject) {
-        mVehicleObject->PlayUnlockAnim(*lockVehicle);
+    if (VehicleObj()) {
+        VehicleObj()->PlayUnlockAnim(*lockVehicle);
         return;
     }
     // No key to fly: the lock vehicle shows itself unlocked at once.
@@ -154,9 +155,9 @@ void VehicleEntity::Destroy() {
     for (VehiclePassengerEntity* passenger : mPassengerEntities)
         passenger->Destroy();
     mPassengerEntities.clear();
-    if (!mVehicleObject) return;
-    mVehicleObject->Destroy();
+    IVehicleObject* object = VehicleObj();
     mVehicleObject = nullptr;
+    if (object) object->Destroy();
 }
 
 } // namespace merrowin

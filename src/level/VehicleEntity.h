@@ -55,7 +55,7 @@ public:
     int32_t NormalEmptyCount() const {
         return (SeatCount - VIPSeatCount) - (mCurrentPassengerCount - mCurrentVIPSeatPassengerCount);
     }
-    IVehicleObject* VehicleObj() const { return mVehicleObject; }
+    IVehicleObject* VehicleObj() const { return mObjectLiveness.Gone() ? nullptr : mVehicleObject; }
 
     // Links entity and scene object both ways.
     void FillObject(IVehicleObject* vehicleObject);
@@ -107,6 +107,7 @@ private:
     int32_t mCurrentVIPSeatPassengerCount = 0;
     std::vector<VehiclePassengerEntity*> mPassengerEntities;
     IVehicleObject* mVehicleObject = nullptr;
+    LinkLiveness mObjectLiveness;
 };
 
 } // namespace merrowin

@@ -19,13 +19,14 @@ std::string VehiclePassengerEntity::GetResPath() const {
 
 void VehiclePassengerEntity::FillObject(IPassengerObject* passengerObject) {
     PassengerObject = passengerObject;
+    mObjectLiveness.Track(passengerObject);
     if (passengerObject) passengerObject->SetEntityData(this);
 }
 
 void VehiclePassengerEntity::Destroy() {
-    if (!PassengerObject) return;
-    PassengerObject->Destroy();
+    IPassengerObject* object = mObjectLiveness.Gone() ? nullptr : PassengerObject;
     PassengerObject = nullptr;
+    if (object) object->Destroy();
 }
 
 } // namespace merrowin

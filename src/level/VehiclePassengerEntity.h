@@ -36,13 +36,14 @@ public:
     void GetOnVehicle(int32_t vehicleId) { VehicleId = vehicleId; }
     void GetOffVehicle() { VehicleId = -1; }
     void UpdateQueueIndex(int32_t queueIndex) { QueueIndex = queueIndex; }
-    // Returns the scene object to its pool, when there is one.
+    // Returns the scene object to its pool, when there is one and it still stands.
     void Destroy();
     // Alive as long as this passenger is.
     engine::LivenessToken Token() const { return mAlive.Token(); }
 
 private:
     engine::LivenessFlag mAlive;
+    LinkLiveness mObjectLiveness;
 };
 
 } // namespace merrowin

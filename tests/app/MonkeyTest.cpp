@@ -66,16 +66,14 @@ TEST_F(MonkeyTest, AShortRunWithTheDrawingCheckOnFindsNoStaleNode) {
     EXPECT_EQ(run.err.find("stale raycast target"), std::string::npos) << run.err.substr(0, 4000);
 }
 
-// Seeds 2 and 5 meet the exit dialog's crash below, seed 7 the won and left level's.
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeySeedTest, ::testing::Values(1, 3, 4));
 
 // Found by the monkey: the exit dialog's Yes, pressed on the home page after a level was left, quits
 // the engine within a frame, whose end then destroys the objects of the singletons' quit; the
 // engine's teardown afterwards hands the left level's vehicles back to their pool through scene
 // objects already freed (a crash in BoardPools::Return, from GamePlayVehicle::DestroyLeftVehicles).
-// A quit between frames, as the window's close makes it, does not meet it. Enabled once teardown
-// is safe.
-TEST_F(MonkeyTest, DISABLED_QuittingByTheExitDialogAfterALevelEndsTheRunCleanly) {
+// A quit between frames, as the window's close makes it, did not meet it.
+TEST_F(MonkeyTest, QuittingByTheExitDialogAfterALevelEndsTheRunCleanly) {
     const RunResult run = Monkey(1200, 5, "data");
     EXPECT_EQ(run.exitCode, 0) << run.err.substr(0, 4000);
 }
@@ -84,7 +82,7 @@ TEST_F(MonkeyTest, DISABLED_QuittingByTheExitDialogAfterALevelEndsTheRunCleanly)
 // lose window asking to leave) is open, and the Leave pressed after it still leaves: the win window
 // stays over the home page, and its Next starts a level whose taking over from the old one crashes
 // in VehicleEntity::Destroy (GamePlayVehicle::DestroyLeftVehicles, a vehicle's scene object gone).
-TEST_F(MonkeyTest, DISABLED_ALevelWonUnderItsLeaveDialogStartsTheNextLevelSafely) {
+TEST_F(MonkeyTest, ALevelWonUnderItsLeaveDialogStartsTheNextLevelSafely) {
     const RunResult run = Monkey(800, 7, "data");
     EXPECT_EQ(run.exitCode, 0) << run.err.substr(0, 4000);
 }

@@ -204,3 +204,12 @@ TEST_F(PassengerObjectTest, AnObjectWhosePassengerIsGoneNoLongerReadsIt) {
     EXPECT_TRUE(clickedPassengers.empty());
     engine.Frames(2);
 }
+
+// The scene can take a level's objects before the level lets go of its passengers (a level left while
+// its win was on the way): the passenger then lets go of its object without calling into it.
+TEST_F(PassengerObjectTest, APassengerWhoseObjectIsGoneLetsGoOfItWithoutCallingIt) {
+    VehiclePassengerEntity& passenger = Passenger(3);
+    ObjectOf(passenger).GetGameObject().DestroyImmediate();
+    passenger.Destroy();
+    EXPECT_EQ(passenger.PassengerObject, nullptr);
+}
