@@ -138,6 +138,26 @@ TEST_F(LedgerTest, ToolEventsCarryTheBoosterCountsInOrder) {
     EXPECT_THAT(Failure([&] { ledger->AfterPress(); }), HasSubstr("\"UseTools\" says item 3 are 1 after it"));
 }
 
+// A booster bought with coins and used at once is logged as got and used; the stock never holds it.
+TEST_F(LedgerTest, ABoosterBoughtAndUsedAtOnceKeepsTheStockAsItWas) {
+    const auto tools = [&](const char* name, const char* countKey) {
+        Send(name, {{"tool_id", std::int64_t{4}}, {countKey, std::int64_t{1}}, {"res_undo", std::int64_t{held[2]}},
+                    {"res_carcolor", std::int64_t{held[3]}}, {"res_queueshuffle", std::int64_t{held[4]}},
+                    {"res_vip", std::int64_t{held[5]}}});
+    };
+    UseCoins(100);
+    tools("GetTools", "get_count");
+    tools("UseTools", "use_count");
+    EXPECT_EQ(Failure([&] { ledger->AfterPress(); }), "");
+    // Got into the stock and then used: the figures must follow.
+    held[4] += 1;
+    tools("GetTools", "get_count");
+    held[4] -= 1;
+    tools("UseTools", "use_count");
+    ledger->BeforePress("tap file line 2: shuffle");
+    EXPECT_EQ(Failure([&] { ledger->AfterPress(); }), "");
+}
+
 TEST_F(LedgerTest, TwoFailGameForOneLevelFail) {
     StartLevel();
     ledger->OnNotification(Commands::LEVEL_LOSE);

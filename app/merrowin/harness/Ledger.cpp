@@ -310,6 +310,16 @@ void Ledger::Apply(const Event& event) {
     ApplyHolding(event);
 }
 
+bool Ledger::HoldingBefore(const Event& event, std::int32_t item) const {
+    for (const auto& [id, key] : HOLDING_KEYS)
+        if (id == item)
+            if (const std::optional<std::int64_t> figure = event.Int(key)) {
+                const auto known = mBalance->find(item);
+                return *figure == (known == mBalance->end() ? 0 : known->second);
+            }
+    return false;
+}
+
 void Ledger::ApplyHolding(const Event& event) {
     if (!mBalance) return;
     std::int32_t item = 0, change = 0;
@@ -327,6 +337,16 @@ void Ledger::ApplyHolding(const Event& event) {
     // The streak's grant at a level start comes right after its boosters were set to 0.
     if (event.name == "GetTools" && Expires(item) && event.Text("pos") == WinningStreakProxy::GRANT_POS)
         (*mBalance)[item] = 0;
+    // A booster bought with coins and used at once is logged as got and used, and never reaches the
+    // stock: its GetTools reports the holdings as they were, and its UseTools takes nothing from them.
+    std::int32_t& bought = mBoughtForUse[item];
+    if (item != COINS && event.name == "GetTools" && change > 0 && HoldingBefore(event, item)) {
+        bought += change;
+        change = 0;
+    } else if (item != COINS && event.name == "UseTools" && bought >= -change && change < 0) {
+        bought += change;
+        change = 0;
+    }
     (*mBalance)[item] += change;
     // Each event carries what the player holds after it: anything else changed before it went unlogged.
     const auto compare = [&](std::int32_t id, std::string_view key) {

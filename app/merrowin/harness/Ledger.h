@@ -110,6 +110,8 @@ private:
     void Check();
     void Apply(const Event& event);
     void ApplyHolding(const Event& event);
+    // Whether the event's holdings figure of the item is the running balance before it.
+    bool HoldingBefore(const Event& event, std::int32_t item) const;
     void CloseLevel();
     [[noreturn]] void Fail(const std::string& what) const;
     std::string EventsText() const;
@@ -128,6 +130,7 @@ private:
     std::vector<std::string> mWindowEvents;                // of the current check, for messages
     std::optional<std::map<std::int32_t, std::int32_t>> mBalance; // what the events say the player holds
     std::map<std::int32_t, std::int32_t> mAllowed;                // unlogged grants seen since the last check
+    std::map<std::int32_t, std::int32_t> mBoughtForUse;           // boosters got for a use that is to come
     std::optional<Level> mLevel;
 };
 
