@@ -16,6 +16,7 @@
 #include "framework/PointerClickTrigger.h"
 #include "shell/ConstDefine.h"
 #include "shell/CustomParam.h"
+#include "support/BadItemLists.h"
 #include "support/ShippedAssets.h"
 #include "ui/framework/ChapRewardUI.h"
 #include "ui/framework/CommonBubbleItems.h"
@@ -186,6 +187,39 @@ TEST_F(BalloonRaceWindowsTest, ContinueAfterAWonSeasonPaysThroughTheRewardWindow
     Frames(2.0f);
     EXPECT_FALSE(client->IsRwarding);
     EXPECT_NE(ui().GetUI<UIBalloonRaceSignupView>(), nullptr);
+}
+
+TEST_F(BalloonRaceWindowsTest, ABadRewardListKeepsAWonSeasonUnsettledUntilTheListIsMended) {
+    SignUp();
+    client->Tick();
+    PlayerWins();
+    client->Tick();
+    AllShown();
+    const int32_t stage = server->GetRaceId();
+    const int32_t coins = user->Coins();
+    for (const char* bad : BAD_ITEM_LISTS) {
+        SCOPED_TRACE(bad);
+        nlohmann::json tables = Tables({IDLE, IDLE, IDLE, IDLE});
+        for (nlohmann::json& row : tables["balloon_race"])
+            if (row["Id"] == stage) row["RewardControl1"] = bad;
+        LoadTables(tables);
+        engine::ScopedLogCapture log;
+        Press(OpenRace()->btnContinue.Get());
+        EXPECT_TRUE(log.Contains("balloon race: stage " + std::to_string(stage) + " RewardControl1: bad item list"));
+        EXPECT_TRUE(client->WaitingSettlement());
+        EXPECT_FALSE(user->GetUserData().balloonRaceVo.rewardsClaimed);
+        EXPECT_TRUE(client->IsSignUp());
+        EXPECT_FALSE(client->IsRwarding);
+        EXPECT_EQ(ui().GetUI<ChapRewardUI>(), nullptr);
+        EXPECT_EQ(user->Coins(), coins);
+        EXPECT_TRUE(client->GetRewardsById(stage).empty());
+        Frames(0.5f);
+    }
+    LoadTables(Tables({IDLE, IDLE, IDLE, IDLE}));
+    Press(OpenRace()->btnContinue.Get());
+    EXPECT_TRUE(user->GetUserData().balloonRaceVo.rewardsClaimed);
+    EXPECT_NE(ui().GetUI<ChapRewardUI>(), nullptr);
+    EXPECT_EQ(user->Coins(), coins + 150);
 }
 
 TEST_F(BalloonRaceWindowsTest, ARobotWonSeasonWithNothingToAnimateShowsTheEndWithoutEffectOrSound) {

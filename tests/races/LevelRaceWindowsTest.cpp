@@ -2,6 +2,7 @@
 #include "LevelRaceFixture.h"
 #include "RaceWindowSupport.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/assets/AssetBundleManager.h"
 #include "engine/assets/PrefabAsset.h"
 #include "engine/assets/Sprite.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "features/races/UILevelRaceView.h"
+#include "support/BadItemLists.h"
 #include "support/ShippedAssets.h"
 #include "ui/framework/ChapRewardUI.h"
 #include "ui/framework/CommonItem1.h"
@@ -137,6 +139,36 @@ TEST_F(LevelRaceWindowsTest, TheBackKeyOnWellDoneCollectsSoTheRewardIsNotLost) {
     EXPECT_EQ(user->Coins(), coins + 200);
     EXPECT_NE(ui().GetUI<ChapRewardUI>(), nullptr);
     done->OnBackPressed(); // once only
+    EXPECT_EQ(user->Coins(), coins + 200);
+}
+
+TEST_F(LevelRaceWindowsTest, ABadRewardListKeepsAPlaceInTheTopThreeUnsettledUntilTheListIsMended) {
+    Join();
+    PlayerFinishesAt(2);
+    AllShown();
+    const int32_t stage = race->GetRaceId();
+    for (const char* bad : BAD_ITEM_LISTS) {
+        SCOPED_TRACE(bad);
+        nlohmann::json tables = LevelRaceTables(Tables({IDLE, IDLE, IDLE, IDLE}));
+        for (nlohmann::json& row : tables["level_race"])
+            if (row["Id"] == stage) row["Reward2"] = bad;
+        LoadTables(tables);
+        engine::ScopedLogCapture log;
+        OpenRace();
+        EXPECT_TRUE(log.Contains("level race: stage " + std::to_string(stage) + " Reward2: bad item list"));
+        EXPECT_EQ(ui().GetUI<UILevelRaceWellDoneView>(), nullptr);
+        EXPECT_TRUE(levelRace->WaitingSettlement());
+        EXPECT_FALSE(PlayerRecord().rewardsClaimed);
+        EXPECT_TRUE(levelRace->GetRewardsById(stage, 2).empty());
+        ui().CloseUIWindow(std::string_view(UILevelRaceView::CLASS_NAME), false);
+        Frames(0.5f);
+    }
+    LoadTables(LevelRaceTables(Tables({IDLE, IDLE, IDLE, IDLE})));
+    OpenRace();
+    auto* done = ui().GetUI<UILevelRaceWellDoneView>();
+    ASSERT_NE(done, nullptr);
+    const int32_t coins = user->Coins();
+    Press(done->btnCollect.Get());
     EXPECT_EQ(user->Coins(), coins + 200);
 }
 

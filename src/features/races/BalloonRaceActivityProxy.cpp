@@ -130,10 +130,16 @@ int64_t BalloonRaceActivityProxy::GetRemainingSeconds() const {
 }
 
 std::vector<std::vector<int32_t>> BalloonRaceActivityProxy::GetRewardsById(int32_t id) const {
+    return TryGetRewardsById(id).value_or(std::vector<std::vector<int32_t>>{});
+}
+
+std::optional<std::vector<std::vector<int32_t>>> BalloonRaceActivityProxy::TryGetRewardsById(int32_t id) const {
     const Tab_BalloonRace* row = TableManager::GetBalloonRaceByID(id);
-    if (row == nullptr) return {};
-    return StringTool::ParseItemList(Vo().rewardGroup == ActivityRewardGroup::GroupNew ? row->RewardControl1
-                                                                                       : row->Reward);
+    if (row == nullptr) return std::vector<std::vector<int32_t>>{};
+    const bool newGroup = Vo().rewardGroup == ActivityRewardGroup::GroupNew;
+    return StringTool::TryParseItemList(newGroup ? row->RewardControl1 : row->Reward,
+                                        "balloon race: stage " + std::to_string(id) +
+                                            (newGroup ? " RewardControl1" : " Reward"));
 }
 
 void BalloonRaceActivityProxy::DoSettlement() {

@@ -4,6 +4,7 @@
 #include "features/races/RaceActivityProxy.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,8 +52,10 @@ public:
     bool IsFirstRanking() const { return GetRanking() == 1; }
     int32_t GetStageIndex() const;
     int64_t GetRemainingSeconds() const;
-    // The rewards of a stage for the reward group fixed at sign-up.
+    // The rewards of a stage for the reward group fixed at sign-up; none when its list is bad.
     std::vector<std::vector<int32_t>> GetRewardsById(int32_t id) const;
+    // The same, nullopt (logged) when the stage's list is bad, for paths that record before paying.
+    std::optional<std::vector<std::vector<int32_t>>> TryGetRewardsById(int32_t id) const;
     void DoSettlement();
     void SetAutoSignUpPopFlag();
     void ClaimRewards() {}

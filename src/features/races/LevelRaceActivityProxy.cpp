@@ -150,11 +150,19 @@ bool LevelRaceActivityProxy::IsInRewardRanking() const {
 
 std::vector<std::vector<int32_t>> LevelRaceActivityProxy::GetRewardsById(int32_t id,
                                                                          int32_t rankIndex) const {
+    return TryGetRewardsById(id, rankIndex).value_or(std::vector<std::vector<int32_t>>{});
+}
+
+std::optional<std::vector<std::vector<int32_t>>> LevelRaceActivityProxy::TryGetRewardsById(
+    int32_t id, int32_t rankIndex) const {
     const Tab_LevelRace* row = TableManager::GetLevelRaceByID(id);
-    if (row == nullptr) return {};
-    return StringTool::ParseItemList(rankIndex == 3   ? row->Reward3
-                                     : rankIndex == 2 ? row->Reward2
-                                                      : row->Reward1);
+    if (row == nullptr) return std::vector<std::vector<int32_t>>{};
+    const int32_t column = rankIndex == 3 || rankIndex == 2 ? rankIndex : 1;
+    return StringTool::TryParseItemList(column == 3   ? row->Reward3
+                                        : column == 2 ? row->Reward2
+                                                      : row->Reward1,
+                                        "level race: stage " + std::to_string(id) + " Reward" +
+                                            std::to_string(column));
 }
 
 int64_t LevelRaceActivityProxy::GetRemainingSeconds() const {

@@ -4,6 +4,7 @@
 #include "features/races/RaceActivityProxy.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,7 +59,10 @@ public:
     int32_t GetRanking() const;
     bool HasPlayerEntry() const;
     bool IsInRewardRanking() const;
+    // The rewards of a stage for a place of the top three; none when its list is bad.
     std::vector<std::vector<int32_t>> GetRewardsById(int32_t id, int32_t rankIndex) const;
+    // The same, nullopt (logged) when the list is bad, for paths that record before paying.
+    std::optional<std::vector<std::vector<int32_t>>> TryGetRewardsById(int32_t id, int32_t rankIndex) const;
     int64_t GetRemainingSeconds() const;
 
 private:

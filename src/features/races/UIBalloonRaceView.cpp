@@ -33,6 +33,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 namespace merrowin {
 namespace {
@@ -603,12 +604,21 @@ bool UIBalloonRaceView::DoSettlement() {
     BalloonRaceActivityProxy* client = Client();
     BalloonRaceServerProxy* server = Server();
     if (!client || !server || !client->WaitingSettlement()) return false;
+    // The reward is read before the season is marked settled: a bad list keeps it to settle.
+    std::optional<std::vector<std::vector<int32_t>>> reward;
+    if (client->IsFirstRanking()) {
+        reward = client->TryGetRewardsById(server->GetRaceId());
+        if (!reward) {
+            client->IsRwarding = false;
+            return false;
+        }
+    }
     client->DoSettlement();
-    if (!client->IsFirstRanking()) {
+    if (!reward) {
         client->IsRwarding = false;
         return true;
     }
-    RewardDataWrapper rewards(client->GetRewardsById(server->GetRaceId()), false);
+    RewardDataWrapper rewards(std::move(*reward), false);
     rewards.isHaveExtra = true;
     ChapRewardUI::Show(std::move(rewards), REWARD_POS, [] {
         BalloonRaceActivityProxy* c = Client();

@@ -458,6 +458,8 @@ void UILevelRaceView::CheckSettlement(bool playEndEffect) {
         return;
     const bool rewarded = client->IsInRewardRanking();
     const int32_t ranking = client->GetRanking();
+    // The reward is read before the race is marked settled: a bad list keeps it to settle.
+    if (rewarded && !client->TryGetRewardsById(server->GetRaceId(), ranking)) return;
     client->DoSettlement();
     if (rewarded) {
         UIManager::Instance().OpenUIWindow<UILevelRaceWellDoneView>({}, true, {});
