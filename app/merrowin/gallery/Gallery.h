@@ -2,6 +2,7 @@
 
 // The window gallery: one window of the view registry opened after the boot. Header-only so the tests
 // open windows with the executable's own code.
+#include "../harness/LevelPlay.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/assets/AssetBundleManager.h"
@@ -20,7 +21,6 @@
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIOrderedPopupHelper.h"
 #include "ui/framework/UIWindowRegistry.h"
-#include "ui/home/MainChromeView.h"
 #include "ui/level/GuideManager.h"
 
 #include <algorithm>
@@ -192,11 +192,7 @@ inline void WindowOpener::OpenNext() {
         // A window of a level stands over one: the player's current main level starts first, as the
         // home page's start button starts it (a new player's boot has started it already).
         if (IsLevelWindow(entry.name) && !GameManager::Instance().CurrentGamePlay()) {
-            // The home screen goes as the home page's start button takes it away.
-            UIManager& ui = UIManager::Instance();
-            ui.CloseUIWindow(UIManager::MAIN_BG_VIEW, false);
-            ui.CloseUIWindow(std::string_view("Vantorel.UI.HomePageUI"), false);
-            ui.CloseUIWindow<MainChromeView>(false);
+            LeaveHomeScreen();
             GameFacade::Instance().SendNotification(Commands::START_MAIN_LEVEL, GameStartChannel::HomePage);
         }
         UIWindowBase* window = UIManager::Instance().OpenUIWindow(className, false, false);

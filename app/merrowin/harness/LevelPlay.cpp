@@ -113,6 +113,13 @@ bool LevelPlay::CloseHomePopUp() {
     return covered;
 }
 
+void LeaveHomeScreen() {
+    UIManager& ui = UIManager::Instance();
+    ui.CloseUIWindow(UIManager::MAIN_BG_VIEW, false);
+    ui.CloseUIWindow(std::string_view("Vantorel.UI.HomePageUI"), false);
+    ui.CloseUIWindow<MainChromeView>(false);
+}
+
 void LevelPlay::Start() {
     MovePlayer();
     // A new player's boot has already started the level the player was moved to: once is enough, or
@@ -146,12 +153,7 @@ void LevelPlay::Start() {
     }
     mStarted = true;
     if (!GameManager::Instance().CurrentGamePlay()) {
-        // As the home page's start button does: the home screen goes first, so that the level screen
-        // is the only window while the level runs (its timer runs only then).
-        UIManager& ui = UIManager::Instance();
-        ui.CloseUIWindow(UIManager::MAIN_BG_VIEW, false);
-        ui.CloseUIWindow(std::string_view("Vantorel.UI.HomePageUI"), false);
-        ui.CloseUIWindow<MainChromeView>(false);
+        LeaveHomeScreen();
         GameFacade& facade = GameFacade::Instance();
         if (mOther.bonus) {
             facade.SendNotification(Commands::START_BONUS_LEVEL);

@@ -44,6 +44,10 @@ struct OtherLevel {
     std::optional<std::int32_t> challengeDay; // yyyymmdd
 };
 
+// Takes the home screen away as the home page's start button does before a level starts, so that the
+// level screen is the only window while the level runs (its timer runs only then).
+void LeaveHomeScreen();
+
 class LevelPlay {
 public:
     // Frames the home page must stand alone, with nothing over it, before the level starts: what the
