@@ -3,6 +3,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/assets/AssetBundleManager.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -14,6 +15,7 @@
 #include "shell/PlayerFixture.h"
 #include "ui/ShippedAssets.h"
 #include "ui/framework/I18N.h"
+#include "ui/framework/UILayerManager.h"
 #include "ui/framework/UIAnimationHelper.h"
 #include "ui/framework/UIManager.h"
 
@@ -378,7 +380,7 @@ TEST_F(ChapRewardUITest, UnlimitedHeartsCountDownByTheTick) {
 
 // The coins fly as the coin layout's art also once the board's scene templates are registered, as they
 // are in the game.
-TEST_F(ChapRewardUITest, TheFlyingCoinsAreCoinsBesideTheBoardsTemplates) {
+TEST_F(ChapRewardUITest, TheFlyingCoinsAreCoinsBesideTheBoardsTemplatesInFrontOfTheWindows) {
     BoardPrefabs::Register(engine.GetPrefabs());
     ChapRewardUI* ui = Show({{1, 250}});
     Press(ui->normalMidGetButton.Get());
@@ -394,6 +396,18 @@ TEST_F(ChapRewardUITest, TheFlyingCoinsAreCoinsBesideTheBoardsTemplates) {
         const engine::Image* image = icon->GetGameObject().GetComponent<engine::Image>();
         ASSERT_TRUE(image && image->GetSprite());
         EXPECT_EQ(image->GetSprite()->Name(), "ui_item_coin");
+        // In front of every window, its trail and sparks just behind it.
+        const auto order = [&](const char* path) {
+            const engine::Transform* part = child.GetTransform().Find(path);
+            const engine::Canvas* canvas = part ? part->GetGameObject().GetComponent<engine::Canvas>() : nullptr;
+            EXPECT_TRUE(canvas && canvas->overrideSorting) << path;
+            if (!canvas) return -1;
+            EXPECT_EQ(canvas->sortingLayerName, UILayerManager::SORTING_LAYERS.back()) << path;
+            return canvas->sortingOrder;
+        };
+        EXPECT_EQ(order("canvas"), 800);
+        EXPECT_EQ(order("canvas/trail"), 799);
+        EXPECT_EQ(order("canvas/par1"), 799);
     }
     EXPECT_GT(coins, 0);
 }

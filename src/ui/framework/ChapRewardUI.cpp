@@ -34,9 +34,9 @@
 #include "shop/RvButtonState.h"
 #include "tables/TableHelper.h"
 #include "tables/TableManager.h"
+#include "ui/framework/FlyingCoin.h"
 #include "ui/framework/I18N.h"
 #include "ui/framework/UIAnimationHelper.h"
-#include "ui/framework/UILayerManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/WindowButtons.h"
 
@@ -190,15 +190,7 @@ std::string DurationText(int64_t seconds) {
 // ---- FlyCoinItem ----
 
 void FlyCoinItem::SetDefaultSorting() {
-    if (engine::GameObject* object = canvas.Get()) {
-        engine::Canvas* c = object->GetComponent<engine::Canvas>();
-        if (!c) c = &object->AddComponent<engine::Canvas>();
-        c->overrideSorting = true;
-        // The last layer drawn: the coin passes in front of every window.
-        c->sortingLayerName = std::string(UILayerManager::SORTING_LAYERS.back());
-        c->sortingOrder = 800;
-    }
-    if (engine::Image* image = icon.Get()) image->SetColor({1, 1, 1, 1});
+    FlyingCoin::SetDefaultSorting(canvas.Get(), tr.Get(), par1.Get(), icon.Get());
 }
 
 // ---- layout table ----

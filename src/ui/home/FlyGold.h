@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/UIView.h"
+#include "ui/framework/FlyingCoin.h"
 
 namespace merrowin {
 
@@ -14,8 +15,8 @@ class Image;
 class FlyGold final : public engine::UIView {
 public:
     // The coin's canvas draws at this order, its trail and sparks just under it.
-    static constexpr int COIN_ORDER = 800;
-    static constexpr int TRAIL_ORDER = 799;
+    static constexpr int COIN_ORDER = FlyingCoin::COIN_ORDER;
+    static constexpr int TRAIL_ORDER = FlyingCoin::TRAIL_ORDER;
 
     engine::WeakRef<engine::Canvas> canvas;
     engine::WeakRef<engine::GameObject> tr, par1;
