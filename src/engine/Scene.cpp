@@ -1,5 +1,7 @@
 #include "engine/Scene.h"
 
+#include "engine/input/BaseRaycaster.h"
+
 #include <algorithm>
 
 namespace merrowin::engine {
@@ -63,6 +65,14 @@ void Scene::Clear() {
     while (!mRoots.empty())
         mRoots.back()->DestroyImmediate();
     mPendingDestroy.clear();
+}
+
+void Scene::ListRaycaster(BaseRaycaster& raycaster) {
+    // The gone go as new ones come: windows opened and closed over a long run leave no trail.
+    std::erase_if(mRaycasters, [](const WeakRef<BaseRaycaster>& listed) { return !listed; });
+    for (const WeakRef<BaseRaycaster>& listed : mRaycasters)
+        if (listed.Get() == &raycaster) return;
+    mRaycasters.emplace_back(raycaster);
 }
 
 void Scene::Register(Component& component) {

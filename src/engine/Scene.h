@@ -12,6 +12,8 @@
 
 namespace merrowin::engine {
 
+class BaseRaycaster;
+
 namespace detail {
 
 // Hooks run inside engine calls (activation, destruction, the frame); one that throws is logged,
@@ -50,6 +52,12 @@ public:
         return found;
     }
 
+    // Every raycaster enabled in this scene, in the order each was first enabled (one since destroyed
+    // reads null): the event system asks these instead of searching the scene at every press.
+    const std::vector<WeakRef<BaseRaycaster>>& Raycasters() const { return mRaycasters; }
+    // Called by a raycaster as it is enabled; one listed already is not listed again.
+    void ListRaycaster(BaseRaycaster& raycaster);
+
     // A scene change: destroys every root not marked DontDestroyOnLoad. Unload destroys now (never
     // from a hook of an object it destroys); RequestUnload at the end of the frame, before the
     // objects marked with Destroy.
@@ -86,6 +94,7 @@ private:
     };
     std::vector<std::unique_ptr<GameObject>> mRoots;
     std::vector<Component*> mRegistry;
+    std::vector<WeakRef<BaseRaycaster>> mRaycasters;
     std::vector<PendingDestroy> mPendingDestroy;
     std::size_t mRegistryHoles = 0;
     // Components enabled since the last Start pass that may not have started yet.

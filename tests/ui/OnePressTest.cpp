@@ -108,6 +108,23 @@ INSTANTIATE_TEST_SUITE_P(
         RaiseCase{"ARaisedCounterPressedItself",
                   [](OnePressTest& t) { UIWindowBase::HighRenderElement(*t.widgets.at("coins"), t.PopupCanvas()); },
                   "coins"},
+        // The event system asks the raycasters its scene lists as they are enabled.
+        RaiseCase{"ARaisedCounterHiddenAndShownAgain",
+                  [](OnePressTest& t) {
+                      engine::GameObject& coins = *t.widgets.at("coins");
+                      UIWindowBase::HighRenderElement(coins, t.PopupCanvas());
+                      coins.SetActive(false);
+                      coins.SetActive(true);
+                  },
+                  "coins"},
+        RaiseCase{"ARaisedCountersRaycasterReplaced",
+                  [](OnePressTest& t) {
+                      engine::GameObject& coins = *t.widgets.at("coins");
+                      UIWindowBase::HighRenderElement(coins, t.PopupCanvas());
+                      coins.GetComponent<engine::GraphicRaycaster>()->DestroyImmediate();
+                      coins.AddComponent<engine::GraphicRaycaster>();
+                  },
+                  "coins"},
         RaiseCase{"ATutorialHighlightOverItsMask",
                   [](OnePressTest& t) { t.popup->ShowGuideOnButton(*t.widgets.at("btnClose"), 0.5f); },
                   "btnClose"},

@@ -1,6 +1,7 @@
 #include "engine/input/BaseRaycaster.h"
 
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
 #include "engine/render/Camera.h"
 
 namespace merrowin::engine {
@@ -10,6 +11,10 @@ bool RaycastHit::Above(const RaycastHit& other) const {
     if (ui != other.ui) return ui;
     if (drawIndex != other.drawIndex) return drawIndex > other.drawIndex;
     return distance < other.distance;
+}
+
+void BaseRaycaster::OnEnable() {
+    if (Scene* scene = GetGameObject().GetScene()) scene->ListRaycaster(*this);
 }
 
 float BaseRaycaster::EventCameraDepth() const {

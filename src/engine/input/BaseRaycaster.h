@@ -25,14 +25,29 @@ struct RaycastHit {
     bool Above(const RaycastHit& other) const;
 };
 
+class BaseRaycaster;
+
+// What the raycasters of one question of the event system share.
+struct RaycastQuery {
+    glm::vec2 screenPoint;
+    const PointerInput& input;
+    // The raycaster on the first user-interface camera: it also takes the graphics that have no
+    // raycaster above them.
+    const BaseRaycaster* uiCameraRaycaster = nullptr;
+};
+
 // A source of hits for the event system. A raycaster reports only what it is there for (a graphic
 // raycaster, its own canvas's graphics); it never sends events itself, so however many there are, a
 // press acts once.
 class BaseRaycaster : public Component {
 public:
-    virtual void Raycast(glm::vec2 screenPoint, const PointerInput& input, std::vector<RaycastHit>& hits) const = 0;
+    virtual void Raycast(const RaycastQuery& query, std::vector<RaycastHit>& hits) const = 0;
 
 protected:
+    // Lists it with its scene, whose raycasters the event system asks instead of searching the whole
+    // scene at every press. A subclass that overrides it calls it.
+    void OnEnable() override;
+
     // The depth of the camera this raycaster's hits are seen through: the nearest camera from its
     // object up; 0 without one.
     float EventCameraDepth() const;

@@ -3,9 +3,11 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/input/GraphicRaycaster.h"
 #include "engine/input/PointerClickHandler.h"
 #include "engine/input/PointerEventHandlers.h"
 #include "engine/input/PointerInput.h"
+#include "engine/render/Camera.h"
 
 #include <algorithm>
 #include <exception>
@@ -54,6 +56,28 @@ void SendClick(GameObject* hit) {
     }
 }
 
+// Sibling places from the scene's roots down to `object`: comparing two gives their scene order.
+std::vector<std::size_t> ScenePlace(const GameObject& object) {
+    std::vector<std::size_t> place;
+    for (const GameObject* at = &object; at; at = at->Parent())
+        place.push_back(at->GetTransform().GetSiblingIndex());
+    std::reverse(place.begin(), place.end());
+    return place;
+}
+
+// The graphic raycaster of the first active user-interface camera in the scene's order.
+const BaseRaycaster* UICameraRaycaster(const std::vector<const BaseRaycaster*>& listed) {
+    const BaseRaycaster* first = nullptr;
+    for (const BaseRaycaster* raycaster : listed) {
+        if (!dynamic_cast<const GraphicRaycaster*>(raycaster)) continue;
+        const Camera* camera = raycaster->GetGameObject().GetComponent<Camera>();
+        if (!camera || camera->Space() != DrawSpace::UI || !camera->IsActiveAndEnabled()) continue;
+        if (!first || ScenePlace(raycaster->GetGameObject()) < ScenePlace(first->GetGameObject()))
+            first = raycaster;
+    }
+    return first;
+}
+
 } // namespace
 
 EventSystem::Press* EventSystem::Find(std::int64_t pointerId) {
@@ -63,10 +87,13 @@ EventSystem::Press* EventSystem::Find(std::int64_t pointerId) {
 }
 
 std::vector<RaycastHit> EventSystem::RaycastAll(glm::vec2 screenPoint) const {
+    std::vector<const BaseRaycaster*> listed;
+    for (const WeakRef<BaseRaycaster>& raycaster : mScene.Raycasters())
+        if (const BaseRaycaster* alive = raycaster.Get()) listed.push_back(alive);
+    const RaycastQuery query{screenPoint, mInput, UICameraRaycaster(listed)};
     std::vector<RaycastHit> hits;
-    for (std::size_t i = 0; i < mScene.RootCount(); ++i)
-        for (const BaseRaycaster* raycaster : mScene.GetRoot(i)->GetComponentsInChildren<BaseRaycaster>())
-            if (raycaster->IsActiveAndEnabled()) raycaster->Raycast(screenPoint, mInput, hits);
+    for (const BaseRaycaster* raycaster : listed)
+        if (raycaster->IsActiveAndEnabled()) raycaster->Raycast(query, hits);
     std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.Above(b); });
     return hits;
 }

@@ -1,38 +1,28 @@
 #include "engine/input/GraphicRaycaster.h"
 
-#include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/render/Camera.h"
 #include "engine/input/PointerInput.h"
 #include "engine/ui/Graphic.h"
+
+#include <typeinfo>
 
 namespace merrowin::engine {
 
 const GraphicRaycaster* GraphicRaycaster::Of(const Graphic& graphic) {
-    return graphic.GetGameObject().GetComponentInParent<GraphicRaycaster>();
-}
-
-namespace {
-
-// The raycaster of the first user-interface camera: graphics drawn with no canvas raycaster above
-// them are that camera's.
-const GraphicRaycaster* CameraRaycaster() {
-    const Scene& scene = Engine::Current().GetScene();
-    for (std::size_t i = 0; i < scene.RootCount(); ++i)
-        for (const Camera* camera : scene.GetRoot(i)->GetComponentsInChildren<Camera>())
-            if (camera->Space() == DrawSpace::UI && camera->IsActiveAndEnabled())
-                if (const auto* raycaster = camera->GetGameObject().GetComponent<GraphicRaycaster>())
-                    return raycaster;
+    // Asked for every graphic under a press: the class is final, so its exact type is enough, where a
+    // cast would search each component's bases.
+    for (const GameObject* at = &graphic.GetGameObject(); at; at = at->Parent())
+        for (std::size_t i = 0; i < at->ComponentCount(); ++i)
+            if (const Component* component = at->ComponentAt(i); typeid(*component) == typeid(GraphicRaycaster))
+                return static_cast<const GraphicRaycaster*>(component);
     return nullptr;
 }
 
-} // namespace
-
-void GraphicRaycaster::Raycast(glm::vec2 screenPoint, const PointerInput& input,
-                               std::vector<RaycastHit>& hits) const {
+void GraphicRaycaster::Raycast(const RaycastQuery& query, std::vector<RaycastHit>& hits) const {
     const float depth = EventCameraDepth();
-    const auto targets = input.RaycastTargets();
-    const bool cameraOwn = CameraRaycaster() == this;
+    const auto targets = query.input.RaycastTargets();
+    const glm::vec2 screenPoint = query.screenPoint;
+    const bool cameraOwn = query.uiCameraRaycaster == this;
     for (std::size_t at = 0; at < targets.size(); ++at) {
         const Graphic* graphic = targets[at].graphic.Get();
         if (!graphic || !graphic->IsActiveAndEnabled() || !graphic->RaycastTarget() ||

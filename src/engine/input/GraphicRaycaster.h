@@ -14,7 +14,7 @@ class Graphic;
 // them at all. The event system decides which hit takes a press.
 class GraphicRaycaster final : public BaseRaycaster {
 public:
-    void Raycast(glm::vec2 screenPoint, const PointerInput& input, std::vector<RaycastHit>& hits) const override;
+    void Raycast(const RaycastQuery& query, std::vector<RaycastHit>& hits) const override;
     // The nearest raycaster from the graphic's object up; null when none.
     static const GraphicRaycaster* Of(const Graphic& graphic);
 

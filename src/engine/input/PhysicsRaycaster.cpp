@@ -7,9 +7,8 @@
 
 namespace merrowin::engine {
 
-void PhysicsRaycaster::Raycast(glm::vec2 screenPoint, const PointerInput& input,
-                               std::vector<RaycastHit>& hits) const {
-    (void)input;
+void PhysicsRaycaster::Raycast(const RaycastQuery& query, std::vector<RaycastHit>& hits) const {
+    const glm::vec2 screenPoint = query.screenPoint;
     const Camera* camera = GetGameObject().GetComponent<Camera>();
     if (!camera) return;
     const glm::vec3 origin = camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0.0f});
@@ -25,7 +24,7 @@ void PhysicsRaycaster::Raycast(glm::vec2 screenPoint, const PointerInput& input,
 
 GameObject* PhysicsRaycaster::Raycast(glm::vec2 screenPoint) const {
     std::vector<RaycastHit> hits;
-    Raycast(screenPoint, Engine::Current().GetInput(), hits);
+    Raycast({screenPoint, Engine::Current().GetInput()}, hits);
     const RaycastHit* nearest = nullptr;
     for (const RaycastHit& hit : hits)
         if (!nearest || hit.Above(*nearest)) nearest = &hit;
