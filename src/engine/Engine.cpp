@@ -8,31 +8,12 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
-#include <vector>
+#include <utility>
 
 namespace merrowin::engine {
 
 namespace {
 Engine* gCurrent = nullptr;
-
-// Engines whose quit was asked for inside a frame: it runs at the end of that frame.
-std::vector<const Engine*> gQuitsAtFrameEnd;
-// The engine running the end of such a quit now.
-const Engine* gFinishingQuit = nullptr;
-
-bool TakeQuitAtFrameEnd(const Engine* engine) {
-    const auto it = std::find(gQuitsAtFrameEnd.begin(), gQuitsAtFrameEnd.end(), engine);
-    if (it == gQuitsAtFrameEnd.end()) return false;
-    gQuitsAtFrameEnd.erase(it);
-    return true;
-}
-
-struct FinishingQuit {
-    explicit FinishingQuit(const Engine* engine) { gFinishingQuit = engine; }
-    ~FinishingQuit() { gFinishingQuit = nullptr; }
-    FinishingQuit(const FinishingQuit&) = delete;
-    FinishingQuit& operator=(const FinishingQuit&) = delete;
-};
 } // namespace
 
 Engine::Engine(std::unique_ptr<Clock> clock)
@@ -51,10 +32,9 @@ Engine::Engine(std::unique_ptr<Clock> clock)
 // own lifetime (the save writer commits), the scene (OnDisable and OnDestroy run), the facade.
 Engine::~Engine() {
     // A quit asked for in a frame that then threw has not had its end.
-    if (TakeQuitAtFrameEnd(this)) {
-        const FinishingQuit finishing(this);
+    if (std::exchange(mQuitAtFrameEnd, false)) {
         try {
-            Quit();
+            FinishQuit();
         } catch (const std::exception& e) {
             Log::Error(std::string("the quit failed at shutdown: ") + e.what());
         }
@@ -110,10 +90,7 @@ void Engine::Step(float unscaledDelta) {
     systems(EnginePhase::Scheduler);
     systems(EnginePhase::Tweens);
     systems(EnginePhase::Draw);
-    if (TakeQuitAtFrameEnd(this)) {
-        const FinishingQuit finishing(this);
-        Quit();
-    }
+    if (std::exchange(mQuitAtFrameEnd, false)) FinishQuit();
     mScene.EndFrame();
 }
 
@@ -139,14 +116,15 @@ void Engine::SetPaused(bool paused) {
 // press), IsQuitting holds at once and the rest waits for the end of the frame: closing everything
 // under the feet of the press that asked would cancel what it runs in.
 void Engine::Quit() {
-    if (gFinishingQuit != this) {
-        if (mQuitting) return;
-        mQuitting = true;
-        if (mStepping) {
-            gQuitsAtFrameEnd.push_back(this);
-            return;
-        }
-    }
+    if (mQuitting) return;
+    mQuitting = true;
+    if (mStepping)
+        mQuitAtFrameEnd = true;
+    else
+        FinishQuit();
+}
+
+void Engine::FinishQuit() {
     mQuit.OnNext(Unit{});
     mQuit.OnCompleted();
     Teardown::CloseAll(*this);

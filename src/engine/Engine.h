@@ -93,6 +93,9 @@ public:
 private:
     friend class Facade;
 
+    // The rest of a quit: the quit stream, the owners of subscriptions closed, OnApplicationQuit.
+    void FinishQuit();
+
     Engine* mPrevious = nullptr;
     std::unique_ptr<Clock> mClock;
     Time mTime;
@@ -103,6 +106,7 @@ private:
     bool mPaused = false;
     bool mQuitting = false;
     bool mStepping = false;
+    bool mQuitAtFrameEnd = false; // a quit asked for inside the frame that is running
     std::unique_ptr<Facade> mFacade; // destroyed after the scene
     Scheduler mScheduler{mTime};
     Screen mScreen;

@@ -340,6 +340,15 @@ void SetLayer(engine::Canvas& canvas, std::string_view layerName, int sortingOrd
     });
 }
 
+engine::Canvas& SortOnOwnCanvas(engine::GameObject& object, std::string_view layerName, int sortingOrder) {
+    engine::Canvas* canvas = object.GetComponent<engine::Canvas>();
+    if (!canvas) canvas = &object.AddComponent<engine::Canvas>();
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingLayerName(std::string(layerName));
+    canvas->SetSortingOrder(sortingOrder);
+    return *canvas;
+}
+
 void ResetLayer(engine::Canvas& canvas, std::string_view layerName, int sortingOrder) {
     WithObjectActive(canvas, [&] {
         canvas.sortingLayerName = layerName;

@@ -150,6 +150,9 @@ void Alpha(engine::Image& image, float alpha = 1.0f);
 // Enables the canvas with its own sorting on the given layer and order. A canvas on an inactive
 // object is activated for the change and deactivated again.
 void SetLayer(engine::Canvas& canvas, std::string_view layerName, int sortingOrder);
+// The object's own canvas (added when it has none), sorting on its own at the given layer and order:
+// what lies under it draws in that place among the windows.
+engine::Canvas& SortOnOwnCanvas(engine::GameObject& object, std::string_view layerName, int sortingOrder);
 // Back to the given layer and order with the canvas's own sorting off; its enabled state stays. The
 // same activation rule applies.
 void ResetLayer(engine::Canvas& canvas, std::string_view layerName = engine::Canvas::DEFAULT_SORTING_LAYER,

@@ -210,10 +210,10 @@ TEST_F(ShippedLevelsFitTheScreenTest, EveryVehicleLiesOnTheGroundWhereAFingerRea
                     engine::GameObject* button = Find(hud->GetTransform(), path.c_str());
                     const std::optional<engine::Rect> rect =
                         button ? engine::ScreenRectOf(engine, *button) : std::nullopt;
-                    if (rect)
-                        EXPECT_FALSE(Overlap(bays, *rect)) << "the car park's near bays " << Describe(bays)
-                                                           << " lie under the booster " << slot << " "
-                                                           << Describe(*rect);
+                    if (!rect) continue;
+                    EXPECT_FALSE(Overlap(bays, *rect)) << "the car park's near bays " << Describe(bays)
+                                                       << " lie under the booster " << slot << " "
+                                                       << Describe(*rect);
                 }
                 rowRect->SetAnchoredPosition(at);
             }

@@ -17,6 +17,7 @@
 #include "framework/AssetLoader.h"
 #include "framework/CommonUtils.h"
 #include "framework/EventManager.h"
+#include "framework/VantorelAPIExtension.h"
 #include "framework/VantorelAPIExtensionRandom.h"
 #include "services/GameLogManager.h"
 #include "shell/ConstDefine.h"
@@ -84,11 +85,7 @@ void SetAnchoredY(const engine::WeakRef<engine::GameObject>& node, float y) {
 // No raycaster: what is raised only shows, so it takes no taps from the buttons under it.
 void RaiseAboveWindow(engine::GameObject* object, const engine::Canvas* window, int above) {
     if (object == nullptr || window == nullptr) return;
-    engine::Canvas* own = object->GetComponent<engine::Canvas>();
-    if (own == nullptr) own = &object->AddComponent<engine::Canvas>();
-    own->SetOverrideSorting(true);
-    own->SetSortingLayerName(window->sortingLayerName);
-    own->SetSortingOrder(window->sortingOrder + above);
+    VantorelAPIExtension::SortOnOwnCanvas(*object, window->sortingLayerName, window->sortingOrder + above);
 }
 
 // The canvas of the window a slot stands in; null for a slot outside a window.

@@ -404,13 +404,7 @@ void DecorateUIView::StartBuildGuide() {
     SendNotification(NotiName::SHOW_ITEM_BUBBLES_DOWN,
                      CommonBubbleItemsVo(I18N::T("UI_DECORATE_GUIDE2"), point, false, 2.0f, false));
     UIManager::Instance().ShowMask(layer, order + 2, 1.0f);
-    if (bar) {
-        engine::Canvas* own = bar->GetGameObject().GetComponent<engine::Canvas>();
-        if (!own) own = &bar->GetGameObject().AddComponent<engine::Canvas>();
-        own->SetOverrideSorting(true);
-        own->SetSortingLayerName(layer);
-        own->SetSortingOrder(order + 3);
-    }
+    if (bar) VantorelAPIExtension::SortOnOwnCanvas(bar->GetGameObject(), layer, order + 3);
     GuideManager::Instance().ShowGuideHandOnUIAtPosition(building->GetAttachPoint());
     building->UpdateTipRenderSorting(layer, order + 3);
     GuideManager::Instance().CompleteGuide(GUIDE_BUILD, false);

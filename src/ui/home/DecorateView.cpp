@@ -125,11 +125,7 @@ void DecorateStarNeedPop::SetStarNum(int32_t buildingId, const std::string& laye
 }
 
 void DecorateStarNeedPop::SetSortingOrder(const std::string& layer, int order) {
-    engine::Canvas* canvas = GetGameObject().GetComponent<engine::Canvas>();
-    if (!canvas) canvas = &GetGameObject().AddComponent<engine::Canvas>();
-    canvas->SetOverrideSorting(true);
-    canvas->SetSortingLayerName(layer);
-    canvas->SetSortingOrder(order);
+    VantorelAPIExtension::SortOnOwnCanvas(GetGameObject(), layer, order);
 }
 
 // ---- building ----
@@ -264,11 +260,7 @@ void DecorateBuilding::PlayStarEffect() {
         Place(*sparkle, GetGameObject());
         sparkle->GetTransform().SetPosition(at->GetTransform().Position());
         sparkle->GetTransform().SetLocalScale(glm::vec3(point.scale / 100.0f));
-        engine::Canvas* canvas = sparkle->GetComponent<engine::Canvas>();
-        if (!canvas) canvas = &sparkle->AddComponent<engine::Canvas>();
-        canvas->SetOverrideSorting(true);
-        canvas->SetSortingLayerName(layer);
-        canvas->SetSortingOrder(order + 3);
+        VantorelAPIExtension::SortOnOwnCanvas(*sparkle, layer, order + 3);
         mAnimation.Add(
             CommonUtils::DelayExec(point.duration, [weak = engine::WeakRef<engine::GameObject>(sparkle)] {
                 if (engine::GameObject* played = weak.Get()) {
@@ -545,11 +537,7 @@ void DecorateView::PlayStarFly(DecorateBuilding& building, int32_t starCount, co
         if (engine::GameObject* hit = PoolManager::Instance()->Take(HIT_PATH, STAR_CAPACITY)) {
             Place(*hit, view->GetGameObject());
             hit->GetTransform().SetPosition(target);
-            engine::Canvas* canvas = hit->GetComponent<engine::Canvas>();
-            if (!canvas) canvas = &hit->AddComponent<engine::Canvas>();
-            canvas->SetOverrideSorting(true);
-            canvas->SetSortingLayerName(layer);
-            canvas->SetSortingOrder(order + 3);
+            VantorelAPIExtension::SortOnOwnCanvas(*hit, layer, order + 3);
             view->mFlights.Add(
                 CommonUtils::DelayExec(HIT_SECONDS, [weak = engine::WeakRef<engine::GameObject>(hit)] {
                     if (engine::GameObject* played = weak.Get()) {

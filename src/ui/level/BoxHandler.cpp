@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/VantorelAPIExtension.h"
 #include "shell/GameFacade.h"
 #include "shell/NotiName.h"
 #include "shell/RewardDataWrapper.h"
@@ -18,12 +19,7 @@ namespace merrowin {
 namespace {
 
 void SetCanvasOrder(engine::GameObject* object, int order) {
-    if (!object) return;
-    engine::Canvas* canvas = object->GetComponent<engine::Canvas>();
-    if (!canvas) canvas = &object->AddComponent<engine::Canvas>();
-    canvas->SetOverrideSorting(true);
-    canvas->SetSortingLayerName(BoxHandler::SORTING_LAYER);
-    canvas->SetSortingOrder(order);
+    if (object) VantorelAPIExtension::SortOnOwnCanvas(*object, BoxHandler::SORTING_LAYER, order);
 }
 
 void Show(const engine::WeakRef<engine::Image>& image, bool shown) {

@@ -8,6 +8,7 @@
 #include "features/daily/DailyChallengeProxy.h"
 #include "framework/CommonUtils.h"
 #include "framework/PoolManager.h"
+#include "framework/VantorelAPIExtension.h"
 #include "shell/GameFacade.h"
 #include "shell/NotiName.h"
 #include "shell/UserProxy.h"
@@ -154,11 +155,8 @@ namespace {
 
 // Flights and their effects fly above every open window.
 void RaiseAboveOpenWindows(engine::GameObject& object) {
-    engine::Canvas* canvas = object.GetComponent<engine::Canvas>();
-    if (!canvas) canvas = &object.AddComponent<engine::Canvas>();
-    canvas->SetOverrideSorting(true);
-    canvas->SetSortingLayerName(std::string(UILayerManager::SortingLayerOf(UIType::Normal)));
-    canvas->SetSortingOrder(UIManager::Instance().GetExistMaxOrder() + 2);
+    VantorelAPIExtension::SortOnOwnCanvas(object, UILayerManager::SortingLayerOf(UIType::Normal),
+                                          UIManager::Instance().GetExistMaxOrder() + 2);
 }
 
 } // namespace
