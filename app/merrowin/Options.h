@@ -110,7 +110,7 @@ inline constexpr std::string_view USAGE = R"(Usage: merrowin [options]
                     then the player quits and starts the game again on the same data folder.
                     Prints a line of figures per 1000 presses and at the end; 0 when no fault
                     was found, 1 naming the press and the open windows on a crash, a screen
-                    with nothing to press for 600 frames, a touch lock held over 10 s, a
+                    with nothing to press for 600 frames, a touch lock held over 15 s, a
                     press that broke the ledger, or a restart that lost coins, items, hearts
                     or the level. --seed (default: a random one, printed) and --now (default:
                     the system clock's, printed) make a run repeat exactly

@@ -33,13 +33,6 @@ constexpr std::string_view ONCE_PER_PRESS[] = {"UseCoins", "RetryGame", "ExitGam
 constexpr std::pair<std::int32_t, std::string_view> HOLDING_KEYS[] = {
     {2, "res_undo"}, {3, "res_carcolor"}, {4, "res_queueshuffle"}, {5, "res_vip"}};
 
-// The winning streak's free boosters (the shuffle and the extra slot free once): set to 0 with no
-// event when a level starts (before the streak's grant), is won or lost, and at start-up.
-bool Expires(std::int32_t id) {
-    return id == static_cast<std::int32_t>(ItemType::Shuffle_Free_Once) ||
-           id == static_cast<std::int32_t>(ItemType::Expansion_Free_Once);
-}
-
 // Level modes that send "WinGame" when completed: main, timed and daily-challenge levels (a bonus
 // level logs its coins only).
 bool SendsWinGame(std::int64_t mode) {
@@ -87,6 +80,11 @@ const std::vector<std::int32_t>& Ledger::KeptItems() {
         return ids;
     }();
     return items;
+}
+
+bool ExpiringBooster(std::int32_t id) {
+    return id == static_cast<std::int32_t>(ItemType::Shuffle_Free_Once) ||
+           id == static_cast<std::int32_t>(ItemType::Expansion_Free_Once);
 }
 
 LedgerSources LedgerSources::Game() {
@@ -203,6 +201,14 @@ void Ledger::Finish() {
     CloseLevel();
 }
 
+void Ledger::NewPlayer() {
+    Check();
+    CloseLevel();
+    mBalance.reset();
+    mAllowed.clear();
+    mBoughtForUse.clear();
+}
+
 void Ledger::Fail(const std::string& what) const {
     std::string where = mPresses > 0 ? "after the press " + mPress : mPress;
     if (const engine::Engine* engine = engine::Engine::TryCurrent())
@@ -249,7 +255,7 @@ void Ledger::Check() {
         std::int32_t& expected = (*mBalance)[id];
         const std::int32_t unlogged = seen - expected;
         if (unlogged == 0) continue;
-        if (seen == 0 && Expires(id)) {
+        if (seen == 0 && ExpiringBooster(id)) {
             expected = 0;
             continue;
         }
@@ -283,6 +289,7 @@ void Ledger::Apply(const Event& event) {
             text += (key == "get_count" ? " +" : " -") + std::to_string(*count);
     if (const auto tool = event.Int("tool_id")) text += " of item " + std::to_string(*tool);
     mWindowEvents.push_back(std::move(text));
+    if (event.name == "UseCoins") mCoinsSpent += event.Int("use_count").value_or(0);
 
     if (mPresses > 0 && std::find(std::begin(ONCE_PER_PRESS), std::end(ONCE_PER_PRESS), event.name) !=
                             std::end(ONCE_PER_PRESS)) {
@@ -335,7 +342,7 @@ void Ledger::ApplyHolding(const Event& event) {
         return;
     }
     // The streak's grant at a level start comes right after its boosters were set to 0.
-    if (event.name == "GetTools" && Expires(item) && event.Text("pos") == WinningStreakProxy::GRANT_POS)
+    if (event.name == "GetTools" && ExpiringBooster(item) && event.Text("pos") == WinningStreakProxy::GRANT_POS)
         (*mBalance)[item] = 0;
     // A booster bought with coins and used at once is logged as got and used, and never reaches the
     // stock: its GetTools reports the holdings as they were, and its UseTools takes nothing from them.

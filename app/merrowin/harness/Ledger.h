@@ -66,6 +66,11 @@ struct UnloggedGrant {
 };
 const std::vector<UnloggedGrant>& UnloggedGrants();
 
+// The winning streak's free boosters (the shuffle and the extra slot free once): set to 0 with no
+// event when a level starts (before the streak's grant), is won or lost, and at start-up, where a
+// level the last run left open counts as lost.
+bool ExpiringBooster(std::int32_t id);
+
 class Ledger {
 public:
     // Ids whose counts the ledger keeps: coins and every item the tool events report.
@@ -92,6 +97,11 @@ public:
     void OnEvent(const std::string& name, const std::vector<platform::AnalyticsParameter>& parameters);
 
     std::int64_t Presses() const { return mPresses; }
+    // Coins the logged "UseCoins" events took, over the whole run.
+    std::int64_t CoinsSpent() const { return mCoinsSpent; }
+    // The next boot is another player's (a new install): what the last one held and played is done
+    // with, and the balance starts again from the new player's holdings.
+    void NewPlayer();
 
 private:
     struct Event {
@@ -124,6 +134,7 @@ private:
     std::vector<Event> mArrived;
 
     std::int64_t mPresses = 0;
+    std::int64_t mCoinsSpent = 0;
     std::string mPress = "before the first press";
     std::uint64_t mStoreAtPress = 0;
     std::map<std::string, int, std::less<>> mPressEvents; // of the current press, by name
