@@ -5,6 +5,7 @@
 #include "shell/NotiName.h"
 #include "support/RecordingPlatform.h"
 
+#include <algorithm>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <map>
@@ -17,6 +18,9 @@ using ::testing::HasSubstr;
 namespace {
 
 using Parameters = std::vector<platform::AnalyticsParameter>;
+
+// The double rewards: an item whose grant is minutes of its effect.
+constexpr std::int32_t DOUBLE_REWARDS = 22;
 
 // A player's holdings, a store counter and a window list the test moves by hand; the game's events
 // go through the platform's analytics service, in front of which the ledger stands.
@@ -36,6 +40,7 @@ protected:
         sources.openWindows = [this] { return windows; };
         sources.eventsFlowing = [] { return true; };
         sources.levelRewardItems = [this] { return levelReward; };
+        sources.grantsTime = [](std::int32_t id) { return id == DOUBLE_REWARDS; };
         ledger.emplace(std::move(sources));
         // The first check starts the balance from what the player holds.
         ledger->BeforePress("tap file line 1: vehicle 3");
@@ -136,6 +141,16 @@ TEST_F(LedgerTest, ToolEventsCarryTheBoosterCountsInOrder) {
     Send("UseTools", {{"tool_id", std::int64_t{2}}, {"use_count", std::int64_t{1}}, {"res_undo", std::int64_t{1}},
                       {"res_carcolor", std::int64_t{1}}, {"res_queueshuffle", std::int64_t{0}}, {"res_vip", std::int64_t{0}}});
     EXPECT_THAT(Failure([&] { ledger->AfterPress(); }), HasSubstr("\"UseTools\" says item 3 are 1 after it"));
+}
+
+// Found by the monkey: a festival sale's bundle grants 240 minutes of double rewards, logged as
+// "GetTools" of item 22, which the player holds as an end time, never as a count.
+TEST_F(LedgerTest, AGrantOfAnEffectsTimeChangesNoCount) {
+    Send("GetTools", {{"tool_id", std::int64_t{DOUBLE_REWARDS}}, {"get_count", std::int64_t{240}}});
+    EXPECT_EQ(Failure([&] { ledger->AfterPress(); }), "");
+    ASSERT_TRUE(std::find(app::Ledger::KeptItems().begin(), app::Ledger::KeptItems().end(), DOUBLE_REWARDS) !=
+                app::Ledger::KeptItems().end())
+        << "the ledger keeps the item's count, so the grant must not raise it";
 }
 
 // A booster bought with coins and used at once is logged as got and used; the stock never holds it.

@@ -111,6 +111,10 @@ LedgerSources LedgerSources::Game() {
             if (pair.size() >= 2 && pair[0] != COINS && pair[1] > 0) items[pair[0]] += pair[1];
         return items;
     };
+    sources.grantsTime = [](std::int32_t id) {
+        const Tab_Item* row = TableManager::GetItemByID(id);
+        return row && row->EffectType == 1;
+    };
     return sources;
 }
 
@@ -341,6 +345,7 @@ void Ledger::ApplyHolding(const Event& event) {
     } else {
         return;
     }
+    if (item != COINS && mSources.grantsTime && mSources.grantsTime(item)) return;
     // The streak's grant at a level start comes right after its boosters were set to 0.
     if (event.name == "GetTools" && ExpiringBooster(item) && event.Text("pos") == WinningStreakProxy::GRANT_POS)
         (*mBalance)[item] = 0;

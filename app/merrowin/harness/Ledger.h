@@ -55,6 +55,9 @@ struct LedgerSources {
     std::function<bool()> eventsFlowing;
     // The items a level's reward grants besides coins (logged by nobody), read when it completes.
     std::function<std::map<std::int32_t, std::int32_t>()> levelRewardItems;
+    // An item whose grant is time of its effect (double rewards, endless hearts), never a count: its
+    // tool events log minutes the player holds nowhere as a number. None when not given.
+    std::function<bool(std::int32_t itemId)> grantsTime;
 
     static LedgerSources Game();
 };
