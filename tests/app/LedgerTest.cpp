@@ -153,6 +153,26 @@ TEST_F(LedgerTest, AGrantOfAnEffectsTimeChangesNoCount) {
         << "the ledger keeps the item's count, so the grant must not raise it";
 }
 
+// Found by the monkey: the pass's Claim All logs its rewards and then the reward window grants them,
+// so the events' holdings are the balance before the grant; anywhere else that is a fault.
+TEST_F(LedgerTest, ThePassClaimsLogTheirHoldingsBeforeTheGrant) {
+    ledger->BeforePress("claim all");
+    Send("GetCoins", {{"get_count", std::int64_t{50}}, {"pos", std::string("prefab_new_pass_free")}, {"res_count", std::int64_t{held[1]}}});
+    Send("GetCoins", {{"get_count", std::int64_t{200}}, {"pos", std::string("prefab_new_pass_pay")}, {"res_count", std::int64_t{held[1]}}});
+    held[1] += 250;
+    EXPECT_EQ(Failure([&] { ledger->AfterPress(); }), "") << "both tracks logged before either grant";
+    for (const char* pos : {"prefab_new_pass_free", "prefab_new_pass_pay", "level_win"}) {
+        ledger->BeforePress(std::string("claim at ") + pos);
+        Send("GetCoins", {{"get_count", std::int64_t{200}}, {"pos", std::string(pos)}, {"res_count", std::int64_t{held[1]}}});
+        held[1] += 200;
+        const std::string failure = Failure([&] { ledger->AfterPress(); });
+        if (std::string_view(pos) == "level_win")
+            EXPECT_THAT(failure, HasSubstr("\"GetCoins\" says coins are")) << pos;
+        else
+            EXPECT_EQ(failure, "") << pos;
+    }
+}
+
 // A booster bought with coins and used at once is logged as got and used; the stock never holds it.
 TEST_F(LedgerTest, ABoosterBoughtAndUsedAtOnceKeepsTheStockAsItWas) {
     const auto tools = [&](const char* name, const char* countKey) {

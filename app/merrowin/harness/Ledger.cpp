@@ -2,6 +2,7 @@
 
 #include "OpenWindows.h"
 #include "engine/Engine.h"
+#include "features/daily/PassNewItem.h"
 #include "features/events/WinningStreakProxy.h"
 #include "shell/ItemType.h"
 #include "framework/StringTool.h"
@@ -68,6 +69,10 @@ const std::vector<UnloggedGrant>& UnloggedGrants() {
     };
     return grants;
 }
+
+// Positions whose events are sent before their grant is made, so that their holdings figures are the
+// balance before it: the pass's claims log the rewards, then the reward window grants them.
+constexpr std::string_view LOGGED_BEFORE_GRANT[] = {PassNewItem::FREE_POS, PassNewItem::GOLD_POS};
 
 const std::vector<std::int32_t>& Ledger::KeptItems() {
     static const std::vector<std::int32_t> items = [] {
@@ -239,6 +244,8 @@ void Ledger::Check() {
     if (!flowing) mBalance.reset();
     for (const Event& event : events)
         Apply(event);
+    // The grants of events logged before them are made by now.
+    mLoggedAhead.clear();
 
     const std::uint64_t requests = mSources.storeRequests() - mStoreAtPress;
     if (mPresses > 0 && requests > 1)
@@ -360,11 +367,16 @@ void Ledger::ApplyHolding(const Event& event) {
         change = 0;
     }
     (*mBalance)[item] += change;
+    const bool loggedFirst = std::find(std::begin(LOGGED_BEFORE_GRANT), std::end(LOGGED_BEFORE_GRANT),
+                                       event.Text("pos")) != std::end(LOGGED_BEFORE_GRANT);
+    // Several such events may come before their grants: each one's figure is the balance before all.
+    if (loggedFirst) mLoggedAhead[item] += change;
     // Each event carries what the player holds after it: anything else changed before it went unlogged.
     const auto compare = [&](std::int32_t id, std::string_view key) {
         const std::optional<std::int64_t> figure = event.Int(key);
         if (!figure) return;
         std::int32_t& expected = (*mBalance)[id];
+        if (loggedFirst && *figure == expected - mLoggedAhead[id]) return;
         const auto unlogged = static_cast<std::int32_t>(*figure - expected);
         if (unlogged == 0) return;
         std::int32_t& allowed = mAllowed[id];

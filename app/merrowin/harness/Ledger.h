@@ -145,6 +145,7 @@ private:
     std::optional<std::map<std::int32_t, std::int32_t>> mBalance; // what the events say the player holds
     std::map<std::int32_t, std::int32_t> mAllowed;                // unlogged grants seen since the last check
     std::map<std::int32_t, std::int32_t> mBoughtForUse;           // boosters got for a use that is to come
+    std::map<std::int32_t, std::int32_t> mLoggedAhead;            // changes logged before their grant
     std::optional<Level> mLevel;
 };
 
