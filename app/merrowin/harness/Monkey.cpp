@@ -445,9 +445,13 @@ void Monkey::StartPress(engine::Engine& engine) {
     const UIManager* ui = UIManager::TryInstance();
     if (!widgets.empty() || !vehicles.empty() || (ui && ui->TouchLockCount() > 0))
         mReachableFrame = mFrame;
-    else if (mFrame - mReachableFrame > STUCK_FRAMES)
+    else if (mFrame - mReachableFrame > STUCK_FRAMES) {
+        // What covers the screen, if anything does, is where to look.
+        const glm::vec2 centre = engine.GetScreen().Size() * 0.5f;
+        const engine::GameObject* taker = engine::WhatTakesPress(engine, centre).Taker();
         Fail("nothing on the screen took a press for " + std::to_string(mFrame - mReachableFrame) +
-             " frames");
+             " frames (a press at the centre goes to " + (taker ? engine::ObjectPath(*taker) : "nothing") + ")");
+    }
     const auto logical = [&](glm::vec2 point) { return LogicalText(engine, point); };
 
     // In a level: widgets 15, vehicles 60; elsewhere widgets 75. Then points 10, the back key 5, holds
