@@ -412,6 +412,17 @@ std::vector<Monkey::Target> Monkey::Vehicles(engine::Engine& engine, bool tappab
     return targets;
 }
 
+std::optional<Monkey::Target> Monkey::ThoughtVehicle(const std::vector<Target>& vehicles) const {
+    GamePlayVehicle* play = GameManager::Instance().CurrentGamePlay();
+    if (!play || !IsLevelIdle(*play)) return std::nullopt;
+    const VehicleEntity* pick = AutoPlay::PickSolve(*play);
+    if (!pick) return std::nullopt;
+    const std::string what = "vehicle " + std::to_string(pick->Id);
+    for (const Target& target : vehicles)
+        if (target.what == what) return target;
+    return std::nullopt;
+}
+
 template <class Check> void Monkey::Checked(const Check& check) {
     try {
         check();
@@ -460,6 +471,11 @@ void Monkey::StartPress(engine::Engine& engine) {
     if (roll < 75 && widgets.empty() && vehicles.empty()) roll = 75 + Below(25);
     if (roll < 75) {
         const bool vehicle = !vehicles.empty() && (widgets.empty() || roll >= 15);
+        if (vehicle && Below(THOUGHT_ONE_IN) == 0)
+            if (const std::optional<Target> thought = ThoughtVehicle(vehicles)) {
+                engine::PushTap(engine, thought->point);
+                return Pressed(Kind::Vehicle, thought->what + " (thought) at " + logical(thought->point));
+            }
         const std::vector<Target>& from = vehicle ? vehicles : widgets;
         const Target& target = from[Below(static_cast<std::uint32_t>(from.size()))];
         engine::PushTap(engine, target.point);

@@ -51,6 +51,9 @@ public:
     static constexpr std::int64_t REPORT_PRESSES = 1000;
     // On average one quit and restart in this many presses.
     static constexpr std::uint32_t QUIT_ONE_IN = 400;
+    // One vehicle press in this many, while the level stands still, goes to the vehicle the autoplaying
+    // player would pick: a player who thinks now and then wins levels and reaches what comes after.
+    static constexpr std::uint32_t THOUGHT_ONE_IN = 2;
     // One restart in this many is another player's first boot rather than the same player's return.
     static constexpr std::uint32_t NEW_PLAYER_ONE_IN = 2;
     // A new player's clock: a date inside a timed event's period within this many days of the run's
@@ -147,6 +150,8 @@ private:
     };
     std::vector<Target> Widgets(engine::Engine& engine) const;
     std::vector<Target> Vehicles(engine::Engine& engine, bool tappableOnly) const;
+    // Of `vehicles`, the one the autoplaying player would press now; none while the level moves.
+    std::optional<Target> ThoughtVehicle(const std::vector<Target>& vehicles) const;
     void StartPress(engine::Engine& engine);
     void GoOn(engine::Engine& engine);
     void Pressed(Kind kind, std::string what);
