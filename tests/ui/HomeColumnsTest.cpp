@@ -3,6 +3,10 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/assets/Sprite.h"
+#include "engine/backend/headless/RecordingBackend.h"
+#include "engine/input/ScreenPress.h"
+#include "engine/render/SceneDrawer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -14,6 +18,7 @@
 #include "shell/UserProxy.h"
 #include "support/TempDir.h"
 #include "ui/ShippedAssets.h"
+#include "ui/framework/UILayerManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/home/ChromeType.h"
 #include "ui/home/MainChromeView.h"
@@ -25,6 +30,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -201,8 +207,8 @@ TEST_F(HomeColumnsTest, EveryEntryTheColumnsHoldShowsItsPicture) {
 }
 
 // Every entry shown at once, the most a player can have: each keeps its design size, its labels stay off
-// the middle of its picture and off every other icon, and none lies on the road of the background, the
-// level button or the top bar.
+// the middle of its picture and off every other icon, none lies on the road of the background, the
+// level button or the top bar, and a press on any of its buttons reaches it.
 TEST_F(HomeColumnsTest, EveryIconShownAtOnceKeepsItsSizeAndLabelsAndTheRoadClear) {
     ASSERT_NE(page, nullptr);
     const auto entries = Entries();
@@ -242,6 +248,18 @@ TEST_F(HomeColumnsTest, EveryIconShownAtOnceKeepsItsSizeAndLabelsAndTheRoadClear
         }
         outlines.push_back(outline);
     }
+    // And a finger on each icon's buttons presses that icon: nothing stands over them.
+    engine::RecordingBackend backend;
+    engine::SceneDrawer drawer{engine, backend};
+    drawer.SetSortingLayers(UILayerManager::DrawingOrder());
+    engine.Frame();
+    for (engine::GameObject* entry : entries)
+        for (const engine::Button* button : entry->GetComponentsInChildren<engine::Button>(false)) {
+            const std::optional<engine::Rect> at = engine::ScreenRectOf(engine, button->GetGameObject());
+            ASSERT_TRUE(at) << button->GetGameObject().Name();
+            EXPECT_TRUE(engine::IsSelfOrUnder(engine::WhatTakesPress(engine, at->Center()).Taker(), *entry))
+                << entry->Name() << "'s " << button->GetGameObject().Name() << " is covered";
+        }
     for (std::size_t i = 0; i < outlines.size(); ++i)
         for (std::size_t j = i + 1; j < outlines.size(); ++j)
             EXPECT_FALSE(outlines[i].Overlaps(outlines[j]))
