@@ -57,7 +57,7 @@ SdlText::SdlText(SDL_Renderer* renderer, std::filesystem::path fontFile)
 
 SdlText::~SdlText() {
     for (auto& [key, rendered] : mRendered)
-        SDL_DestroyTexture(rendered.texture);
+        if (rendered.texture) SDL_DestroyTexture(rendered.texture);
     for (auto& [size, open] : mFonts)
         TTF_CloseFont(open.font);
     TTF_Quit();
