@@ -1,5 +1,6 @@
 #include "ui/home/DecorateProxy.h"
 
+#include "engine/Log.h"
 #include "framework/StringTool.h"
 #include "framework/TimeTool.h"
 #include "services/ABTestManager.h"
@@ -191,6 +192,22 @@ void DecorateProxy::ClaimRewards(int32_t rewardId) {
     if (auto* window = UIManager::Instance().OpenUIWindow<ChapRewardUI>({}, true))
         window->Refresh({reward, std::string("prefab_decorate_view_") + std::to_string(rewardId)});
     Save();
+}
+
+std::vector<int32_t> DecorateProxy::PayReachedRewards() {
+    std::vector<int32_t> paid;
+    const auto* rows = TableManager::GetDecorateReward();
+    if (!rows) return paid;
+    for (const Tab_DecorateReward& row : *rows) {
+        if (row.BuildDes <= 0 || IsRewardClaimed(row.Id) ||
+            GetBuildingCompletedCountBySceneId(SceneOf(row.Id)) < row.BuildDes)
+            continue;
+        engine::Log::Info("decoration: paying reward " + std::to_string(row.Id) +
+                          ", reached by a restoration whose reward an earlier run did not pay");
+        ClaimRewards(row.Id);
+        paid.push_back(row.Id);
+    }
+    return paid;
 }
 
 void DecorateProxy::CollectStar(int32_t count) {
