@@ -34,14 +34,7 @@ bool Stage(const nlohmann::json& args) {
                 done.push_back(row.Id);
         }
     // Such a player was paid each reward as its threshold was reached.
-    vo.rewardListClaimed.clear();
-    if (const auto* rewards = TableManager::GetDecorateReward())
-        for (const Tab_DecorateReward& row : *rewards) {
-            const auto done = vo.sceneBuildingDoneList.find(row.Id / 1000);
-            if (row.BuildDes > 0 && done != vo.sceneBuildingDoneList.end() &&
-                static_cast<int32_t>(done->second.size()) >= row.BuildDes)
-                vo.rewardListClaimed.push_back(row.Id);
-        }
+    vo.rewardListClaimed = proxy->ReachedRewards();
     vo.consumedStar = 0;
     vo.collectedStar = std::max(0, args.value("stars", 6));
     vo.lastCollectedStar = vo.collectedStar;

@@ -194,18 +194,23 @@ void DecorateProxy::ClaimRewards(int32_t rewardId) {
     Save();
 }
 
+std::vector<int32_t> DecorateProxy::ReachedRewards() const {
+    std::vector<int32_t> reached;
+    if (const auto* rows = TableManager::GetDecorateReward())
+        for (const Tab_DecorateReward& row : *rows)
+            if (row.BuildDes > 0 && GetBuildingCompletedCountBySceneId(SceneOf(row.Id)) >= row.BuildDes)
+                reached.push_back(row.Id);
+    return reached;
+}
+
 std::vector<int32_t> DecorateProxy::PayReachedRewards() {
     std::vector<int32_t> paid;
-    const auto* rows = TableManager::GetDecorateReward();
-    if (!rows) return paid;
-    for (const Tab_DecorateReward& row : *rows) {
-        if (row.BuildDes <= 0 || IsRewardClaimed(row.Id) ||
-            GetBuildingCompletedCountBySceneId(SceneOf(row.Id)) < row.BuildDes)
-            continue;
-        engine::Log::Info("decoration: paying reward " + std::to_string(row.Id) +
+    for (const int32_t id : ReachedRewards()) {
+        if (IsRewardClaimed(id)) continue;
+        engine::Log::Info("decoration: paying reward " + std::to_string(id) +
                           ", reached by a restoration whose reward an earlier run did not pay");
-        ClaimRewards(row.Id);
-        paid.push_back(row.Id);
+        ClaimRewards(id);
+        paid.push_back(id);
     }
     return paid;
 }
