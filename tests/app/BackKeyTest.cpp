@@ -16,6 +16,7 @@
 #include "shell/LoadingPage.h"
 #include "shell/NotiName.h"
 #include "support/TempDir.h"
+#include "ui/framework/UILayerManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIWindowRegistry.h"
 #include "ui/level/GuideManager.h"
@@ -79,8 +80,6 @@ const std::map<std::string, Expected, std::less<>>& Exceptions() {
         {"UICollectionCardLockView", {Back::Ignored}},
         {"UILeaderboardView", {Back::Ignored}},
         {"UILeaderboardLockView", {Back::Ignored}},
-        // On the layer above every other, which the back key never reaches.
-        {"ScreenTransitionCircle", {Back::Ignored}},
         // The expiry notice: its close button offers the product again, the back key only closes it.
         {"CommonPurchasedTimeOutView", {Back::Closes}},
         // The album's reward windows: their buttons go on to the next step of the sequence, the back key
@@ -97,6 +96,7 @@ const std::map<std::string, Expected, std::less<>>& Exceptions() {
 struct Outcome {
     bool tried = false; // the press could be made
     bool open = false;  // the window is still open after it
+    bool upper = false; // on the layer above every other, which the back key never reaches
     std::multiset<std::string> notifications;
     std::set<std::string> opened; // windows open after it that were not before
     std::string note;
@@ -167,6 +167,19 @@ public:
             Clear();
             return outcome;
         }
+        // What the window's opening put over it (the album page resumes its pending packs) goes first:
+        // the back key is for the window on top.
+        outcome.upper = window->Layer() == UIType::Upper;
+        for (int tries = 0; !outcome.upper && tries < 5 && BackKeyTarget() && BackKeyTarget() != window;
+             ++tries) {
+            UIManager::Instance().CloseUIWindow(BackKeyTarget(), false);
+            mEngine->Frames(5);
+        }
+        if (!outcome.upper && BackKeyTarget() != window) {
+            outcome.note = "the back key would go to another window";
+            Clear();
+            return outcome;
+        }
         const std::set<std::string> before = OpenNames();
         // A tutorial step the window starts (the balloon race's sign-up) holds the back key while it
         // shows; the back key under a tutorial is the window base's own test.
@@ -193,6 +206,14 @@ public:
     }
 
 private:
+    // The window the back key goes to: the top one of the first layer that has one.
+    static UIWindowBase* BackKeyTarget() {
+        UIStackManager& stacks = UIManager::Instance().GetUIStackManager();
+        for (UIType type : {UIType::TopBar, UIType::PopUp, UIType::Normal, UIType::Fixed, UIType::GameUI})
+            if (UIWindowBase* top = stacks.GetLastUI(type)) return top;
+        return nullptr;
+    }
+
     // The window's own close button: the shallowest shown object named for closing that takes a tap.
     static engine::GameObject* CloseButton(UIWindowBase& window) {
         std::vector<engine::GameObject*> level{&window.GetGameObject()};
@@ -260,9 +281,14 @@ void TryEveryWindow(const std::filesystem::path& data) {
         std::string fault;
         if (!back.tried) {
             fault = "the back key could not be tried";
+        } else if (back.upper) {
+            // The layer above every other (the transitions) is never the back key's, and its windows
+            // close by themselves.
+            continue;
         } else if (listed != Exceptions().end()) {
             const Expected& expected = listed->second;
-            if (expected.back == Back::Ignored && (back.open != true || !back.opened.empty()))
+            if (expected.back == Back::Ignored &&
+                (!back.open || !back.opened.empty() || !back.notifications.empty()))
                 fault = "the back key should be ignored";
             else if (expected.back == Back::Closes && back.open)
                 fault = "the back key should close it";
