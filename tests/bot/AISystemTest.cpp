@@ -191,6 +191,32 @@ TEST_F(AISystemTest, ContainersAreBlockedOnlyByNearHitsAtTheGamesDistances) {
             << c.entity->Id << " at " << c.distance;
 }
 
+// The slow strategy's first rule: of the free ambulances, the first whose counter equals their number
+// goes before anything the passengers want.
+TEST_F(AISystemTest, TheSlowPickTakesTheFreeAmbulanceWhoseCounterEqualsTheFreeAmbulances) {
+    struct Case {
+        std::vector<int32_t> steps; // of the free ambulances, in board order
+        int32_t picked;             // its path index
+    };
+    for (const Case& c : {Case{{1}, 10}, Case{{1, 2}, 11}, Case{{2, 2}, 10}, Case{{3, 2}, 11}}) {
+        SCOPED_TRACE(nlohmann::json(c.steps).dump());
+        nlohmann::json cells = nlohmann::json::array({Vehicle(2, 2, 1), Vehicle(2, 6, 2)});
+        for (std::size_t i = 0; i < c.steps.size(); ++i) {
+            nlohmann::json ambulance = Vehicle(2, 10 + 4 * static_cast<int32_t>(i), 10 + static_cast<int32_t>(i));
+            ambulance["category"] = 2;
+            ambulance["ambulance"] = true;
+            ambulance["ambulanceParam"] = {{"Step", c.steps[i]}};
+            cells.push_back(ambulance);
+        }
+        AISystem bot;
+        Init(bot, FromCells(cells));
+        ASSERT_EQ(bot.ActiveVehicles().size(), cells.size()) << "every vehicle is free";
+        const VehicleEntity* picked = bot.SelectOneVehicle();
+        ASSERT_NE(picked, nullptr);
+        EXPECT_EQ(picked->Cell.pathIndex, c.picked);
+    }
+}
+
 TEST_F(AISystemTest, PickLimitAllowsTwoHundredAndOnePicks) {
     {
         AISystem bot;
