@@ -132,6 +132,10 @@ TEST(SlowStrategy, EachRuleOfTheCascadePicksOnTheBoardMadeForIt) {
         {"1 step: a candidate that fills",
          {1, Repeat(R, 5) + Repeat(G, 1), {}, {Car{R, 6, {blue4, blue4}}, Car{R, 4, {blue4}}}},
          1, "1 step"},
+        // Five red: either 4-seater fills; the one that frees more wins.
+        {"1 step: of two that fill, the one that frees more",
+         {1, Repeat(R, 5) + Repeat(G, 1), {}, {red4, Car{R, 4, {blue4}}}},
+         1, "1 step"},
         // Two red then four green: red and green parked together fill the green.
         {"2 step: with a vehicle of the second colour",
          {2, Repeat(R, 2) + Repeat(G, 4) + Repeat(B, 1), {}, {green4, red4}},

@@ -811,9 +811,9 @@ TEST_F(OtherWinWindowsTest, TheDecorationWindowCountsTowardsItsUnlockAndFliesSta
 // Each win window's fireworks, as the logo starts: on the window's layer, at its order, in every
 // opening whatever order the window got.
 TEST_F(OtherWinWindowsTest, TheFireworksDrawOnTheWinWindowsLayerAtItsOrderWhenTheLogoStarts) {
-    const auto check = [this]<class W>(W*, GamePlayMode mode) {
+    const auto check = [this]<class W>(W*, const char* name, GamePlayMode mode) {
         for (int opening = 0; opening < 2; ++opening) {
-            SCOPED_TRACE(std::string(typeid(W).name()) + " opening " + std::to_string(opening));
+            SCOPED_TRACE(std::string(name) + ", opening " + std::to_string(opening + 1));
             UserProxy::Instance()->SetCurLevel(4);
             Play({{}}, mode);
             // A second opening sits above another window, so at another order.
@@ -835,9 +835,9 @@ TEST_F(OtherWinWindowsTest, TheFireworksDrawOnTheWinWindowsLayerAtItsOrderWhenTh
             UIManager::Instance().ForceUnlockTouch();
         }
     };
-    check(static_cast<GameWinPorvantaUI*>(nullptr), GamePlayMode::MainLevel);
-    check(static_cast<GameWinBonusUI*>(nullptr), GamePlayMode::BonusLevel);
-    check(static_cast<GameWinDecorateUI*>(nullptr), GamePlayMode::MainLevel);
+    check(static_cast<GameWinPorvantaUI*>(nullptr), "main", GamePlayMode::MainLevel);
+    check(static_cast<GameWinBonusUI*>(nullptr), "bonus", GamePlayMode::BonusLevel);
+    check(static_cast<GameWinDecorateUI*>(nullptr), "decoration", GamePlayMode::MainLevel);
 }
 
 TEST_F(OtherWinWindowsTest, ClosingTheDecorationWindowMidProgressEndsItsStepsAndLocks) {
