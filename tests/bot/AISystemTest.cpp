@@ -205,7 +205,8 @@ TEST_F(AISystemTest, TheSlowPickTakesTheFreeAmbulanceWhoseCounterEqualsTheFreeAm
         SCOPED_TRACE(nlohmann::json(c.steps).dump());
         nlohmann::json cells = nlohmann::json::array({Vehicle(2, 2, 1), Vehicle(2, 6, 2)});
         for (std::size_t i = 0; i < c.steps.size(); ++i) {
-            nlohmann::json ambulance = Vehicle(2, 10 + 4 * static_cast<int32_t>(i), 10 + static_cast<int32_t>(i));
+            nlohmann::json ambulance =
+                Vehicle(2, 10 + 4 * static_cast<int32_t>(i), 10 + static_cast<int32_t>(i));
             ambulance["category"] = 2;
             ambulance["ambulance"] = true;
             ambulance["ambulanceParam"] = {{"Step", c.steps[i]}};

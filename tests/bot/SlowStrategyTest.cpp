@@ -2,7 +2,6 @@
 // the free vehicles with what each departure would free, and which rule picks what. A rule names
 // itself in its log line, so a row fails when its rule no longer decides or decides otherwise.
 #include "bot/SlowPick.h"
-
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "level/LevelCell.h"
@@ -29,20 +28,23 @@ struct Car {
 };
 
 struct Board {
-    int32_t slots;                      // empty platform slots
-    std::vector<int32_t> line, line2;   // passenger colours, head first
-    std::vector<Car> free;              // the free vehicles, in the board's order
-    std::vector<Car> parked = {};       // empty vehicles already in the slots, first slots first
+    int32_t slots;                    // empty platform slots
+    std::vector<int32_t> line, line2; // passenger colours, head first
+    std::vector<Car> free;            // the free vehicles, in the board's order
+    std::vector<Car> parked = {};     // empty vehicles already in the slots, first slots first
 };
 
 VehicleCategory CategoryOf(int32_t seats) {
-    return seats == 4 ? VehicleCategory::Vehicle4 : seats == 6 ? VehicleCategory::Vehicle6 : VehicleCategory::Vehicle10;
+    return seats == 4   ? VehicleCategory::Vehicle4
+           : seats == 6 ? VehicleCategory::Vehicle6
+                        : VehicleCategory::Vehicle10;
 }
 
 // The board built for real: slots, lines and vehicles as the bot sees them.
 class SlowBoard {
 public:
-    explicit SlowBoard(const Board& board) : mParking(board.slots + static_cast<int32_t>(board.parked.size())) {
+    explicit SlowBoard(const Board& board)
+        : mParking(board.slots + static_cast<int32_t>(board.parked.size())) {
         const auto people = [](const std::vector<int32_t>& colours) {
             std::vector<ColorPeople> queue;
             for (int32_t colour : colours)
@@ -123,64 +125,80 @@ TEST(SlowStrategy, EachRuleOfTheCascadePicksOnTheBoardMadeForIt) {
         // Four red passengers and a red 4-seater that frees one: its seats match the run.
         {"0 step: the seats match the head's run",
          {1, Repeat(R, 4) + Repeat(G, 1), {}, {Car{R, 6, {blue4, blue4}}, Car{R, 4, {blue4}}}},
-         1, "0 step"},
+         1,
+         "0 step"},
         // The matching 4-seater frees nothing, so it fills up through the next rule instead.
         {"0 step needs a freed vehicle",
          {1, Repeat(R, 4) + Repeat(G, 1), {}, {Car{R, 6, {blue4}}, red4}},
-         1, "1 step"},
+         1,
+         "1 step"},
         // Five red: the 4-seater fills, the 6-seater would not.
         {"1 step: a candidate that fills",
          {1, Repeat(R, 5) + Repeat(G, 1), {}, {Car{R, 6, {blue4, blue4}}, Car{R, 4, {blue4}}}},
-         1, "1 step"},
+         1,
+         "1 step"},
         // Five red: either 4-seater fills; the one that frees more wins.
         {"1 step: of two that fill, the one that frees more",
          {1, Repeat(R, 5) + Repeat(G, 1), {}, {red4, Car{R, 4, {blue4}}}},
-         1, "1 step"},
+         1,
+         "1 step"},
         // Two red then four green: red and green parked together fill the green.
         {"2 step: with a vehicle of the second colour",
          {2, Repeat(R, 2) + Repeat(G, 4) + Repeat(B, 1), {}, {green4, red4}},
-         1, "2 step"},
+         1,
+         "2 step"},
         {"one free slot: no second vehicle is tried",
          {1, Repeat(R, 2) + Repeat(G, 4) + Repeat(B, 1), {}, {green4, red4}},
-         1, "7 step, list length is 1"},
+         1,
+         "7 step, list length is 1"},
         // One red, one green, four blue: only the three together fill the blue.
         {"3 step: with vehicles of the second and third colours",
          {3, Repeat(R, 1) + Repeat(G, 1) + Repeat(B, 4), {}, {blue4, green4, red4}},
-         2, "3 step"},
+         2,
+         "3 step"},
         {"two free slots: no third vehicle is tried",
          {2, Repeat(R, 1) + Repeat(G, 1) + Repeat(B, 4), {}, {blue4, green4, red4}},
-         2, "7 step, list length is 1"},
+         2,
+         "7 step, list length is 1"},
         // No red is free; the green frees a red 4-seater that four red fill.
         {"4 step: a departure that frees the head's colour",
          {2, Repeat(R, 4) + Repeat(G, 2) + Repeat(B, 1), {}, {blue4, Car{G, 6, {red4}}}},
-         1, "4 step"},
+         1,
+         "4 step"},
         {"one free slot: no freed vehicle is tried",
          {1, Repeat(R, 4) + Repeat(G, 2) + Repeat(B, 1), {}, {blue4, Car{G, 6, {red4}}}},
-         1, ""},
+         1,
+         ""},
         // The green frees a red and a blue; only with both parked does the blue run fill one.
         {"5 step: a departure that frees the head's colour and another",
          {3, Repeat(R, 1) + Repeat(B, 4) + Repeat(R, 3), {}, {Car{Y, 4}, Car{G, 4, {red4, blue4}}}},
-         1, "5 step"},
+         1,
+         "5 step"},
         {"two free slots: no second freed vehicle is tried",
          {2, Repeat(R, 1) + Repeat(B, 4) + Repeat(R, 3), {}, {Car{Y, 4}, Car{G, 4, {red4, blue4}}}},
-         1, ""},
+         1,
+         ""},
         // Nothing fills; of the red ones the one that frees most.
         {"6 step: the candidate that frees most",
          {1, Repeat(R, 2) + Repeat(G, 1), {}, {red4, Car{R, 6, {blue4}}, Car{R, 4, {blue4, blue4}}}},
-         2, "6 step random"},
+         2,
+         "6 step random"},
         // Nothing fills and no red frees anything: the first red.
         {"7 step: the first of the head's colour",
          {1, Repeat(R, 2) + Repeat(G, 1), {}, {blue4, red6, red4}},
-         1, "7 step, list length is 2"},
+         1,
+         "7 step, list length is 2"},
         // No red at all: the vehicle that frees most, garages counted.
         {"the unlogged rule: most freed and released",
          {1, Repeat(R, 2) + Repeat(G, 1), {}, {Car{B, 4, {green4}}, Car{G, 4, {}, 2}, blue4}},
-         1, ""},
+         1,
+         ""},
         {"no free vehicle: no pick", {1, Repeat(R, 2), {}, {}}, -1, ""},
         // Line 1 is empty: line 2's colour decides, and rule 7 looks at what each departure frees.
         {"line 2: rule 7 looks into the freed vehicles",
          {1, {}, Repeat(G, 2) + Repeat(R, 1), {red4, Car{B, 4, {green4}}, Car{Y, 4, {green4}}}},
-         1, "7 step, list length is 0"},
+         1,
+         "7 step, list length is 0"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);

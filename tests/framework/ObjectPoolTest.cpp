@@ -32,8 +32,8 @@ TEST(ObjectPool, CountsFollowGetsReleasesAndDrops) {
         int capacity, taken, released;
         int all, active, inactive;
     };
-    for (const Case& c : {Case{4, 3, 2, 3, 1, 2}, Case{2, 3, 3, 3, 1, 2}, Case{0, 2, 2, 2, 2, 0},
-                          Case{4, 0, 0, 0, 0, 0}}) {
+    for (const Case& c :
+         {Case{4, 3, 2, 3, 1, 2}, Case{2, 3, 3, 3, 1, 2}, Case{0, 2, 2, 2, 2, 0}, Case{4, 0, 0, 0, 0, 0}}) {
         SCOPED_TRACE("capacity " + std::to_string(c.capacity) + ", " + std::to_string(c.taken) + " taken, " +
                      std::to_string(c.released) + " released");
         ObjectPool<Element> pool(nullptr, nullptr, c.capacity);
@@ -51,7 +51,8 @@ TEST(ObjectPool, CountsFollowGetsReleasesAndDrops) {
 
 TEST(ObjectPool, AFullPoolRunsTheReleaseActionThenDropsTheElement) {
     int released = 0;
-    ObjectPool<Element> pool(nullptr, [&released](Element&) { ++released; }, 1);
+    ObjectPool<Element> pool(
+        nullptr, [&released](Element&) { ++released; }, 1);
     auto kept = pool.Get(), dropped = pool.Get();
     Element* keptAt = kept.get();
     pool.Release(std::move(kept));

@@ -15,9 +15,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 
 using namespace merrowin;
@@ -435,7 +435,8 @@ namespace {
 std::pair<glm::vec3, std::vector<glm::vec3>> WayOut(const BaseEntity& entity) {
     if (entity.Cell.category != VehicleCategory::Tunnel) return {entity.WorldForward, entity.RayStartPoint};
     const auto& tunnel = static_cast<const TunnelEntity&>(entity);
-    const auto first = tunnel.RayStartPoint.begin() + (tunnel.turnOnLightState == TunnelLightState::Head ? 0 : 3);
+    const auto first =
+        tunnel.RayStartPoint.begin() + (tunnel.turnOnLightState == TunnelLightState::Head ? 0 : 3);
     return {tunnel.GetCurPassForward(), {first, first + 3}};
 }
 
@@ -502,8 +503,10 @@ TEST_F(GamePlayVehicleTest, AGarageOrTunnelIsBlockedOnlyWithinItsReachAVehicleBy
             const BaseEntity& entity = exitOf(*gamePlay);
             ASSERT_NEAR(NearestAhead(*gamePlay, entity), limit + margin, 0.01f);
             const bool blocked = margin < 0 || !std::isfinite(c.reach);
-            EXPECT_EQ(gamePlay->CheckVehicleIntersect(entity, VehicleCategory::Empty, AttachRectangleType::None).first,
-                      blocked);
+            EXPECT_EQ(
+                gamePlay->CheckVehicleIntersect(entity, VehicleCategory::Empty, AttachRectangleType::None)
+                    .first,
+                blocked);
         }
     }
 }

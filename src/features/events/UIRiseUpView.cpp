@@ -1,8 +1,8 @@
 #include "features/events/UIRiseUpView.h"
 
 #include "engine/GameObject.h"
-#include "engine/ParticleSystem.h"
 #include "engine/Notification.h"
+#include "engine/ParticleSystem.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
@@ -328,7 +328,8 @@ void UIRiseUpView::OnEnable() {
 }
 
 void UIRiseUpView::IgnoreEffectsInBounds() {
-    for (engine::ParticleSystem* effect : GetGameObject().GetComponentsInChildren<engine::ParticleSystem>(true)) {
+    for (engine::ParticleSystem* effect :
+         GetGameObject().GetComponentsInChildren<engine::ParticleSystem>(true)) {
         engine::Transform& transform = effect->GetTransform();
         transform.GetGameObject().SetTag(std::string(RectTransformExtersion::INGORE_TAG));
         for (std::size_t i = 0; i < transform.ChildCount(); ++i)

@@ -13,7 +13,6 @@
 #include "gameplay/GamePlayEvent.h"
 #include "gameplay/GamePlayVehicle.h"
 #include "services/GameLogManager.h"
-#include "shop/GameAdsManager.h"
 #include "services/NativeManager.h"
 #include "shell/Commands.h"
 #include "shell/ConstDefine.h"
@@ -22,6 +21,7 @@
 #include "shell/NotiName.h"
 #include "shell/PowerProxy.h"
 #include "shell/UserProxy.h"
+#include "shop/GameAdsManager.h"
 #include "shop/PiggyBankProxy.h"
 #include "shop/PowerInfoView.h"
 #include "tables/TableHelper.h"
@@ -186,7 +186,8 @@ void GameWinWindow::BindCommon() {
     mLogoObj = &Child("uiRoot/spineRoot/logo");
     fireWorksRoot = &Child("uiRoot/fireWorksRoot");
     // The fireworks draw on the window's layer, above its order.
-    if (!fireWorksRoot->GetComponent<ParticleOrderInLayer>()) fireWorksRoot->AddComponent<ParticleOrderInLayer>();
+    if (!fireWorksRoot->GetComponent<ParticleOrderInLayer>())
+        fireWorksRoot->AddComponent<ParticleOrderInLayer>();
     contentRoot = &Child("uiRoot/contentRoot");
     nextLevelBtn = &Child<engine::Button>("uiRoot/contentRoot/btnParentRoot/nextLevelBtn");
     nextLevelBtnGreenBg = &Child<engine::Image>("uiRoot/contentRoot/btnParentRoot/nextLevelBtn/greenBg");
