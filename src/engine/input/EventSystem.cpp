@@ -83,9 +83,21 @@ std::optional<RaycastHit> EventSystem::TopHit(glm::vec2 screenPoint) const {
     const std::vector<WeakRef<BaseRaycaster>>& listed = mScene.Raycasters();
     const RaycastQuery query{screenPoint, mInput, UICameraRaycaster(listed)};
     TopHitSoFar top;
+    const auto ask = [&](const BaseRaycaster* raycaster) {
+        if (raycaster && raycaster->IsActiveAndEnabled()) raycaster->Raycast(query, top);
+    };
+    // Graphic raycasters first, the newest first: a window opened later usually lies over those
+    // before it, and once its hit is kept the others look only at what was drawn over it. Their
+    // hits never tie (each target is one raycaster's), so the order they are asked in decides
+    // nothing; the others, whose hits may tie, are asked in the order they were listed.
+    for (auto entry = listed.rbegin(); entry != listed.rend(); ++entry)
+        if (const BaseRaycaster* raycaster = entry->Get();
+            raycaster && raycaster->Role() == ComponentRole::GraphicRaycaster)
+            ask(raycaster);
     for (const WeakRef<BaseRaycaster>& entry : listed)
-        if (const BaseRaycaster* raycaster = entry.Get(); raycaster && raycaster->IsActiveAndEnabled())
-            raycaster->Raycast(query, top);
+        if (const BaseRaycaster* raycaster = entry.Get();
+            raycaster && raycaster->Role() != ComponentRole::GraphicRaycaster)
+            ask(raycaster);
     if (const RaycastHit* hit = top.Hit()) return *hit;
     return std::nullopt;
 }
