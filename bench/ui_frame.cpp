@@ -5,7 +5,8 @@
 // page's top row shows a new number each frame, as a coin counter counting up does. Instructions per
 // frame: run BM_UIFrame_callgrind or BM_UIFrameCounting_callgrind (200 frames each) under callgrind
 // counting only Engine::Step (--toggle-collect='merrowin::engine::Engine::Step(float)') and divide the
-// total by 200; bench/README.md has the command and the figures.
+// total by 200; bench/README.md has the command and the figures. BM_UIFrameTenRaycasters_callgrind is
+// the still frame with ten raycasters sharing the targets.
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/assets/Sprite.h"
@@ -27,6 +28,7 @@
 #include "engine/ui/Toggle.h"
 
 #include <benchmark/benchmark.h>
+#include <iterator>
 #include <string>
 
 using namespace merrowin::engine;
@@ -53,7 +55,9 @@ struct UIScene {
     int nodes = 0;
     int clicks = 0;
 
-    UIScene() {
+    // `raycasters`: the camera's, and up to nine more on the windows and their parts (as raised
+    // elements and windows of their own bring them), which share the same targets between them.
+    explicit UIScene(int raycasters = 1) {
         panel.SetBorder({16, 16, 16, 16});
         engine.GetScreen().SetResolution(1080, 1920);
         eye = &GameObject::Create("UICamera");
@@ -68,6 +72,17 @@ struct UIScene {
         BuildPage();
         for (int i = 0; i < 3; ++i)
             BuildPopup(i);
+        static constexpr const char* MORE[] = {"HomePageUI",
+                                               "Popup0",
+                                               "Popup1",
+                                               "Popup2",
+                                               "HomePageUI/safe/top",
+                                               "HomePageUI/safe/list",
+                                               "HomePageUI/safe/bottom",
+                                               "Popup0/panel",
+                                               "Popup1/panel"};
+        for (int i = 1; i < raycasters && i <= static_cast<int>(std::size(MORE)); ++i)
+            eye->GetTransform().Find(MORE[i - 1])->GetGameObject().AddComponent<GraphicRaycaster>();
         engine.Frames(3); // settled
     }
 
@@ -226,8 +241,8 @@ struct UIScene {
     }
 };
 
-void Run(benchmark::State& state, bool counting) {
-    UIScene scene;
+void Run(benchmark::State& state, bool counting, int raycasters = 1) {
+    UIScene scene(raycasters);
     int coins = 12345;
     // The top pop-up's claim button, in screen pixels.
     const Camera& camera = *scene.eye->GetComponent<Camera>();
@@ -259,6 +274,13 @@ void BM_UIFrame_callgrind(benchmark::State& state) {
     Run(state, false);
 }
 BENCHMARK(BM_UIFrame_callgrind)->Iterations(200);
+
+// The still frame with ten raycasters over the same targets: a press should cost about what it
+// does with one.
+void BM_UIFrameTenRaycasters_callgrind(benchmark::State& state) {
+    Run(state, false, 10);
+}
+BENCHMARK(BM_UIFrameTenRaycasters_callgrind)->Iterations(200);
 
 void BM_UIFrameCounting(benchmark::State& state) {
     Run(state, true);

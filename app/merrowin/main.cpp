@@ -185,8 +185,10 @@ void RunHeadless(const Options& options, ScriptedRun* run, merrowin::app::Window
         engine.Step(step);
         boot.AfterFrame(run, opener);
     };
-    // Until interrupted, or the game quits itself (its exit dialog).
-    const auto goOn = [&engine] { return !gQuitRequested && !engine.IsQuitting(); };
+    // Until interrupted, the game quits itself (its exit dialog) or a tour has shown its last window.
+    const auto goOn = [&engine, opener] {
+        return !gQuitRequested && !engine.IsQuitting() && !(opener && opener->TourDone());
+    };
 
     if (run && run->PlaysToTheEnd()) {
         // As fast as it goes, until the level or the career has ended.
@@ -194,9 +196,7 @@ void RunHeadless(const Options& options, ScriptedRun* run, merrowin::app::Window
         for (std::int64_t index = 0; index < frames && !run->Finished() && goOn(); ++index)
             frame(FRAME_STEP);
     } else if (options.frames) {
-        // A tour of windows ends with its last window, within the frames.
-        for (std::int64_t index = 0;
-             index < *options.frames && goOn() && !(opener && opener->TourDone()); ++index)
+        for (std::int64_t index = 0; index < *options.frames && goOn(); ++index)
             frame(FRAME_STEP);
     } else {
         std::signal(SIGINT, RequestQuit);
@@ -232,7 +232,8 @@ void RunWindow(merrowin::engine::SdlBackend& window, const Options& options, Scr
     const auto step = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
         std::chrono::duration<float>(FRAME_STEP));
     auto next = std::chrono::steady_clock::now();
-    for (std::int64_t frame = 0; !engine.IsQuitting() && (!options.frames || frame < *options.frames);
+    for (std::int64_t frame = 0; !engine.IsQuitting() && !(opener && opener->TourDone()) &&
+                                 (!options.frames || frame < *options.frames);
          ++frame) {
         window.PollEvents(engine);
         if (engine.IsQuitting()) break;

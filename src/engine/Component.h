@@ -9,6 +9,7 @@
 namespace merrowin::engine {
 
 class GameObject;
+struct PointerHandlers;
 class Transform;
 
 // What the scene drawer and the user-interface layout look for on an object, told without a cast
@@ -23,7 +24,8 @@ enum class ComponentRole : unsigned char {
     RectMask,
     RectTransform,
     LayoutGroup,
-    LayoutElement
+    LayoutElement,
+    GraphicRaycaster // engine/input/GraphicRaycaster.h: the drawer records it for the graphics under it
 };
 
 // Maps the objects and components of an original tree to their copies while a tree is cloned.
@@ -76,6 +78,9 @@ public:
     // The component's class name, for messages.
     std::string TypeName() const;
     virtual ComponentRole Role() const { return ComponentRole::Other; }
+    // The pointer handler interfaces it implements (engine/input/PointerHandlers.h); null when none.
+    // Found by casts the first time it is asked: a component's class never changes.
+    const PointerHandlers* GetPointerHandlers();
 
     // Removes the component at the end of the frame / now. Must not be called from the
     // component's own hooks with the immediate form.
@@ -121,7 +126,12 @@ private:
     bool mDestroying = false;
     bool mSkipsUpdate = false;
     bool mSkipsLateUpdate = false;
+    bool mPointerHandlersFound = false;
     std::size_t mRegistryIndex = 0;
+    struct ForgetPointerHandlers {
+        void operator()(PointerHandlers* handlers) const;
+    };
+    std::unique_ptr<PointerHandlers, ForgetPointerHandlers> mPointerHandlers;
     LifetimeScope mLifetime;
     LivenessFlag mAlive;
 };

@@ -16,6 +16,8 @@ constexpr std::array<std::string_view, 2> ACTIVATED_BY_POOL = {"prefab_coin", "p
 
 constexpr glm::vec3 FAR_AWAY{99999.0f, 99999.0f, 99999.0f};
 
+constexpr std::string_view BARE_OBJECT_NAME = "pooled object";
+
 bool IsActivatedByPool(const engine::GameObject& instance) {
     for (const std::string_view fragment : ACTIVATED_BY_POOL)
         if (instance.Name().find(fragment) != std::string::npos) return true;
@@ -198,6 +200,53 @@ int PoolManager::GetCachedItemCount(std::string_view path) const {
 
 void PoolManager::AddPoolItem(PoolItem item) {
     mPoolItems.push_back(std::move(item));
+}
+
+void PoolManager::ClearAll() {
+    mGoPool.clear();
+    for (int i = 0; i < RESERVOIR_SIZE; ++i) {
+        engine::GameObject& go = engine::GameObject::Create(std::string(BARE_OBJECT_NAME), &GetTransform());
+        go.SetActive(false);
+        mGoPool.emplace_back(go);
+    }
+}
+
+engine::GameObject* PoolManager::GetFromPool() {
+    // An object destroyed while it waited is skipped.
+    while (!mGoPool.empty()) {
+        engine::GameObject* go = mGoPool.front().Get();
+        mGoPool.pop_front();
+        if (!go) continue;
+        go->SetActive(true);
+        return go;
+    }
+    return nullptr;
+}
+
+engine::GameObject& PoolManager::TakeSceneObject(engine::Transform* parent) {
+    engine::GameObject* go = GetFromPool();
+    if (!go) go = &engine::GameObject::Create(std::string(BARE_OBJECT_NAME));
+    engine::Transform& transform = go->GetTransform();
+    // Local values are kept through the move, so the object lands on the parent's origin.
+    transform.SetParent(parent, false);
+    transform.SetLocalPosition(glm::vec3(0.0f));
+    transform.SetLocalScale(glm::vec3(1.0f));
+    return *go;
+}
+
+void PoolManager::ReturnSceneObject(engine::GameObject& go) {
+    go.SetActive(false);
+    // Kept local, the scale stays one under the manager whatever the parent's was.
+    go.GetTransform().SetParent(&GetTransform(), false);
+    go.GetTransform().SetLocalScale(glm::vec3(1.0f));
+    mGoPool.emplace_back(go);
+}
+
+int PoolManager::ReservoirCount() const {
+    int count = 0;
+    for (const auto& waiting : mGoPool)
+        if (waiting) ++count;
+    return count;
 }
 
 } // namespace merrowin

@@ -98,6 +98,20 @@ public:
     int GetCachedItemCount(std::string_view path) const;
     void AddPoolItem(PoolItem item);
 
+    // The reservoir of bare scene objects, which nothing in the game uses yet.
+    static constexpr int RESERVOIR_SIZE = 256;
+    // A new reservoir of RESERVOIR_SIZE inactive bare objects under the manager. The objects of the
+    // old one stay where they are.
+    void ClearAll();
+    // A bare object from the reservoir (activated), or a new one when none waits, at local position
+    // zero and scale one under `parent`.
+    engine::GameObject& TakeSceneObject(engine::Transform* parent);
+    // Back into the reservoir: scale one, inactive, under the manager.
+    void ReturnSceneObject(engine::GameObject& go);
+    // The reservoir's next object, activated; null when none waits.
+    engine::GameObject* GetFromPool();
+    int ReservoirCount() const;
+
     bool IsInited() const { return mIsInited; }
     bool IsAsyncLoading() const { return mAsyncLoading; }
 
@@ -115,6 +129,7 @@ private:
     std::map<std::string, std::unique_ptr<SceneObjectPool>, std::less<>> mPoolDict;
     bool mIsInited = false;
     bool mAsyncLoading = false;
+    std::deque<engine::WeakRef<engine::GameObject>> mGoPool;
 };
 
 } // namespace merrowin

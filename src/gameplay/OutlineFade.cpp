@@ -11,6 +11,11 @@ void OutlineFade::Awake() {
             mOriginColor = first->GetMaterial().GetColor(OUTLINE_COLOR);
             break;
         }
+    // A fading outline is drawn with blending, or its fall to alpha 0 would not show.
+    if (!willDoFade) return;
+    for (const auto& renderer : meshRenderers)
+        if (engine::MeshRenderer* live = renderer.Get())
+            live->GetMaterial().SetOverrideTag(RENDER_TYPE, TRANSPARENT);
 }
 
 void OutlineFade::Reset() {

@@ -19,6 +19,8 @@ class MeshRenderer;
 class OutlineFade final : public engine::Component {
 public:
     static constexpr std::string_view OUTLINE_COLOR = "_OutlineColor";
+    static constexpr std::string_view RENDER_TYPE = "RenderType";
+    static constexpr std::string_view TRANSPARENT = "Transparent";
 
     bool willDoFade = false;
     std::vector<engine::WeakRef<engine::MeshRenderer>> meshRenderers;

@@ -25,13 +25,13 @@
 #include "ui/framework/ChapRewardUI.h"
 #include "ui/framework/CommonBubbleItems.h"
 #include "ui/framework/CommonFloatItems.h"
+#include "ui/framework/CommonItem1.h"
 #include "ui/framework/I18N.h"
 #include "ui/framework/UIHelper.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/WindowButtons.h"
 
 #include <cmath>
-#include <cstdio>
 #include <stdexcept>
 
 namespace merrowin {
@@ -80,15 +80,7 @@ std::string EndlesssaleRewardItem::CountText(int32_t itemId, int32_t count) {
     if (item == nullptr)
         throw std::runtime_error("cannot find item " + std::to_string(itemId) + " in item.xlsx");
     if (item->EffectType != 1) return "x" + std::to_string(count);
-    const int64_t seconds = static_cast<int64_t>(count) * item->Value1;
-    if (seconds >= 3600) {
-        char hours[32];
-        std::snprintf(hours, sizeof hours, "%.1f", static_cast<double>(seconds) / 3600.0);
-        std::string text = hours;
-        if (text.size() > 2 && text.compare(text.size() - 2, 2, ".0") == 0) text.resize(text.size() - 2);
-        return text + "h";
-    }
-    return std::to_string(seconds / 60) + "min";
+    return CommonItem1::DurationText(static_cast<int64_t>(count) * item->Value1);
 }
 
 void EndlesssaleRewardItem::ShowLocked(bool locked) {

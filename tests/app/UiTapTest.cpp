@@ -24,20 +24,22 @@ struct Dialog {
     engine::Button* button;
     int clicks = 0;
     engine::Subscription subscription;
+    std::uint64_t raycaster = 0; // the layer's, which the drawer would name for everything under it
 };
 
 // The dialog under its layer, its button where the frame drawn last placed it, and the raycaster
 // that hands presses to the user interface.
 void Make(engine::Engine& engine, Dialog& dialog) {
     engine::GameObject& layer = engine::GameObject::Create("PopUp");
-    layer.AddComponent<engine::GraphicRaycaster>();
+    dialog.raycaster = layer.AddComponent<engine::GraphicRaycaster>().Id();
     dialog.root = &layer.CreateChild("CommonTipsDialog(Clone)");
     engine::GameObject& uiRoot = dialog.root->CreateChild("uiRoot");
     dialog.ok = &uiRoot.CreateChild("okBtn");
     auto& image = dialog.ok->AddComponent<engine::Image>();
     dialog.button = &dialog.ok->AddComponent<engine::Button>();
     dialog.subscription = dialog.button->OnClick().Subscribe([&dialog](engine::Unit) { ++dialog.clicks; });
-    engine.GetInput().SetRaycastTargets({{engine::WeakRef<engine::Graphic>(&image), OK_RECT}});
+    engine.GetInput().SetRaycastTargets(
+        {{engine::WeakRef<engine::Graphic>(&image), OK_RECT, dialog.raycaster}});
 }
 
 TEST(UiTapTest, PressesAShownInteractableButtonAtItsCentreInTheNextFrame) {
@@ -59,7 +61,8 @@ TEST(UiTapTest, ACoveredButtonIsNotPressedAndWhatCoversItIsNamed) {
     auto& cover = panel.AddComponent<engine::Image>();
     auto targets =
         std::vector(engine.GetInput().RaycastTargets().begin(), engine.GetInput().RaycastTargets().end());
-    targets.push_back({engine::WeakRef<engine::Graphic>(&cover), engine::Rect{500, 900, 300, 300}});
+    targets.push_back(
+        {engine::WeakRef<engine::Graphic>(&cover), engine::Rect{500, 900, 300, 300}, dialog.raycaster});
     engine.GetInput().SetRaycastTargets(targets);
     EXPECT_EQ(app::PressWidget("CommonTipsDialog/uiRoot/okBtn"),
               "covered by PopUp/RewardView(Clone)/panel at (270, 480)");
@@ -67,7 +70,8 @@ TEST(UiTapTest, ACoveredButtonIsNotPressedAndWhatCoversItIsNamed) {
     EXPECT_EQ(dialog.clicks, 0);
     // The same point on the button's own label is the button's.
     auto& label = dialog.ok->CreateChild("txtOk").AddComponent<engine::Image>();
-    targets.back() = {engine::WeakRef<engine::Graphic>(&label), engine::Rect{500, 900, 300, 300}};
+    targets.back() = {engine::WeakRef<engine::Graphic>(&label), engine::Rect{500, 900, 300, 300},
+                      dialog.raycaster};
     engine.GetInput().SetRaycastTargets(targets);
     EXPECT_EQ(app::PressWidget("CommonTipsDialog/uiRoot/okBtn"), "");
     engine.Step(1.0f / 60);

@@ -1,6 +1,7 @@
 #include "bot/AISystem.h"
 
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "gameplay/GamePlayAnimationParam.h"
 #include "support/TableContent.h"
 
@@ -189,6 +190,40 @@ TEST_F(AISystemTest, ContainersAreBlockedOnlyByNearHitsAtTheGamesDistances) {
                                            {&vehicle, 40.0f, true}})
         EXPECT_EQ(AISystem::IsBlockingHit(*c.entity, c.distance), c.blocked)
             << c.entity->Id << " at " << c.distance;
+}
+
+// The slow strategy's first rule: of the free ambulances, the first whose counter equals their number
+// goes before anything the passengers want.
+TEST_F(AISystemTest, TheSlowPickTakesTheFreeAmbulanceWhoseCounterEqualsTheFreeAmbulances) {
+    struct Case {
+        std::vector<int32_t> steps; // of the free ambulances, in cell order
+        int32_t picked;             // which of them; -1: the first the board meets
+    };
+    // Each pair both ways round, so the pick never rests on which one the board meets first.
+    for (const Case& c : {Case{{1}, 0}, Case{{1, 2}, 1}, Case{{2, 1}, 0}, Case{{3, 2}, 1}, Case{{2, 3}, 0},
+                          Case{{2, 2}, -1}}) {
+        SCOPED_TRACE(nlohmann::json(c.steps).dump());
+        nlohmann::json cells = nlohmann::json::array({Vehicle(2, 2, 1), Vehicle(2, 6, 2)});
+        for (std::size_t i = 0; i < c.steps.size(); ++i) {
+            nlohmann::json ambulance =
+                Vehicle(2, 10 + 4 * static_cast<int32_t>(i), 10 + static_cast<int32_t>(i));
+            ambulance["category"] = 2;
+            ambulance["ambulance"] = true;
+            ambulance["ambulanceParam"] = {{"Step", c.steps[i]}};
+            cells.push_back(ambulance);
+        }
+        AISystem bot;
+        engine::Random::InitState(7); // the same board order in every case
+        Init(bot, FromCells(cells));
+        ASSERT_EQ(bot.ActiveVehicles().size(), cells.size()) << "every vehicle is free";
+        const VehicleEntity* picked = bot.SelectOneVehicle();
+        ASSERT_NE(picked, nullptr);
+        // The board meets its vehicles in an order of its own.
+        int32_t firstAmbulance = 0;
+        for (const VehicleEntity* vehicle : bot.ActiveVehicles())
+            if (vehicle->Ambulance && firstAmbulance == 0) firstAmbulance = vehicle->Cell.pathIndex;
+        EXPECT_EQ(picked->Cell.pathIndex, c.picked >= 0 ? 10 + c.picked : firstAmbulance);
+    }
 }
 
 TEST_F(AISystemTest, PickLimitAllowsTwoHundredAndOnePicks) {

@@ -1,5 +1,6 @@
 // The win window's "next feature" preview promises each board feature at a main level: the shipped main
 // levels bring it there, for the first time, in every campaign's global configuration.
+#include "support/LevelFileFeatures.h"
 #include "support/TempDir.h"
 
 #include <filesystem>
@@ -9,16 +10,13 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+using merrowin::test::Category;
+using merrowin::test::CellHas;
 using merrowin::test::ReadFile;
 
 namespace {
 
 namespace fs = std::filesystem;
-
-int Category(const nlohmann::json& cell) {
-    const auto found = cell.find("category");
-    return found != cell.end() && found->is_number() ? found->get<int>() : 0;
-}
 
 // The preview's feature ids, as its icons show them.
 const std::map<int, std::pair<std::string, std::function<bool(const nlohmann::json&)>>>& Features() {
@@ -34,22 +32,6 @@ const std::map<int, std::pair<std::string, std::function<bool(const nlohmann::js
             {8, {"fast vehicle", [](const nlohmann::json& c) { return c.value("fast", false); }}},
         };
     return features;
-}
-
-// Whether a cell, or a vehicle a garage or tunnel releases, has the feature.
-bool CellHas(const nlohmann::json& cell, const std::function<bool(const nlohmann::json&)>& has) {
-    if (has(cell)) return true;
-    for (const char* container : {"garageParam", "tunnelParam"})
-        if (cell.contains(container) && cell[container].contains("VehicleParam"))
-            for (const nlohmann::json& inside : cell[container]["VehicleParam"]) {
-                // The released vehicles' records name their fields with capitals.
-                nlohmann::json lower;
-                for (const auto& [key, value] : inside.items())
-                    lower[std::string(1, static_cast<char>(std::tolower(key[0]))) + key.substr(1)] = value;
-                if (inside.contains("VIPSeat")) lower["VIPSeat"] = inside["VIPSeat"];
-                if (has(lower)) return true;
-            }
-    return false;
 }
 
 // The first shipped main level with the feature; 0 when none has it.

@@ -3,6 +3,10 @@
 // while the page is open.
 #include "DailyChallengeFixture.h"
 #include "engine/GameObject.h"
+#include "engine/backend/headless/RecordingBackend.h"
+#include "engine/input/ScreenPress.h"
+#include "engine/render/CanvasScaler.h"
+#include "engine/render/SceneDrawer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LoopListView.h"
 #include "engine/ui/RectTransform.h"
@@ -16,7 +20,10 @@
 #include "support/ShippedAssets.h"
 #include "ui/framework/ChapRewardUI.h"
 #include "ui/framework/CommonBubbleItems.h"
+#include "ui/framework/UILayerManager.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/ViewportAdjust.h"
+#include "ui/home/MainChromeView.h"
 
 using namespace merrowin;
 using namespace merrowin::test;
@@ -193,6 +200,73 @@ TEST_F(DailyChallengeWindowsTest, PlayingTodayClosesThePageAndStartsTheChosenDay
     const auto starts = Sent(Commands::START_DAILY_CHALLENGE_LEVEL);
     ASSERT_EQ(starts.size(), 1u);
     EXPECT_EQ(std::any_cast<GameStartChannel>(starts[0]), GameStartChannel::HomePage);
+}
+
+TEST_F(DailyChallengeWindowsTest, ThePlayButtonsStandClearAboveTheTabBarOnEveryScreen) {
+    SetLocal(2025, 8, 10);
+    nlohmann::json tables = Tables(202506, 202512);
+    tables["unlock"] = {
+        {{"Id", "daily_challenge"}, {"UnlockType", 1}, {"ShowValue", 24}, {"UnlockValue", 24}}};
+    LoadTables(tables);
+    user->SetCurLevel(40);
+    ui().Init(); // the user interface's camera and canvas scaler, as the start-up builds them
+    // Drawn frames, so that presses find what they land on.
+    engine::RecordingBackend backend;
+    engine::SceneDrawer drawer{engine, backend};
+    drawer.SetSortingLayers(UILayerManager::DrawingOrder());
+    engine::CanvasScaler* scaler = ui().UIRootNode()->GetComponent<engine::CanvasScaler>();
+    ASSERT_NE(scaler, nullptr);
+    const glm::ivec2 designed(engine.GetScreen().Width(), engine.GetScreen().Height());
+    // The canvas is never shorter than the design's 1920 units: 16:9 and wider screens match its
+    // height, taller ones its width.
+    for (const glm::ivec2 screen : {glm::ivec2(540, 960), glm::ivec2(1080, 1920), glm::ivec2(1536, 2048),
+                                    glm::ivec2(1080, 2340), glm::ivec2(1080, 2400), glm::ivec2(1440, 3200)}) {
+        SCOPED_TRACE(std::to_string(screen.x) + "x" + std::to_string(screen.y));
+        engine.GetScreen().SetResolution(screen.x, screen.y);
+        scaler->SetMatchWidthOrHeight(
+            ViewportAdjust::TallCanvasHeight(glm::vec2(screen), scaler->ReferenceResolution()) > 0 ? 0 : 1);
+        MainChromeView* bar = ui().OpenUIWindow<MainChromeView>({}, false);
+        ASSERT_NE(bar, nullptr);
+        daily->startLevel = true; // back from a challenge level, the bar opens on the calendar
+        bar->Refresh({ChromeType::Home});
+        Frames(0.1f);
+        UIDailyChallengeView* view = ui().GetUI<UIDailyChallengeView>();
+        ASSERT_NE(view, nullptr);
+        const auto rectOf = [&](const engine::GameObject& object) {
+            const std::optional<engine::Rect> rect = engine::ScreenRectOf(engine, object);
+            EXPECT_TRUE(rect.has_value()) << engine::ObjectPath(object) << " is not shown";
+            return rect.value_or(engine::Rect{});
+        };
+        // The bar with its tabs, the chosen one raised.
+        const engine::Transform* tabs = bar->GetTransform().Find("uiRoot/bar/tabs");
+        ASSERT_NE(tabs, nullptr);
+        float barTop = rectOf(tabs->Parent()->GetGameObject()).YMax();
+        for (std::size_t i = 0; i < tabs->ChildCount(); ++i)
+            barTop = std::max(barTop, rectOf(tabs->GetChild(i)->GetGameObject()).YMax());
+        const engine::Rect calendar = rectOf(view->GetTransform().Find("uiRoot/calendar")->GetGameObject());
+        // Today's free play, then an earlier day's play after a video: both in the same place.
+        for (const int day : {10, 4}) {
+            Press(view->CellOfDay(day)->btnDay.Get());
+            Frames(0.05f);
+            engine::Image* button = day == 10 ? view->btnLevel.Get() : view->btnRvLevel.Get();
+            ASSERT_TRUE(button->GetGameObject().ActiveInHierarchy());
+            const engine::Rect play = rectOf(button->GetGameObject());
+            const engine::Rect name = rectOf(view->levelName->GetGameObject());
+            EXPECT_GE(play.x, 0.0f);
+            EXPECT_LE(play.XMax(), static_cast<float>(screen.x));
+            EXPECT_GE(play.y, barTop)
+                << "the play button reaches down to y " << play.y << " under the tab bar";
+            EXPECT_GE(name.y, play.YMax()) << "the day's name overlaps its play button";
+            EXPECT_GE(calendar.y, name.YMax()) << "the calendar reaches down over the day's name";
+            const engine::PressTarget target = engine::WhatTakesPress(engine, play.Center());
+            EXPECT_TRUE(engine::IsSelfOrUnder(target.ui, button->GetGameObject()))
+                << "a press on the play button is taken by "
+                << (target.ui ? engine::ObjectPath(*target.ui) : std::string("nothing"));
+        }
+        CloseWindows({UIDailyChallengeView::CLASS_NAME, MainChromeView::CLASS_NAME});
+    }
+    engine.GetScreen().SetResolution(designed.x, designed.y);
+    scaler->SetMatchWidthOrHeight(1);
 }
 
 TEST_F(DailyChallengeWindowsTest, WinningTheSeventhDayClaimsTheFirstBoxAtTheEndOfTheAnimation) {

@@ -76,6 +76,18 @@ TEST_F(GalleryRunTest, ATourOpensEachWindowInTurnAndEndsAfterTheLast) {
         << "a window closed by the tour opens again";
 }
 
+// Without a frame count the run keeps real time, and still ends once the tour has shown its last window
+// (the timeout's status 124 says it did not).
+TEST_F(GalleryRunTest, ATourWithoutAFrameCountEndsAfterItsLastWindow) {
+    const RunResult run =
+        Merrowin("--headless --now 1782302400 --window CommonTipsDialog,CommonItem1 --data-dir '" +
+                     (dir / "data").string() + "'",
+                 "timeout 60");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const std::string log = ReadAll(dir / "data" / "merrowin.log");
+    EXPECT_NE(log.find("gallery: opening CommonItem1"), std::string::npos) << log.substr(0, 2000);
+}
+
 // A new player's first boot shown to the gallery: a window of the home screen over the home page, with
 // no level under it and nothing of the pop-up queue over it; a window of a level over a level.
 TEST_F(GalleryRunTest, AWindowStandsOverTheHomePageOfAPlayerPastTheFirstLevels) {

@@ -437,6 +437,32 @@ TEST_F(CollectionCardWindowsTest, TheUnlockIntroductionSwitchesToTheAlbumTab) {
     EXPECT_EQ(Finishes(), 0);
 }
 
+// The round-2 introduction closed by the back key: the icon that paid the pack waits for the sequence's
+// end, so the close ends it, once, and the free pack of the new round stays queued for the album page.
+TEST_F(CollectionCardWindowsTest, TheBackKeyOnTheRoundTwoIntroductionEndsTheSequenceOnceAndKeepsThePack) {
+    Vo().round = 2;
+    Vo().rewards = {{30003, 1}};
+    int ran = 0;
+    auto* intro = Open<UICollectionCardIntroduceView>(
+        {CollectionCardQueue{}, Ids{}, std::function<void()>([&] { ++ran; })});
+    intro->Back();
+    Wait(1.0f);
+    EXPECT_EQ(ui().GetUI<UICollectionCardIntroduceView>(), nullptr);
+    EXPECT_EQ(ui().GetUI<UICollectionCardPackView>(), nullptr) << "the back key goes no further";
+    EXPECT_EQ(Finishes(), 1);
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(Vo().rewards, (CardItemList{{30003, 1}}));
+    EXPECT_EQ(ui().TouchLockCount(), 0);
+
+    // The introduction of the unlock is no sequence: its back key ends nothing.
+    intro = Open<UICollectionCardIntroduceView>({});
+    intro->Back();
+    Wait(1.0f);
+    EXPECT_EQ(ui().GetUI<UICollectionCardIntroduceView>(), nullptr);
+    EXPECT_EQ(Finishes(), 1);
+    EXPECT_EQ(ran, 1);
+}
+
 TEST_F(CollectionCardWindowsTest, TheHelpIsSeenOnlyWhenClosedByItsButton) {
     Vo().helpPop = false;
     ui().OpenUIWindow<UICollectionCardView>({}, false);

@@ -2,6 +2,7 @@
 // tasks 201..208 reached at 1, 2, 4, 6, 9, 12, 16 and 20 won levels, each paying 2xx coins.
 #include "LadderEventsFixture.h"
 #include "engine/GameObject.h"
+#include "engine/ParticleSystem.h"
 #include "engine/render/Animator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -170,6 +171,32 @@ TEST_F(RiseUpWindowTest, ACountInsideATaskPutsTheCharacterHalfwayWhateverTheShar
         EXPECT_EQ(view->RolePosition(count), (PointAt(*view, index - 1) + PointAt(*view, index)) * 0.5f);
     }
     EXPECT_EQ(view->RolePosition(4), PointAt(*view, 3));
+}
+
+// The character stands on the path wherever the path lies in the content, measured from what the
+// path spans; an effect that comes with the window, far below the path, does not move it.
+TEST_F(RiseUpWindowTest, TheCharacterFollowsThePathsSpanAndEffectsOnThePathAreLeftOut) {
+    rise = Start<RiseUpProxy>();
+    auto* view = Open();
+    engine::Transform& path = *view->ActivePoints()[0]->GetGameObject().GetTransform().Parent();
+    engine::RectTransform& pathRect = *engine::RectTransform::Of(path);
+    const glm::vec2 at = view->RolePosition(4);
+    EXPECT_NEAR(at.x, PointAt(*view, 3).x, 0.01f);
+    EXPECT_NEAR(at.y, PointAt(*view, 3).y, 0.01f);
+
+    pathRect.SetAnchoredPosition(pathRect.AnchoredPosition() + glm::vec2(30, 40));
+    EXPECT_NEAR(view->RolePosition(4).x, at.x + 30, 0.01f);
+    EXPECT_NEAR(view->RolePosition(4).y, at.y + 40, 0.01f);
+
+    ui().CloseUIWindow(view, false);
+    engine::GameObject& spark = path.GetGameObject().CreateChild("spark");
+    spark.AddComponent<engine::RectTransform>().SetAnchoredPosition({0, -2000});
+    spark.AddComponent<engine::ParticleSystem>();
+    view = Open();
+    engine.Frame();
+    EXPECT_EQ(spark.Tag(), "BoundsIngore");
+    EXPECT_NEAR(view->RolePosition(4).x, at.x + 30, 0.01f);
+    EXPECT_NEAR(view->RolePosition(4).y, at.y + 40, 0.01f);
 }
 
 TEST_F(RiseUpWindowTest, ANewRoundShowsItsCountWithoutAClimb) {

@@ -201,3 +201,64 @@ TEST(PoolManagerPreload, AMissingTemplateIsLoggedAndLeavesNoPoolWhileTheChainGoe
     EXPECT_EQ(pools.GetCachedItemCount(PoolManager::COIN_PATH), 16);
     EXPECT_EQ(pools.Take(PoolManager::FLY_COIN_PATH, 4), nullptr);
 }
+
+TEST_F(PoolManagerTest, ClearAllFillsTheReservoirWithInactiveBareObjectsUnderTheManager) {
+    EXPECT_EQ(Pools().GetFromPool(), nullptr) << "no reservoir yet";
+    Pools().ClearAll();
+    EXPECT_EQ(Pools().ReservoirCount(), PoolManager::RESERVOIR_SIZE);
+    const engine::Transform& manager = Pools().GetTransform();
+    ASSERT_EQ(manager.ChildCount(), static_cast<std::size_t>(PoolManager::RESERVOIR_SIZE));
+    for (std::size_t i = 0; i < manager.ChildCount(); ++i) {
+        const GameObject& bare = manager.GetChild(i)->GetGameObject();
+        EXPECT_FALSE(bare.ActiveSelf());
+        EXPECT_EQ(bare.GetTransform().ChildCount(), 0u);
+    }
+
+    GameObject* taken = Pools().GetFromPool();
+    ASSERT_NE(taken, nullptr);
+    EXPECT_TRUE(taken->ActiveSelf());
+    EXPECT_EQ(Pools().ReservoirCount(), PoolManager::RESERVOIR_SIZE - 1);
+    // A second ClearAll starts a full reservoir afresh.
+    Pools().ClearAll();
+    EXPECT_EQ(Pools().ReservoirCount(), PoolManager::RESERVOIR_SIZE);
+}
+
+TEST_F(PoolManagerTest, ATakenSceneObjectStandsOnItsParentsOriginAndComesBackThroughTheReservoir) {
+    GameObject& parent = GameObject::Create("parent");
+    parent.GetTransform().SetPosition({10, 20, 30});
+    parent.GetTransform().SetLocalScale({3, 3, 3});
+
+    // Without a reservoir a new object is made; from the reservoir the waiting one comes, activated.
+    for (const bool fromReservoir : {false, true}) {
+        SCOPED_TRACE(fromReservoir ? "from the reservoir" : "new");
+        GameObject* waiting = fromReservoir ? Pools().GetFromPool() : nullptr;
+        if (waiting) Pools().ReturnSceneObject(*waiting);
+        GameObject& go = Pools().TakeSceneObject(&parent.GetTransform());
+        if (fromReservoir) EXPECT_EQ(&go, waiting);
+        EXPECT_TRUE(go.ActiveSelf());
+        EXPECT_EQ(go.GetTransform().Parent(), &parent.GetTransform());
+        EXPECT_EQ(go.GetTransform().LocalPosition(), glm::vec3(0));
+        EXPECT_EQ(go.GetTransform().LocalScale(), glm::vec3(1));
+        EXPECT_EQ(go.GetTransform().Position(), glm::vec3(10, 20, 30));
+
+        go.GetTransform().SetLocalScale({4, 4, 4});
+        Pools().ReturnSceneObject(go);
+        EXPECT_FALSE(go.ActiveSelf());
+        EXPECT_EQ(go.GetTransform().Parent(), &Pools().GetTransform());
+        EXPECT_EQ(go.GetTransform().LocalScale(), glm::vec3(1));
+        EXPECT_EQ(Pools().ReservoirCount(), 1);
+        EXPECT_EQ(Pools().GetFromPool(), &go);
+        EXPECT_EQ(Pools().GetFromPool(), nullptr) << "the taking step alone: nothing new is made";
+        Pools().ReturnSceneObject(go);
+    }
+}
+
+TEST_F(PoolManagerTest, AReservoirObjectDestroyedWhileItWaitsIsSkipped) {
+    GameObject& first = Pools().TakeSceneObject(nullptr);
+    GameObject& second = Pools().TakeSceneObject(nullptr);
+    Pools().ReturnSceneObject(first);
+    Pools().ReturnSceneObject(second);
+    first.DestroyImmediate();
+    EXPECT_EQ(Pools().ReservoirCount(), 1);
+    EXPECT_EQ(Pools().GetFromPool(), &second);
+}

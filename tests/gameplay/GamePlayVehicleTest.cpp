@@ -8,13 +8,16 @@
 #include "gameplay/LevelConfigError.h"
 #include "gameplay/LevelLoseParam.h"
 #include "level/LevelCodec.h"
+#include "level/TunnelEntity.h"
 #include "shell/Commands.h"
 #include "shell/ConstDefine.h"
 #include "support/TempDir.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 
 using namespace merrowin;
@@ -424,4 +427,86 @@ TEST_F(GamePlayVehicleTest, LeavingTheLevelCancelsEverythingItScheduled) {
     live->DelayFrames(5, [&calls] { ++calls; });
     engine.Frames(200);
     EXPECT_EQ(calls, 1);
+}
+
+namespace {
+
+// The way a garage, a tunnel or a vehicle leaves by, and the points its rays start from.
+std::pair<glm::vec3, std::vector<glm::vec3>> WayOut(const BaseEntity& entity) {
+    if (entity.Cell.category != VehicleCategory::Tunnel) return {entity.WorldForward, entity.RayStartPoint};
+    const auto& tunnel = static_cast<const TunnelEntity&>(entity);
+    const auto first =
+        tunnel.RayStartPoint.begin() + (tunnel.turnOnLightState == TunnelLightState::Head ? 0 : 3);
+    return {tunnel.GetCurPassForward(), {first, first + 3}};
+}
+
+// How far ahead of its rays the nearest thing stands.
+float NearestAhead(const GamePlayVehicle& gamePlay, const BaseEntity& entity) {
+    const auto [direction, starts] = WayOut(entity);
+    float nearest = std::numeric_limits<float>::infinity();
+    for (const glm::vec3& start : starts) {
+        const auto hit = gamePlay.GetVehicleMap().RayCastRect().CheckIntersectionWithRectangles(
+            &entity, start, direction, false, VehicleCategory::Empty, AttachRectangleType::None);
+        if (hit.hit) nearest = std::min(nearest, hit.distance);
+    }
+    return nearest;
+}
+
+} // namespace
+
+// A garage counts as blocked only by what stands within a 10-seater's length and a margin (6.3) of its
+// rays, a tunnel within that and half its own length (7.8); an ordinary vehicle by anything ahead.
+TEST_F(GamePlayVehicleTest, AGarageOrTunnelIsBlockedOnlyWithinItsReachAVehicleByAnythingAhead) {
+    struct Case {
+        const char* what;
+        int32_t category;
+        float reach; // infinite: anything ahead blocks
+    };
+    for (const Case& c : {Case{"garage", 4, 6.3f}, Case{"tunnel", 8, 7.8f},
+                          Case{"vehicle", 1, std::numeric_limits<float>::infinity()}}) {
+        SCOPED_TRACE(c.what);
+        nlohmann::json exit = {{"category", c.category}, {"x", 4}, {"y", 8}, {"angle", 0}, {"pathIndex", 1}};
+        if (c.category == 4 || c.category == 8)
+            exit[c.category == 4 ? "garageParam" : "tunnelParam"] = {
+                {"Count", 1}, {"VehicleParam", {{{"Category", 1}, {"PathIndex", 3}, {"ColorIndex", 1}}}}};
+        std::vector<std::unique_ptr<VehicleEntity>> removed;
+        const auto start = [&](glm::vec3 forward, float shift) {
+            // A bus across the way out, five squares ahead, moved along the way by `shift`.
+            nlohmann::json bus = {{"category", 3},
+                                  {"x", 4 + static_cast<int>(std::lround(forward.x * 5))},
+                                  {"y", 8 + static_cast<int>(std::lround(forward.z * 5))},
+                                  {"xOffset", forward.x * shift},
+                                  {"yOffset", forward.z * shift},
+                                  {"angle", 90},
+                                  {"pathIndex", 2}};
+            auto gamePlay = StartLevel(3, {{"cells", {exit, bus}}});
+            // What came out of the garage would stand in the way: only the bus is to be met.
+            VehicleMap& map = gamePlay->GetVehicleMap();
+            while (VehicleEntity* out = map.GetVehicleEntityByPathIndex(3))
+                removed.push_back(map.RemoveVehicle(*out));
+            return gamePlay;
+        };
+        const auto exitOf = [&c](GamePlayVehicle& gamePlay) -> const BaseEntity& {
+            const VehicleMap& map = gamePlay.GetVehicleMap();
+            if (c.category == 4) return *map.GarageEntities().front();
+            if (c.category == 8) return *map.TunnelEntities().front();
+            return *map.GetVehicleEntityByPathIndex(1);
+        };
+        const glm::vec3 forward = WayOut(exitOf(*StartLevel(3, {{"cells", {exit}}}))).first;
+        auto probe = start(forward, 0);
+        const float distance = NearestAhead(*probe, exitOf(*probe));
+        ASSERT_TRUE(std::isfinite(distance)) << "the bus stands across the way";
+        const float limit = std::isfinite(c.reach) ? c.reach : 20.0f;
+        for (const float margin : {-0.05f, 0.05f}) {
+            SCOPED_TRACE(margin < 0 ? "just inside" : "just outside");
+            auto gamePlay = start(forward, limit + margin - distance);
+            const BaseEntity& entity = exitOf(*gamePlay);
+            ASSERT_NEAR(NearestAhead(*gamePlay, entity), limit + margin, 0.01f);
+            const bool blocked = margin < 0 || !std::isfinite(c.reach);
+            EXPECT_EQ(
+                gamePlay->CheckVehicleIntersect(entity, VehicleCategory::Empty, AttachRectangleType::None)
+                    .first,
+                blocked);
+        }
+    }
 }

@@ -44,4 +44,21 @@ TEST(OutlineFade, ItKeepsTheFirstOutlineColourPutsItBackOnEnableAndFadesToTransp
         << "a model that does not fade keeps what it has";
 }
 
+TEST(OutlineFade, OnlyAModelThatFadesHasItsMaterialsDrawnAsTransparent) {
+    for (const bool fades : {true, false}) {
+        SCOPED_TRACE(fades ? "fades" : "does not fade");
+        engine::TestEngine engine;
+        engine::GameObject& model = engine::GameObject::Create("model");
+        model.SetActive(false);
+        auto& body = model.CreateChild("body").AddComponent<engine::MeshRenderer>();
+        auto& roof = model.CreateChild("roof").AddComponent<engine::MeshRenderer>();
+        auto& fade = model.AddComponent<OutlineFade>();
+        fade.willDoFade = fades;
+        fade.meshRenderers = {&body, &roof};
+        model.SetActive(true);
+        for (const engine::MeshRenderer* renderer : {&body, &roof})
+            EXPECT_EQ(renderer->GetMaterial().GetTag(OutlineFade::RENDER_TYPE), fades ? "Transparent" : "");
+    }
+}
+
 } // namespace

@@ -2,22 +2,29 @@
 // level screen and the tutorial it opens, shows every vehicle where a finger reaches it: the vehicle's
 // body, as the map camera puts it on the screen, lies on the ground below the road and clear of the
 // level screen's counters, booster row and banners and of a tutorial text the player taps past, and a
-// press at its middle and towards its corners reaches the board, not the user interface.
+// press at its middle and towards its corners reaches the board, not the user interface. The first
+// places of the passengers' queue, the platform slots and the car park's near bays lie between the
+// level screen's top widgets and its booster row.
 
 #include "engine/GameObject.h"
 #include "engine/backend/headless/RecordingBackend.h"
 #include "engine/input/ScreenPress.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Drawable.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SceneDrawer.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/GamePlayTuningFile.h"
 #include "level/BoardLooks.h"
+#include "level/GamePlayPorvantaPlatform.h"
 #include "level/GamePlayVehicleObj.h"
 #include "level/VehicleEntity.h"
 #include "level/VehicleMap.h"
 #include "level/VehicleObject.h"
 #include "level/VehicleObjectNoSeat.h"
+#include "level/VehiclePassengerEntity.h"
+#include "level/VehiclePassengerObject.h"
 #include "shell/GameFacade.h"
 #include "shell/NotiName.h"
 #include "support/LevelPlayFixture.h"
@@ -30,8 +37,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -77,6 +86,35 @@ std::array<glm::vec3, 4> BodyCorners(const engine::MeshRenderer& body) {
         for (float z : {-1.0f, 1.0f})
             corners[i++] = glm::vec3(toWorld * glm::vec4(c.x + x * e.x, 0.0f, c.z + z * e.z, 1.0f));
     return corners;
+}
+
+// The screen rectangle of everything a board object's look draws, as the map camera shows it; none when
+// it has no look or its look draws nothing.
+template <class Look>
+std::optional<engine::Rect> DrawnBounds(const engine::GameObject& object, const engine::Camera& camera) {
+    Look* look = object.GetComponent<Look>();
+    if (!look) return std::nullopt;
+    engine::RecordingBackend backend;
+    engine::DrawList list;
+    const engine::OrthographicView view = camera.View();
+    engine::DrawContext context{list, camera, view, backend};
+    look->Draw(context);
+    glm::vec2 low(1e9f), high(-1e9f);
+    const auto add = [&](const engine::Rect& rect) {
+        low = glm::min(low, rect.Min());
+        high = glm::max(high, rect.Max());
+    };
+    for (const engine::DrawCommand& command : list.Commands()) {
+        if (const auto* image = std::get_if<engine::draw::Image>(&command))
+            add(image->rect);
+        else if (const auto* sliced = std::get_if<engine::draw::SlicedImage>(&command))
+            add(sliced->rect);
+        else if (const auto* polygon = std::get_if<engine::draw::FillPolygon>(&command))
+            for (const glm::vec2 point : polygon->points)
+                add({point.x, point.y, 0, 0});
+    }
+    if (low.x > high.x) return std::nullopt;
+    return engine::Rect{low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
 bool Overlap(const engine::Rect& a, const engine::Rect& b) {
@@ -189,12 +227,12 @@ TEST_F(ShippedLevelsFitTheScreenTest, EveryVehicleLiesOnTheGroundWhereAFingerRea
                                        .WorldToScreenPoint(sceneRoot->roadTransform->Position() -
                                                            glm::vec3(0.0f, 0.0f, RoadLook::WIDTH / 2.0f))
                                        .y;
-            // The car park's bays painted along its near side stand clear of the booster row too, where
-            // the row stands with no banner advertisement under it (a new player's).
-            if (engine::GameObject* row = Find(hud->GetTransform(), "uiRoot/bottom/node_items_parent")) {
-                auto* rowRect = engine::RectTransform::Of(row->GetTransform());
-                const glm::vec2 at = rowRect->AnchoredPosition();
-                rowRect->SetAnchoredPosition({at.x, GameViewPorvantaUI::ITEMS_ROW_Y_WITHOUT_BANNER});
+            // What the player reads and aims at stands in view, below the level screen's top widgets over
+            // it and above the booster row (where the row stands with no banner advertisement under it, a
+            // new player's): the first places of the passengers' queue, heads included, since they tell
+            // which colour comes next; the platform slots; the car park's bays along its near side.
+            std::vector<std::pair<std::string, engine::Rect>> shown;
+            {
                 const PlaneRect map = VehicleMap::GetMapRect();
                 const engine::Transform& world = *sceneRoot->worldTransform;
                 glm::vec2 low(1e9f), high(-1e9f);
@@ -204,18 +242,54 @@ TEST_F(ShippedLevelsFitTheScreenTest, EveryVehicleLiesOnTheGroundWhereAFingerRea
                         low = glm::min(low, glm::vec2(at));
                         high = glm::max(high, glm::vec2(at));
                     }
-                const engine::Rect bays{low.x, low.y, high.x - low.x, high.y - low.y};
+                shown.emplace_back("the car park's near bays",
+                                   engine::Rect{low.x, low.y, high.x - low.x, high.y - low.y});
+            }
+            for (const GamePlayPorvantaPlatform* slot : sceneRoot->Platforms())
+                if (const std::optional<engine::Rect> drawn =
+                        DrawnBounds<PlatformLook>(slot->GetGameObject(), camera))
+                    shown.emplace_back("platform slot " + std::to_string(slot->Slot()), *drawn);
+            const VehiclePassengerQueue& queue = gamePlay->PassengerQueue();
+            for (const bool left : {true, false}) {
+                if (!left && !queue.isDouble) continue;
+                const glm::vec3 start = gamePlay->PassengerLineStartPos(left);
+                const auto& line = left ? queue.Passengers() : queue.Passengers2();
+                for (std::size_t i = 0; i < line.size(); ++i) {
+                    // The first places run along the pavement; the line then turns away up the screen.
+                    if (std::abs(queue.GetWorldPos(start, static_cast<int32_t>(i), left).z - start.z) > 0.01f)
+                        break;
+                    const VehiclePassengerObject* passenger = ObjectOf(*line[i]);
+                    ASSERT_NE(passenger, nullptr);
+                    const std::optional<engine::Rect> drawn =
+                        DrawnBounds<PassengerLook>(passenger->GetGameObject(), camera);
+                    ASSERT_TRUE(drawn.has_value());
+                    shown.emplace_back(std::string(left ? "" : "second line's ") + "passenger " +
+                                           std::to_string(i) + " of the queue",
+                                       *drawn);
+                }
+            }
+            float boosterLine = 0;
+            if (engine::GameObject* row = Find(hud->GetTransform(), "uiRoot/bottom/node_items_parent")) {
+                auto* rowRect = engine::RectTransform::Of(row->GetTransform());
+                const glm::vec2 at = rowRect->AnchoredPosition();
+                rowRect->SetAnchoredPosition({at.x, GameViewPorvantaUI::ITEMS_ROW_Y_WITHOUT_BANNER});
                 for (const char* slot : {"item0Plugin", "item1Plugin", "item2Plugin", "item3Plugin"}) {
                     const std::string path = std::string("uiRoot/bottom/node_items_parent/") + slot;
                     engine::GameObject* button = Find(hud->GetTransform(), path.c_str());
-                    const std::optional<engine::Rect> rect =
-                        button ? engine::ScreenRectOf(engine, *button) : std::nullopt;
-                    if (!rect) continue;
-                    EXPECT_FALSE(Overlap(bays, *rect)) << "the car park's near bays " << Describe(bays)
-                                                       << " lie under the booster " << slot << " "
-                                                       << Describe(*rect);
+                    if (const std::optional<engine::Rect> rect =
+                            button ? engine::ScreenRectOf(engine, *button) : std::nullopt)
+                        boosterLine = std::max(boosterLine, rect->YMax());
                 }
                 rowRect->SetAnchoredPosition(at);
+            }
+            for (const auto& [what, rect] : shown) {
+                for (const auto& [cover, widget] : covers)
+                    if (cover.starts_with("top/") && rect.x < widget.XMax() && widget.x < rect.XMax())
+                        EXPECT_LE(rect.YMax(), widget.y) << what << " " << Describe(rect) << " lies under "
+                                                         << cover << " " << Describe(widget);
+                EXPECT_GE(rect.y, boosterLine)
+                    << what << " " << Describe(rect) << " lies under the booster row (up to y " << boosterLine
+                    << ")";
             }
             int seen = 0;
             for (const auto& vehicle : gamePlay->GetVehicleMap().VehicleEntities()) {

@@ -173,3 +173,19 @@ TEST(CanvasScaler, BesideACameraItKeepsTheCanvasFittedToTheWindowAsItIsResized) 
                     scaler.CanvasSize().x / 2, 1e-2f);
     }
 }
+
+TEST(CanvasScaler, BesideACameraItSizesTheViewAsItIsAddedAndEnabledBeforeAnyFrame) {
+    TestEngine engine;
+    engine.GetScreen().SetResolution(540, 960);
+    GameObject& ui = GameObject::Create("ui camera");
+    Camera& camera = ui.AddComponent<Camera>();
+    CanvasScaler& scaler = ui.AddComponent<CanvasScaler>();
+    EXPECT_FLOAT_EQ(camera.OrthographicSize(), scaler.CanvasSize().y / 2); // width matched: 1080 x 1920
+    scaler.SetReferenceResolution({720, 1280});
+    EXPECT_FLOAT_EQ(camera.OrthographicSize(), 640);
+
+    scaler.SetEnabled(false);
+    engine.GetScreen().SetResolution(540, 1080);
+    scaler.SetEnabled(true);
+    EXPECT_FLOAT_EQ(camera.OrthographicSize(), 720);
+}

@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "render/UIFixture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -17,21 +18,12 @@
 #include <vector>
 
 using namespace merrowin::engine;
+using merrowin::test::Tapped;
 using ::testing::ElementsAre;
 
 namespace {
 
 const Color RED{1, 0, 0, 1}, GREEN{0, 1, 0, 1}, BLUE{0, 0, 1, 1};
-
-// Counts the taps on its object.
-class Tapped final : public Component, public IPointerClickHandler {
-public:
-    explicit Tapped(std::vector<std::string>& log) : mLog(&log) {}
-    void OnPointerClick() override { mLog->push_back(GetGameObject().Name()); }
-
-private:
-    std::vector<std::string>* mLog;
-};
 
 // A 1000 x 2000 screen with a user-interface camera of one canvas unit per pixel centred on it, and a
 // board camera looking down with 100 pixels per unit.

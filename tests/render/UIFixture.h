@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/backend/headless/RecordingBackend.h"
 #include "engine/input/GraphicRaycaster.h"
+#include "engine/input/PointerClickHandler.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CanvasScaler.h"
 #include "engine/render/SceneDrawer.h"
@@ -18,8 +19,19 @@
 #include <glm/vec2.hpp>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace merrowin::test {
+
+// Writes its object's name down at each tap on it.
+class Tapped final : public engine::Component, public engine::IPointerClickHandler {
+public:
+    explicit Tapped(std::vector<std::string>& log) : mLog(&log) {}
+    void OnPointerClick() override { mLog->push_back(GetGameObject().Name()); }
+
+private:
+    std::vector<std::string>* mLog;
+};
 
 class UIFixture : public ::testing::Test {
 protected:
@@ -43,6 +55,16 @@ protected:
     engine::RectTransform& Node(const std::string& name, engine::RectTransform* parent = nullptr) {
         engine::GameObject& object = (parent ? parent : canvas)->GetGameObject().CreateChild(name);
         return object.AddComponent<engine::RectTransform>();
+    }
+    // A window: a node filling the canvas, on a canvas of its own sorted at `order`.
+    engine::RectTransform& Window(const std::string& name, int order) {
+        engine::RectTransform& rect = Node(name);
+        rect.SetAnchors({0, 0}, {1, 1});
+        rect.SetSizeDelta({0, 0});
+        auto& own = rect.GetGameObject().AddComponent<engine::Canvas>();
+        own.overrideSorting = true;
+        own.sortingOrder = order;
+        return rect;
     }
     // A node placed by its top-left corner (canvas pixels from the screen's top-left) and size.
     engine::RectTransform& Box(const std::string& name, glm::vec2 topLeft, glm::vec2 size,

@@ -81,16 +81,6 @@ protected:
         engine.Frames(3);
     }
 
-    RectTransform& Window(const std::string& name, int order) {
-        RectTransform& rect = Node(name);
-        rect.SetAnchors({0, 0}, {1, 1});
-        rect.SetSizeDelta({0, 0});
-        auto& own = rect.GetGameObject().AddComponent<Canvas>();
-        own.overrideSorting = true;
-        own.sortingOrder = order;
-        return rect;
-    }
-
     // The last frame as text: each command's kind and what it shows.
     std::string Frame() const {
         std::ostringstream out;
@@ -130,13 +120,13 @@ protected:
         return out.str();
     }
 
-    // The raycast targets the last frame left: each graphic's object and its rectangle.
+    // The raycast targets the last frame left: each graphic's object, its rectangle and its raycaster.
     std::string Targets() {
         std::ostringstream out;
         for (const PointerInput::RaycastTarget& target : engine.GetInput().RaycastTargets())
             out << (target.graphic ? target.graphic->GetGameObject().Name() : "(gone)") << ' '
                 << target.screen.x << ',' << target.screen.y << ',' << target.screen.width << ','
-                << target.screen.height << '\n';
+                << target.screen.height << " raycaster " << target.raycaster << '\n';
         return out.str();
     }
 
@@ -199,6 +189,9 @@ TEST_F(UIRedrawTest, EveryKindOfChangeShowsAsAFreshDrawingShowsIt) {
     Sprite other{"other", {16, 16}, {1, 0, 0, 1}};
     const std::pair<const char*, std::function<void()>> changes[] = {
         {"a text", [&] { title->SetText("Claimed"); }},
+        {"a raycaster of a window's own", [&] { popup->GetGameObject().AddComponent<GraphicRaycaster>(); }},
+        {"a raycaster taken off",
+         [&] { popup->GetGameObject().GetComponent<GraphicRaycaster>()->DestroyImmediate(); }},
         {"a colour",
          [&] {
              title->SetColor({1, 0, 0, 1});

@@ -3,6 +3,8 @@
 #include "engine/Log.h"
 #include "engine/Notification.h"
 #include "engine/assets/AssetBundleManager.h"
+#include "engine/backend/headless/RecordingBackend.h"
+#include "engine/render/SceneDrawer.h"
 #include "engine/save/SaveCodec.h"
 #include "engine/save/SaveFile.h"
 #include "engine/save/SavePasswords.h"
@@ -26,6 +28,7 @@
 #include "support/TempDataFolder.h"
 #include "tables/TableManager.h"
 #include "ui/framework/I18N.h"
+#include "ui/framework/UILayerManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/home/MainChromeView.h"
 
@@ -33,6 +36,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -618,4 +622,38 @@ TEST_F(StartupChainTest, ALevelLeftRunningGoesWithItsEngineAndTheNextRunStartsIt
     RunUntilMainScene();
     EXPECT_NE(GameManager::Instance().CurrentGamePlay(), nullptr);
     engine.reset();
+}
+
+// The hand-over builds the user interface's camera after the frame's late update, and that camera
+// draws the same frame: its first frame must already be at the canvas's scale (at the camera's
+// default size every text came out near two hundred times too large).
+TEST_F(StartupChainTest, TheFirstFrameOfTheUserInterfaceDrawsEachTextAtItsLaterSize) {
+    Launch();
+    engine::RecordingBackend backend;
+    engine::SceneDrawer drawer(*engine, backend);
+    drawer.SetSortingLayers(UILayerManager::DrawingOrder());
+    using Sizes = std::map<std::string, float>;
+    const auto texts = [&backend] {
+        Sizes sizes;
+        for (const engine::DrawCommand& command : backend.LastFrame().Commands())
+            if (const auto* text = std::get_if<engine::draw::Text>(&command))
+                sizes[text->text] = std::max(sizes[text->text], text->style.size);
+        return sizes;
+    };
+    Sizes first;
+    for (int frame = 1; frame <= 400 && first.empty(); ++frame) {
+        engine->Frame();
+        UIManager* manager = UIManager::TryInstance();
+        if (manager != nullptr && manager->UICamera() != nullptr) first = texts();
+    }
+    ASSERT_FALSE(first.empty()) << "no frame drew the user interface";
+    engine->Frames(9);
+    const Sizes later = texts();
+    int compared = 0;
+    for (const auto& [text, size] : first) {
+        if (!later.contains(text)) continue; // the loading page's, gone with it
+        EXPECT_NEAR(size, later.at(text), later.at(text) * 0.01f) << text;
+        ++compared;
+    }
+    EXPECT_GT(compared, 0);
 }

@@ -185,9 +185,10 @@ TEST_F(OfferWindowTest, EndlessCountTextShowsTimedItemsAsDurations) {
         int32_t item, count;
         const char* text;
     };
-    // Item 8: 60 s per count; item 26: three days per count; item 2 a plain count.
-    for (const Case& c : {Case{8, 60, "1h"}, Case{8, 90, "1.5h"}, Case{8, 30, "30min"}, Case{8, 59, "59min"},
-                          Case{26, 1, "72h"}, Case{2, 3, "x3"}}) {
+    // Item 8: 60 s per count; item 26: three days per count; item 2 a plain count. 4,500 s reads as the
+    // reward window and the item cells read it: 1.25 h rounds up.
+    for (const Case& c : {Case{8, 60, "1h"}, Case{8, 90, "1.5h"}, Case{8, 75, "1.3h"}, Case{8, 30, "30min"},
+                          Case{8, 59, "59min"}, Case{26, 1, "72h"}, Case{2, 3, "x3"}}) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(EndlesssaleRewardItem::CountText(c.item, c.count), c.text);
     }

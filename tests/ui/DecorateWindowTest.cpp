@@ -251,8 +251,9 @@ TEST_F(DecorateWindowTest, AThresholdPaysOnceAndTheClosedRewardWindowLeadsToTheS
 }
 
 TEST_F(DecorateWindowTest, RestorationsPastTheLastThresholdPayNothingAgain) {
-    // Scene 2 pays at 1 restored building of its 2.
+    // Scene 2 pays at 1 restored building of its 2; scene 1's rewards were paid as they were reached.
     Restore({1001, 1002, 1003, 1004});
+    Record().rewardListClaimed = {1001, 1002};
     DecorateUIView* window = Open();
     window->FreshUI(2, false);
     Restore({2002});
@@ -265,7 +266,48 @@ TEST_F(DecorateWindowTest, RestorationsPastTheLastThresholdPayNothingAgain) {
     Restore({2001});
     window->DoFill();
     EXPECT_EQ(ui().GetUI<ChapRewardUI>(), nullptr);
-    EXPECT_EQ(Saved().rewardListClaimed, (std::vector<int32_t>{2001}));
+    EXPECT_EQ(Saved().rewardListClaimed, (std::vector<int32_t>{1001, 1002, 2001}));
+}
+
+// The restoration is saved when its stars land, its reward claimed only when the bar has filled a few
+// seconds later. A run that ends in between (the window torn down, the player record read back from the
+// save) is paid at the next opening of the decoration, once.
+TEST_F(DecorateWindowTest, ARewardAQuitLeftUnpaidIsPaidOnceAtTheNextOpening) {
+    Restore({1001}); // one of the two reward 1001 asks for
+    DecorateUIView* window = Open();
+    ASSERT_NE(Scene(*window)->FindBuilding(1002)->Tip(), nullptr);
+    Scene(*window)->FindBuilding(1002)->Tip()->Click();
+    Frames(fly.starInterval * 3 + fly.flyParam.Duration + fly.delay + 0.1f);
+    ASSERT_EQ(Saved().sceneBuildingDoneList.at(1), (std::vector<int32_t>{1001, 1002})) << "the stars landed";
+    ASSERT_TRUE(Saved().rewardListClaimed.empty()) << "the bar has not filled yet";
+    // The kill: nothing of this run goes on, the next one reads the save.
+    ui().CloseUIWindow(window, false);
+    ui().ForceUnlockTouch();
+    user = &StartUser();
+    Start();
+    const int32_t coins = user->Coins(), undos = user->GetItemCount(2);
+
+    window = Open();
+    ChapRewardUI* reward = ui().GetUI<ChapRewardUI>();
+    ASSERT_NE(reward, nullptr) << "the reward window shows what is paid";
+    EXPECT_EQ(user->Coins(), coins + 200);
+    EXPECT_EQ(user->GetItemCount(2), undos + 1);
+    EXPECT_EQ(Saved().rewardListClaimed, std::vector<int32_t>{1001});
+    EXPECT_EQ(window->CurRewardId(), 1002) << "the bar shows the next reward";
+    EXPECT_EQ(window->txtProgress->GetText(), "0/2");
+
+    // Never twice: neither at the next opening nor after another start.
+    ui().CloseUIWindow(reward, false);
+    ui().CloseUIWindow(window, false);
+    window = Open();
+    EXPECT_EQ(ui().GetUI<ChapRewardUI>(), nullptr);
+    ui().CloseUIWindow(window, false);
+    user = &StartUser();
+    Start();
+    Open();
+    EXPECT_EQ(ui().GetUI<ChapRewardUI>(), nullptr);
+    EXPECT_EQ(user->Coins(), coins + 200);
+    EXPECT_EQ(Saved().rewardListClaimed, std::vector<int32_t>{1001});
 }
 
 TEST_F(DecorateWindowTest, AReplayRebuildsTheSceneOnItsScheduleWithTouchLocked) {
@@ -419,6 +461,9 @@ TEST_F(DecorateWindowTest, TheBuildingGuidePointsAtATipThePlayerCanPressOrDoesNo
         Record().collectedStar = c.stars;
         for (const int32_t id : c.restored)
             Record().sceneBuildingDoneList[1].push_back(id);
+        // Reward 1001 was paid as its two buildings were restored.
+        Record().rewardListClaimed.clear();
+        if (c.restored.size() >= 2) Record().rewardListClaimed = {1001};
         GuideManager::Instance().HideGuideHandleOnUI();
         DecorateUIView* window = Open();
         sent.clear();

@@ -2,6 +2,7 @@
 #include "ui/level/GameLoseUI.h"
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/input/PointerClickHandler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LoopListView.h"
@@ -437,13 +438,22 @@ TEST_F(GameLoseUITest, ReplayWithoutHeartsOpensTheHeartWindowAndStays) {
     EXPECT_EQ(exitCount, 1);
 }
 
-TEST_F(GameLoseUITest, AnUnknownLoseTypeIsReportedByValue) {
-    try {
-        Lose(static_cast<LevelLoseType>(7));
-        FAIL() << "no error";
-    } catch (const std::invalid_argument& error) {
-        EXPECT_STREQ(error.what(), "lose type 7 need todo");
-    }
+TEST_F(GameLoseUITest, AnUnknownLoseTypeIsReportedByValueAndLeavesTheWindowAsItWas) {
+    GameLoseUI& window = Lose(LevelLoseType::Normal);
+    ASSERT_EQ(window.CurrentPage(), GameLosePage::LoseNormal);
+    ASSERT_TRUE(Shown(window.btnContinueNormal2));
+    const std::string price = window.txtRevivalPrice2->GetText();
+    auto param = std::make_shared<GamePlayParam>();
+    param->LevelId = 12;
+    engine::ScopedLogCapture log;
+    EXPECT_NO_THROW(window.Refresh({LevelLoseParam(static_cast<LevelLoseType>(7), param)}));
+    EXPECT_EQ(window.CurrentPage(), GameLosePage::LoseNormal);
+    EXPECT_TRUE(Shown(window.btnContinueNormal2)) << "the revive page was torn down";
+    EXPECT_TRUE(Shown(window.btnClose));
+    EXPECT_EQ(window.txtRevivalPrice2->GetText(), price);
+    EXPECT_EQ(window.RveivePrice(), 100);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains("lose type 7 need todo")) << "logged by its value";
 }
 
 // ---- the level-failed screen ----

@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/input/PointerClickHandler.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -805,6 +806,38 @@ TEST_F(OtherWinWindowsTest, TheDecorationWindowCountsTowardsItsUnlockAndFliesSta
         EXPECT_EQ(Count(NotiName::START_FLY_WIN_STAR), c.flight ? 1u : 0u) << "level " << c.level;
         EXPECT_EQ(UIManager::Instance().GetUI<GameWinDecorateUI>(), nullptr);
     }
+}
+
+// Each win window's fireworks, as the logo starts: on the window's layer, at its order, in every
+// opening whatever order the window got.
+TEST_F(OtherWinWindowsTest, TheFireworksDrawOnTheWinWindowsLayerAtItsOrderWhenTheLogoStarts) {
+    const auto check = [this]<class W>(W*, const char* name, GamePlayMode mode) {
+        for (int opening = 0; opening < 2; ++opening) {
+            SCOPED_TRACE(std::string(name) + ", opening " + std::to_string(opening + 1));
+            UserProxy::Instance()->SetCurLevel(4);
+            Play({{}}, mode);
+            // A second opening sits above another window, so at another order.
+            if (opening == 1) UIManager::Instance().OpenUIWindow<PowerInfoView>({}, false);
+            W* window = UIManager::Instance().OpenUIWindow<W>({}, false);
+            ASSERT_NE(window, nullptr);
+            const auto* canvas = window->GetGameObject().template GetComponent<engine::Canvas>();
+            ASSERT_NE(canvas, nullptr);
+            const auto bursts = window->fireWorksRoot->template GetComponentsInChildren<engine::Image>(true);
+            ASSERT_FALSE(bursts.empty());
+            for (const engine::Image* burst : bursts) {
+                EXPECT_EQ(burst->SortingLayerName(), canvas->sortingLayerName);
+                EXPECT_EQ(burst->SortingOrder(), canvas->sortingOrder);
+            }
+            Seconds(GameWinCommon::LOGO_DURATION + 0.1f);
+            EXPECT_FALSE(Shown(window->fireWorksRoot)) << "gone with the logo";
+            UIManager::Instance().CloseUIWindow<W>(false);
+            UIManager::Instance().CloseUIWindow(std::string_view("Vantorel.UI.PowerInfoView"), false);
+            UIManager::Instance().ForceUnlockTouch();
+        }
+    };
+    check(static_cast<GameWinPorvantaUI*>(nullptr), "main", GamePlayMode::MainLevel);
+    check(static_cast<GameWinBonusUI*>(nullptr), "bonus", GamePlayMode::BonusLevel);
+    check(static_cast<GameWinDecorateUI*>(nullptr), "decoration", GamePlayMode::MainLevel);
 }
 
 TEST_F(OtherWinWindowsTest, ClosingTheDecorationWindowMidProgressEndsItsStepsAndLocks) {

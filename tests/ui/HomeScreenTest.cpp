@@ -904,35 +904,6 @@ TEST_F(HomeScreenTest, EveryIconStandsInItsSlotWithItsClassAndTheSlotShowsWhileT
     EXPECT_FALSE(Shown(page.IconSlot("pickOneIcon")));
 }
 
-// Every icon of a column shown at once: the column still ends at its bottom edge, above the car park,
-// and stands full size again once most have gone.
-TEST_F(HomeScreenTest, AFullIconColumnStandsSmallerToEndAtItsBottomEdge) {
-    Home();
-    HomePageUI& page = *Page();
-    engine::GameObject& column = *page.rightRoot.Get();
-    const auto* group = column.GetComponent<engine::VerticalLayoutGroup>();
-    ASSERT_NE(group, nullptr);
-    const float room = engine::RectTransform::Of(column.GetTransform())->Size().y;
-    std::vector<engine::GameObject*> icons;
-    for (std::size_t i = 0; i < column.GetTransform().ChildCount(); ++i) {
-        engine::GameObject& slot = column.GetTransform().GetChild(i)->GetGameObject();
-        if (slot.GetTransform().ChildCount() == 0) continue;
-        icons.push_back(&slot.GetTransform().GetChild(0)->GetGameObject());
-    }
-    ASSERT_GE(icons.size(), 6u);
-    for (engine::GameObject* icon : icons)
-        icon->SetActive(true);
-    engine.Frame();
-    const float scale = column.GetTransform().LocalScale().y;
-    EXPECT_LT(scale, 1.0f);
-    EXPECT_LE((group->PreferredSize().y + HomePageUI::COLUMN_LABEL_ROOM) * scale, room + 0.5f)
-        << "the shown icons end within the column";
-    for (std::size_t i = 1; i < icons.size(); ++i)
-        icons[i]->SetActive(false);
-    engine.Frame();
-    EXPECT_EQ(column.GetTransform().LocalScale().y, 1.0f);
-}
-
 TEST_F(HomeScreenTest, WithNothingCollectedThePopupsAndClosingRoutinesStartRightAfterTheSlide) {
     ASSERT_FALSE(User().FirstEnterHome);
     Home();

@@ -136,9 +136,11 @@ inline bool IsLevelWindow(std::string_view name) {
 }
 
 inline int32_t WindowOpener::StagedLevel() const {
-    // The level screen alone may be shown over another level of such a player: {"level": N}.
-    if (mEntries.size() == 1 && mEntries.front()->name == "GameViewPorvantaUI" && mArgs.contains("level") &&
-        mArgs["level"].is_number_integer())
+    // The level screen and the home page alone may be shown for another level's player: {"level": N}
+    // (the features that level unlocked have started their rounds by the first screen).
+    const bool staged = mEntries.size() == 1 && (mEntries.front()->name == "GameViewPorvantaUI" ||
+                                                 mEntries.front()->name == "HomePageUI");
+    if (staged && mArgs.contains("level") && mArgs["level"].is_number_integer())
         return std::max(1, mArgs["level"].get<int32_t>());
     return GALLERY_LEVEL;
 }

@@ -36,12 +36,35 @@ struct RaycastQuery {
     const BaseRaycaster* uiCameraRaycaster = nullptr;
 };
 
-// A source of hits for the event system. A raycaster reports only what it is there for (a graphic
-// raycaster, its own canvas's graphics); it never sends events itself, so however many there are, a
-// press acts once.
+// The topmost hit of one question so far, which every raycaster is offered in turn: the hit that
+// takes the press is found in one pass, without gathering the others.
+class TopHitSoFar {
+public:
+    // Keeps the hit when it lies over the one kept (of two alike, the first offered stays).
+    void Offer(const RaycastHit& hit) {
+        if (!mFound || hit.Above(mHit)) mHit = hit;
+        mFound = true;
+    }
+    // Whether a hit seen through a camera of that depth, of the user interface or the scene, could
+    // still lie over the one kept: a raycaster that can give none asks no further.
+    bool MayTake(float cameraDepth, bool ui) const;
+    // The draw index a user-interface hit seen through a camera of that depth must pass to lie over
+    // the one kept: -1 when any does, the largest index when none can.
+    std::int64_t DrawIndexToPass(float cameraDepth) const;
+
+    const RaycastHit* Hit() const { return mFound ? &mHit : nullptr; }
+
+private:
+    RaycastHit mHit;
+    bool mFound = false;
+};
+
+// A source of hits for the event system. A raycaster offers only what it is there for (a graphic
+// raycaster, its own canvas's graphics) and of those only the one it would put on top; it never
+// sends events itself, so however many there are, a press acts once.
 class BaseRaycaster : public Component {
 public:
-    virtual void Raycast(const RaycastQuery& query, std::vector<RaycastHit>& hits) const = 0;
+    virtual void Raycast(const RaycastQuery& query, TopHitSoFar& top) const = 0;
 
 protected:
     // Lists it with its scene, whose raycasters the event system asks instead of searching the whole

@@ -3,56 +3,45 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
-#include "engine/input/GraphicRaycaster.h"
-#include "engine/input/PointerClickHandler.h"
-#include "engine/input/PointerEventHandlers.h"
+#include "engine/input/PointerHandlers.h"
 #include "engine/input/PointerInput.h"
 #include "engine/render/Camera.h"
 
 #include <algorithm>
 #include <exception>
-#include <string>
 #include <glm/geometric.hpp>
+#include <string>
 
 namespace merrowin::engine {
 
 namespace {
 
-// Pointer handlers are behaviours of their own (buttons, scroll views, triggers), never one of the
-// engine's rectangles, graphics, canvases or layouts: those are passed over without a cast.
-template <class H> H* AsHandler(Component* component) {
-    return component->Role() == ComponentRole::Other ? dynamic_cast<H*>(component) : nullptr;
-}
-
-// The nearest object from `from` up that has handlers of kind H; null when none has.
-template <class H> GameObject* HandlerOwnerFrom(GameObject* from) {
-    for (GameObject* at = from; at; at = at->Parent())
-        for (std::size_t i = 0; i < at->ComponentCount(); ++i)
-            if (AsHandler<H>(at->ComponentAt(i))) return at;
-    return nullptr;
-}
-
-// Handlers may destroy what they touch: they are gathered first, and only those still there are
-// called; one that throws is logged and the others still run.
-template <class H, class F> void Send(GameObject* object, const char* hook, F&& call) {
+// Handlers may destroy what they touch; one that throws is logged and the others still run.
+template <class H, class F>
+void Send(GameObject* object, H* PointerHandlers::*kind, const char* hook, F&& call) {
     if (!object) return;
-    std::vector<WeakRef<Component>> handlers;
-    for (std::size_t i = 0; i < object->ComponentCount(); ++i)
-        if (Component* component = object->ComponentAt(i); AsHandler<H>(component))
-            handlers.emplace_back(component);
-    for (const WeakRef<Component>& handler : handlers)
-        if (Component* component = handler.Get(); component && component->IsActiveAndEnabled())
-            detail::CallHook(*component, hook, [&] { call(*dynamic_cast<H*>(component)); });
+    ForEachPointerHandler(*object, kind, [&](Component& component, H& handler) {
+        detail::CallHook(component, hook, [&] { call(handler); });
+    });
+}
+
+// The nearest object from `from` up that has handlers of that kind; null when none has.
+template <class H> GameObject* HandlerOwnerFrom(GameObject* from, H* PointerHandlers::*kind) {
+    for (GameObject* at = from; at; at = at->Parent())
+        if (HasPointerHandler(*at, kind)) return at;
+    return nullptr;
 }
 
 // A handler that throws is logged, as a failing frame hook is, and the frame goes on.
 void SendClick(GameObject* hit) {
-    const std::string name = hit->Name();
+    const WeakRef<GameObject> tapped(hit); // a handler may destroy it
     try {
         for (GameObject* at = hit; at; at = at->Parent())
             if (SendPointerClick(*at)) break;
     } catch (const std::exception& e) {
-        Log::Error("OnPointerClick on \"" + name + "\" failed: " + e.what());
+        Log::Error("OnPointerClick on \"" +
+                   (tapped ? tapped->Name() : std::string("an object since destroyed")) +
+                   "\" failed: " + e.what());
     }
 }
 
@@ -66,14 +55,18 @@ std::vector<std::size_t> ScenePlace(const GameObject& object) {
 }
 
 // The graphic raycaster of the first active user-interface camera in the scene's order.
-const BaseRaycaster* UICameraRaycaster(const std::vector<const BaseRaycaster*>& listed) {
+const BaseRaycaster* UICameraRaycaster(const std::vector<WeakRef<BaseRaycaster>>& listed) {
     const BaseRaycaster* first = nullptr;
-    for (const BaseRaycaster* raycaster : listed) {
-        if (!dynamic_cast<const GraphicRaycaster*>(raycaster)) continue;
-        const Camera* camera = raycaster->GetGameObject().GetComponent<Camera>();
+    for (const WeakRef<BaseRaycaster>& entry : listed) {
+        const BaseRaycaster* raycaster = entry.Get();
+        if (!raycaster || raycaster->Role() != ComponentRole::GraphicRaycaster) continue;
+        const GameObject& object = raycaster->GetGameObject();
+        const Camera* camera = nullptr;
+        for (std::size_t i = 0; !camera && i < object.ComponentCount(); ++i)
+            if (object.ComponentAt(i)->Role() == ComponentRole::Camera)
+                camera = static_cast<const Camera*>(object.ComponentAt(i));
         if (!camera || camera->Space() != DrawSpace::UI || !camera->IsActiveAndEnabled()) continue;
-        if (!first || ScenePlace(raycaster->GetGameObject()) < ScenePlace(first->GetGameObject()))
-            first = raycaster;
+        if (!first || ScenePlace(object) < ScenePlace(first->GetGameObject())) first = raycaster;
     }
     return first;
 }
@@ -86,22 +79,27 @@ EventSystem::Press* EventSystem::Find(std::int64_t pointerId) {
     return nullptr;
 }
 
-std::vector<RaycastHit> EventSystem::RaycastAll(glm::vec2 screenPoint) const {
-    std::vector<const BaseRaycaster*> listed;
-    for (const WeakRef<BaseRaycaster>& raycaster : mScene.Raycasters())
-        if (const BaseRaycaster* alive = raycaster.Get()) listed.push_back(alive);
-    const RaycastQuery query{screenPoint, mInput, UICameraRaycaster(listed)};
-    std::vector<RaycastHit> hits;
-    for (const BaseRaycaster* raycaster : listed)
-        if (raycaster->IsActiveAndEnabled()) raycaster->Raycast(query, hits);
-    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.Above(b); });
-    return hits;
-}
-
 std::optional<RaycastHit> EventSystem::TopHit(glm::vec2 screenPoint) const {
-    std::vector<RaycastHit> hits = RaycastAll(screenPoint);
-    if (hits.empty()) return std::nullopt;
-    return hits.front();
+    const std::vector<WeakRef<BaseRaycaster>>& listed = mScene.Raycasters();
+    const RaycastQuery query{screenPoint, mInput, UICameraRaycaster(listed)};
+    TopHitSoFar top;
+    const auto ask = [&](const BaseRaycaster* raycaster) {
+        if (raycaster && raycaster->IsActiveAndEnabled()) raycaster->Raycast(query, top);
+    };
+    // Graphic raycasters first, the newest first: a window opened later usually lies over those
+    // before it, and once its hit is kept the others look only at what was drawn over it. Their
+    // hits never tie (each target is one raycaster's), so the order they are asked in decides
+    // nothing; the others, whose hits may tie, are asked in the order they were listed.
+    for (auto entry = listed.rbegin(); entry != listed.rend(); ++entry)
+        if (const BaseRaycaster* raycaster = entry->Get();
+            raycaster && raycaster->Role() == ComponentRole::GraphicRaycaster)
+            ask(raycaster);
+    for (const WeakRef<BaseRaycaster>& entry : listed)
+        if (const BaseRaycaster* raycaster = entry.Get();
+            raycaster && raycaster->Role() != ComponentRole::GraphicRaycaster)
+            ask(raycaster);
+    if (const RaycastHit* hit = top.Hit()) return *hit;
+    return std::nullopt;
 }
 
 GameObject* EventSystem::UIObjectAt(glm::vec2 screenPoint) const {
@@ -119,14 +117,15 @@ void EventSystem::Dispatch() {
         switch (event.type) {
         case PointerEventType::Down: {
             std::erase_if(mPresses, [&](const Press& p) { return p.pointerId == event.pointerId; });
-            Press press{event.pointerId, {}, {}, event.position, event.position};
+            Press press{event.pointerId, {}, {}, {}, event.position, event.position};
             if (GameObject* pressed = topObject(event.position)) {
-                press.downTarget = HandlerOwnerFrom<IPointerDownHandler>(pressed);
-                press.dragTarget = HandlerOwnerFrom<IDragHandler>(pressed);
+                press.pressed = pressed;
+                press.downTarget = HandlerOwnerFrom(pressed, &PointerHandlers::down);
+                press.dragTarget = HandlerOwnerFrom(pressed, &PointerHandlers::drag);
             }
             mPresses.push_back(press);
-            Send<IPointerDownHandler>(press.downTarget.Get(), "OnPointerDown",
-                                      [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+            Send(press.downTarget.Get(), &PointerHandlers::down, "OnPointerDown",
+                 [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
             break;
         }
         case PointerEventType::Move: {
@@ -142,10 +141,12 @@ void EventSystem::Dispatch() {
                 // A dragged press is no longer a press of what lay under it.
                 GameObject* down = press->downTarget.Get();
                 press->downTarget = nullptr;
-                Send<IPointerUpHandler>(down, "OnPointerUp", [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
-                Send<IDragHandler>(target, "OnBeginDrag", [&](IDragHandler& h) { h.OnBeginDrag(data); });
+                Send(down, &PointerHandlers::up, "OnPointerUp",
+                     [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+                Send(target, &PointerHandlers::drag, "OnBeginDrag",
+                     [&](IDragHandler& h) { h.OnBeginDrag(data); });
             }
-            Send<IDragHandler>(target, "OnDrag", [&](IDragHandler& h) { h.OnDrag(data); });
+            Send(target, &PointerHandlers::drag, "OnDrag", [&](IDragHandler& h) { h.OnDrag(data); });
             break;
         }
         case PointerEventType::Up: {
@@ -153,19 +154,21 @@ void EventSystem::Dispatch() {
             if (!press) break;
             GameObject* down = press->downTarget.Get();
             press->downTarget = nullptr;
-            Send<IPointerUpHandler>(down, "OnPointerUp", [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+            Send(down, &PointerHandlers::up, "OnPointerUp",
+                 [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
             if (Press* still = Find(event.pointerId); still && still->dragging) {
                 still->dragging = false;
-                Send<IDragHandler>(still->dragTarget.Get(), "OnEndDrag", [&](IDragHandler& h) { h.OnEndDrag(data); });
+                Send(still->dragTarget.Get(), &PointerHandlers::drag, "OnEndDrag",
+                     [&](IDragHandler& h) { h.OnEndDrag(data); });
             }
             break;
         }
         case PointerEventType::Click: {
             const Press* press = Find(event.pointerId);
-            const bool dragged = press && press->dragged;
+            // The press side is the down's own hit, as the press found it (a down handler that hid
+            // what it pressed does not hand the tap to what lay under it).
+            GameObject* pressed = press && !press->dragged ? press->pressed.Get() : nullptr;
             std::erase_if(mPresses, [&](const Press& p) { return p.pointerId == event.pointerId; });
-            if (dragged) break;
-            GameObject* pressed = topObject(event.pressPosition);
             if (pressed && pressed == topObject(event.position)) SendClick(pressed);
             break;
         }

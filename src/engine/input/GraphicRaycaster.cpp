@@ -4,33 +4,32 @@
 #include "engine/input/PointerInput.h"
 #include "engine/ui/Graphic.h"
 
-#include <typeinfo>
-
 namespace merrowin::engine {
 
-const GraphicRaycaster* GraphicRaycaster::Of(const Graphic& graphic) {
-    // Asked for every graphic under a press: the class is final, so its exact type is enough, where a
-    // cast would search each component's bases.
-    for (const GameObject* at = &graphic.GetGameObject(); at; at = at->Parent())
-        for (std::size_t i = 0; i < at->ComponentCount(); ++i)
-            if (const Component* component = at->ComponentAt(i); typeid(*component) == typeid(GraphicRaycaster))
-                return static_cast<const GraphicRaycaster*>(component);
-    return nullptr;
+std::uint64_t GraphicRaycaster::NextId() {
+    static std::uint64_t last = 0;
+    return ++last;
 }
 
-void GraphicRaycaster::Raycast(const RaycastQuery& query, std::vector<RaycastHit>& hits) const {
+void GraphicRaycaster::Raycast(const RaycastQuery& query, TopHitSoFar& top) const {
     const float depth = EventCameraDepth();
     const auto targets = query.input.RaycastTargets();
     const glm::vec2 screenPoint = query.screenPoint;
-    const bool cameraOwn = query.uiCameraRaycaster == this;
-    for (std::size_t at = 0; at < targets.size(); ++at) {
-        const Graphic* graphic = targets[at].graphic.Get();
-        if (!graphic || !graphic->IsActiveAndEnabled() || !graphic->RaycastTarget() ||
-            !targets[at].screen.Contains(screenPoint))
+    // The drawer named each target's raycaster: 0 for those with none above, which the first
+    // user-interface camera's takes.
+    const std::uint64_t own = mId;
+    const std::uint64_t alsoOwn = query.uiCameraRaycaster == this ? 0 : own;
+    // From the top down: what was drawn later lies over what was drawn earlier, so the first of its
+    // own under the point is its hit, and none drawn under the hit kept so far can take its place.
+    const std::int64_t below = top.DrawIndexToPass(depth);
+    for (auto at = static_cast<std::int64_t>(targets.size()) - 1; at > below; --at) {
+        const PointerInput::RaycastTarget& target = targets[static_cast<std::size_t>(at)];
+        if ((target.raycaster != own && target.raycaster != alsoOwn) || !target.screen.Contains(screenPoint))
             continue;
-        const GraphicRaycaster* owner = Of(*graphic);
-        if (owner != this && (owner || !cameraOwn)) continue;
-        hits.push_back({&graphic->GetGameObject(), depth, true, static_cast<std::int64_t>(at), 0.0f});
+        const Graphic* graphic = target.graphic.Get();
+        if (!graphic || !graphic->IsActiveAndEnabled() || !graphic->RaycastTarget()) continue;
+        top.Offer({&graphic->GetGameObject(), depth, true, at, 0.0f});
+        return;
     }
 }
 

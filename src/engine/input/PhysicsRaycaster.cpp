@@ -7,10 +7,12 @@
 
 namespace merrowin::engine {
 
-void PhysicsRaycaster::Raycast(const RaycastQuery& query, std::vector<RaycastHit>& hits) const {
+void PhysicsRaycaster::Raycast(const RaycastQuery& query, TopHitSoFar& top) const {
     const glm::vec2 screenPoint = query.screenPoint;
     const Camera* camera = GetGameObject().GetComponent<Camera>();
-    if (!camera) return;
+    // The scene's colliders are many: none is looked at when the hit kept lies over any of them (the
+    // user interface's, seen through the same camera or a nearer one).
+    if (!camera || !top.MayTake(camera->Depth(), false)) return;
     const glm::vec3 origin = camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0.0f});
     const glm::vec3 direction = GetTransform().Rotation() * glm::vec3(0.0f, 0.0f, 1.0f);
     const Scene& scene = Engine::Current().GetScene();
@@ -18,17 +20,14 @@ void PhysicsRaycaster::Raycast(const RaycastQuery& query, std::vector<RaycastHit
         for (const BoxCollider* collider : scene.GetRoot(i)->GetComponentsInChildren<BoxCollider>()) {
             if (!collider->IsActiveAndEnabled()) continue;
             if (const auto distance = collider->Raycast(origin, direction))
-                hits.push_back({&collider->GetGameObject(), camera->Depth(), false, -1, *distance});
+                top.Offer({&collider->GetGameObject(), camera->Depth(), false, -1, *distance});
         }
 }
 
 GameObject* PhysicsRaycaster::Raycast(glm::vec2 screenPoint) const {
-    std::vector<RaycastHit> hits;
-    Raycast({screenPoint, Engine::Current().GetInput()}, hits);
-    const RaycastHit* nearest = nullptr;
-    for (const RaycastHit& hit : hits)
-        if (!nearest || hit.Above(*nearest)) nearest = &hit;
-    return nearest ? nearest->object : nullptr;
+    TopHitSoFar nearest;
+    Raycast({screenPoint, Engine::Current().GetInput()}, nearest);
+    return nearest.Hit() ? nearest.Hit()->object : nullptr;
 }
 
 } // namespace merrowin::engine

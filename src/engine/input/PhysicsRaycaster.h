@@ -12,7 +12,7 @@ class BoxCollider;
 // that a press the user interface does not take can tap an object of the scene.
 class PhysicsRaycaster final : public BaseRaycaster {
 public:
-    void Raycast(const RaycastQuery& query, std::vector<RaycastHit>& hits) const override;
+    void Raycast(const RaycastQuery& query, TopHitSoFar& top) const override;
     // The object whose collider the camera sees first at that screen point; null when none.
     GameObject* Raycast(glm::vec2 screenPoint) const;
 

@@ -48,11 +48,14 @@ public:
     bool IsPressed(std::int64_t pointerId) const;
 
     // What the user interface showed in the frame drawn last that takes pointers (raycast targets),
-    // bottom first: what the player sees is what a press hits (the event system asks the canvases'
-    // raycasters which of them are theirs). The scene drawer sets it each frame.
+    // bottom first: what the player sees is what a press hits (each canvas's raycaster takes those
+    // named its own). The scene drawer sets it each frame.
     struct RaycastTarget {
         WeakRef<Graphic> graphic;
         Rect screen; // already cut to its clip
+        // The nearest graphic raycaster from the graphic's object up, as the drawer found it
+        // (GraphicRaycaster::Id); 0 when none.
+        std::uint64_t raycaster = 0;
     };
     void SetRaycastTargets(std::vector<RaycastTarget> targets) { mTargets = std::move(targets); }
     std::span<const RaycastTarget> RaycastTargets() const { return mTargets; }

@@ -15,11 +15,13 @@ void CanvasScaler::SetReferenceResolution(glm::vec2 reference) {
         throw std::invalid_argument("a canvas reference resolution must be above 0 on both sides");
     mReference = reference;
     MarkChanged(true); // the canvases under it lay out again
+    if (IsActiveAndEnabled()) FitCamera();
 }
 
 void CanvasScaler::SetMatchWidthOrHeight(float match) {
     mMatch = std::isnan(match) ? 0.0f : std::clamp(match, 0.0f, 1.0f);
     MarkChanged(true);
+    if (IsActiveAndEnabled()) FitCamera();
 }
 
 float CanvasScaler::ScaleFactor(glm::vec2 screen, glm::vec2 reference, float match) {
@@ -36,9 +38,19 @@ glm::vec2 CanvasScaler::CanvasSize() const {
     return Screen::CurrentSize() / ScaleFactor();
 }
 
-void CanvasScaler::LateUpdate() {
+void CanvasScaler::FitCamera() {
     if (Camera* camera = GetGameObject().GetComponent<Camera>())
         camera->SetOrthographicSize(CanvasSize().y * 0.5f);
+}
+
+// A camera made in a frame's later phases draws that same frame: waiting for the next LateUpdate would
+// draw its first frame at the camera's default size.
+void CanvasScaler::OnEnable() {
+    FitCamera();
+}
+
+void CanvasScaler::LateUpdate() {
+    FitCamera();
 }
 
 } // namespace merrowin::engine

@@ -10,7 +10,8 @@ namespace merrowin::engine {
 // Scales a user interface laid out for a reference resolution with the screen: one canvas unit is
 // ScaleFactor() pixels. The factor blends, on a log scale, the width ratio (match 0) and the height
 // ratio (match 1) of the screen to the reference. Beside a camera it sizes the camera's view to the
-// canvas each frame, so the interface keeps its layout when the window is resized.
+// canvas from the moment it is enabled, again when its settings change, and each frame, so the
+// interface keeps its layout when the window is resized.
 class CanvasScaler final : public Component {
 public:
     static constexpr glm::vec2 DEFAULT_REFERENCE{1080, 1920};
@@ -30,9 +31,12 @@ public:
     std::unique_ptr<Component> Clone() const override { return std::make_unique<CanvasScaler>(*this); }
 
 protected:
+    void OnEnable() override;
     void LateUpdate() override;
 
 private:
+    void FitCamera();
+
     glm::vec2 mReference = DEFAULT_REFERENCE;
     float mMatch = 0;
 };

@@ -28,6 +28,7 @@ void Material::CopyValues(const Material& other) {
     mTextures = other.mTextures;
     mKeywords = other.mKeywords;
     mDisabledPasses = other.mDisabledPasses;
+    mTags = other.mTags;
 }
 
 bool Material::HasProperty(std::string_view name) const {
@@ -59,6 +60,15 @@ const Texture* Material::GetTexture(std::string_view name) const {
 
 void Material::SetTexture(std::string_view name, std::shared_ptr<const Texture> texture) {
     mTextures.insert_or_assign(std::string(name), std::move(texture));
+}
+
+void Material::SetOverrideTag(std::string_view tag, std::string_view value) {
+    mTags.insert_or_assign(std::string(tag), std::string(value));
+}
+
+std::string Material::GetTag(std::string_view tag) const {
+    const std::string* value = Lookup(mTags, tag);
+    return value ? *value : std::string();
 }
 
 void Material::DisableKeyword(std::string_view keyword) {

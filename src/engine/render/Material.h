@@ -49,6 +49,10 @@ public:
     void SetShaderPassEnabled(std::string_view pass, bool enabled);
     bool GetShaderPassEnabled(std::string_view pass) const { return !mDisabledPasses.contains(pass); }
 
+    // Named tags the renderer reads (as "RenderType"); empty when never set.
+    void SetOverrideTag(std::string_view tag, std::string_view value);
+    std::string GetTag(std::string_view tag) const;
+
     // The main colour, "_BaseColor": what fades and colour tweens change.
     Color GetColor() const { return GetColor(BASE_COLOR); }
     void SetColor(const Color& color) { SetColor(BASE_COLOR, color); }
@@ -66,6 +70,7 @@ private:
     std::map<std::string, std::shared_ptr<const Texture>, std::less<>> mTextures;
     std::set<std::string, std::less<>> mKeywords;
     std::set<std::string, std::less<>> mDisabledPasses;
+    std::map<std::string, std::string, std::less<>> mTags;
     LivenessFlag mAlive;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/input/GraphicRaycaster.h"
 #include "engine/input/ScreenPress.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawCheck.h"
@@ -205,6 +206,12 @@ bool SceneDrawer::Visit(const GameObject& object, Inherited inherited) {
     for (std::size_t i = 0; shaping && i < count; ++i) {
         Component* component = object.ComponentAt(i);
         const ComponentRole role = roleOf(i);
+        // The graphics under a raycaster are its own, enabled or not: one turned off takes no press
+        // for them, nor does any other.
+        if (role == ComponentRole::GraphicRaycaster) {
+            inherited.raycaster = static_cast<const GraphicRaycaster*>(component)->Id();
+            continue;
+        }
         if (role == ComponentRole::Other || role == ComponentRole::Drawable ||
             role == ComponentRole::Graphic || role == ComponentRole::RectTransform || !component->Enabled())
             continue;
@@ -245,7 +252,8 @@ bool SceneDrawer::Visit(const GameObject& object, Inherited inherited) {
                                                                      drawable->SortingOrder()};
         AddEntry({drawable, role == ComponentRole::Graphic ? static_cast<Graphic*>(drawable) : nullptr,
                   sorting, ui ? inherited.alpha : 1.0f, !ui || inherited.blocksRaycasts,
-                  ui ? inherited.mask : -1, object.GetTransform().SubtreeStamp(), inherited.above});
+                  ui ? inherited.mask : -1, inherited.raycaster, object.GetTransform().SubtreeStamp(),
+                  inherited.above});
     }
     const Transform& transform = object.GetTransform();
     inherited.above = std::max(inherited.above, transform.OwnStamp());
@@ -433,12 +441,14 @@ void SceneDrawer::CheckFrame(const std::vector<PointerInput::RaycastTarget>& tar
         if (!target) return std::string("none");
         const Rect& r = target->screen;
         return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " + std::to_string(r.width) +
-               " x " + std::to_string(r.height) + ")";
+               " x " + std::to_string(r.height) + ") of raycaster " + std::to_string(target->raycaster);
     };
     for (std::size_t i = 0; i < std::max(targets.size(), fresh.size()); ++i) {
         const PointerInput::RaycastTarget* was = i < targets.size() ? &targets[i] : nullptr;
         const PointerInput::RaycastTarget* is = i < fresh.size() ? &fresh[i] : nullptr;
-        if (was && is && was->graphic.Get() == is->graphic.Get() && was->screen == is->screen) continue;
+        if (was && is && was->graphic.Get() == is->graphic.Get() && was->screen == is->screen &&
+            was->raycaster == is->raycaster)
+            continue;
         const Graphic* graphic = is ? is->graphic.Get() : nullptr;
         if (!graphic && was) graphic = was->graphic.Get();
         const std::string who = graphic ? name(*graphic) : "a graphic gone";
@@ -664,7 +674,7 @@ void SceneDrawer::DrawRun(Run& run, DrawContext& context, std::size_t index, con
         if (drawn && targets && graphic && graphic->RaycastTarget() && entry.blocksRaycasts) {
             Rect screen = placement.rect;
             if (const auto clip = list.CurrentClip()) screen = screen.Intersect(*clip);
-            targets->push_back({graphic, screen});
+            targets->push_back({graphic, screen, entry.raycaster});
         }
         if (mOwners) Own(drawable, first, count);
         if (record && graphic && drawn)

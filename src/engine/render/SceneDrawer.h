@@ -93,6 +93,7 @@ private:
         float alpha = 1;
         bool blocksRaycasts = true;
         int mask = -1;
+        std::uint64_t raycaster = 0; // the nearest graphic raycaster's id (PointerInput::RaycastTarget)
         // The newest own stamp of the objects above: it changes with any change they pass down, and
         // with a move of any of them (a move stamps the moved object), so it cannot come back.
         std::uint64_t above = 0;
@@ -105,6 +106,7 @@ private:
         float alpha;
         bool blocksRaycasts;
         int mask;
+        std::uint64_t raycaster;
         std::uint64_t subtree = 0; // the object's subtree stamp
         std::uint64_t above = 0;
         // The last frame's drawing of it, while it still holds (null: draw it).

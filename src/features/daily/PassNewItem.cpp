@@ -22,6 +22,7 @@
 #include "ui/framework/ChapRewardUI.h"
 #include "ui/framework/CommonBubbleItems.h"
 #include "ui/framework/CommonFloatItems.h"
+#include "ui/framework/CommonItem1.h"
 #include "ui/framework/GameAnimationParam.h"
 #include "ui/framework/I18N.h"
 #include "ui/framework/UIHelper.h"
@@ -51,13 +52,6 @@ const GameAnimationParam& Animations() {
     static const GameAnimationParam defaults;
     const GameAnimationParam* shared = GameAnimationParam::Instance();
     return shared ? *shared : defaults;
-}
-
-// Hours with at most one decimal ("1.5", "2").
-std::string Hours(int64_t seconds) {
-    const double tenths = std::round(static_cast<double>(seconds) / 360.0);
-    const int64_t whole = static_cast<int64_t>(tenths) / 10, tenth = static_cast<int64_t>(tenths) % 10;
-    return tenth == 0 ? std::to_string(whole) : std::to_string(whole) + "." + std::to_string(tenth);
 }
 
 } // namespace
@@ -151,8 +145,7 @@ void PassNewItemNode::SetRewardShow(const Tab_PassNew& row) {
         if (image) image->SetSprite(UIHelper::GetItemSprite(id));
         if (item->EffectType == 1) {
             const int64_t seconds = int64_t{count} * item->Value1;
-            SetText(txtItemCount,
-                    seconds >= 3600 ? Hours(seconds) + "h" : std::to_string(seconds / 60) + "min");
+            SetText(txtItemCount, CommonItem1::DurationText(seconds));
             if (image)
                 if (engine::RectTransform* rect =
                         engine::RectTransform::Of(image->GetGameObject().GetTransform()))

@@ -365,7 +365,8 @@ void UICollectionCardIntroduceView::OnBind() {
 void UICollectionCardIntroduceView::OnOpen() {
     CollectionCardWindow::OnOpen();
     mHasLists = false;
-    mCloseAction = nullptr;
+    mSequence.Reset();
+    mSequence.Take(nullptr);
     SetTimer();
     CollectionCardProxy* album = CollectionCardProxy::Instance();
     const bool second = album && album->GetActivityRound() == 2;
@@ -380,7 +381,13 @@ void UICollectionCardIntroduceView::OnRefresh(const UIArgs& args) {
     }
     CollectionCardArgs taken = CollectionCardArgs::Take(args);
     mHasLists = true;
-    mCloseAction = taken.closeAction;
+    mSequence.Reset();
+    mSequence.Take(taken.closeAction);
+}
+
+void UICollectionCardIntroduceView::OnClose() {
+    CollectionCardWindow::OnClose();
+    if (mHasLists) mSequence.Finish();
 }
 
 void UICollectionCardIntroduceView::SetTimer() {
@@ -392,7 +399,6 @@ void UICollectionCardIntroduceView::SetTimer() {
 void UICollectionCardIntroduceView::OnContinue() {
     UIManager& ui = UIManager::Instance();
     const bool lists = mHasLists;
-    std::function<void()> action = std::exchange(mCloseAction, nullptr);
     ui.CloseUIWindow(this, true);
     GameFacade& facade = GameFacade::Instance();
     CollectionCardVo* vo = Record();
@@ -401,14 +407,15 @@ void UICollectionCardIntroduceView::OnContinue() {
         return;
     }
     if (!vo->finishChapter.empty()) {
+        std::function<void()> action = mSequence.HandOn();
         if (auto* next = ui.OpenUIWindow<UICollectionCardChapterCompletedView>())
             next->Refresh({CollectionCardQueue{}, vo->finishChapter, action});
     } else if (!vo->rewards.empty()) {
+        std::function<void()> action = mSequence.HandOn();
         if (auto* next = ui.OpenUIWindow<UICollectionCardPackView>())
             next->Refresh({CollectionCardQueue{}, action});
     } else {
-        facade.SendNotification(NotiName::COLLECTION_CARD_FINISH);
-        if (action) action();
+        mSequence.Finish();
         facade.SendNotification(NotiName::CHANGE_CHROME_VIEW, ChromeType::CollectionCard);
     }
 }

@@ -98,6 +98,9 @@ public:
     engine::WeakRef<engine::FontText> txtTimer, txtTitle, txtContent;
 
     void OnOpen() override;
+    // However the window closes (its buttons or the back key), a sequence it was handed ends here
+    // unless its buttons went on to the next window; the packs left stay queued in the record.
+    void OnClose() override;
     void SetTimer();
     void OnContinue();
     bool HasLists() const { return mHasLists; }
@@ -108,7 +111,7 @@ protected:
 
 private:
     bool mHasLists = false;
-    std::function<void()> mCloseAction; // handed on by the album-completed window of round 1
+    CollectionCardSequence mSequence; // with the close action the album-completed window of round 1 hands on
 };
 
 class UICollectionCardChapterCompletedViewMediator final : public engine::Mediator {

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Notification.h"
+#include "engine/ParticleSystem.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
@@ -11,12 +12,14 @@
 #include "engine/ui/Text.h"
 #include "features/events/RiseUpProxy.h"
 #include "framework/AssetLoader.h"
+#include "framework/CommonUtils.h"
 #include "framework/TimeTool.h"
 #include "framework/VantorelAPIExtension.h"
 #include "shell/NotiName.h"
 #include "shell/RewardDataWrapper.h"
 #include "ui/framework/ChapRewardUI.h"
 #include "ui/framework/CommonBubbleItems.h"
+#include "ui/framework/RectTransformExtersion.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/WindowButtons.h"
 
@@ -148,7 +151,7 @@ void UIRiseUpView::OnBind() {
                                                              : &role.AddComponent<engine::Animator>();
     const auto point = [&](const std::string& name, std::vector<engine::WeakRef<UIRiseUpPoint>>& into,
                            std::vector<engine::WeakRef<engine::RectTransform>>& anchors) {
-        engine::GameObject& node = Child(content + name);
+        engine::GameObject& node = Child(content + "path/" + name);
         into.emplace_back(&engine::UIView::AttachTo<UIRiseUpPoint>(node, PrefabPath() + ":" + name));
         anchors.emplace_back(RectOf(node));
     };
@@ -304,7 +307,34 @@ void UIRiseUpView::RefreshClaimButton() {
 glm::vec2 UIRiseUpView::PointPosition(size_t index) const {
     if (index >= mLightsTempList.size()) return glm::vec2(0.0f);
     const engine::RectTransform* anchor = mLightsTempList[index].Get();
-    return anchor ? anchor->AnchoredPosition() : glm::vec2(0.0f);
+    if (!anchor) return glm::vec2(0.0f);
+    // The anchor stands on the bottom middle of what its path spans, in the space the character
+    // moves in; effects on the path are left out of the span.
+    const engine::Transform* path = anchor->GetTransform().Parent();
+    const engine::Transform* space = path ? path->Parent() : nullptr;
+    if (!space) return anchor->AnchoredPosition();
+    const engine::Bounds span = RectTransformExtersion::CalculateRelativeRectTransformBounds(*space, *path);
+    return anchor->AnchoredPosition() + glm::vec2(span.center.x, span.Min().y);
+}
+
+void UIRiseUpView::OnEnable() {
+    UIWindowBase::OnEnable();
+    // Effects that start with the window would widen the path's span; they are marked once they are
+    // there, a frame later.
+    const engine::WeakRef<UIRiseUpView> self(this);
+    mIgnoreEffects = CommonUtils::DelayFrame(1, [self] {
+        if (UIRiseUpView* view = self.Get()) view->IgnoreEffectsInBounds();
+    });
+}
+
+void UIRiseUpView::IgnoreEffectsInBounds() {
+    for (engine::ParticleSystem* effect :
+         GetGameObject().GetComponentsInChildren<engine::ParticleSystem>(true)) {
+        engine::Transform& transform = effect->GetTransform();
+        transform.GetGameObject().SetTag(std::string(RectTransformExtersion::INGORE_TAG));
+        for (std::size_t i = 0; i < transform.ChildCount(); ++i)
+            transform.GetChild(i)->GetGameObject().SetTag(std::string(RectTransformExtersion::INGORE_TAG));
+    }
 }
 
 glm::vec2 UIRiseUpView::RolePosition(int32_t winLevels) const {

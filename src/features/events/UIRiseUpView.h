@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Disposable.h"
 #include "engine/Lifetime.h"
 #include "engine/Mediator.h"
 #include "engine/tween/Tween.h"
@@ -137,8 +138,11 @@ public:
 
 protected:
     void OnBind() override;
+    void OnEnable() override;
 
 private:
+    // Marks the effects under the window (and their children) to be left out of the path's span.
+    void IgnoreEffectsInBounds();
     void RefreshClaimButton();
     void JumpPosition();
     float TargetScroll(int32_t winLevels) const;
@@ -162,6 +166,7 @@ private:
     bool mBuilt = false;
     int mLocks = 0;
     engine::Sequence mClimb;
+    engine::Subscription mIgnoreEffects;
 };
 
 class UIRiseUpInfoView final : public UIWindowBase {

@@ -34,6 +34,7 @@
 #include "shop/RvButtonState.h"
 #include "tables/TableHelper.h"
 #include "tables/TableManager.h"
+#include "ui/framework/CommonItem1.h"
 #include "ui/framework/FlyingCoin.h"
 #include "ui/framework/I18N.h"
 #include "ui/framework/UIAnimationHelper.h"
@@ -42,7 +43,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <memory>
 
 namespace merrowin {
@@ -170,19 +170,6 @@ engine::Tween FadeGroup(engine::CanvasGroup& group, float alpha, float duration)
                group.Token(), [&group] { return group.Alpha(); }, [&group](float a) { group.SetAlpha(a); },
                alpha, duration)
         .SetTarget(&group);
-}
-
-// Timed unlimited hearts read as a duration: 1.5h, 30min.
-std::string DurationText(int64_t seconds) {
-    if (seconds >= 3600) {
-        const double hours = static_cast<double>(seconds) / 3600.0;
-        char text[32];
-        std::snprintf(text, sizeof text, "%.1f", std::round(hours * 10.0) / 10.0);
-        std::string shown(text);
-        if (shown.size() > 2 && shown.compare(shown.size() - 2, 2, ".0") == 0) shown.resize(shown.size() - 2);
-        return shown + "h";
-    }
-    return std::to_string(seconds / 60) + "min";
 }
 
 } // namespace
@@ -561,7 +548,7 @@ void ChapRewardUI::SetImageAndNum(ChapRewardUIItem& widget, std::pair<int32_t, i
     if (image) image->GetGameObject().SetActive(true);
     if (!text) return;
     if (IsKind(row->ItemType, ItemType::PowerLimit) && row->EffectType == 1) {
-        text->SetText(DurationText(int64_t{row->Value1} * count));
+        text->SetText(CommonItem1::DurationText(int64_t{row->Value1} * count));
     } else if (mTwiceAnim) {
         text->SetText(prefix + std::to_string(count / 2));
         UIAnimationHelper::Instance().TextRollAnim(text, count / 2, 0.5f, prefix);

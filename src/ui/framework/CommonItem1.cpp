@@ -44,12 +44,13 @@ void CommonItem1::OnAfterClone(const engine::CloneMap& map) {
 }
 
 std::string CommonItem1::CountText(int32_t itemId, int32_t count, int effectType, int value1) {
-    if (effectType == TIMED_EFFECT) {
-        const std::int64_t seconds = static_cast<std::int64_t>(count) * value1;
-        if (seconds >= 3600) return OneDecimal(static_cast<double>(seconds) / 3600.0) + "h";
-        return std::to_string(seconds / 60) + "min";
-    }
+    if (effectType == TIMED_EFFECT) return DurationText(static_cast<std::int64_t>(count) * value1);
     return (itemId == COIN_ITEM_ID ? "" : "x") + std::to_string(count);
+}
+
+std::string CommonItem1::DurationText(int64_t seconds) {
+    if (seconds >= 3600) return OneDecimal(static_cast<double>(seconds) / 3600.0) + "h";
+    return std::to_string(seconds / 60) + "min";
 }
 
 void CommonItem1::SetData(int32_t itemId, int32_t count, const std::string& coinSpriteName) {

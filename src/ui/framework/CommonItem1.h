@@ -36,6 +36,9 @@ public:
 
     // The text of a count: "x3" (coins without the x), or the duration of a timed item.
     static std::string CountText(int32_t itemId, int32_t count, int effectType, int value1);
+    // The one text of a timed item's duration everywhere: hours with at most one decimal, rounded
+    // ("1.3h" for 4,500 s, "2h"), from an hour on; whole minutes below ("30min").
+    static std::string DurationText(int64_t seconds);
 
     // The widget on `node` (an instance of the layout): the one there, else one added and bound.
     // Throws engine::ViewBindError for a node that is no item layout.

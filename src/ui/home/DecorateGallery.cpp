@@ -33,6 +33,8 @@ bool Stage(const nlohmann::json& args) {
             if (s < scene || (s == scene && static_cast<int32_t>(done.size()) < restored))
                 done.push_back(row.Id);
         }
+    // Such a player was paid each reward as its threshold was reached.
+    vo.rewardListClaimed = proxy->ReachedRewards();
     vo.consumedStar = 0;
     vo.collectedStar = std::max(0, args.value("stars", 6));
     vo.lastCollectedStar = vo.collectedStar;

@@ -1,5 +1,6 @@
 #include "ui/home/DecorateProxy.h"
 
+#include "engine/Log.h"
 #include "framework/StringTool.h"
 #include "framework/TimeTool.h"
 #include "services/ABTestManager.h"
@@ -191,6 +192,27 @@ void DecorateProxy::ClaimRewards(int32_t rewardId) {
     if (auto* window = UIManager::Instance().OpenUIWindow<ChapRewardUI>({}, true))
         window->Refresh({reward, std::string("prefab_decorate_view_") + std::to_string(rewardId)});
     Save();
+}
+
+std::vector<int32_t> DecorateProxy::ReachedRewards() const {
+    std::vector<int32_t> reached;
+    if (const auto* rows = TableManager::GetDecorateReward())
+        for (const Tab_DecorateReward& row : *rows)
+            if (row.BuildDes > 0 && GetBuildingCompletedCountBySceneId(SceneOf(row.Id)) >= row.BuildDes)
+                reached.push_back(row.Id);
+    return reached;
+}
+
+std::vector<int32_t> DecorateProxy::PayReachedRewards() {
+    std::vector<int32_t> paid;
+    for (const int32_t id : ReachedRewards()) {
+        if (IsRewardClaimed(id)) continue;
+        engine::Log::Info("decoration: paying reward " + std::to_string(id) +
+                          ", reached by a restoration whose reward an earlier run did not pay");
+        ClaimRewards(id);
+        paid.push_back(id);
+    }
+    return paid;
 }
 
 void DecorateProxy::CollectStar(int32_t count) {

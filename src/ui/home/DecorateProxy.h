@@ -55,6 +55,11 @@ public:
     // Opens the shared reward window with the reward's items; a reward already paid is not paid again.
     void ClaimRewards(int32_t rewardId);
     bool IsRewardClaimed(int32_t rewardId) const;
+    // The rewards whose thresholds the restored buildings have reached, paid or not, in table order.
+    std::vector<int32_t> ReachedRewards() const;
+    // Every reached reward that was never paid (its restoration saved, then the run ended before the bar
+    // filled), paid through ClaimRewards in table order. The rewards paid.
+    std::vector<int32_t> PayReachedRewards();
 
     // Virtual, so a test can watch the level flow's reports.
     virtual void CollectStar(int32_t count);

@@ -430,6 +430,9 @@ void DecorateUIView::OnOpen() {
     if (mCurSceneId == 0 && proxy) mCurSceneId = proxy->GetCurrentSceneId();
     FreshUI(mCurSceneId, false);
     if (DecorateBgView* bg = decorateBgView.Get()) bg->ShowDecorateBg(true, false);
+    // A restoration is saved as its stars land, its reward only once the bar has filled: what a run
+    // ended in between left unpaid is paid here.
+    if (proxy && !proxy->PayReachedRewards().empty()) FreshUI(mCurSceneId, false);
 }
 
 void DecorateUIView::OnClose() {

@@ -106,6 +106,11 @@ void SetText(const engine::WeakRef<engine::FontText>& ref, const std::string& te
     if (engine::FontText* component = ref.Get()) component->SetText(text);
 }
 
+bool IsKnownLoseType(LevelLoseType loseType) {
+    return loseType == LevelLoseType::Normal || loseType == LevelLoseType::AmbulanceDead ||
+           loseType == LevelLoseType::OutOfTimer;
+}
+
 [[noreturn]] void UnknownLoseType(LevelLoseType loseType) {
     throw std::invalid_argument("lose type " + std::to_string(static_cast<int32_t>(loseType)) + " need todo");
 }
@@ -306,6 +311,13 @@ void GameLoseUI::OnRefresh(const UIArgs& args) {
     const auto* pause = std::any_cast<LevelPauseParam>(&args[0]);
     if (!lose && !pause) {
         engine::Log::Error("GameLoseUI: refreshed without a lose or a pause record; nothing shown");
+        return;
+    }
+    // Checked before any page is hidden, so a loss of a type this window does not know leaves it as it
+    // was instead of half torn down.
+    if (lose && !IsKnownLoseType(lose->LoseType)) {
+        engine::Log::Error("GameLoseUI: lose type " + std::to_string(static_cast<int32_t>(lose->LoseType)) +
+                           " need todo; the window stays as it was");
         return;
     }
     mWarningQueue.clear();

@@ -13,7 +13,6 @@
 #include "gameplay/GamePlayEvent.h"
 #include "gameplay/GamePlayVehicle.h"
 #include "services/GameLogManager.h"
-#include "shop/GameAdsManager.h"
 #include "services/NativeManager.h"
 #include "shell/Commands.h"
 #include "shell/ConstDefine.h"
@@ -22,11 +21,13 @@
 #include "shell/NotiName.h"
 #include "shell/PowerProxy.h"
 #include "shell/UserProxy.h"
+#include "shop/GameAdsManager.h"
 #include "shop/PiggyBankProxy.h"
 #include "shop/PowerInfoView.h"
 #include "tables/TableHelper.h"
 #include "ui/framework/ChapRewardUI.h"
 #include "ui/framework/I18N.h"
+#include "ui/framework/ParticleOrderInLayer.h"
 #include "ui/framework/UIManager.h"
 #include "ui/level/GameWinPiggyBankIcon.h"
 
@@ -58,7 +59,11 @@ std::function<void()> TouchLocks::Hold() {
 
 void PlayLogo(engine::LifetimeScope& scope, engine::GameObject* logo, engine::GameObject* fireworks,
               std::function<void()> onComplete) {
-    if (fireworks) fireworks->SetActive(true);
+    if (fireworks) {
+        fireworks->SetActive(true);
+        // The window's canvas may have changed its order since the fireworks last showed.
+        if (auto* order = fireworks->GetComponent<ParticleOrderInLayer>()) order->ForceRefreshSortingOrder();
+    }
     if (logo) {
         logo->SetActive(true);
         engine::Transform& transform = logo->GetTransform();
@@ -180,6 +185,9 @@ void GameWinWindow::BindCommon() {
     spineRoot = &Child("uiRoot/spineRoot");
     mLogoObj = &Child("uiRoot/spineRoot/logo");
     fireWorksRoot = &Child("uiRoot/fireWorksRoot");
+    // The fireworks draw on the window's layer, above its order.
+    if (!fireWorksRoot->GetComponent<ParticleOrderInLayer>())
+        fireWorksRoot->AddComponent<ParticleOrderInLayer>();
     contentRoot = &Child("uiRoot/contentRoot");
     nextLevelBtn = &Child<engine::Button>("uiRoot/contentRoot/btnParentRoot/nextLevelBtn");
     nextLevelBtnGreenBg = &Child<engine::Image>("uiRoot/contentRoot/btnParentRoot/nextLevelBtn/greenBg");

@@ -241,6 +241,7 @@ void SdlBackend::Render(const DrawList& frame) {
     DrawCommands(frame);
     SDL_RenderPresent(mRenderer);
     mText->EndFrame();
+    mImages->EndFrame();
 }
 
 std::optional<PixelImage> SdlBackend::ReadPixels(const DrawList& frame, const Rect& area) {

@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/SdlImages.h"
 
 #include "engine/Log.h"
+#include "engine/backend/sdl/SdlConvert.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -42,11 +43,32 @@ SdlImages::SdlImages(SDL_Renderer* renderer) : mRenderer(renderer) {
 
 SdlImages::~SdlImages() {
     for (auto* files : {&mFiles, &mGrayFiles})
-        for (auto& [file, texture] : *files)
-            if (texture) SDL_DestroyTexture(texture);
-    for (auto& [key, texture] : mShapes)
-        SDL_DestroyTexture(texture);
+        for (auto& [file, kept] : *files)
+            if (kept.texture) SDL_DestroyTexture(kept.texture);
+    for (auto& [key, kept] : mShapes)
+        SDL_DestroyTexture(kept.texture);
     IMG_Quit();
+}
+
+void SdlImages::EndFrame() {
+    ++mFrame;
+    // A file that failed stays known as failed, so that it is reported once.
+    const auto release = [](Kept& kept) {
+        if (kept.texture == nullptr) return false;
+        SDL_DestroyTexture(kept.texture);
+        return true;
+    };
+    DropUnused(mFiles, mFrame, KEEP_UNUSED_FRAMES, release);
+    DropUnused(mGrayFiles, mFrame, KEEP_UNUSED_FRAMES, release);
+    DropUnused(mShapes, mFrame, KEEP_UNUSED_FRAMES, release);
+}
+
+std::size_t SdlImages::KeptTextures() const {
+    std::size_t count = 0;
+    for (const auto* textures : {&mFiles, &mGrayFiles})
+        for (const auto& [file, kept] : *textures)
+            count += kept.texture != nullptr;
+    return count + mShapes.size();
 }
 
 SDL_Texture* SdlImages::TextureOf(const Sprite& sprite, bool grayscale) {
@@ -58,7 +80,10 @@ SDL_Texture* SdlImages::TextureOf(const Sprite& sprite, bool grayscale) {
 }
 
 SDL_Texture* SdlImages::GrayFileTexture(const std::filesystem::path& file) {
-    if (const auto it = mGrayFiles.find(file); it != mGrayFiles.end()) return it->second;
+    if (const auto it = mGrayFiles.find(file); it != mGrayFiles.end()) {
+        if (SDL_Texture* texture = Use(it->second)) return texture;
+        return FileTexture(file);
+    }
     SDL_Texture* texture = nullptr;
     SDL_Surface* loaded = IMG_Load(file.c_str());
     SDL_Surface* surface = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
@@ -81,12 +106,12 @@ SDL_Texture* SdlImages::GrayFileTexture(const std::filesystem::path& file) {
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     }
     // A file that cannot be read grey falls back to its coloured texture (which reports the failure).
-    mGrayFiles.emplace(file, texture);
+    mGrayFiles.emplace(file, Kept{texture, mFrame});
     return texture ? texture : FileTexture(file);
 }
 
 SDL_Texture* SdlImages::FileTexture(const std::filesystem::path& file) {
-    if (const auto it = mFiles.find(file); it != mFiles.end()) return it->second;
+    if (const auto it = mFiles.find(file); it != mFiles.end()) return Use(it->second);
     SDL_Texture* texture = IMG_LoadTexture(mRenderer, file.c_str());
     if (texture) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -95,7 +120,7 @@ SDL_Texture* SdlImages::FileTexture(const std::filesystem::path& file) {
         Log::Warning("cannot load the image " + file.string() + " (" + IMG_GetError() +
                      "): the sprite shows its shape");
     }
-    mFiles.emplace(file, texture);
+    mFiles.emplace(file, Kept{texture, mFrame});
     return texture;
 }
 
@@ -106,7 +131,7 @@ SDL_Texture* SdlImages::ShapeTexture(const Sprite& sprite) {
     const int radius =
         shape == SpriteShape::RoundedRectangle ? static_cast<int>(std::lround(sprite.CornerRadius())) : 0;
     const auto key = std::make_tuple(static_cast<int>(shape), width, height, radius);
-    if (const auto it = mShapes.find(key); it != mShapes.end()) return it->second;
+    if (const auto it = mShapes.find(key); it != mShapes.end()) return Use(it->second);
 
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface == nullptr) return nullptr;
@@ -124,7 +149,7 @@ SDL_Texture* SdlImages::ShapeTexture(const Sprite& sprite) {
     if (texture == nullptr) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    mShapes.emplace(key, texture);
+    mShapes.emplace(key, Kept{texture, mFrame});
     return texture;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/backend/sdl/SdlText.h"
 
+#include "engine/Log.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/backend/sdl/SdlConvert.h"
 
@@ -13,7 +14,6 @@ namespace merrowin::engine {
 
 namespace {
 
-constexpr long KEEP_UNUSED_FRAMES = 120;
 constexpr std::size_t MAX_FONT_SIZES = 64;
 
 int PixelSize(float size) {
@@ -47,6 +47,8 @@ std::filesystem::path FindFont(const std::filesystem::path& setting, const char*
 SdlText::SdlText(SDL_Renderer* renderer, std::filesystem::path fontFile)
     : mRenderer(renderer), mFile(std::move(fontFile)) {
     if (TTF_Init() != 0) throw BackendError(std::string("SDL2_ttf cannot start: ") + TTF_GetError());
+    if (SDL_RendererInfo info; SDL_GetRendererInfo(mRenderer, &info) == 0)
+        mMaxTexture = {info.max_texture_width, info.max_texture_height};
     if (Font(16) == nullptr) {
         TTF_Quit();
         throw BackendError("cannot open the font " + mFile.string() + ": " + TTF_GetError());
@@ -55,27 +57,34 @@ SdlText::SdlText(SDL_Renderer* renderer, std::filesystem::path fontFile)
 
 SdlText::~SdlText() {
     for (auto& [key, rendered] : mRendered)
-        SDL_DestroyTexture(rendered.texture);
-    for (auto& [size, font] : mFonts)
-        TTF_CloseFont(font);
+        if (rendered.texture) SDL_DestroyTexture(rendered.texture);
+    for (auto& [size, open] : mFonts)
+        TTF_CloseFont(open.font);
     TTF_Quit();
 }
 
 TTF_Font* SdlText::Font(int pixels) const {
-    if (const auto it = mFonts.find(pixels); it != mFonts.end()) return it->second;
+    if (const auto it = mFonts.find(pixels); it != mFonts.end()) {
+        it->second.lastFrame = mFrame;
+        return it->second.font;
+    }
     if (mFonts.size() >= MAX_FONT_SIZES) { // sizes animated by a tween: start over rather than grow
-        for (auto& [cached, font] : mFonts)
-            TTF_CloseFont(font);
+        for (auto& [cached, open] : mFonts)
+            TTF_CloseFont(open.font);
         mFonts.clear();
     }
     TTF_Font* font = TTF_OpenFont(mFile.c_str(), pixels);
-    if (font != nullptr) mFonts.emplace(pixels, font);
+    if (font != nullptr) mFonts.emplace(pixels, OpenFont{font, mFrame});
     return font;
 }
 
 glm::vec2 SdlText::Measure(std::string_view text, float size) const {
     TTF_Font* font = Font(PixelSize(size));
     if (font == nullptr) return {0, 0};
+    return glm::vec2(Extent(font, text));
+}
+
+glm::ivec2 SdlText::Extent(TTF_Font* font, std::string_view text) {
     int widest = 0, lines = 0;
     std::size_t start = 0;
     while (true) {
@@ -88,7 +97,19 @@ glm::vec2 SdlText::Measure(std::string_view text, float size) const {
         if (end == std::string_view::npos) break;
         start = end + 1;
     }
-    return {static_cast<float>(widest), static_cast<float>(lines * TTF_FontLineSkip(font))};
+    return {widest, lines * TTF_FontLineSkip(font)};
+}
+
+std::string SdlText::TooLarge(glm::ivec2 block) const {
+    const auto size = [](glm::ivec2 v) { return std::to_string(v.x) + " x " + std::to_string(v.y); };
+    if ((mMaxTexture.x > 0 && block.x > mMaxTexture.x) || (mMaxTexture.y > 0 && block.y > mMaxTexture.y))
+        return "beyond the largest texture, " + size(mMaxTexture);
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(mRenderer, &width, &height);
+    const auto pixels = static_cast<long long>(block.x) * block.y;
+    if (width > 0 && height > 0 && pixels > static_cast<long long>(MAX_SCREENS) * width * height)
+        return "more than " + std::to_string(MAX_SCREENS) + " screens of " + size({width, height});
+    return {};
 }
 
 void SdlText::Draw(const draw::Text& text, float outputHeight) {
@@ -103,20 +124,35 @@ void SdlText::Draw(const draw::Text& text, float outputHeight) {
     std::string key = std::to_string(pixels) + '/' + std::to_string(align) + '/' + text.text;
     auto it = mRendered.find(key);
     if (it == mRendered.end()) {
+        // Remembered, so that the copies of a text (its outline, its shadow) and the next frames do not
+        // try again; it goes with the others once unused.
+        const auto refuse = [&](glm::ivec2 block, const std::string& reason) {
+            std::size_t shown = std::min<std::size_t>(text.text.size(), 40);
+            while (shown < text.text.size() && (static_cast<unsigned char>(text.text[shown]) & 0xC0) == 0x80)
+                --shown; // whole characters only
+            Log::Warning("text of " + std::to_string(block.x) + " x " + std::to_string(block.y) +
+                         " pixels not drawn (" + reason + "): \"" + text.text.substr(0, shown) +
+                         (shown < text.text.size() ? "..." : "") + "\" at " + std::to_string(pixels) + " px");
+            mRendered.emplace(std::move(key), Rendered{nullptr, block.x, block.y, mFrame});
+        };
+        // Measured first: a text drawn at a size it was not made for would take hundreds of megabytes.
+        const glm::ivec2 block = Extent(font, text.text);
+        if (const std::string reason = TooLarge(block); !reason.empty()) return refuse(block, reason);
         TTF_SetFontWrappedAlign(font, align);
         // White, so the colour of each draw can tint it; a wrap length of 0 breaks lines at '\n' only.
         SDL_Surface* surface =
             TTF_RenderUTF8_Blended_Wrapped(font, text.text.c_str(), {255, 255, 255, 255}, 0);
-        if (surface == nullptr) return;
+        if (surface == nullptr) return refuse(block, std::string("SDL2_ttf: ") + TTF_GetError());
         SDL_Texture* texture = SDL_CreateTextureFromSurface(mRenderer, surface);
         const int width = surface->w, height = surface->h;
         SDL_FreeSurface(surface);
-        if (texture == nullptr) return;
+        if (texture == nullptr) return refuse({width, height}, std::string("SDL: ") + SDL_GetError());
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         it = mRendered.emplace(std::move(key), Rendered{texture, width, height, mFrame}).first;
     }
     Rendered& rendered = it->second;
     rendered.lastFrame = mFrame;
+    if (rendered.texture == nullptr) return;
 
     const glm::vec2 size(static_cast<float>(rendered.width), static_cast<float>(rendered.height));
     const glm::vec2 corner = AlignBlock(text.area, size, text.style.horizontal, text.style.vertical);
@@ -130,14 +166,15 @@ void SdlText::Draw(const draw::Text& text, float outputHeight) {
 
 void SdlText::EndFrame() {
     ++mFrame;
-    for (auto it = mRendered.begin(); it != mRendered.end();) {
-        if (mFrame - it->second.lastFrame > KEEP_UNUSED_FRAMES) {
-            SDL_DestroyTexture(it->second.texture);
-            it = mRendered.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    DropUnused(mRendered, mFrame, KEEP_UNUSED_FRAMES, [](Rendered& rendered) {
+        if (rendered.texture) SDL_DestroyTexture(rendered.texture);
+        return true;
+    });
+    // A size's glyph cache is the larger part of an open font.
+    DropUnused(mFonts, mFrame, KEEP_UNUSED_FRAMES, [](OpenFont& open) {
+        TTF_CloseFont(open.font);
+        return true;
+    });
 }
 
 } // namespace merrowin::engine

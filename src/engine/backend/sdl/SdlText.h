@@ -28,7 +28,9 @@ std::filesystem::path FindFont(const std::filesystem::path& setting, const char*
                                std::span<const std::filesystem::path> defaults);
 
 // SDL2_ttf text: one font file, opened at each pixel size asked for, and the rendered lines kept as
-// textures while they are drawn.
+// textures while they are drawn. A size or a text left unused for a while is let go. A text too large
+// to draw (wider or taller than the renderer's largest texture, or more pixels than a few screens) is
+// refused with one warning and not rendered again while it keeps being asked for.
 class SdlText {
 public:
     // Throws BackendError when the file is not a font SDL2_ttf can open.
@@ -37,24 +39,42 @@ public:
     SdlText(const SdlText&) = delete;
     SdlText& operator=(const SdlText&) = delete;
 
+    // Frames a text's texture or a font size is kept while nothing uses it.
+    static constexpr long KEEP_UNUSED_FRAMES = 120;
+    // A text's texture may hold at most this many screens of pixels.
+    static constexpr int MAX_SCREENS = 4;
+
     glm::vec2 Measure(std::string_view text, float size) const;
     // `outputHeight` turns the engine's y-up screen space into SDL's rows.
     void Draw(const draw::Text& text, float outputHeight);
-    // Drops the textures of texts not drawn for a while.
+    // Drops the textures of texts and the font sizes not used for a while.
     void EndFrame();
+
+    // What is held now: the sizes the font is open at and the texts kept (refused ones included).
+    std::size_t OpenFontSizes() const { return mFonts.size(); }
+    std::size_t KeptTexts() const { return mRendered.size(); }
 
 private:
     struct Rendered {
-        SDL_Texture* texture;
+        SDL_Texture* texture; // null: refused as too large
         int width;
         int height;
         long lastFrame;
     };
+    struct OpenFont {
+        TTF_Font* font;
+        long lastFrame;
+    };
     TTF_Font* Font(int pixels) const;
+    // The block the lines of `text` fill at `font`, in pixels.
+    static glm::ivec2 Extent(TTF_Font* font, std::string_view text);
+    // Why a block of that size is not drawn; empty when it fits.
+    std::string TooLarge(glm::ivec2 block) const;
 
     SDL_Renderer* mRenderer;
     std::filesystem::path mFile;
-    mutable std::map<int, TTF_Font*> mFonts;
+    glm::ivec2 mMaxTexture{0, 0}; // 0: the renderer sets no limit
+    mutable std::map<int, OpenFont> mFonts;
     std::map<std::string, Rendered, std::less<>> mRendered;
     long mFrame = 0;
 };

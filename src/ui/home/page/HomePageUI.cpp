@@ -9,7 +9,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "features/daily/LuckySpinProxy.h"
@@ -80,6 +79,7 @@
 #include "ui/home/page/HomeWindows.h"
 #include "ui/home/page/MainBgView.h"
 #include "ui/home/widgets/CoinAndTicketBarUI.h"
+#include "ui/home/widgets/HomeIconColumns.h"
 #include "ui/home/widgets/PowerBarUI.h"
 #include "ui/home/widgets/RvTicketBarUI.h"
 #include "ui/home/widgets/StarBarUI.h"
@@ -214,9 +214,10 @@ const std::vector<std::string>& HomePageUI::IconSlotNames() {
 HomePageUI::HomePageUI() {
     uiType = UIType::Normal;
     fullScreen = true;
-    // The columns wait off screen and slide in; the top bar drops in from above.
-    leftParam = {{-260.0f, 0.0f}, {0.0f, 0.0f}, 0.35f, {}};
-    rightParam = {{260.0f, 0.0f}, {0.0f, 0.0f}, 0.35f, {}};
+    // The columns wait off screen (all three a side may hold) and slide in; the top bar drops in from
+    // above.
+    leftParam = {{-560.0f, 0.0f}, {0.0f, 0.0f}, 0.35f, {}};
+    rightParam = {{560.0f, 0.0f}, {0.0f, 0.0f}, 0.35f, {}};
     topParam = {{0.0f, 260.0f}, {0.0f, 0.0f}, 0.3f, {}};
     bottomParam = {{0.0f, 0.0f}, {0.0f, 0.0f}, 0.3f, {}};
 }
@@ -236,6 +237,12 @@ void HomePageUI::OnBind() {
     bottomRoot = bottomTrans = &Child("uiRoot/bottom");
     leftRoot = &Child("uiRoot/left");
     rightRoot = &Child("uiRoot/right");
+    for (auto [column, side] : {std::pair{leftRoot.Get(), HomeIconColumns::Side::Left},
+                                std::pair{rightRoot.Get(), HomeIconColumns::Side::Right}}) {
+        HomeIconColumns* columns = column->GetComponent<HomeIconColumns>();
+        if (!columns) columns = &column->AddComponent<HomeIconColumns>();
+        columns->SetSide(side);
+    }
     barUI = &widget("uiRoot/top/barUI", static_cast<CoinAndTicketBarUI*>(nullptr));
     powerBarUI = &widget("uiRoot/top/powerBarUI", static_cast<PowerBarUI*>(nullptr));
     rvTicketBarUI = &widget("uiRoot/top/rvTicketBarUI", static_cast<RvTicketBarUI*>(nullptr));
@@ -335,23 +342,6 @@ void HomePageUI::SyncIconSlots() {
 
 void HomePageUI::LateUpdate() {
     SyncIconSlots();
-    FitColumns();
-}
-
-void HomePageUI::FitColumns() {
-    for (const auto* column : {&leftRoot, &rightRoot}) {
-        engine::GameObject* object = column->Get();
-        engine::RectTransform* rect = RectOf(*column);
-        const auto* group = object ? object->GetComponent<engine::VerticalLayoutGroup>() : nullptr;
-        if (!rect || !group) continue;
-        // The column ends above the car park: more icons than its height holds stand smaller, from its
-        // top, with room for the last one's label below it.
-        const float needed = group->PreferredSize().y + COLUMN_LABEL_ROOM;
-        const float room = rect->Size().y;
-        const float scale = needed > room ? room / needed : 1.0f;
-        if (object->GetTransform().LocalScale().x != scale)
-            object->GetTransform().SetLocalScale({scale, scale, 1.0f});
-    }
 }
 
 engine::GameObject* HomePageUI::IconSlot(std::string_view name) const {

@@ -220,9 +220,6 @@ public:
     void DoUIOpenAnimation(std::function<void()> completedCallback);
     void DoUICloseAnimation(std::function<void()> completedCallback);
     void StartDecorateGuide(bool afterUnlockWindow = false);
-    // Scales each icon column down when its shown icons would run past its bottom edge.
-    void FitColumns();
-    static constexpr float COLUMN_LABEL_ROOM = 40.0f;
     // The post-win sequence: waits while bonus coins still fly (the coins of a flight that is not under
     // way are the balance's at once), then the level-path step, the win box's coin flight and the
     // icons' collect animations, then the pop-up queue and the closing routines.
