@@ -23,6 +23,7 @@
 #include "shell/SaveGameProxy.h"
 #include "shell/UserProxy.h"
 #include "tables/TableManager.h"
+#include "ui/framework/CommonFloatTipsUI.h"
 #include "ui/framework/UIManager.h"
 
 #include <algorithm>
@@ -205,6 +206,13 @@ void Monkey::WatchWindows() {
     std::vector<std::string> now;
     for (const OpenWindow& window : OpenWindows())
         now.push_back(window.name);
+    // A toast is a window the manager shows from its own pool, never registered by name.
+    if (const UIManager* ui = UIManager::TryInstance(); ui && ui->UIRootNode())
+        for (const CommonFloatTipsUI* toast : ui->UIRootNode()->GetComponentsInChildren<CommonFloatTipsUI>())
+            if (toast->GetGameObject().ActiveInHierarchy()) {
+                now.push_back("CommonFloatTipsUI");
+                break;
+            }
     std::set<std::string> open(now.begin(), now.end());
     for (const std::string& name : open)
         if (!mOpen.contains(name)) {
