@@ -200,6 +200,11 @@ void Monkey::OnNotification(const engine::INotification& notification) {
         ++mFigures.levelsLost;
     else if (name == NotiName::PURCHASE_SUCCEED)
         ++mFigures.purchases;
+    // A loading, wait or transition screen may come and go within a frame, between two looks at the
+    // screen: a window counts as opened when its opening is announced.
+    else if (name == NotiName::OPEN_UI)
+        for (const OpenWindow& window : OpenWindows())
+            mFigures.windows.insert(window.name);
 }
 
 void Monkey::WatchWindows() {
@@ -568,10 +573,12 @@ void Monkey::PrintSummary() {
 
 void Monkey::AfterFrame(engine::Engine& engine, bool booted) {
     // A new player is moved to their level as soon as their record is loaded, before the main scene
-    // loads, so that their first boot starts that level as --level has it.
+    // loads. They come back as one who played up to that level: their boot opens the home page, where
+    // the features of that level (the late events' sign-ups among them) are, not straight into the level.
     if (!booted && mMoveToLevel > 0)
         if (UserProxy* user = UserProxy::Instance()) {
             user->SetCurLevel(mMoveToLevel);
+            user->SetFirstEnterGame(false);
             mMoveToLevel = 0;
         }
     if (mFinished || mQuitWanted || !booted) return;
