@@ -17,6 +17,7 @@
 #include "gameplay/GamePlayParam.h"
 #include "gameplay/GamePlayVehicle.h"
 #include "shell/Commands.h"
+#include "shop/PiggyBankProxy.h"
 #include "shell/ConstDefine.h"
 #include "shell/NotiName.h"
 #include "shell/PowerProxy.h"
@@ -249,6 +250,9 @@ std::optional<Monkey::Snapshot> Monkey::Record() const {
     Snapshot snapshot;
     for (const auto& [id, count] : user->GetUserData().itemCount)
         if (count != 0) snapshot.items[id] = count;
+    // A piggy bank bought and quit before its reward window came owes its coins; the next start pays them.
+    if (const PiggyBankProxy* piggy = PiggyBankProxy::Instance(); piggy && piggy->OwedCoins() > 0)
+        snapshot.items[COINS] += piggy->OwedCoins();
     snapshot.level = user->CurLevel();
     snapshot.maxHearts = user->GetMaxPowerCount();
     snapshot.heartStamp = user->PowerBeatTimeStamp();
