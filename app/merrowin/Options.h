@@ -107,10 +107,11 @@ inline constexpr std::string_view USAGE = R"(Usage: merrowin [options]
   --monkey N        with --headless: a new player makes N presses at anything from the first
                     boot: mostly a widget that is shown and usable or a vehicle, chosen at
                     random, else a random point, the back key, a hold or a drag; now and
-                    then the player quits and starts the game again on the same data folder.
+                    then the player quits and starts the game again on the same data folder,
+                    or a new player of a random main level takes over in a folder of its own.
                     Prints a line of figures per 1000 presses and at the end; 0 when no fault
                     was found, 1 naming the press and the open windows on a crash, a screen
-                    with nothing to press for 600 frames, a touch lock held over 10 s, a
+                    with nothing to press for 600 frames, a touch lock held over 15 s, a
                     press that broke the ledger, or a restart that lost coins, items, hearts
                     or the level. --seed (default: a random one, printed) and --now (default:
                     the system clock's, printed) make a run repeat exactly

@@ -346,6 +346,10 @@ void RunMonkey(Options options, merrowin::app::Monkey& monkey) {
         merrowin::platform::SandboxStore::Instance().Reset();
         monkey.AfterQuit();
         options.seed = monkey.BootSeed();
+        if (const auto& start = monkey.NewPlayerStart()) {
+            options.dataDir = start->dataDir;
+            options.now = start->now;
+        }
     }
 }
 
@@ -457,7 +461,7 @@ int main(int argc, char** argv) {
                               std::chrono::system_clock::now().time_since_epoch())
                               .count();
         std::cout << "monkey: --seed " << *options.seed << " --now " << *options.now << std::endl;
-        monkey.emplace(*options.monkey, *options.seed, std::cout, options.trace);
+        monkey.emplace(*options.monkey, *options.seed, options.dataDir, *options.now, std::cout, options.trace);
     }
     if (options.trace || run->Any() || monkey)
         merrowin::GameFacade::SetNotificationTrace(

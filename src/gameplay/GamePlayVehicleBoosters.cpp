@@ -415,6 +415,8 @@ void ShrinkInto(GamePlayVehicle& level, std::unique_ptr<VehicleEntity> vehicle, 
 
 void GamePlayVehicle::UndoVehicleBackToGarage(int32_t vehicleId, std::function<void(int32_t)> callback) {
     VehicleEntity* vehicle = GetVehicleById(vehicleId);
+    // Tapped while its releaser drove back, it has left the board and keeps its new way.
+    if (vehicle && !mVehicleMap->GetVehicleEntityById(vehicleId)) return callback(vehicleId);
     GarageEntity* garage = vehicle ? mVehicleMap->GetGarageEntityById(vehicle->SpawnByGarageId) : nullptr;
     if (!garage) throw std::logic_error("no garage to take vehicle " + std::to_string(vehicleId) + " back");
     garage->Enqueue(vehicle->Cell, vehicle->Specie);
@@ -425,6 +427,7 @@ void GamePlayVehicle::UndoVehicleBackToGarage(int32_t vehicleId, std::function<v
 
 void GamePlayVehicle::UndoVehicleBackToTunnel(int32_t vehicleId, std::function<void(int32_t)> callback) {
     VehicleEntity* vehicle = GetVehicleById(vehicleId);
+    if (vehicle && !mVehicleMap->GetVehicleEntityById(vehicleId)) return callback(vehicleId);
     TunnelEntity* tunnel = vehicle ? mVehicleMap->GetTunnelEntityById(vehicle->SpawnByTunnelId) : nullptr;
     if (!tunnel) throw std::logic_error("no tunnel to take vehicle " + std::to_string(vehicleId) + " back");
     tunnel->Enqueue(vehicle->Cell, vehicle->Specie);

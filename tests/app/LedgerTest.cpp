@@ -5,6 +5,7 @@
 #include "shell/NotiName.h"
 #include "support/RecordingPlatform.h"
 
+#include <algorithm>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <map>
@@ -17,6 +18,9 @@ using ::testing::HasSubstr;
 namespace {
 
 using Parameters = std::vector<platform::AnalyticsParameter>;
+
+// The double rewards: an item whose grant is minutes of its effect.
+constexpr std::int32_t DOUBLE_REWARDS = 22;
 
 // A player's holdings, a store counter and a window list the test moves by hand; the game's events
 // go through the platform's analytics service, in front of which the ledger stands.
@@ -36,6 +40,7 @@ protected:
         sources.openWindows = [this] { return windows; };
         sources.eventsFlowing = [] { return true; };
         sources.levelRewardItems = [this] { return levelReward; };
+        sources.grantsTime = [](std::int32_t id) { return id == DOUBLE_REWARDS; };
         ledger.emplace(std::move(sources));
         // The first check starts the balance from what the player holds.
         ledger->BeforePress("tap file line 1: vehicle 3");
@@ -136,6 +141,36 @@ TEST_F(LedgerTest, ToolEventsCarryTheBoosterCountsInOrder) {
     Send("UseTools", {{"tool_id", std::int64_t{2}}, {"use_count", std::int64_t{1}}, {"res_undo", std::int64_t{1}},
                       {"res_carcolor", std::int64_t{1}}, {"res_queueshuffle", std::int64_t{0}}, {"res_vip", std::int64_t{0}}});
     EXPECT_THAT(Failure([&] { ledger->AfterPress(); }), HasSubstr("\"UseTools\" says item 3 are 1 after it"));
+}
+
+// Found by the monkey: a festival sale's bundle grants 240 minutes of double rewards, logged as
+// "GetTools" of item 22, which the player holds as an end time, never as a count.
+TEST_F(LedgerTest, AGrantOfAnEffectsTimeChangesNoCount) {
+    Send("GetTools", {{"tool_id", std::int64_t{DOUBLE_REWARDS}}, {"get_count", std::int64_t{240}}});
+    EXPECT_EQ(Failure([&] { ledger->AfterPress(); }), "");
+    ASSERT_TRUE(std::find(app::Ledger::KeptItems().begin(), app::Ledger::KeptItems().end(), DOUBLE_REWARDS) !=
+                app::Ledger::KeptItems().end())
+        << "the ledger keeps the item's count, so the grant must not raise it";
+}
+
+// Found by the monkey: the pass's Claim All logs its rewards and then the reward window grants them,
+// so the events' holdings are the balance before the grant; anywhere else that is a fault.
+TEST_F(LedgerTest, ThePassClaimsLogTheirHoldingsBeforeTheGrant) {
+    ledger->BeforePress("claim all");
+    Send("GetCoins", {{"get_count", std::int64_t{50}}, {"pos", std::string("prefab_new_pass_free")}, {"res_count", std::int64_t{held[1]}}});
+    Send("GetCoins", {{"get_count", std::int64_t{200}}, {"pos", std::string("prefab_new_pass_pay")}, {"res_count", std::int64_t{held[1]}}});
+    held[1] += 250;
+    EXPECT_EQ(Failure([&] { ledger->AfterPress(); }), "") << "both tracks logged before either grant";
+    for (const char* pos : {"prefab_new_pass_free", "prefab_new_pass_pay", "level_win"}) {
+        ledger->BeforePress(std::string("claim at ") + pos);
+        Send("GetCoins", {{"get_count", std::int64_t{200}}, {"pos", std::string(pos)}, {"res_count", std::int64_t{held[1]}}});
+        held[1] += 200;
+        const std::string failure = Failure([&] { ledger->AfterPress(); });
+        if (std::string_view(pos) == "level_win")
+            EXPECT_THAT(failure, HasSubstr("\"GetCoins\" says coins are")) << pos;
+        else
+            EXPECT_EQ(failure, "") << pos;
+    }
 }
 
 // A booster bought with coins and used at once is logged as got and used; the stock never holds it.

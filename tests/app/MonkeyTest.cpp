@@ -3,6 +3,7 @@
 // the ledger or lost anything over a restart.
 #include "e2e/MerrowinRun.h"
 
+#include <filesystem>
 #include <regex>
 
 namespace merrowin::test {
@@ -16,21 +17,26 @@ protected:
     }
 };
 
-// The closing line's figures: presses, restarts, restarts with nothing lost.
+// The closing line's figures: presses, restarts, restarts with nothing lost, new players; and the
+// windows the run opened.
 struct Summary {
-    int presses = -1, restarts = -1, kept = -1;
+    int presses = -1, restarts = -1, kept = -1, newPlayers = -1;
+    std::string windows;
 };
 
 Summary ClosingFigures(const std::string& out) {
     static const std::regex shape(
-        R"(monkey: done: (\d+) presses \(.*\), (\d+) restarts, (\d+) with nothing lost, .*)");
+        R"(monkey: done: (\d+) presses \(.*\), (\d+) restarts, (\d+) with nothing lost, (\d+) new players, .*)");
     Summary summary;
-    for (const std::string& line : Lines(out))
+    for (const std::string& line : Lines(out)) {
         if (std::smatch match; std::regex_match(line, match, shape)) {
             summary.presses = std::stoi(match[1]);
             summary.restarts = std::stoi(match[2]);
             summary.kept = std::stoi(match[3]);
+            summary.newPlayers = std::stoi(match[4]);
         }
+        if (line.starts_with("monkey: windows: ")) summary.windows = line + " ";
+    }
     return summary;
 }
 
@@ -53,6 +59,12 @@ TEST_P(MonkeySeedTest, ANewPlayerPressingAnythingFindsNoFault) {
         EXPECT_NE(run.out.find("monkey: 1000 presses, windows opened "), std::string::npos) << run.out;
         EXPECT_GT(summary.restarts, 0) << run.out;
     }
+    // The first player's level screen and whatever else opened, by name.
+    EXPECT_NE(summary.windows.find(" GameViewPorvantaUI "), std::string::npos) << run.out;
+    // Each later player is a new install in a folder of its own.
+    for (int player = 2; player < 2 + summary.newPlayers; ++player)
+        EXPECT_TRUE(std::filesystem::exists(dir / "data" / ("player-" + std::to_string(player)) / "SaveFile"))
+            << "player " << player << "\n" << run.out;
 }
 
 // Whatever a player presses, each frame's kept drawing is the one a drawing from scratch gives.

@@ -118,6 +118,32 @@ TEST_F(UndoBoosterTest, AReleasedVehicleGoesBackToTheHeadOfItsGarageOrTunnel) {
     }
 }
 
+// Found by the monkey: the released vehicle was tapped while the vehicle that let it out drove back
+// under an undo; the pull-back then took a vehicle off the board that was no longer on it (a crash
+// in the shrink into the tunnel).
+TEST_F(UndoBoosterTest, AReleasedVehicleTappedSinceKeepsItsSlotWhenItsReleaserIsUndone) {
+    for (const int32_t category : {4, 8}) {
+        GamePlayVehicle& level = Play({}, GamePlayMode::MainLevel, nlohmann::json::array({Container(category)}));
+        VehicleMap& map = level.GetVehicleMap();
+        if (category == 8) level.RefreshState(99);
+        ASSERT_EQ(map.VehicleEntities().size(), 1u);
+        VehicleEntity& released = Park(BoardVehicle(0));
+        const int32_t id = released.Id;
+        const VehicleContainerEntity& container =
+            category == 4 ? static_cast<const VehicleContainerEntity&>(*map.GarageEntities().front())
+                          : static_cast<const VehicleContainerEntity&>(*map.TunnelEntities().front());
+        int32_t calledBack = -1;
+        if (category == 4)
+            level.UndoVehicleBackToGarage(id, [&](int32_t vehicleId) { calledBack = vehicleId; });
+        else
+            level.UndoVehicleBackToTunnel(id, [&](int32_t vehicleId) { calledBack = vehicleId; });
+        EXPECT_EQ(calledBack, id) << "the wait list moves on";
+        EXPECT_EQ(level.GetParkingQueue().GetEntityById(id), &released) << "category " << category;
+        EXPECT_EQ(static_cast<int32_t>(container.GetRemainingSpecies().size()), 1)
+            << "the container does not get it back a second time";
+    }
+}
+
 namespace {
 
 void Tap(GamePlayVehicle& level, VehicleEntity& vehicle) {

@@ -232,6 +232,27 @@ TEST_F(UIWindowTest, ATutorialHighlightLiftsTheButtonAboveTheMaskAndTakesItDownA
     CustomParam::Instance()->uiGuideHand = nullptr;
 }
 
+// Found by the monkey: the town left while its first building's guide was up left the mask over the
+// home page, and nothing on it took a press any more.
+TEST_F(UIWindowTest, AWindowClosingWithItsHighlightUpTakesTheMaskAndTheHandDown) {
+    engine::GameObject& hand = engine::GameObject::Create("hand");
+    CustomParam::Instance()->uiGuideHand = &hand;
+    for (const bool otherMaskSince : {false, true}) {
+        PopA* window = Open<PopA>();
+        engine::GameObject& button = engine::GameObject::Create("btnPlay", &window->GetTransform());
+        window->ShowGuideOnButton(button, 0.6f);
+        // Another screen's highlight took the mask over: it is not this window's to take down.
+        if (otherMaskSince) UIManager::Instance().ShowMask("PopUp", Order(window) + 40, 0.5f);
+        UIManager::Instance().CloseUIWindow<PopA>(false);
+        engine::GameObject* mask = UIManager::Instance().MaskObject();
+        ASSERT_NE(mask, nullptr);
+        EXPECT_EQ(mask->ActiveSelf(), otherMaskSince);
+        EXPECT_EQ(hand.ActiveSelf(), otherMaskSince);
+        UIManager::Instance().HideMask();
+    }
+    CustomParam::Instance()->uiGuideHand = nullptr;
+}
+
 TEST_F(UIWindowTest, RemovingAHandlerNeverRegisteredIsLogged) {
     engine::ScopedLogCapture log;
     UISystemEvent::RemoveEvent("nobody", UIEvent::OnOpen, 12345);

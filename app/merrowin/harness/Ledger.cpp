@@ -2,6 +2,7 @@
 
 #include "OpenWindows.h"
 #include "engine/Engine.h"
+#include "features/daily/PassNewItem.h"
 #include "features/events/WinningStreakProxy.h"
 #include "shell/ItemType.h"
 #include "framework/StringTool.h"
@@ -32,13 +33,6 @@ constexpr std::string_view ONCE_PER_PRESS[] = {"UseCoins", "RetryGame", "ExitGam
 // The items whose counts the tool events carry after each grant or spend, by their keys.
 constexpr std::pair<std::int32_t, std::string_view> HOLDING_KEYS[] = {
     {2, "res_undo"}, {3, "res_carcolor"}, {4, "res_queueshuffle"}, {5, "res_vip"}};
-
-// The winning streak's free boosters (the shuffle and the extra slot free once): set to 0 with no
-// event when a level starts (before the streak's grant), is won or lost, and at start-up.
-bool Expires(std::int32_t id) {
-    return id == static_cast<std::int32_t>(ItemType::Shuffle_Free_Once) ||
-           id == static_cast<std::int32_t>(ItemType::Expansion_Free_Once);
-}
 
 // Level modes that send "WinGame" when completed: main, timed and daily-challenge levels (a bonus
 // level logs its coins only).
@@ -76,6 +70,10 @@ const std::vector<UnloggedGrant>& UnloggedGrants() {
     return grants;
 }
 
+// Positions whose events are sent before their grant is made, so that their holdings figures are the
+// balance before it: the pass's claims log the rewards, then the reward window grants them.
+constexpr std::string_view LOGGED_BEFORE_GRANT[] = {PassNewItem::FREE_POS, PassNewItem::GOLD_POS};
+
 const std::vector<std::int32_t>& Ledger::KeptItems() {
     static const std::vector<std::int32_t> items = [] {
         // Hearts are no tool the events report: they come back over time and a level start spends one,
@@ -87,6 +85,11 @@ const std::vector<std::int32_t>& Ledger::KeptItems() {
         return ids;
     }();
     return items;
+}
+
+bool ExpiringBooster(std::int32_t id) {
+    return id == static_cast<std::int32_t>(ItemType::Shuffle_Free_Once) ||
+           id == static_cast<std::int32_t>(ItemType::Expansion_Free_Once);
 }
 
 LedgerSources LedgerSources::Game() {
@@ -112,6 +115,10 @@ LedgerSources LedgerSources::Game() {
         for (const std::vector<std::int32_t>& pair : StringTool::ParseItemList(row->LevelReward))
             if (pair.size() >= 2 && pair[0] != COINS && pair[1] > 0) items[pair[0]] += pair[1];
         return items;
+    };
+    sources.grantsTime = [](std::int32_t id) {
+        const Tab_Item* row = TableManager::GetItemByID(id);
+        return row && row->EffectType == 1;
     };
     return sources;
 }
@@ -203,6 +210,14 @@ void Ledger::Finish() {
     CloseLevel();
 }
 
+void Ledger::NewPlayer() {
+    Check();
+    CloseLevel();
+    mBalance.reset();
+    mAllowed.clear();
+    mBoughtForUse.clear();
+}
+
 void Ledger::Fail(const std::string& what) const {
     std::string where = mPresses > 0 ? "after the press " + mPress : mPress;
     if (const engine::Engine* engine = engine::Engine::TryCurrent())
@@ -229,6 +244,8 @@ void Ledger::Check() {
     if (!flowing) mBalance.reset();
     for (const Event& event : events)
         Apply(event);
+    // The grants of events logged before them are made by now.
+    mLoggedAhead.clear();
 
     const std::uint64_t requests = mSources.storeRequests() - mStoreAtPress;
     if (mPresses > 0 && requests > 1)
@@ -249,7 +266,7 @@ void Ledger::Check() {
         std::int32_t& expected = (*mBalance)[id];
         const std::int32_t unlogged = seen - expected;
         if (unlogged == 0) continue;
-        if (seen == 0 && Expires(id)) {
+        if (seen == 0 && ExpiringBooster(id)) {
             expected = 0;
             continue;
         }
@@ -283,6 +300,7 @@ void Ledger::Apply(const Event& event) {
             text += (key == "get_count" ? " +" : " -") + std::to_string(*count);
     if (const auto tool = event.Int("tool_id")) text += " of item " + std::to_string(*tool);
     mWindowEvents.push_back(std::move(text));
+    if (event.name == "UseCoins") mCoinsSpent += event.Int("use_count").value_or(0);
 
     if (mPresses > 0 && std::find(std::begin(ONCE_PER_PRESS), std::end(ONCE_PER_PRESS), event.name) !=
                             std::end(ONCE_PER_PRESS)) {
@@ -334,8 +352,9 @@ void Ledger::ApplyHolding(const Event& event) {
     } else {
         return;
     }
+    if (item != COINS && mSources.grantsTime && mSources.grantsTime(item)) return;
     // The streak's grant at a level start comes right after its boosters were set to 0.
-    if (event.name == "GetTools" && Expires(item) && event.Text("pos") == WinningStreakProxy::GRANT_POS)
+    if (event.name == "GetTools" && ExpiringBooster(item) && event.Text("pos") == WinningStreakProxy::GRANT_POS)
         (*mBalance)[item] = 0;
     // A booster bought with coins and used at once is logged as got and used, and never reaches the
     // stock: its GetTools reports the holdings as they were, and its UseTools takes nothing from them.
@@ -348,11 +367,16 @@ void Ledger::ApplyHolding(const Event& event) {
         change = 0;
     }
     (*mBalance)[item] += change;
+    const bool loggedFirst = std::find(std::begin(LOGGED_BEFORE_GRANT), std::end(LOGGED_BEFORE_GRANT),
+                                       event.Text("pos")) != std::end(LOGGED_BEFORE_GRANT);
+    // Several such events may come before their grants: each one's figure is the balance before all.
+    if (loggedFirst) mLoggedAhead[item] += change;
     // Each event carries what the player holds after it: anything else changed before it went unlogged.
     const auto compare = [&](std::int32_t id, std::string_view key) {
         const std::optional<std::int64_t> figure = event.Int(key);
         if (!figure) return;
         std::int32_t& expected = (*mBalance)[id];
+        if (loggedFirst && *figure == expected - mLoggedAhead[id]) return;
         const auto unlogged = static_cast<std::int32_t>(*figure - expected);
         if (unlogged == 0) return;
         std::int32_t& allowed = mAllowed[id];

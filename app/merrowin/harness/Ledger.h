@@ -55,6 +55,9 @@ struct LedgerSources {
     std::function<bool()> eventsFlowing;
     // The items a level's reward grants besides coins (logged by nobody), read when it completes.
     std::function<std::map<std::int32_t, std::int32_t>()> levelRewardItems;
+    // An item whose grant is time of its effect (double rewards, endless hearts), never a count: its
+    // tool events log minutes the player holds nowhere as a number. None when not given.
+    std::function<bool(std::int32_t itemId)> grantsTime;
 
     static LedgerSources Game();
 };
@@ -65,6 +68,11 @@ struct UnloggedGrant {
     std::string reason; // why it logs nothing
 };
 const std::vector<UnloggedGrant>& UnloggedGrants();
+
+// The winning streak's free boosters (the shuffle and the extra slot free once): set to 0 with no
+// event when a level starts (before the streak's grant), is won or lost, and at start-up, where a
+// level the last run left open counts as lost.
+bool ExpiringBooster(std::int32_t id);
 
 class Ledger {
 public:
@@ -92,6 +100,11 @@ public:
     void OnEvent(const std::string& name, const std::vector<platform::AnalyticsParameter>& parameters);
 
     std::int64_t Presses() const { return mPresses; }
+    // Coins the logged "UseCoins" events took, over the whole run.
+    std::int64_t CoinsSpent() const { return mCoinsSpent; }
+    // The next boot is another player's (a new install): what the last one held and played is done
+    // with, and the balance starts again from the new player's holdings.
+    void NewPlayer();
 
 private:
     struct Event {
@@ -124,6 +137,7 @@ private:
     std::vector<Event> mArrived;
 
     std::int64_t mPresses = 0;
+    std::int64_t mCoinsSpent = 0;
     std::string mPress = "before the first press";
     std::uint64_t mStoreAtPress = 0;
     std::map<std::string, int, std::less<>> mPressEvents; // of the current press, by name
@@ -131,6 +145,7 @@ private:
     std::optional<std::map<std::int32_t, std::int32_t>> mBalance; // what the events say the player holds
     std::map<std::int32_t, std::int32_t> mAllowed;                // unlogged grants seen since the last check
     std::map<std::int32_t, std::int32_t> mBoughtForUse;           // boosters got for a use that is to come
+    std::map<std::int32_t, std::int32_t> mLoggedAhead;            // changes logged before their grant
     std::optional<Level> mLevel;
 };
 

@@ -14,12 +14,16 @@
 #include "engine/ui/Selectable.h"
 #include "framework/TimeTool.h"
 #include "gameplay/GameManager.h"
+#include "gameplay/GamePlayParam.h"
 #include "gameplay/GamePlayVehicle.h"
 #include "shell/Commands.h"
+#include "shell/ConstDefine.h"
 #include "shell/NotiName.h"
 #include "shell/PowerProxy.h"
 #include "shell/SaveGameProxy.h"
 #include "shell/UserProxy.h"
+#include "tables/TableManager.h"
+#include "ui/framework/CommonFloatTipsUI.h"
 #include "ui/framework/UIManager.h"
 
 #include <algorithm>
@@ -85,11 +89,70 @@ constexpr std::uint32_t MIN_PAUSE_FRAMES = 2, PAUSE_SPREAD_FRAMES = 12;
 constexpr std::int32_t MIN_HOLD_FRAMES = 20, HOLD_SPREAD_FRAMES = 70;
 constexpr std::int32_t MIN_DRAG_FRAMES = 4, DRAG_SPREAD_FRAMES = 20;
 
+constexpr std::int64_t DAY_SECONDS = 86400;
+
+// A stretch of the clock, unix seconds, `from` included and `to` not.
+struct Period {
+    std::int64_t from = 0, to = 0;
+};
+
+// The parts of `period` inside `window`, appended when not empty.
+void AddClipped(std::vector<Period>& periods, Period period, Period window) {
+    period.from = std::max(period.from, window.from);
+    period.to = std::min(period.to, window.to);
+    if (period.from < period.to) periods.push_back(period);
+}
+
+// The cycles of each activity row that fall in `window` (a row that does not loop has its first only),
+// and each festival sale's dates in the years the window touches: one list per row. A row whose dates
+// do not read is left out, as the game leaves it out.
+std::vector<std::vector<Period>> EventPeriods(Period window) {
+    std::vector<std::vector<Period>> rows;
+    if (const auto* activities = TableManager::GetActivity())
+        for (const Tab_Activity& row : *activities) {
+            if (row.Period <= 0) continue;
+            std::int64_t first = 0;
+            try {
+                first = TimeTool::ConvertDateStringToTimeStampForABTest(row.StartTime);
+            } catch (const std::exception&) {
+                continue;
+            }
+            const std::int64_t cycle = std::int64_t{row.Period} + std::max<std::int64_t>(row.Gap, 0);
+            std::vector<Period> periods;
+            std::int64_t start = first;
+            if (row.Loop == 1 && start < window.from) start += (window.from - start) / cycle * cycle;
+            for (; start < window.to; start += cycle) {
+                AddClipped(periods, {start, start + row.Period}, window);
+                if (row.Loop != 1) break;
+            }
+            if (!periods.empty()) rows.push_back(std::move(periods));
+        }
+    if (const auto* festivals = TableManager::GetFestivalSaleConfig())
+        for (const Tab_FestivalSaleConfig& row : *festivals) {
+            std::vector<Period> periods;
+            const int firstYear = TimeTool::StampToDateTime(window.from).Year();
+            const int lastYear = TimeTool::StampToDateTime(window.to).Year();
+            for (int year = firstYear; year <= lastYear; ++year) {
+                const std::string prefix = std::to_string(year) + "-";
+                try {
+                    AddClipped(periods,
+                               {TimeTool::ConvertDateStringToTimeStampForABTest(prefix + row.StartDate),
+                                TimeTool::ConvertDateStringToTimeStampForABTest(prefix + row.EndDate) + 1},
+                               window);
+                } catch (const std::exception&) {
+                }
+            }
+            if (!periods.empty()) rows.push_back(std::move(periods));
+        }
+    return rows;
+}
+
 } // namespace
 
-Monkey::Monkey(std::int64_t presses, std::uint32_t seed, std::ostream& out, bool trace)
-    : mPresses(presses), mSeed(seed), mOut(out), mRandom(seed), mLedger(std::make_unique<Ledger>()),
-      mTrace(trace) {
+Monkey::Monkey(std::int64_t presses, std::uint32_t seed, std::filesystem::path dataDir, std::int64_t now,
+               std::ostream& out, bool trace)
+    : mPresses(presses), mSeed(seed), mDataDir(std::move(dataDir)), mStartNow(now), mOut(out), mRandom(seed),
+      mLedger(std::make_unique<Ledger>()), mTrace(trace) {
     SetCrashWhere("during the first boot, before any press");
     for (int signal : FATAL_SIGNALS)
         std::signal(signal, OnFatalSignal);
@@ -102,8 +165,8 @@ Monkey::~Monkey() {
 
 std::string Monkey::Where() const {
     return "at press " + std::to_string(mFigures.presses) + " of " + std::to_string(mPresses) + " (" +
-           mLastPress + "), boot " + std::to_string(mBoots) + ", seed " + std::to_string(mSeed) +
-           "; open windows: " + mOpenText;
+           mLastPress + "), boot " + std::to_string(mBoots) + ", seed " + std::to_string(mSeed) + ", player " +
+           std::to_string(mFigures.newPlayers + 1) + "; open windows: " + mOpenText;
 }
 
 void Monkey::Fail(const std::string& why) const {
@@ -124,8 +187,15 @@ void Monkey::OnNotification(const engine::INotification& notification) {
     } catch (const LedgerError& failure) {
         if (mLedgerBreak.empty()) mLedgerBreak = failure.what();
     }
-    if (name == Commands::LEVEL_COMPLETED)
+    if (name == Commands::LEVEL_COMPLETED) {
         ++mFigures.levelsWon;
+        // Sent before the completion moves the player on: their level is the one won.
+        const auto* param = notification.BodyAs<std::shared_ptr<GamePlayParam>>();
+        const UserProxy* user = UserProxy::Instance();
+        if (param && *param && user &&
+            ((*param)->Mode == GamePlayMode::MainLevel || (*param)->Mode == GamePlayMode::TimerLevel))
+            mFigures.highestLevelWon = std::max(mFigures.highestLevelWon, user->CurLevel());
+    }
     else if (name == Commands::LEVEL_LOSE)
         ++mFigures.levelsLost;
     else if (name == NotiName::PURCHASE_SUCCEED)
@@ -136,9 +206,19 @@ void Monkey::WatchWindows() {
     std::vector<std::string> now;
     for (const OpenWindow& window : OpenWindows())
         now.push_back(window.name);
+    // A toast is a window the manager shows from its own pool, never registered by name.
+    if (const UIManager* ui = UIManager::TryInstance(); ui && ui->UIRootNode())
+        for (const CommonFloatTipsUI* toast : ui->UIRootNode()->GetComponentsInChildren<CommonFloatTipsUI>())
+            if (toast->GetGameObject().ActiveInHierarchy()) {
+                now.push_back("CommonFloatTipsUI");
+                break;
+            }
     std::set<std::string> open(now.begin(), now.end());
     for (const std::string& name : open)
-        if (!mOpen.contains(name)) ++mFigures.windowsOpened;
+        if (!mOpen.contains(name)) {
+            ++mFigures.windowsOpened;
+            mFigures.windows.insert(name);
+        }
     if (open != mOpen) {
         mOpen = std::move(open);
         mOpenText = Joined(now);
@@ -178,13 +258,51 @@ std::optional<Monkey::Snapshot> Monkey::Record() const {
 
 void Monkey::BeforeQuit() {
     if (!mLedgerBreak.empty()) Fail("the ledger: " + mLedgerBreak);
-    mSaved = Record();
+    ChooseNextStart();
+    // Another player's boot brings back nothing of this one's.
+    if (!mNewStart) mSaved = Record();
     SetCrashWhere("while quitting " + Where());
+}
+
+std::optional<std::int64_t> Monkey::EventDate() {
+    const std::vector<std::vector<Period>> rows =
+        EventPeriods({mStartNow, mStartNow + EVENT_DATE_DAYS * DAY_SECONDS});
+    if (rows.empty()) return std::nullopt;
+    // A row first, then one of its periods, so that a daily event's many cycles do not crowd out the rest.
+    const std::vector<Period>& periods = rows[Below(static_cast<std::uint32_t>(rows.size()))];
+    const Period& period = periods[Below(static_cast<std::uint32_t>(periods.size()))];
+    return period.from + Below(static_cast<std::uint32_t>(period.to - period.from));
+}
+
+void Monkey::ChooseNextStart() {
+    mNewStart.reset();
+    mMoveToLevel = 0;
+    if (Below(NEW_PLAYER_ONE_IN) != 0) return;
+    Start start;
+    // The next unused folder under the first player's: a new install has nothing of its own yet.
+    std::error_code error;
+    for (std::int64_t number = mFigures.newPlayers + 2;; ++number) {
+        start.dataDir = mDataDir / ("player-" + std::to_string(number));
+        if (!std::filesystem::exists(start.dataDir, error)) break;
+    }
+    if (!std::filesystem::create_directories(start.dataDir, error))
+        Fail("cannot make the new player's data folder " + start.dataDir.string() + ": " + error.message());
+    // Never before the last boot's saves, or inside a timed event's period.
+    start.now = TimeTool::GetDeviceClock().UtcNowMilliseconds() / 1000 + 1;
+    if (Below(3) < 2)
+        if (const std::optional<std::int64_t> date = EventDate()) start.now = *date;
+    mMoveToLevel = 1 + static_cast<std::int32_t>(Below(static_cast<std::uint32_t>(std::max(ConstDefine::CUR_MAX_LEVEL, 1))));
+    mNewStart = start;
 }
 
 void Monkey::AfterQuit() {
     ++mBoots;
-    ++mFigures.restarts;
+    if (mNewStart) {
+        ++mFigures.newPlayers;
+        Checked([&] { mLedger->NewPlayer(); });
+    } else {
+        ++mFigures.restarts;
+    }
     mFrame = 0;
     mWait = 0;
     mReachableFrame = 0;
@@ -236,7 +354,7 @@ void Monkey::CheckRestored() {
             if (is < least || is > most)
                 note("hearts (" + std::to_string(least) + " to " + std::to_string(most) + " expected)", was,
                      is);
-        } else if (was != is) {
+        } else if (was != is && !(is == 0 && ExpiringBooster(id))) {
             note(name(id), was, is);
         }
     }
@@ -267,6 +385,7 @@ std::vector<Monkey::Target> Monkey::Widgets(engine::Engine& engine) const {
     }
     std::vector<Target> targets;
     std::set<const engine::GameObject*> seen;
+    const glm::vec2 screen = engine.GetScreen().Size();
     for (engine::GameObject* object : objects) {
         if (!seen.insert(object).second || !Shown(*object)) continue;
         if (const auto* selectable = object->GetComponent<engine::Selectable>();
@@ -275,6 +394,8 @@ std::vector<Monkey::Target> Monkey::Widgets(engine::Engine& engine) const {
         const std::optional<engine::Rect> rect = engine::ScreenRectOf(engine, *object);
         if (!rect || rect->IsEmpty()) continue;
         const glm::vec2 centre = rect->Center();
+        // A finger reaches the screen only (a pool keeps its idle objects far outside it).
+        if (!engine::Rect{0.0f, 0.0f, screen.x, screen.y}.Contains(centre)) continue;
         if (!engine::IsSelfOrUnder(engine::WhatTakesPress(engine, centre).Taker(), *object)) continue;
         targets.push_back({engine::ObjectPath(*object), centre});
     }
@@ -297,6 +418,17 @@ std::vector<Monkey::Target> Monkey::Vehicles(engine::Engine& engine, bool tappab
         if (const std::optional<VehicleOnScreen> onScreen = FindOnScreen(*play, *vehicle))
             targets.push_back({"vehicle " + std::to_string(vehicle->Id), onScreen->point});
     return targets;
+}
+
+std::optional<Monkey::Target> Monkey::ThoughtVehicle(const std::vector<Target>& vehicles) const {
+    GamePlayVehicle* play = GameManager::Instance().CurrentGamePlay();
+    if (!play || !IsLevelIdle(*play)) return std::nullopt;
+    const VehicleEntity* pick = AutoPlay::PickSolve(*play);
+    if (!pick) return std::nullopt;
+    const std::string what = "vehicle " + std::to_string(pick->Id);
+    for (const Target& target : vehicles)
+        if (target.what == what) return target;
+    return std::nullopt;
 }
 
 template <class Check> void Monkey::Checked(const Check& check) {
@@ -332,9 +464,13 @@ void Monkey::StartPress(engine::Engine& engine) {
     const UIManager* ui = UIManager::TryInstance();
     if (!widgets.empty() || !vehicles.empty() || (ui && ui->TouchLockCount() > 0))
         mReachableFrame = mFrame;
-    else if (mFrame - mReachableFrame > STUCK_FRAMES)
+    else if (mFrame - mReachableFrame > STUCK_FRAMES) {
+        // What covers the screen, if anything does, is where to look.
+        const glm::vec2 centre = engine.GetScreen().Size() * 0.5f;
+        const engine::GameObject* taker = engine::WhatTakesPress(engine, centre).Taker();
         Fail("nothing on the screen took a press for " + std::to_string(mFrame - mReachableFrame) +
-             " frames");
+             " frames (a press at the centre goes to " + (taker ? engine::ObjectPath(*taker) : "nothing") + ")");
+    }
     const auto logical = [&](glm::vec2 point) { return LogicalText(engine, point); };
 
     // In a level: widgets 15, vehicles 60; elsewhere widgets 75. Then points 10, the back key 5, holds
@@ -343,6 +479,11 @@ void Monkey::StartPress(engine::Engine& engine) {
     if (roll < 75 && widgets.empty() && vehicles.empty()) roll = 75 + Below(25);
     if (roll < 75) {
         const bool vehicle = !vehicles.empty() && (widgets.empty() || roll >= 15);
+        if (vehicle && Below(THOUGHT_ONE_IN) == 0)
+            if (const std::optional<Target> thought = ThoughtVehicle(vehicles)) {
+                engine::PushTap(engine, thought->point);
+                return Pressed(Kind::Vehicle, thought->what + " (thought) at " + logical(thought->point));
+            }
         const std::vector<Target>& from = vehicle ? vehicles : widgets;
         const Target& target = from[Below(static_cast<std::uint32_t>(from.size()))];
         engine::PushTap(engine, target.point);
@@ -414,13 +555,25 @@ void Monkey::PrintSummary() {
         mOut << (first ? "" : ", ") << KindName(kind) << ' ' << count;
         first = false;
     }
-    mOut << "), " << mFigures.restarts << " restarts, " << mFigures.restartsChecked
-         << " with nothing lost, windows opened " << mFigures.windowsOpened << ", levels won "
-         << mFigures.levelsWon << ", lost " << mFigures.levelsLost << ", purchases " << mFigures.purchases
-         << ", ledger checked " << mLedger->Presses() << " presses" << std::endl;
+    mOut << "), " << mFigures.restarts << " restarts, " << mFigures.restartsChecked << " with nothing lost, "
+         << mFigures.newPlayers << " new players, windows opened " << mFigures.windowsOpened << ", levels won "
+         << mFigures.levelsWon << ", lost " << mFigures.levelsLost << ", highest level won "
+         << mFigures.highestLevelWon << ", purchases " << mFigures.purchases << ", coins spent "
+         << mLedger->CoinsSpent() << ", ledger checked " << mLedger->Presses() << " presses" << std::endl;
+    mOut << "monkey: windows:";
+    for (const std::string& name : mFigures.windows)
+        mOut << ' ' << name;
+    mOut << std::endl;
 }
 
 void Monkey::AfterFrame(engine::Engine& engine, bool booted) {
+    // A new player is moved to their level as soon as their record is loaded, before the main scene
+    // loads, so that their first boot starts that level as --level has it.
+    if (!booted && mMoveToLevel > 0)
+        if (UserProxy* user = UserProxy::Instance()) {
+            user->SetCurLevel(mMoveToLevel);
+            mMoveToLevel = 0;
+        }
     if (mFinished || mQuitWanted || !booted) return;
     if (!mLedgerBreak.empty()) Fail("the ledger: " + mLedgerBreak);
     if (mFrame++ == 0) CheckRestored();

@@ -3,10 +3,13 @@
 // The monkey: a new player from the first boot who presses anything. Most presses go to a widget that
 // is shown and usable where a press at its centre lands, or to a vehicle on the board; some to a random
 // point of the screen, some are the back key, some holds and drags. Now and then the player quits the
-// game and starts it again on the same data folder. Every press goes through the screen's own input
-// path, so the monkey finds what a finger would: a crash, a screen with nothing to press, a touch lock
-// that never lets go, a press that did more than it should, a restart that lost the player's things.
+// game and starts it again on the same data folder, or another player takes over: a new install in a
+// folder of its own, moved to a random main level as --level moves one, often on a date inside a timed
+// event's period, so that the run reaches what unlocks late. Every press goes through the screen's own
+// input path, so the monkey finds what a finger would: a crash, a screen with nothing to press, a touch
+// lock that never lets go, a press that did more than it should, a restart that lost the player's things.
 #include <cstdint>
+#include <filesystem>
 #include <glm/vec2.hpp>
 #include <map>
 #include <memory>
@@ -40,20 +43,33 @@ public:
     // Frames with nothing on the screen a press could reach (no usable widget, no vehicle) before the
     // screen counts as stuck.
     static constexpr std::int64_t STUCK_FRAMES = 600;
-    // Seconds of unscaled time the touch lock may stay on.
-    static constexpr float TOUCH_LOCK_SECONDS = 10.0f;
+    // Seconds of unscaled time the touch lock may stay on: the longest lock the game means, the lucky
+    // wheel's bought spin (switching to its disc, an 8 s turn, 2 s before the reward window), is over
+    // 10 s.
+    static constexpr float TOUCH_LOCK_SECONDS = 15.0f;
     // A line of figures after every so many presses.
     static constexpr std::int64_t REPORT_PRESSES = 1000;
     // On average one quit and restart in this many presses.
     static constexpr std::uint32_t QUIT_ONE_IN = 400;
+    // One vehicle press in this many, while the level stands still, goes to the vehicle the autoplaying
+    // player would pick: a player who thinks now and then wins levels and reaches what comes after.
+    static constexpr std::uint32_t THOUGHT_ONE_IN = 2;
+    // One restart in this many is another player's first boot rather than the same player's return.
+    static constexpr std::uint32_t NEW_PLAYER_ONE_IN = 2;
+    // A new player's clock: a date inside a timed event's period within this many days of the run's
+    // start, two times in three; else the clock as it stands.
+    static constexpr std::int64_t EVENT_DATE_DAYS = 200;
 
     // What a press was, by kind.
     enum class Kind { Widget, Vehicle, Point, Back, Hold, Drag };
 
-    // `presses`: how many to make; `out` gets a line of figures every REPORT_PRESSES presses and one
-    // at the end; `trace` writes every press to stderr. Made before the first boot: its ledger stands
-    // in front of the analytics service from the start, and every press answers to it.
-    Monkey(std::int64_t presses, std::uint32_t seed, std::ostream& out, bool trace = false);
+    // `presses`: how many to make; `dataDir`: the first player's folder, which holds the later players'
+    // folders; `now`: the clock of the first boot (unix seconds); `out` gets a line of figures every
+    // REPORT_PRESSES presses and the closing ones; `trace` writes every press to stderr. Made before
+    // the first boot: its ledger stands in front of the analytics service from the start, and every
+    // press answers to it.
+    Monkey(std::int64_t presses, std::uint32_t seed, std::filesystem::path dataDir, std::int64_t now,
+           std::ostream& out, bool trace = false);
     ~Monkey();
     Monkey(const Monkey&) = delete;
     Monkey& operator=(const Monkey&) = delete;
@@ -72,6 +88,12 @@ public:
     void BeforeQuit();
     // The old engine is gone; the next frames are a new boot's.
     void AfterQuit();
+    // Where and when the next boot starts when it is another player's: a new folder (made) and its clock.
+    struct Start {
+        std::filesystem::path dataDir;
+        std::int64_t now = 0;
+    };
+    const std::optional<Start>& NewPlayerStart() const { return mNewStart; }
     // The seed of the game's random sources for the next boot: each boot of a real device draws new
     // ones, and the same seed again would make the same "fresh" ids again.
     std::uint32_t BootSeed() const;
@@ -87,8 +109,11 @@ public:
         std::int64_t levelsWon = 0;
         std::int64_t levelsLost = 0;
         std::int64_t purchases = 0;
-        std::int64_t restarts = 0;
+        std::int64_t restarts = 0;        // the same player's returns
         std::int64_t restartsChecked = 0; // restarts that brought everything back
+        std::int64_t newPlayers = 0;      // boots after a quit that were another player's first
+        std::int32_t highestLevelWon = 0; // of the main levels
+        std::set<std::string> windows;    // every window that opened, by name
         std::map<Kind, std::int64_t> byKind;
     };
     const Figures& Counts() const { return mFigures; }
@@ -125,6 +150,8 @@ private:
     };
     std::vector<Target> Widgets(engine::Engine& engine) const;
     std::vector<Target> Vehicles(engine::Engine& engine, bool tappableOnly) const;
+    // Of `vehicles`, the one the autoplaying player would press now; none while the level moves.
+    std::optional<Target> ThoughtVehicle(const std::vector<Target>& vehicles) const;
     void StartPress(engine::Engine& engine);
     void GoOn(engine::Engine& engine);
     void Pressed(Kind kind, std::string what);
@@ -133,9 +160,18 @@ private:
     std::uint32_t Below(std::uint32_t bound) { return bound == 0 ? 0 : mRandom() % bound; }
     glm::vec2 RandomPoint(engine::Engine& engine);
     std::optional<Snapshot> Record() const;
+    // Picks the next boot's player: the same one, or a new one of a random main level and clock.
+    void ChooseNextStart();
+    // A moment inside a timed event's period (the activity table's cycles, the festival sales' dates)
+    // within EVENT_DATE_DAYS of the run's start; nullopt without the tables.
+    std::optional<std::int64_t> EventDate();
 
     std::int64_t mPresses;
     std::uint32_t mSeed;
+    std::filesystem::path mDataDir;
+    std::int64_t mStartNow;
+    std::optional<Start> mNewStart;      // the next boot's, when it is a new player's
+    std::int32_t mMoveToLevel = 0;       // a new player's main level, set as the record loads; 0: none
     std::ostream& mOut;
     std::mt19937 mRandom;
     std::unique_ptr<Ledger> mLedger;

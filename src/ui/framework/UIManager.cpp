@@ -275,6 +275,7 @@ void UIManager::CloseUIWindowCallBack(UIWindowBase* uiBaseWindow, const UIArgs& 
     UISystemEvent::Dispatch(uiBaseWindow, UIEvent::OnClose, {});
     Swallow([&] { uiBaseWindow->OnClose(); });
     if (!window) return;
+    uiBaseWindow->EndGuideHighlight();
     GetUILayerManager().RestoreLayer(*uiBaseWindow);
     GetUIStackManager().RemoveUI(*uiBaseWindow);
     // One destroyed on its way out is not kept for reuse.

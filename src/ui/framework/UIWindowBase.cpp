@@ -253,6 +253,18 @@ void UIWindowBase::ShowGuideOnButton(engine::GameObject& btnRect, float alpha) {
     HighRenderElement(btnRect, *canvas);
 }
 
+void UIWindowBase::EndGuideHighlight() {
+    const engine::Canvas* own = GetGameObject().GetComponent<engine::Canvas>();
+    UIManager& ui = UIManager::Instance();
+    engine::GameObject* mask = ui.MaskObject();
+    const engine::Canvas* canvas = mask ? mask->GetComponent<engine::Canvas>() : nullptr;
+    if (!own || !mask || !mask->ActiveSelf() || !canvas || canvas->sortingLayerName != own->sortingLayerName ||
+        canvas->sortingOrder != own->sortingOrder + 2)
+        return;
+    ui.HideMask();
+    GuideManager::Instance().HideGuideHandleOnUI();
+}
+
 void UIWindowBase::HighRenderElement(engine::GameObject& element, const engine::Canvas& targetCanvas) {
     engine::Canvas* own = element.GetComponent<engine::Canvas>();
     if (!own) {

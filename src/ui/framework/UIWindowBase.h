@@ -155,6 +155,10 @@ public:
     // above it on a canvas of its own.
     virtual void ShowGuideOnButton(engine::GameObject& btnRect, float alpha = 0.0f);
     virtual void RemoveGuideCanvasOnButton(engine::GameObject& btnRect) { RemoveHighCanvas(btnRect); }
+    // The window is closing: a tutorial highlight of it still up (the shared mask just above its
+    // canvas, and the hand) goes with it, so that no mask is left over the screens that follow.
+    // Another window's mask stays.
+    void EndGuideHighlight();
     // Gives the element a canvas of its own on the target canvas's layer, 3 above it; and back.
     static void HighRenderElement(engine::GameObject& element, const engine::Canvas& targetCanvas);
     static void RemoveHighCanvas(engine::GameObject& element);
