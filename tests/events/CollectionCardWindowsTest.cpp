@@ -463,6 +463,29 @@ TEST_F(CollectionCardWindowsTest, TheBackKeyOnTheRoundTwoIntroductionEndsTheSequ
     EXPECT_EQ(ran, 1);
 }
 
+// The round-2 introduction's continue hands the sequence on to the pack window, whether the close
+// plays an exit animation or ends at once: the introduction's close ends nothing then.
+TEST_F(CollectionCardWindowsTest, TheRoundTwoIntroductionsContinueHandsTheSequenceToThePackWindow) {
+    for (const bool animated : {true, false}) {
+        SCOPED_TRACE(animated ? "with an exit animation" : "closed at once");
+        Vo().round = 2;
+        Vo().rewards = {{30003, 1}};
+        int ran = 0;
+        const int finishes = Finishes();
+        auto* intro = Open<UICollectionCardIntroduceView>(
+            {CollectionCardQueue{}, Ids{}, std::function<void()>([&] { ++ran; })});
+        intro->fullScreen = !animated;
+        Press(intro->btnContinue.Get());
+        Wait(0.5f);
+        ASSERT_NE(ui().GetUI<UICollectionCardPackView>(), nullptr);
+        EXPECT_EQ(Finishes(), finishes);
+        EXPECT_EQ(ran, 0) << "the opener's close action belongs to the pack window now";
+        intro->fullScreen = false;
+        ui().CloseUIWindow(ui().GetUI<UICollectionCardPackView>(), false);
+        ui().ForceUnlockTouch();
+    }
+}
+
 TEST_F(CollectionCardWindowsTest, TheHelpIsSeenOnlyWhenClosedByItsButton) {
     Vo().helpPop = false;
     ui().OpenUIWindow<UICollectionCardView>({}, false);

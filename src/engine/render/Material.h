@@ -49,7 +49,7 @@ public:
     void SetShaderPassEnabled(std::string_view pass, bool enabled);
     bool GetShaderPassEnabled(std::string_view pass) const { return !mDisabledPasses.contains(pass); }
 
-    // Named tags the renderer reads (as "RenderType"); empty when never set.
+    // Named tags, as a shader's "RenderType"; empty when never set. Kept, not read by the drawer.
     void SetOverrideTag(std::string_view tag, std::string_view value);
     std::string GetTag(std::string_view tag) const;
 

@@ -398,24 +398,21 @@ void UICollectionCardIntroduceView::SetTimer() {
 
 void UICollectionCardIntroduceView::OnContinue() {
     UIManager& ui = UIManager::Instance();
-    const bool lists = mHasLists;
-    ui.CloseUIWindow(this, true);
     GameFacade& facade = GameFacade::Instance();
-    CollectionCardVo* vo = Record();
-    if (!lists || !vo) {
-        facade.SendNotification(NotiName::CHANGE_CHROME_VIEW, ChromeType::CollectionCard);
-        return;
-    }
-    if (!vo->finishChapter.empty()) {
-        std::function<void()> action = mSequence.HandOn();
+    CollectionCardVo* vo = mHasLists ? Record() : nullptr;
+    const bool chapters = vo && !vo->finishChapter.empty();
+    const bool packs = vo && !chapters && !vo->rewards.empty();
+    // Handed on before the close, which ends a sequence that was not (and may end at once).
+    std::function<void()> action = chapters || packs ? mSequence.HandOn() : nullptr;
+    ui.CloseUIWindow(this, true);
+    if (chapters) {
         if (auto* next = ui.OpenUIWindow<UICollectionCardChapterCompletedView>())
             next->Refresh({CollectionCardQueue{}, vo->finishChapter, action});
-    } else if (!vo->rewards.empty()) {
-        std::function<void()> action = mSequence.HandOn();
+    } else if (packs) {
         if (auto* next = ui.OpenUIWindow<UICollectionCardPackView>())
             next->Refresh({CollectionCardQueue{}, action});
     } else {
-        mSequence.Finish();
+        if (mHasLists) mSequence.Finish();
         facade.SendNotification(NotiName::CHANGE_CHROME_VIEW, ChromeType::CollectionCard);
     }
 }

@@ -37,15 +37,20 @@ std::vector<HomeIconColumns::Cell> HomeIconColumns::Cells(const std::vector<glm:
     return cells;
 }
 
+std::vector<HomeIconColumns::Cell>
+HomeIconColumns::CellsOf(const std::vector<engine::RectTransform*>& children, glm::vec2 area) const {
+    std::vector<glm::vec2> sizes;
+    for (const engine::RectTransform* child : children)
+        sizes.push_back(child->Size());
+    return Cells(sizes, area);
+}
+
 glm::vec2 HomeIconColumns::PreferredSize() const {
     const engine::RectTransform* own = engine::RectTransform::Of(GetTransform());
-    std::vector<glm::vec2> sizes;
-    for (const engine::RectTransform* child : LaidOutChildren())
-        sizes.push_back(child->Size());
+    const glm::vec2 area = own ? own->Size() : glm::vec2(0.0f);
     glm::vec2 size(0.0f);
-    for (const Cell& cell : Cells(sizes, own ? own->Size() : glm::vec2(0.0f))) {
-        const float across = mSide == Side::Left ? cell.topLeft.x + cell.size.x
-                                                 : (own ? own->Size().x : 0.0f) - cell.topLeft.x;
+    for (const Cell& cell : CellsOf(LaidOutChildren(), area)) {
+        const float across = mSide == Side::Left ? cell.topLeft.x + cell.size.x : area.x - cell.topLeft.x;
         size = glm::max(size, glm::vec2(across, cell.topLeft.y + cell.size.y + LABEL_ROOM));
     }
     return size;
@@ -55,10 +60,7 @@ void HomeIconColumns::ApplyLayout() {
     const engine::RectTransform* own = engine::RectTransform::Of(GetTransform());
     if (!own) return;
     const auto children = LaidOutChildren();
-    std::vector<glm::vec2> sizes;
-    for (const engine::RectTransform* child : children)
-        sizes.push_back(child->Size());
-    const std::vector<Cell> cells = Cells(sizes, own->Size());
+    const std::vector<Cell> cells = CellsOf(children, own->Size());
     for (std::size_t i = 0; i < children.size(); ++i)
         PlaceChild(*children[i], cells[i].topLeft, cells[i].size);
 }

@@ -44,6 +44,9 @@ public:
     }
 
 private:
+    // The cells of those children at their sizes now.
+    std::vector<Cell> CellsOf(const std::vector<engine::RectTransform*>& children, glm::vec2 area) const;
+
     Side mSide = Side::Left;
 };
 
