@@ -5,6 +5,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "shell/ConstDefine.h"
 #include "shell/CustomParam.h"
+#include "shell/GameFacade.h"
+#include "shell/NotiName.h"
 #include "ui/UIWindowFixture.h"
 #include "ui/framework/UISystemEvent.h"
 #include "ui/level/GuideManager.h"
@@ -251,6 +253,32 @@ TEST_F(UIWindowTest, AWindowClosingWithItsHighlightUpTakesTheMaskAndTheHandDown)
         UIManager::Instance().HideMask();
     }
     CustomParam::Instance()->uiGuideHand = nullptr;
+}
+
+// Found by the monkey: the town's guide tip, a bubble of the top layer, stayed up when the town closed
+// mid-guide, over the close button of a window opened later.
+TEST_F(UIWindowTest, AWindowClosingWithItsHighlightUpTakesItsTipBubblesDown) {
+    struct BubbleHides : engine::Mediator {
+        std::vector<std::string> hidden;
+        BubbleHides() : engine::Mediator("BubbleHidesForTest") {}
+        std::vector<std::string> ListNotificationInterests() const override {
+            return {NotiName::HIDE_ITEM_BUBBLES_DOWN, NotiName::HIDE_ITEM_BUBBLES_UP};
+        }
+        void HandleNotification(const engine::INotification& n) override { hidden.push_back(n.GetName()); }
+    };
+    auto made = std::make_unique<BubbleHides>();
+    BubbleHides* hides = made.get();
+    GameFacade::Instance().RegisterMediator(std::move(made));
+    for (const bool highlighted : {false, true}) {
+        hides->hidden.clear();
+        PopA* window = Open<PopA>();
+        engine::GameObject& button = engine::GameObject::Create("btnPlay", &window->GetTransform());
+        if (highlighted) window->ShowGuideOnButton(button, 0.6f);
+        UIManager::Instance().CloseUIWindow<PopA>(false);
+        EXPECT_EQ(hides->hidden.size(), highlighted ? 2u : 0u) << highlighted;
+        UIManager::Instance().HideMask();
+    }
+    GameFacade::Instance().RemoveMediator("BubbleHidesForTest");
 }
 
 TEST_F(UIWindowTest, RemovingAHandlerNeverRegisteredIsLogged) {

@@ -13,6 +13,7 @@
 #include "shell/ConstDefine.h"
 #include "shell/CustomParam.h"
 #include "shell/GameFacade.h"
+#include "shell/NotiName.h"
 #include "ui/framework/I18N.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISystemEvent.h"
@@ -263,6 +264,10 @@ void UIWindowBase::EndGuideHighlight() {
         return;
     ui.HideMask();
     GuideManager::Instance().HideGuideHandleOnUI();
+    // A highlight's tip is a bubble on the top layer: left up, it would take the presses meant for the
+    // windows that come after.
+    GameFacade::Instance().SendNotification(NotiName::HIDE_ITEM_BUBBLES_DOWN);
+    GameFacade::Instance().SendNotification(NotiName::HIDE_ITEM_BUBBLES_UP);
 }
 
 void UIWindowBase::HighRenderElement(engine::GameObject& element, const engine::Canvas& targetCanvas) {
