@@ -314,9 +314,9 @@ void Run(const Options& options, ScriptedRun* run, merrowin::app::WindowOpener* 
     RunHeadless(options, run, opener);
 }
 
-// The monkey's boots, one after another on the same data folder: each ends as a player's quit ends
-// (the quit's saves written, the engine gone), and the next starts where the clock stood, with sources
-// seeded anew, as a device starts an app again. A failure of the game names the monkey's press.
+// The monkey's boots, one after another: each ends as a player's quit ends (the quit's saves written,
+// the engine gone), and the next starts where and when the monkey says, with sources seeded anew, as a
+// device starts an app again. A failure of the game names the monkey's press.
 void RunMonkey(Options options, merrowin::app::Monkey& monkey) {
     for (;;) {
         {
@@ -337,8 +337,6 @@ void RunMonkey(Options options, merrowin::app::Monkey& monkey) {
                                                  monkey.Where());
             }
             monkey.BeforeQuit();
-            // The next start is a second on, never before this one's last save.
-            options.now = merrowin::TimeTool::GetDeviceClock().UtcNowMilliseconds() / 1000 + 1;
             engine.Quit();
         }
         if (monkey.Finished()) return;
@@ -346,10 +344,8 @@ void RunMonkey(Options options, merrowin::app::Monkey& monkey) {
         merrowin::platform::SandboxStore::Instance().Reset();
         monkey.AfterQuit();
         options.seed = monkey.BootSeed();
-        if (const auto& start = monkey.NewPlayerStart()) {
-            options.dataDir = start->dataDir;
-            options.now = start->now;
-        }
+        options.dataDir = monkey.NextStart().dataDir;
+        options.now = monkey.NextStart().now;
     }
 }
 

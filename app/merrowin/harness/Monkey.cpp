@@ -154,6 +154,7 @@ Monkey::Monkey(std::int64_t presses, std::uint32_t seed, std::filesystem::path d
                std::ostream& out, bool trace)
     : mPresses(presses), mSeed(seed), mDataDir(std::move(dataDir)), mStartNow(now), mOut(out), mRandom(seed),
       mLedger(std::make_unique<Ledger>()), mTrace(trace) {
+    mNextStart = {mDataDir, now, false};
     SetCrashWhere("during the first boot, before any press");
     for (int signal : FATAL_SIGNALS)
         std::signal(signal, OnFatalSignal);
@@ -224,6 +225,7 @@ void Monkey::WatchWindows() {
         if (!mOpen.contains(name)) {
             ++mFigures.windowsOpened;
             mFigures.windows.insert(name);
+            if (mTrace) std::cerr << "monkey: window " << name << " opened\n";
         }
     if (open != mOpen) {
         mOpen = std::move(open);
@@ -269,7 +271,7 @@ void Monkey::BeforeQuit() {
     if (!mLedgerBreak.empty()) Fail("the ledger: " + mLedgerBreak);
     ChooseNextStart();
     // Another player's boot brings back nothing of this one's.
-    if (!mNewStart) mSaved = Record();
+    if (!mNextStart.newPlayer) mSaved = Record();
     SetCrashWhere("while quitting " + Where());
 }
 
@@ -284,10 +286,15 @@ std::optional<std::int64_t> Monkey::EventDate() {
 }
 
 void Monkey::ChooseNextStart() {
-    mNewStart.reset();
     mMoveToLevel = 0;
-    if (Below(NEW_PLAYER_ONE_IN) != 0) return;
+    // A second on at least: never before the last boot's saves.
+    const std::int64_t now = TimeTool::GetDeviceClock().UtcNowMilliseconds() / 1000 + 1;
+    if (Below(NEW_PLAYER_ONE_IN) != 0) {
+        mNextStart = {mNextStart.dataDir, now + (Below(AWAY_ONE_IN) == 0 ? TimeAway() : 0), false};
+        return;
+    }
     Start start;
+    start.newPlayer = true;
     // The next unused folder under the first player's: a new install has nothing of its own yet.
     std::error_code error;
     for (std::int64_t number = mFigures.newPlayers + 2;; ++number) {
@@ -296,17 +303,25 @@ void Monkey::ChooseNextStart() {
     }
     if (!std::filesystem::create_directories(start.dataDir, error))
         Fail("cannot make the new player's data folder " + start.dataDir.string() + ": " + error.message());
-    // Never before the last boot's saves, or inside a timed event's period.
-    start.now = TimeTool::GetDeviceClock().UtcNowMilliseconds() / 1000 + 1;
+    // A new install has no saves to come after: its clock may as well stand inside a timed event's period.
+    start.now = now;
     if (Below(3) < 2)
         if (const std::optional<std::int64_t> date = EventDate()) start.now = *date;
     mMoveToLevel = 1 + static_cast<std::int32_t>(Below(static_cast<std::uint32_t>(std::max(ConstDefine::CUR_MAX_LEVEL, 1))));
-    mNewStart = start;
+    mNextStart = start;
+}
+
+std::int64_t Monkey::TimeAway() {
+    constexpr std::int64_t HOUR = 3600;
+    constexpr std::int64_t spans[][2] = {{HOUR, DAY_SECONDS}, {DAY_SECONDS, 7 * DAY_SECONDS},
+                                         {7 * DAY_SECONDS, 40 * DAY_SECONDS}};
+    const auto& span = spans[Below(3)];
+    return span[0] + Below(static_cast<std::uint32_t>(span[1] - span[0]));
 }
 
 void Monkey::AfterQuit() {
     ++mBoots;
-    if (mNewStart) {
+    if (mNextStart.newPlayer) {
         ++mFigures.newPlayers;
         Checked([&] { mLedger->NewPlayer(); });
     } else {
@@ -352,12 +367,13 @@ void Monkey::CheckRestored() {
     for (std::int32_t id : ids) {
         const std::int32_t was = countOf(*mSaved, id), is = countOf(*now, id);
         if (id == HEARTS) {
-            // The start gives back a lost level's heart, and hearts due by now regenerate.
+            // The start gives back a lost level's heart, and hearts due by now regenerate, up to the
+            // maximum as it stands now: a privilege that ran out while the player was away lowered it.
             const std::int64_t due =
                 mSaved->heartStamp > 0
                     ? (TimeTool::GetCurTimeStamp() - mSaved->heartStamp) / PowerProxy::REGENERATION_SECONDS
                     : 0;
-            const std::int32_t cap = std::max(was, mSaved->maxHearts);
+            const std::int32_t cap = now->maxHearts;
             const std::int32_t least = std::min(was + mSaved->refundHearts, cap);
             const std::int32_t most = static_cast<std::int32_t>(std::min<std::int64_t>(least + due, cap));
             if (is < least || is > most)
@@ -587,7 +603,13 @@ void Monkey::AfterFrame(engine::Engine& engine, bool booted) {
         }
     if (mFinished || mQuitWanted || !booted) return;
     if (!mLedgerBreak.empty()) Fail("the ledger: " + mLedgerBreak);
-    if (mFrame++ == 0) CheckRestored();
+    if (mFrame++ == 0) {
+        CheckRestored();
+        if (mTrace)
+            if (const UserProxy* user = UserProxy::Instance())
+                std::cerr << "monkey: boot " << mBoots << (mNextStart.newPlayer ? ", a new player" : "")
+                          << " of level " << user->CurLevel() << " at " << TimeTool::GetCurTimeStamp() << '\n';
+    }
     WatchWindows();
     WatchTouchLock(engine);
     if (mGesture) return GoOn(engine);

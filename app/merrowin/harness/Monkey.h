@@ -3,9 +3,9 @@
 // The monkey: a new player from the first boot who presses anything. Most presses go to a widget that
 // is shown and usable where a press at its centre lands, or to a vehicle on the board; some to a random
 // point of the screen, some are the back key, some holds and drags. Now and then the player quits the
-// game and starts it again on the same data folder, or another player takes over: a new install in a
-// folder of its own, moved to a random main level as --level moves one, often on a date inside a timed
-// event's period, so that the run reaches what unlocks late. Every press goes through the screen's own
+// game and starts it again on the same data folder, at once or after days away, or another player takes
+// over: a new install in a folder of its own, moved to a random main level as --level moves one, often on
+// a date inside a timed event's period, so that the run reaches what unlocks late and what takes turns. Every press goes through the screen's own
 // input path, so the monkey finds what a finger would: a crash, a screen with nothing to press, a touch
 // lock that never lets go, a press that did more than it should, a restart that lost the player's things.
 #include <cstdint>
@@ -59,6 +59,10 @@ public:
     // A new player's clock: a date inside a timed event's period within this many days of the run's
     // start, two times in three; else the clock as it stands.
     static constexpr std::int64_t EVENT_DATE_DAYS = 200;
+    // One return of the same player in this many comes after time away rather than at once: an hour to
+    // a day, a day to a week or a week to forty days, each as likely. Timed events end and hand their
+    // turn to the next of their group, offers and privileges run out, and a month away is welcomed back.
+    static constexpr std::uint32_t AWAY_ONE_IN = 2;
 
     // What a press was, by kind.
     enum class Kind { Widget, Vehicle, Point, Back, Hold, Drag };
@@ -88,12 +92,14 @@ public:
     void BeforeQuit();
     // The old engine is gone; the next frames are a new boot's.
     void AfterQuit();
-    // Where and when the next boot starts when it is another player's: a new folder (made) and its clock.
+    // Where and when the next boot starts: the same player's folder or another player's (made), and
+    // its clock, never before the last boot's saves.
     struct Start {
         std::filesystem::path dataDir;
         std::int64_t now = 0;
+        bool newPlayer = false;
     };
-    const std::optional<Start>& NewPlayerStart() const { return mNewStart; }
+    const Start& NextStart() const { return mNextStart; }
     // The seed of the game's random sources for the next boot: each boot of a real device draws new
     // ones, and the same seed again would make the same "fresh" ids again.
     std::uint32_t BootSeed() const;
@@ -160,8 +166,11 @@ private:
     std::uint32_t Below(std::uint32_t bound) { return bound == 0 ? 0 : mRandom() % bound; }
     glm::vec2 RandomPoint(engine::Engine& engine);
     std::optional<Snapshot> Record() const;
-    // Picks the next boot's player: the same one, or a new one of a random main level and clock.
+    // Picks the next boot's player: the same one, at once or after time away, or a new one of a random
+    // main level and clock.
     void ChooseNextStart();
+    // Seconds the same player stays away before coming back.
+    std::int64_t TimeAway();
     // A moment inside a timed event's period (the activity table's cycles, the festival sales' dates)
     // within EVENT_DATE_DAYS of the run's start; nullopt without the tables.
     std::optional<std::int64_t> EventDate();
@@ -170,7 +179,7 @@ private:
     std::uint32_t mSeed;
     std::filesystem::path mDataDir;
     std::int64_t mStartNow;
-    std::optional<Start> mNewStart;      // the next boot's, when it is a new player's
+    Start mNextStart;                    // the running boot's, then the next one's from the quit on
     std::int32_t mMoveToLevel = 0;       // a new player's main level, set as the record loads; 0: none
     std::ostream& mOut;
     std::mt19937 mRandom;
