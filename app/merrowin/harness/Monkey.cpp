@@ -22,6 +22,7 @@
 #include "shell/NotiName.h"
 #include "shell/PowerProxy.h"
 #include "shell/SaveGameProxy.h"
+#include "shell/UnlockHelper.h"
 #include "shell/UserProxy.h"
 #include "shop/OfferFreePart.h"
 #include "shop/PiggyBankProxy.h"
@@ -304,7 +305,7 @@ void Monkey::ChooseNextStart() {
     // A second on at least: never before the last boot's saves.
     const std::int64_t now = TimeTool::GetDeviceClock().UtcNowMilliseconds() / 1000 + 1;
     if (Below(NEW_PLAYER_ONE_IN) != 0) {
-        mNextStart = {mNextStart.dataDir, now + (Below(AWAY_ONE_IN) == 0 ? TimeAway() : 0), false};
+        mNextStart = {mNextStart.dataDir, now + (Below(AT_ONCE_ONE_IN) == 0 ? 0 : TimeAway()), false};
         return;
     }
     Start start;
@@ -321,8 +322,21 @@ void Monkey::ChooseNextStart() {
     start.now = now;
     if (Below(3) < 2)
         if (const std::optional<std::int64_t> date = EventDate()) start.now = *date;
-    mMoveToLevel = 1 + static_cast<std::int32_t>(Below(static_cast<std::uint32_t>(std::max(ConstDefine::CUR_MAX_LEVEL, 1))));
+    mMoveToLevel = NewPlayerLevel();
     mNextStart = start;
+}
+
+std::int32_t Monkey::NewPlayerLevel() {
+    const std::int32_t top = std::max(ConstDefine::CUR_MAX_LEVEL, 1);
+    if (Below(UNLOCK_EVE_ONE_IN) == 0)
+        if (const auto* unlocks = TableManager::GetUnlock()) {
+            std::vector<std::int32_t> eves;
+            for (const Tab_Unlock& row : *unlocks)
+                if (const std::int32_t level = UnlockHelper::GetUnlockLevel(row.Id); level > 1 && level <= top)
+                    eves.push_back(level - 1);
+            if (!eves.empty()) return eves[Below(static_cast<std::uint32_t>(eves.size()))];
+        }
+    return 1 + static_cast<std::int32_t>(Below(static_cast<std::uint32_t>(top)));
 }
 
 std::int64_t Monkey::TimeAway() {

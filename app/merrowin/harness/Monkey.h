@@ -62,14 +62,17 @@ public:
     // player would pick: a player who thinks now and then wins levels and reaches what comes after.
     static constexpr std::uint32_t THOUGHT_ONE_IN = 2;
     // One restart in this many is another player's first boot rather than the same player's return.
-    static constexpr std::uint32_t NEW_PLAYER_ONE_IN = 2;
+    static constexpr std::uint32_t NEW_PLAYER_ONE_IN = 3;
+    // One new player in this many stands a level short of a feature's unlock (the unlock table's level
+    // less one), so that winning it opens what opens a feature; the others at a random main level.
+    static constexpr std::uint32_t UNLOCK_EVE_ONE_IN = 3;
     // A new player's clock: a date inside a timed event's period within this many days of the run's
     // start, two times in three; else the clock as it stands.
     static constexpr std::int64_t EVENT_DATE_DAYS = 200;
-    // One return of the same player in this many comes after time away rather than at once: an hour to
+    // One return of the same player in this many comes at once; the others after time away: an hour to
     // a day, a day to a week or a week to forty days, each as likely. Timed events end and hand their
     // turn to the next of their group, offers and privileges run out, and a month away is welcomed back.
-    static constexpr std::uint32_t AWAY_ONE_IN = 2;
+    static constexpr std::uint32_t AT_ONCE_ONE_IN = 4;
 
     // What a press was, by kind.
     enum class Kind { Widget, Vehicle, Point, Back, Hold, Drag };
@@ -180,6 +183,8 @@ private:
     void ChooseNextStart();
     // Seconds the same player stays away before coming back.
     std::int64_t TimeAway();
+    // The main level a new player is moved to.
+    std::int32_t NewPlayerLevel();
     // A moment inside a timed event's period (the activity table's cycles, the festival sales' dates)
     // within EVENT_DATE_DAYS of the run's start; nullopt without the tables.
     std::optional<std::int64_t> EventDate();
