@@ -99,6 +99,24 @@ TEST_F(MonkeyTest, ALevelWonUnderItsLeaveDialogStartsTheNextLevelSafely) {
     EXPECT_EQ(run.exitCode, 0) << run.err.substr(0, 4000);
 }
 
+// A player comes back days later: timed events have ended and handed their turn on, offers and
+// privileges have run out (fewer hearts may be kept), and still nothing they had is lost.
+TEST_F(MonkeyTest, APlayerComingBackAfterTimeAwayFindsWhatTheyHad) {
+    const RunResult run = Monkey(UNDER_SANITIZER ? 600 : 1500, 3, "data", "--trace");
+    ASSERT_EQ(run.exitCode, 0) << run.err.substr(run.err.size() > 4000 ? run.err.size() - 4000 : 0);
+    const Summary summary = ClosingFigures(run.out);
+    EXPECT_EQ(summary.kept, summary.restarts) << run.out;
+    static const std::regex boot(R"(monkey: boot \d+(, a new player)? of level \d+ at (\d+))");
+    long long last = 0, longestAway = 0;
+    for (const std::string& line : Lines(run.err))
+        if (std::smatch match; std::regex_match(line, match, boot)) {
+            const long long at = std::stoll(match[2]);
+            if (!match[1].matched && last > 0) longestAway = std::max(longestAway, at - last);
+            last = at;
+        }
+    EXPECT_GT(longestAway, 86400) << "no return a day or more later";
+}
+
 std::vector<std::string> PressLines(const std::string& err) {
     std::vector<std::string> presses;
     for (const std::string& line : Lines(err))

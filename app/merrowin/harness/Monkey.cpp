@@ -336,7 +336,9 @@ std::int32_t Monkey::NewPlayerLevel() {
                     eves.push_back(level - 1);
             if (!eves.empty()) return eves[Below(static_cast<std::uint32_t>(eves.size()))];
         }
-    return 1 + static_cast<std::int32_t>(Below(static_cast<std::uint32_t>(top)));
+    // The higher of two draws: the later levels carry more of the game (every event unlocks past 30).
+    const auto draw = [&] { return 1 + static_cast<std::int32_t>(Below(static_cast<std::uint32_t>(top))); };
+    return std::max(draw(), draw());
 }
 
 std::int64_t Monkey::TimeAway() {
