@@ -323,6 +323,9 @@ void RunMonkey(Options options, merrowin::app::Monkey& monkey) {
             HeadlessEngine headless;
             merrowin::engine::Engine& engine = headless.engine;
             Boot boot(options, true);
+            // The monkey answers the store's sheet and watches the ads as a player at a window does:
+            // it buys, declines or cancels, and a purchase can fail.
+            merrowin::InstallSandboxScreens();
             try {
                 // The game's own exit dialog quits the engine as the window's close does.
                 while (!monkey.Finished() && !monkey.WantsQuit() && !engine.IsQuitting()) {

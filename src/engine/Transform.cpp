@@ -69,7 +69,12 @@ glm::vec3 Transform::Position() const {
 
 void Transform::SetPosition(const glm::vec3& world) {
     const Transform* parent = Parent();
-    SetLocalPosition(parent ? parent->InverseTransformPoint(world) : world);
+    if (!parent) return SetLocalPosition(world);
+    // Under a parent scaled to nothing no local position puts it there: it keeps its own rather than
+    // an undefined one, which would stay once the parent grows back (a window's content shrinking shut
+    // while its items still fly).
+    const glm::vec3 local = parent->InverseTransformPoint(world);
+    if (std::isfinite(local.x) && std::isfinite(local.y) && std::isfinite(local.z)) SetLocalPosition(local);
 }
 
 glm::quat Transform::Rotation() const {

@@ -144,16 +144,14 @@ std::vector<VehicleEntity*> GamePlayVehicle::GetTotalVehiclesInMap() const {
 
 void GamePlayVehicle::OnExchange(const GamePlayEvent::Exchange& evt) {
     VehicleMap::VehicleGroups groups = mVehicleMap->GetVehicleListForExchange();
-    // A vehicle about to be pulled back into its garage by an undo under way keeps its colour.
-    std::unordered_set<const VehicleEntity*> leftOut;
-    for (const auto& [category, vehicles] : groups)
-        for (const VehicleEntity* vehicle : vehicles)
-            if (vehicle->IsUndoing)
-                if (const VehicleEntity* released = mVehicleMap->GetVehicleEntityById(
-                        mRecordManager->GetVehicleFromGarageWithSourceId(vehicle->Id)))
-                    leftOut.insert(released);
+    // A released vehicle that an undo under way will pull back into its garage or tunnel keeps its
+    // colour and stays out, since the pull-back frees it mid-show: every release of every undone
+    // vehicle still waiting, tunnels, undone fire trucks and ambulances, and later undos included.
+    const std::vector<int32_t> pulledBack = mRecordManager->GetVehiclesToPullBack();
     for (auto& [category, vehicles] : groups)
-        std::erase_if(vehicles, [&leftOut](const VehicleEntity* vehicle) { return leftOut.contains(vehicle); });
+        std::erase_if(vehicles, [&pulledBack](const VehicleEntity* vehicle) {
+            return std::ranges::find(pulledBack, vehicle->Id) != pulledBack.end();
+        });
     std::erase_if(groups, [](const auto& group) { return group.second.empty(); });
 
     if (std::none_of(groups.begin(), groups.end(), [](const auto& group) { return group.second.size() >= 2; })) {

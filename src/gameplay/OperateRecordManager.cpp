@@ -95,6 +95,18 @@ int32_t OperateRecordManager::GetVehicleFromGarageWithSourceId(int32_t sourceVeh
     return found == mGarageOperates.end() ? -1 : found->TargetVehicleId;
 }
 
+std::vector<int32_t> OperateRecordManager::GetVehiclesToPullBack() const {
+    std::vector<int32_t> targets;
+    const auto collect = [&targets](const auto& releases, const std::deque<int32_t>& waiting) {
+        for (const auto& release : releases)
+            if (std::ranges::find(waiting, release.SourceVehicleId) != waiting.end())
+                targets.push_back(release.TargetVehicleId);
+    };
+    collect(mGarageOperates, mWaitUndoBackToGarageSourceIds);
+    collect(mTunnelOperates, mWaitUndoBackToTunnelSourceIds);
+    return targets;
+}
+
 void OperateRecordManager::EnqueueGarageSourceOperate(int32_t sourceVehicleId, int32_t targetVehicleId) {
     mGarageOperates.push_back({sourceVehicleId, targetVehicleId});
 }

@@ -82,6 +82,9 @@ public:
     bool NeedDoTunnel(int32_t sourceVehicleId) const;
     // -1 when that departure released nothing from a garage.
     int32_t GetVehicleFromGarageWithSourceId(int32_t sourceVehicleId) const;
+    // Ids of the released vehicles that the undos under way will pull back into their garage or
+    // tunnel (the releases of every undone vehicle still on a wait list).
+    std::vector<int32_t> GetVehiclesToPullBack() const;
     void EnqueueGarageSourceOperate(int32_t sourceVehicleId, int32_t targetVehicleId);
     void EnqueueTunnelSourceOperate(int32_t sourceVehicleId, int32_t targetVehicleId);
 

@@ -312,6 +312,22 @@ TEST(Transform, WorldPoseThroughParents) {
     ExpectNear(child.GetTransform().TransformDirection({1, 0, 0}), {0, 0, -1});
 }
 
+// A reward window's content shrinks shut while its items still fly to their counters: an item moved
+// to a world point under the collapsed content kept an undefined position, drawn as such and kept
+// after the content grew back.
+TEST(Transform, SetPositionUnderAParentScaledToNothingKeepsTheLocalPosition) {
+    TestEngine engine;
+    GameObject& parent = GameObject::Create("parent");
+    parent.GetTransform().SetLocalPosition({5, 2, 0});
+    GameObject& child = parent.CreateChild("child");
+    child.GetTransform().SetLocalPosition({1, 1, 0});
+    parent.GetTransform().SetLocalScale(glm::vec3(0));
+    child.GetTransform().SetPosition({20, 30, 0});
+    ExpectNear(child.GetTransform().LocalPosition(), {1, 1, 0});
+    parent.GetTransform().SetLocalScale(glm::vec3(1));
+    ExpectNear(child.GetTransform().Position(), {6, 3, 0});
+}
+
 TEST(Transform, SetParentKeepsWorldPoseOrLocalValues) {
     TestEngine engine;
     struct Case {

@@ -165,3 +165,26 @@ TEST_F(OperateRecordManagerTest, ClearCancelsPendingPullBacksAndStopsListening) 
     NearlyHome(3);
     EXPECT_THAT(controller.calls, ElementsAre("click 2", "click 1", "garage 52", "click 3"));
 }
+
+// What an exchange must leave out: a pull-back frees its vehicle.
+TEST_F(OperateRecordManagerTest, TheVehiclesToPullBackAreTheReleasesOfEveryUndoStillUnderWay) {
+    Tap(1);
+    records.EnqueueGarageSourceOperate(1, 50);
+    records.EnqueueTunnelSourceOperate(1, 60);
+    Tap(2);
+    records.EnqueueGarageSourceOperate(2, 52);
+    Tap(3);
+    records.EnqueueGarageSourceOperate(3, 53);
+    EXPECT_THAT(records.GetVehiclesToPullBack(), testing::IsEmpty()) << "nothing undone yet";
+
+    records.Undo(); // 3
+    records.Undo(); // 2
+    EXPECT_THAT(records.GetVehiclesToPullBack(), testing::UnorderedElementsAre(52, 53));
+    NearlyHome(3); // 53 shrinks into its garage: off the board already
+    EXPECT_THAT(records.GetVehiclesToPullBack(), ElementsAre(52))
+        << "vehicle 2's release follows once 53 is in, however far vehicle 2 has driven by then";
+    records.Undo(); // 1
+    EXPECT_THAT(records.GetVehiclesToPullBack(), testing::UnorderedElementsAre(50, 52, 60));
+    controller.FinishPullBack(53);
+    EXPECT_THAT(records.GetVehiclesToPullBack(), testing::UnorderedElementsAre(50, 60));
+}

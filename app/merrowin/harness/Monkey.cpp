@@ -11,6 +11,7 @@
 #include "engine/input/PointerEventHandlers.h"
 #include "engine/input/PointerInput.h"
 #include "engine/input/ScreenPress.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "framework/TimeTool.h"
 #include "gameplay/GameManager.h"
@@ -21,7 +22,9 @@
 #include "shell/NotiName.h"
 #include "shell/PowerProxy.h"
 #include "shell/SaveGameProxy.h"
+#include "shell/UnlockHelper.h"
 #include "shell/UserProxy.h"
+#include "shop/OfferFreePart.h"
 #include "shop/PiggyBankProxy.h"
 #include "tables/TableManager.h"
 #include "ui/framework/CommonFloatTipsUI.h"
@@ -252,9 +255,21 @@ std::optional<Monkey::Snapshot> Monkey::Record() const {
     Snapshot snapshot;
     for (const auto& [id, count] : user->GetUserData().itemCount)
         if (count != 0) snapshot.items[id] = count;
-    // A piggy bank bought and quit before its reward window came owes its coins; the next start pays them.
+    // What a purchase or a claim owes when the run ends before its window paid it, the next start pays:
+    // a piggy bank's coins, an offer's free part, the pass's claimed rewards.
     if (const PiggyBankProxy* piggy = PiggyBankProxy::Instance(); piggy && piggy->OwedCoins() > 0)
         snapshot.items[COINS] += piggy->OwedCoins();
+    const UserData& data = user->GetUserData();
+    ItemList owed;
+    for (const std::int32_t shopId : {data.onePlusOneActivityVo.owedFreeShopId, data.bonanzaGiftVo.owedFreeShopId})
+        if (shopId != 0)
+            for (const std::vector<std::int32_t>& pair : OfferFreePart::Content(shopId))
+                owed.push_back(pair);
+    for (const PassOwedGrant& grant : data.passActivityVo.owedGrants)
+        owed.insert(owed.end(), grant.rewards.begin(), grant.rewards.end());
+    if (RewardDataWrapper::ShouldConvertCardPacks()) RewardDataWrapper::ConvertCardPacks(owed);
+    for (const std::vector<std::int32_t>& pair : owed)
+        if (pair.size() >= 2) snapshot.items[pair[0]] += pair[1];
     snapshot.level = user->CurLevel();
     snapshot.maxHearts = user->GetMaxPowerCount();
     snapshot.heartStamp = user->PowerBeatTimeStamp();
@@ -290,7 +305,7 @@ void Monkey::ChooseNextStart() {
     // A second on at least: never before the last boot's saves.
     const std::int64_t now = TimeTool::GetDeviceClock().UtcNowMilliseconds() / 1000 + 1;
     if (Below(NEW_PLAYER_ONE_IN) != 0) {
-        mNextStart = {mNextStart.dataDir, now + (Below(AWAY_ONE_IN) == 0 ? TimeAway() : 0), false};
+        mNextStart = {mNextStart.dataDir, now + (Below(AT_ONCE_ONE_IN) == 0 ? 0 : TimeAway()), false};
         return;
     }
     Start start;
@@ -307,8 +322,21 @@ void Monkey::ChooseNextStart() {
     start.now = now;
     if (Below(3) < 2)
         if (const std::optional<std::int64_t> date = EventDate()) start.now = *date;
-    mMoveToLevel = 1 + static_cast<std::int32_t>(Below(static_cast<std::uint32_t>(std::max(ConstDefine::CUR_MAX_LEVEL, 1))));
+    mMoveToLevel = NewPlayerLevel();
     mNextStart = start;
+}
+
+std::int32_t Monkey::NewPlayerLevel() {
+    const std::int32_t top = std::max(ConstDefine::CUR_MAX_LEVEL, 1);
+    if (Below(UNLOCK_EVE_ONE_IN) == 0)
+        if (const auto* unlocks = TableManager::GetUnlock()) {
+            std::vector<std::int32_t> eves;
+            for (const Tab_Unlock& row : *unlocks)
+                if (const std::int32_t level = UnlockHelper::GetUnlockLevel(row.Id); level > 1 && level <= top)
+                    eves.push_back(level - 1);
+            if (!eves.empty()) return eves[Below(static_cast<std::uint32_t>(eves.size()))];
+        }
+    return 1 + static_cast<std::int32_t>(Below(static_cast<std::uint32_t>(top)));
 }
 
 std::int64_t Monkey::TimeAway() {
@@ -330,6 +358,8 @@ void Monkey::AfterQuit() {
     mFrame = 0;
     mWait = 0;
     mReachableFrame = 0;
+    mDrawnFrame = 0;
+    mIdle = 0;
     mLockedSeconds = 0;
     mGesture.reset();
     mOpen.clear();
@@ -396,6 +426,18 @@ glm::vec2 Monkey::RandomPoint(engine::Engine& engine) {
     return {x + 0.5f, y + 0.5f};
 }
 
+namespace {
+
+// Whether some graphic of the object or under it is drawn with some opacity.
+bool Drawn(const engine::GameObject& object) {
+    for (const engine::Graphic* graphic : object.GetComponentsInChildren<engine::Graphic>())
+        if (graphic->Enabled() && graphic->GetGameObject().ActiveInHierarchy() && graphic->GetColor().a > 0.0f)
+            return true;
+    return false;
+}
+
+} // namespace
+
 std::vector<Monkey::Target> Monkey::Widgets(engine::Engine& engine) const {
     std::vector<engine::GameObject*> objects;
     const engine::Scene& scene = engine.GetScene();
@@ -422,7 +464,7 @@ std::vector<Monkey::Target> Monkey::Widgets(engine::Engine& engine) const {
         // A finger reaches the screen only (a pool keeps its idle objects far outside it).
         if (!engine::Rect{0.0f, 0.0f, screen.x, screen.y}.Contains(centre)) continue;
         if (!engine::IsSelfOrUnder(engine::WhatTakesPress(engine, centre).Taker(), *object)) continue;
-        targets.push_back({engine::ObjectPath(*object), centre});
+        targets.push_back({engine::ObjectPath(*object), centre, Drawn(*object)});
     }
     return targets;
 }
@@ -478,9 +520,9 @@ void Monkey::Pressed(Kind kind, std::string what) {
                   << mLastPress << '\n';
 }
 
-void Monkey::StartPress(engine::Engine& engine) {
+bool Monkey::StartPress(engine::Engine& engine) {
     engine::PointerInput& input = engine.GetInput();
-    const std::vector<Target> widgets = Widgets(engine);
+    std::vector<Target> widgets = Widgets(engine);
     const bool tappableFirst = Below(10) < 7;
     std::vector<Target> vehicles = Vehicles(engine, tappableFirst);
     if (vehicles.empty() && tappableFirst) vehicles = Vehicles(engine, false);
@@ -497,6 +539,15 @@ void Monkey::StartPress(engine::Engine& engine) {
              " frames (a press at the centre goes to " + (taker ? engine::ObjectPath(*taker) : "nothing") + ")");
     }
     const auto logical = [&](glm::vec2 point) { return LogicalText(engine, point); };
+    // A finger aims at what it sees, and waits for a window that plays out.
+    if (ui && ui->TouchLockCount() > 0 && Below(LOCKED_PRESS_ONE_IN) != 0) return false;
+    if (std::any_of(widgets.begin(), widgets.end(), [](const Target& target) { return target.drawn; }) ||
+        !vehicles.empty() || widgets.empty())
+        mDrawnFrame = mFrame;
+    else if (mFrame - mDrawnFrame < UNSEEN_WAIT_FRAMES)
+        return false;
+    if (mDrawnFrame == mFrame)
+        std::erase_if(widgets, [](const Target& target) { return !target.drawn; });
 
     // In a level: widgets 15, vehicles 60; elsewhere widgets 75. Then points 10, the back key 5, holds
     // 5 and drags 5. With nothing to reach, only the last four.
@@ -507,21 +558,25 @@ void Monkey::StartPress(engine::Engine& engine) {
         if (vehicle && Below(THOUGHT_ONE_IN) == 0)
             if (const std::optional<Target> thought = ThoughtVehicle(vehicles)) {
                 engine::PushTap(engine, thought->point);
-                return Pressed(Kind::Vehicle, thought->what + " (thought) at " + logical(thought->point));
+                Pressed(Kind::Vehicle, thought->what + " (thought) at " + logical(thought->point));
+                return true;
             }
         const std::vector<Target>& from = vehicle ? vehicles : widgets;
         const Target& target = from[Below(static_cast<std::uint32_t>(from.size()))];
         engine::PushTap(engine, target.point);
-        return Pressed(vehicle ? Kind::Vehicle : Kind::Widget, target.what + " at " + logical(target.point));
+        Pressed(vehicle ? Kind::Vehicle : Kind::Widget, target.what + " at " + logical(target.point));
+        return true;
     }
     if (roll < 85) {
         const glm::vec2 point = RandomPoint(engine);
         engine::PushTap(engine, point);
-        return Pressed(Kind::Point, logical(point));
+        Pressed(Kind::Point, logical(point));
+        return true;
     }
     if (roll < 90) {
         engine.GetKeyboard().PushKey(engine::Key::Escape);
-        return Pressed(Kind::Back, "");
+        Pressed(Kind::Back, "");
+        return true;
     }
     // A hold or a drag starts on a widget half the time (a scroll list, a slider), else anywhere.
     const bool onWidget = !widgets.empty() && Below(2) == 0;
@@ -542,6 +597,7 @@ void Monkey::StartPress(engine::Engine& engine) {
                               (gesture.kind == Kind::Drag ? " to " + logical(gesture.to) : std::string()) +
                               " for " + std::to_string(gesture.frames) + " frames");
     mGesture = gesture;
+    return true;
 }
 
 // A hold or a drag moves on by a frame; at its end the pointer goes up.
@@ -622,7 +678,14 @@ void Monkey::AfterFrame(engine::Engine& engine, bool booted) {
         Checked([&] { mLedger->Finish(); });
         return;
     }
-    StartPress(engine);
+    if (mIdle > 0) {
+        --mIdle;
+        return;
+    }
+    if (!StartPress(engine)) {
+        mIdle = MIN_PAUSE_FRAMES; // looks again shortly
+        return;
+    }
     if (!mGesture) AfterPress();
 }
 

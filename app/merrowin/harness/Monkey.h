@@ -43,6 +43,13 @@ public:
     // Frames with nothing on the screen a press could reach (no usable widget, no vehicle) before the
     // screen counts as stuck.
     static constexpr std::int64_t STUCK_FRAMES = 600;
+    // A player waits while a window plays out rather than pressing what is not there: while the only
+    // widgets are drawn with nothing (a reward window's buttons fade out as its items fly), up to this
+    // many frames before pressing them anyway (an invisible hit area may be all there is).
+    static constexpr std::int64_t UNSEEN_WAIT_FRAMES = 120;
+    // While the touch lock is on, one press in this many is still made (a finger that does not wait,
+    // which the lock must swallow); the others wait.
+    static constexpr std::uint32_t LOCKED_PRESS_ONE_IN = 4;
     // Seconds of unscaled time the touch lock may stay on: the longest lock the game means, the lucky
     // wheel's bought spin (switching to its disc, an 8 s turn, 2 s before the reward window), is over
     // 10 s.
@@ -55,14 +62,17 @@ public:
     // player would pick: a player who thinks now and then wins levels and reaches what comes after.
     static constexpr std::uint32_t THOUGHT_ONE_IN = 2;
     // One restart in this many is another player's first boot rather than the same player's return.
-    static constexpr std::uint32_t NEW_PLAYER_ONE_IN = 2;
+    static constexpr std::uint32_t NEW_PLAYER_ONE_IN = 3;
+    // One new player in this many stands a level short of a feature's unlock (the unlock table's level
+    // less one), so that winning it opens what opens a feature; the others at a random main level.
+    static constexpr std::uint32_t UNLOCK_EVE_ONE_IN = 3;
     // A new player's clock: a date inside a timed event's period within this many days of the run's
     // start, two times in three; else the clock as it stands.
     static constexpr std::int64_t EVENT_DATE_DAYS = 200;
-    // One return of the same player in this many comes after time away rather than at once: an hour to
+    // One return of the same player in this many comes at once; the others after time away: an hour to
     // a day, a day to a week or a week to forty days, each as likely. Timed events end and hand their
     // turn to the next of their group, offers and privileges run out, and a month away is welcomed back.
-    static constexpr std::uint32_t AWAY_ONE_IN = 2;
+    static constexpr std::uint32_t AT_ONCE_ONE_IN = 4;
 
     // What a press was, by kind.
     enum class Kind { Widget, Vehicle, Point, Back, Hold, Drag };
@@ -153,12 +163,14 @@ private:
     struct Target {
         std::string what;
         glm::vec2 point{0.0f};
+        bool drawn = true; // some of it is drawn with some opacity
     };
     std::vector<Target> Widgets(engine::Engine& engine) const;
     std::vector<Target> Vehicles(engine::Engine& engine, bool tappableOnly) const;
     // Of `vehicles`, the one the autoplaying player would press now; none while the level moves.
     std::optional<Target> ThoughtVehicle(const std::vector<Target>& vehicles) const;
-    void StartPress(engine::Engine& engine);
+    // Makes a press, or waits: false when it made none.
+    bool StartPress(engine::Engine& engine);
     void GoOn(engine::Engine& engine);
     void Pressed(Kind kind, std::string what);
     void AfterPress();
@@ -171,6 +183,8 @@ private:
     void ChooseNextStart();
     // Seconds the same player stays away before coming back.
     std::int64_t TimeAway();
+    // The main level a new player is moved to.
+    std::int32_t NewPlayerLevel();
     // A moment inside a timed event's period (the activity table's cycles, the festival sales' dates)
     // within EVENT_DATE_DAYS of the run's start; nullopt without the tables.
     std::optional<std::int64_t> EventDate();
@@ -190,6 +204,8 @@ private:
     std::int64_t mFrame = 0;          // frames of this boot since it booted
     std::int64_t mWait = 0;           // frames until the next press
     std::int64_t mReachableFrame = 0; // the last frame a press had something to reach
+    std::int64_t mDrawnFrame = 0;     // the last frame a press had something drawn to aim at
+    std::int64_t mIdle = 0;           // frames until the next look, after a look that made no press
     float mLockedSeconds = 0;
     std::optional<Gesture> mGesture;
     std::string mLastPress = "no press yet";
