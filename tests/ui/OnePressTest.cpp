@@ -155,4 +155,38 @@ TEST_F(OnePressTest, AnElementWhoseOwnRaycasterIsOffTakesNoPress) {
     EXPECT_EQ(Total(), 0) << "its canvas has no raycaster to find it";
 }
 
+// Locks touch once, in its frame's late update, as a window opened by a late step of a frame does.
+class LocksLate final : public engine::Component {
+public:
+    bool armed = false;
+
+protected:
+    void LateUpdate() override {
+        if (!armed) return;
+        armed = false;
+        UIManager::Instance().LockTouch();
+    }
+};
+
+TEST_F(OnePressTest, ALockTakenAfterAFramesLateUpdateSwallowsTheVeryNextPress) {
+    // The home page opens late in a frame and locks touch for its slide: a finger on the next frame
+    // must not reach what the slide is still bringing in.
+    LocksLate& locker = engine::GameObject::Create("locker").AddComponent<LocksLate>();
+    engine.Frame();
+    const std::optional<engine::Rect> rect = engine::ScreenRectOf(engine, *widgets.at("btnPurchase"));
+    ASSERT_TRUE(rect);
+    locker.armed = true;
+    engine.Frame();
+    ASSERT_TRUE(UIManager::Instance().IsTouchLocked());
+    engine::PushTap(engine, rect->Center());
+    engine.Frames(2);
+    EXPECT_EQ(Total(), 0) << "the first press after the lock is swallowed";
+    UIManager::Instance().UnlockTouch();
+    engine.Frame();
+    engine::PushTap(engine, rect->Center());
+    engine.Frames(2);
+    EXPECT_EQ(clicks["btnPurchase"], 1) << "and a press after the unlock goes through";
+    EXPECT_EQ(Total(), 1);
+}
+
 } // namespace

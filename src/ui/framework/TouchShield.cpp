@@ -22,11 +22,15 @@ TouchShield& TouchShield::Create(engine::Camera& uiCamera) {
     image.SetColor({0, 0, 0, 0});
     image.SetEnabled(false);
     auto& shield = object.AddComponent<TouchShield>();
-    shield.LateUpdate();
+    shield.Follow();
     return shield;
 }
 
 void TouchShield::LateUpdate() {
+    Follow();
+}
+
+void TouchShield::Follow() {
     engine::Image* image = GetGameObject().GetComponent<engine::Image>();
     const engine::Camera* camera =
         GetTransform().Parent() ? GetTransform().Parent()->GetGameObject().GetComponent<engine::Camera>()

@@ -23,6 +23,10 @@ public:
 
     std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<TouchShield>(*this); }
 
+    // Takes presses exactly while touch is locked, over the camera's whole view. Called again as the
+    // lock changes: a lock taken after this frame's late update swallows the very next press too.
+    void Follow();
+
 protected:
     void LateUpdate() override;
 };

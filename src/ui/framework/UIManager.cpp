@@ -58,7 +58,10 @@ void UIManager::Init() {
     BuildRoot();
     mLockTouchRefCount
         .Subscribe([this](const int& count) {
-            if (engine::GameObject* shield = mTouchShield.Get()) shield->SetActive(count > 0);
+            if (engine::GameObject* shield = mTouchShield.Get()) {
+                shield->SetActive(count > 0);
+                if (TouchShield* taker = shield->GetComponent<TouchShield>()) taker->Follow();
+            }
         })
         .AddTo(*this);
     GetGameObject().DontDestroyOnLoad();
