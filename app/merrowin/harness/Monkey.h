@@ -60,7 +60,7 @@ public:
     static constexpr std::uint32_t QUIT_ONE_IN = 400;
     // One vehicle press in this many, while the level stands still, goes to the vehicle the autoplaying
     // player would pick: a player who thinks now and then wins levels and reaches what comes after.
-    static constexpr std::uint32_t THOUGHT_ONE_IN = 2;
+    static constexpr std::uint32_t THOUGHT_ONE_IN = 1;
     // One restart in this many is another player's first boot rather than the same player's return.
     static constexpr std::uint32_t NEW_PLAYER_ONE_IN = 3;
     // One new player in this many stands a level short of a feature's unlock (the unlock table's level
