@@ -13,6 +13,8 @@
 #include "engine/input/ScreenPress.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "features/events/KeyChallengeProxy.h"
+#include "features/events/PassengerClubProxy.h"
 #include "framework/TimeTool.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/GamePlayParam.h"
@@ -270,6 +272,18 @@ std::optional<Monkey::Snapshot> Monkey::Record() const {
     if (RewardDataWrapper::ShouldConvertCardPacks()) RewardDataWrapper::ConvertCardPacks(owed);
     for (const std::vector<std::int32_t>& pair : owed)
         if (pair.size() >= 2) snapshot.items[pair[0]] += pair[1];
+    for (const PaidTaskLadderProxy* ladder :
+         {static_cast<const PaidTaskLadderProxy*>(KeyChallengeProxy::Instance()),
+          static_cast<const PaidTaskLadderProxy*>(PassengerClubProxy::Instance())})
+        if (ladder && ladder->IsRunning()) {
+            Snapshot::Owed unpaid;
+            unpaid.until = ladder->GetEndAt();
+            for (std::int32_t id = ladder->MinTaskId(), top = ladder->MaxTaskId(); id <= top; ++id)
+                if (ladder->IsTaskCompleted(id) && !ladder->IsTaskClaimedById(id))
+                    for (const std::vector<std::int32_t>& pair : ladder->GetRewardsById(id))
+                        if (pair.size() >= 2) unpaid.items[pair[0]] += pair[1];
+            if (!unpaid.items.empty()) snapshot.ladders.push_back(std::move(unpaid));
+        }
     snapshot.level = user->CurLevel();
     snapshot.maxHearts = user->GetMaxPowerCount();
     snapshot.heartStamp = user->PowerBeatTimeStamp();
@@ -362,6 +376,7 @@ void Monkey::AfterQuit() {
     mReachableFrame = 0;
     mDrawnFrame = 0;
     mIdle = 0;
+    mThinking = false;
     mLockedSeconds = 0;
     mGesture.reset();
     mOpen.clear();
@@ -374,6 +389,10 @@ void Monkey::CheckRestored() {
     if (!mSaved) return;
     const std::optional<Snapshot> now = Record();
     if (!now) Fail("the boot after a quit has no player record");
+    for (const Snapshot::Owed& unpaid : mSaved->ladders)
+        if (TimeTool::GetCurTimeStamp() < unpaid.until)
+            for (const auto& [id, count] : unpaid.items)
+                mSaved->items[id] += count;
     std::string lost;
     const auto note = [&lost](const std::string& what, std::int32_t was, std::int32_t is) {
         lost += (lost.empty() ? "" : ", ") + what + " " + std::to_string(was) + " before the quit, " +
@@ -552,17 +571,31 @@ bool Monkey::StartPress(engine::Engine& engine) {
         std::erase_if(widgets, [](const Target& target) { return !target.drawn; });
 
     // In a level: widgets 15, vehicles 60; elsewhere widgets 75. Then points 10, the back key 5, holds
-    // 5 and drags 5. With nothing to reach, only the last four.
-    std::uint32_t roll = Below(100);
+    // 5 and drags 5. With nothing to reach, only the last four. A vehicle press waiting for the board
+    // to settle stays one.
+    if (vehicles.empty()) mThinking = false;
+    std::uint32_t roll = mThinking ? 15 + Below(60) : Below(100);
     if (roll < 75 && widgets.empty() && vehicles.empty()) roll = 75 + Below(25);
     if (roll < 75) {
         const bool vehicle = !vehicles.empty() && (widgets.empty() || roll >= 15);
-        if (vehicle && Below(THOUGHT_ONE_IN) == 0)
+        if (vehicle && (mThinking || Below(THOUGHT_ONE_IN) == 0)) {
             if (const std::optional<Target> thought = ThoughtVehicle(vehicles)) {
+                mThinking = false;
                 engine::PushTap(engine, thought->point);
                 Pressed(Kind::Vehicle, thought->what + " (thought) at " + logical(thought->point));
                 return true;
             }
+            // One who thinks lets the board settle before choosing, a while at most.
+            GamePlayVehicle* play = GameManager::Instance().CurrentGamePlay();
+            if (play && !IsLevelIdle(*play)) {
+                if (!mThinking) mThinkingSince = mFrame;
+                if (mFrame - mThinkingSince < THINK_FRAMES) {
+                    mThinking = true;
+                    return false;
+                }
+            }
+            mThinking = false;
+        }
         const std::vector<Target>& from = vehicle ? vehicles : widgets;
         const Target& target = from[Below(static_cast<std::uint32_t>(from.size()))];
         engine::PushTap(engine, target.point);

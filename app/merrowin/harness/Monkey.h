@@ -61,8 +61,10 @@ public:
     // One vehicle press in this many, while the level stands still, goes to the vehicle the autoplaying
     // player would pick: a player who thinks now and then wins levels and reaches what comes after.
     static constexpr std::uint32_t THOUGHT_ONE_IN = 1;
+    // Frames a vehicle press waits at most for a moving board to settle, so that it can be thought out.
+    static constexpr std::int64_t THINK_FRAMES = 180;
     // One restart in this many is another player's first boot rather than the same player's return.
-    static constexpr std::uint32_t NEW_PLAYER_ONE_IN = 3;
+    static constexpr std::uint32_t NEW_PLAYER_ONE_IN = 4;
     // One new player in this many stands a level short of a feature's unlock (the unlock table's level
     // less one), so that winning it opens what opens a feature; the others at a random main level.
     static constexpr std::uint32_t UNLOCK_EVE_ONE_IN = 3;
@@ -143,6 +145,12 @@ private:
         std::int32_t refundHearts = 0;
         std::int32_t maxHearts = 0;
         std::int64_t heartStamp = 0; // when the next heart's half hour started; 0: none is due
+        // A ladder's reached rewards a quit left unpaid: the next start pays them while the round runs.
+        struct Owed {
+            std::map<std::int32_t, std::int32_t> items;
+            std::int64_t until = 0; // the round's end
+        };
+        std::vector<Owed> ladders;
     };
     // A press in progress: a hold or a drag lasts several frames.
     struct Gesture {
@@ -206,6 +214,8 @@ private:
     std::int64_t mReachableFrame = 0; // the last frame a press had something to reach
     std::int64_t mDrawnFrame = 0;     // the last frame a press had something drawn to aim at
     std::int64_t mIdle = 0;           // frames until the next look, after a look that made no press
+    bool mThinking = false;           // a vehicle press waits for the board to settle
+    std::int64_t mThinkingSince = 0;  // since this frame
     float mLockedSeconds = 0;
     std::optional<Gesture> mGesture;
     std::string mLastPress = "no press yet";
