@@ -263,7 +263,8 @@ std::optional<Monkey::Snapshot> Monkey::Record() const {
         snapshot.items[COINS] += piggy->OwedCoins();
     const UserData& data = user->GetUserData();
     ItemList owed;
-    for (const std::int32_t shopId : {data.onePlusOneActivityVo.owedFreeShopId, data.bonanzaGiftVo.owedFreeShopId})
+    for (const std::int32_t shopId :
+         {data.onePlusOneActivityVo.owedFreeShopId, data.bonanzaGiftVo.owedFreeShopId})
         if (shopId != 0)
             for (const std::vector<std::int32_t>& pair : OfferFreePart::Content(shopId))
                 owed.push_back(pair);
@@ -279,7 +280,7 @@ std::optional<Monkey::Snapshot> Monkey::Record() const {
             Snapshot::Owed unpaid;
             unpaid.until = ladder->GetEndAt();
             for (std::int32_t id = ladder->MinTaskId(), top = ladder->MaxTaskId(); id <= top; ++id)
-                if (ladder->IsTaskCompleted(id) && !ladder->IsTaskClaimedById(id))
+                if (ladder->IsTaskDue(id))
                     for (const std::vector<std::int32_t>& pair : ladder->GetRewardsById(id))
                         if (pair.size() >= 2) unpaid.items[pair[0]] += pair[1];
             if (!unpaid.items.empty()) snapshot.ladders.push_back(std::move(unpaid));
@@ -346,7 +347,8 @@ std::int32_t Monkey::NewPlayerLevel() {
         if (const auto* unlocks = TableManager::GetUnlock()) {
             std::vector<std::int32_t> eves;
             for (const Tab_Unlock& row : *unlocks)
-                if (const std::int32_t level = UnlockHelper::GetUnlockLevel(row.Id); level > 1 && level <= top)
+                if (const std::int32_t level = UnlockHelper::GetUnlockLevel(row.Id);
+                    level > 1 && level <= top)
                     eves.push_back(level - 1);
             if (!eves.empty()) return eves[Below(static_cast<std::uint32_t>(eves.size()))];
         }
@@ -357,8 +359,8 @@ std::int32_t Monkey::NewPlayerLevel() {
 
 std::int64_t Monkey::TimeAway() {
     constexpr std::int64_t HOUR = 3600;
-    constexpr std::int64_t spans[][2] = {{HOUR, DAY_SECONDS}, {DAY_SECONDS, 7 * DAY_SECONDS},
-                                         {7 * DAY_SECONDS, 40 * DAY_SECONDS}};
+    constexpr std::int64_t spans[][2] = {
+        {HOUR, DAY_SECONDS}, {DAY_SECONDS, 7 * DAY_SECONDS}, {7 * DAY_SECONDS, 40 * DAY_SECONDS}};
     const auto& span = spans[Below(3)];
     return span[0] + Below(static_cast<std::uint32_t>(span[1] - span[0]));
 }
@@ -452,7 +454,8 @@ namespace {
 // Whether some graphic of the object or under it is drawn with some opacity.
 bool Drawn(const engine::GameObject& object) {
     for (const engine::Graphic* graphic : object.GetComponentsInChildren<engine::Graphic>())
-        if (graphic->Enabled() && graphic->GetGameObject().ActiveInHierarchy() && graphic->GetColor().a > 0.0f)
+        if (graphic->Enabled() && graphic->GetGameObject().ActiveInHierarchy() &&
+            graphic->GetColor().a > 0.0f)
             return true;
     return false;
 }
@@ -567,8 +570,7 @@ bool Monkey::StartPress(engine::Engine& engine) {
         mDrawnFrame = mFrame;
     else if (mFrame - mDrawnFrame < UNSEEN_WAIT_FRAMES)
         return false;
-    if (mDrawnFrame == mFrame)
-        std::erase_if(widgets, [](const Target& target) { return !target.drawn; });
+    if (mDrawnFrame == mFrame) std::erase_if(widgets, [](const Target& target) { return !target.drawn; });
 
     // In a level: widgets 15, vehicles 60; elsewhere widgets 75. Then points 10, the back key 5, holds
     // 5 and drags 5. With nothing to reach, only the last four. A vehicle press waiting for the board
@@ -699,7 +701,8 @@ void Monkey::AfterFrame(engine::Engine& engine, bool booted) {
         if (mTrace)
             if (const UserProxy* user = UserProxy::Instance())
                 std::cerr << "monkey: boot " << mBoots << (mNextStart.newPlayer ? ", a new player" : "")
-                          << " of level " << user->CurLevel() << " at " << TimeTool::GetCurTimeStamp() << '\n';
+                          << " of level " << user->CurLevel() << " at " << TimeTool::GetCurTimeStamp()
+                          << '\n';
     }
     WatchWindows();
     WatchTouchLock(engine);

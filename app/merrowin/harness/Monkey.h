@@ -5,9 +5,10 @@
 // point of the screen, some are the back key, some holds and drags. Now and then the player quits the
 // game and starts it again on the same data folder, at once or after days away, or another player takes
 // over: a new install in a folder of its own, moved to a random main level as --level moves one, often on
-// a date inside a timed event's period, so that the run reaches what unlocks late and what takes turns. Every press goes through the screen's own
-// input path, so the monkey finds what a finger would: a crash, a screen with nothing to press, a touch
-// lock that never lets go, a press that did more than it should, a restart that lost the player's things.
+// a date inside a timed event's period, so that the run reaches what unlocks late and what takes turns.
+// Every press goes through the screen's own input path, so the monkey finds what a finger would: a
+// crash, a screen with nothing to press, a touch lock that never lets go, a press that did more than it
+// should, a restart that lost the player's things.
 #include <cstdint>
 #include <filesystem>
 #include <glm/vec2.hpp>
@@ -58,10 +59,10 @@ public:
     static constexpr std::int64_t REPORT_PRESSES = 1000;
     // On average one quit and restart in this many presses.
     static constexpr std::uint32_t QUIT_ONE_IN = 400;
-    // One vehicle press in this many, while the level stands still, goes to the vehicle the autoplaying
-    // player would pick: a player who thinks now and then wins levels and reaches what comes after.
+    // One vehicle press in this many is thought out: it waits for a moving board to settle (up to
+    // THINK_FRAMES) and goes to the vehicle the autoplaying player would pick, so that the monkey's
+    // players win levels in a row and reach what comes after; the others go to a vehicle at random.
     static constexpr std::uint32_t THOUGHT_ONE_IN = 1;
-    // Frames a vehicle press waits at most for a moving board to settle, so that it can be thought out.
     static constexpr std::int64_t THINK_FRAMES = 180;
     // One restart in this many is another player's first boot rather than the same player's return.
     static constexpr std::uint32_t NEW_PLAYER_ONE_IN = 4;

@@ -164,7 +164,7 @@ bool TaskLadderProxy::HasRewardsToClaim() const {
 int32_t TaskLadderProxy::GetRewardsCountToClaim() const {
     int32_t count = 0;
     for (int32_t id = MinTaskId(), top = MaxTaskId(); id <= top; ++id)
-        if (IsTaskCompleted(id) && !IsTaskClaimedById(id)) ++count;
+        if (IsTaskDue(id)) ++count;
     return count;
 }
 
@@ -240,7 +240,7 @@ void PaidTaskLadderProxy::UpdateWelcomeFlag() {
 }
 
 std::optional<ItemList> PaidTaskLadderProxy::PayTask(int32_t taskId) {
-    if (!IsTaskCompleted(taskId) || IsTaskClaimedById(taskId)) return std::nullopt;
+    if (!IsTaskDue(taskId)) return std::nullopt;
     ItemList rewards = GetRewardsById(taskId);
     RegisteredProxy<UserProxy>().ChapterRewardDataSaveAndLog(rewards, EventName(), true);
     // The shown count moves past the paid task before the claim saves, so a fill cut short here

@@ -61,6 +61,8 @@ public:
     int32_t GetTaskTarget(int32_t taskId) const;
     bool IsTaskCompleted(int32_t taskId) const;
     bool IsTaskClaimedById(int32_t taskId) const;
+    // Reached and not yet claimed: what a pay or a claim would grant now.
+    bool IsTaskDue(int32_t taskId) const { return IsTaskCompleted(taskId) && !IsTaskClaimedById(taskId); }
     // Records the claim and saves; a claimed task changes nothing.
     void ClaimRewardById(int32_t taskId);
     bool HasRewardsToClaim() const;
